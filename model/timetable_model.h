@@ -1,0 +1,146 @@
+// The one in-memory copy of the school's data and of its solution: fixed-capacity tables that
+// never grow. The main window creates one; code reaches it through a reference it is given.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/combination.h"
+#include "model/held_item.h"
+#include "model/records.h"
+
+namespace zuriplan {
+
+struct GeneralParameters {
+  int32_t DaysPerWeek = 5;
+  int32_t HoursPerDay = 6;
+  int32_t TeacherMaxHours = 5;
+  int32_t TeacherMinHours = 2;
+  std::array<int32_t, 6> Cuts{};  // hours 0..20, 0 = no cut
+  int32_t HalfHourMode = 0;
+  int32_t MidHourStarts = 0;
+  int32_t CrossTableView = 0;
+  int32_t UndeterminedTeachers = 0;
+  int32_t UndeterminedRooms = 0;
+  int32_t FlexibleConnections = 0;
+  int32_t PreferenceMacros = 0;
+
+  // Cells a session unit covers: 2 in whole-hour mode, 1 in half-hour mode.
+  int32_t Step() const { return 2 - HalfHourMode; }
+  // Half-hour cells of one day and of the whole week in use.
+  int32_t CellsPerDay() const { return 2 * HoursPerDay; }
+  int32_t CellsInUse() const { return DaysPerWeek * 2 * HoursPerDay; }
+};
+
+// Bands of a day, in cells, derived from the cuts (see day_bands.h).
+struct DayBands {
+  int32_t Count = 1;
+  std::array<int32_t, 11> Bounds{};  // Bounds[i]..Bounds[i+1] is band i
+};
+
+// Flags shared across subsystems; each is 0 or 1.
+struct StateFlags {
+  uint8_t DataModified = 0;
+  uint8_t SolutionModified = 0;
+  uint8_t SolutionPresent = 0;
+  uint8_t SessionsCurrent = 0;
+  uint8_t ChecksEnabled = 0;
+  uint8_t ErrorsFound = 0;
+  uint8_t AutoReorganize = 0;
+  uint8_t ConnectionsPending = 0;
+  uint8_t OfferDataWarnings = 0;
+};
+
+// One resource table (groups, teachers or rooms) with the occupancy grid of every slot.
+struct ResourceTable {
+  explicit ResourceTable(ResourceKind kind) : Kind(kind) {}
+  ResourceTable(const ResourceTable&) = delete;
+  ResourceTable& operator=(const ResourceTable&) = delete;
+
+  ResourceKind Kind;
+  std::vector<Resource> Records;       // kResourceCapacity slots once allocated
+  std::vector<OccupancyGrid> Grids;    // one per slot; never moves once allocated
+  int32_t Count = 0;                   // high-water mark of used slots
+
+  Resource& operator[](int i) { return Records[i]; }
+  const Resource& operator[](int i) const { return Records[i]; }
+  int Capacity() const { return static_cast<int>(Records.size()); }
+};
+
+class TimetableModel {
+ public:
+  TimetableModel();
+  ~TimetableModel();
+  TimetableModel(const TimetableModel&) = delete;
+  TimetableModel& operator=(const TimetableModel&) = delete;
+
+  bool Allocated() const { return !Sessions.empty(); }
+
+  // Accessors: null for an index outside 0..capacity-1 (and for extras while none exist).
+  Assignment* AssignmentAt(int i);
+  const Assignment* AssignmentAt(int i) const;
+  Session* SessionAt(int i);
+  const Session* SessionAt(int i) const;
+  AssignmentExtra* AssignmentExtraAt(int i);
+  const AssignmentExtra* AssignmentExtraAt(int i) const;
+  CellText* CellTextAt(int i);
+  const CellText* CellTextAt(int i) const;
+  // Row == Rows is the mark row; null when connection k has no grid.
+  ConnectionGridCell* ConnectionCellAt(int k, int row, int column);
+  const ConnectionGridCell* ConnectionCellAt(int k, int row, int column) const;
+
+  ResourceTable& Resources(ResourceKind kind);
+  const ResourceTable& Resources(ResourceKind kind) const;
+
+  GeneralParameters Parameters;
+  DayBands Bands;
+  StateFlags Flags;
+
+  std::vector<SubjectName> SubjectNames;
+  int32_t SubjectNameCount = 0;
+  ResourceTable Groups{ResourceKind::Group};
+  ResourceTable Teachers{ResourceKind::Teacher};
+  ResourceTable Rooms{ResourceKind::Room};
+  std::vector<Assignment> Assignments;
+  int32_t AssignmentCount = 0;
+  std::vector<AssignmentExtra> AssignmentExtras;  // empty until the connection builder runs
+  std::vector<TeacherAssignment> TeacherAssignments;
+  int32_t TeacherAssignmentCount = 0;
+  std::vector<Session> Sessions;
+  int32_t LastSession = 0;  // highest used session index; -1 when organising built none
+  std::vector<CellText> CellTexts;
+  int32_t CellTextCount = 0;  // placed cell texts at the last data-file write or read
+  std::vector<Connection> Connections;
+  std::vector<uint8_t> ConnectionMemberCounts;
+  std::vector<ResourceComment> ResourceComments;
+  std::vector<char> DataComment;      // kCommentTextSize bytes
+  std::vector<char> SolutionComment;  // kCommentTextSize bytes
+  std::array<int32_t, kPaletteSize> ColourPalette{};
+
+  HeldItem Held;
+  InfoSelection Info;
+  DisplacedList Displaced;
+  CombinationTable Combinations;
+};
+
+// Allocates every table at its capacity, sets the general parameters' defaults and clears the
+// model. Returns 1, or 0 with nothing allocated when memory runs out.
+int AllocateModel(TimetableModel& model);
+// Releases every table; safe to call on a model that is not allocated.
+void FreeModel(TimetableModel& model);
+// Empties the data set (subject names, resources, lines, teacher assignments, comments,
+// connections); sessions and cell texts are left to ClearSolution.
+void ClearModel(TimetableModel& model);
+// Empties the solution; with withCellTexts 1 also every cell text.
+void ClearSolution(TimetableModel& model, int withCellTexts);
+// Zeroes every assignment extra when the table exists.
+void ClearAssignmentExtras(TimetableModel& model);
+// First member of the ring of session s: the real member with the smallest shift + index.
+int RingFirstMember(const TimetableModel& model, int s);
+// 0 when whole hours suffice; 1 a text holds "½", 2 a session starts on a half hour, 3 a cell
+// text does.
+int NeedsHalfHours(TimetableModel& model);
+
+}  // namespace zuriplan
