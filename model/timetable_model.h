@@ -34,10 +34,15 @@ struct GeneralParameters {
   int32_t CellsInUse() const { return DaysPerWeek * 2 * HoursPerDay; }
 };
 
-// Bands of a day, in cells, derived from the cuts (see day_bands.h).
+// Bands of a day, in cells, derived from the cuts (see day_bands.h): band i spans the cells
+// from Bounds[i] up to, not including, Bounds[i + 1] of every day; unused bounds are -1.
+inline constexpr int kDayBandBounds = 10;
 struct DayBands {
   int32_t Count = 1;
-  std::array<int32_t, 11> Bounds{};  // Bounds[i]..Bounds[i+1] is band i
+  // One band over the whole default day of 6 hours, as the rebuild gives it.
+  std::array<int32_t, kDayBandBounds> Bounds{0, 12, -1, -1, -1, -1, -1, -1, -1, -1};
+
+  bool operator==(const DayBands&) const = default;
 };
 
 // Flags shared across subsystems; each is 0 or 1.

@@ -1,0 +1,24 @@
+// Conversion between the Windows-1252 bytes of records and files and the UTF-8 of everything else.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zuriplan {
+
+// Every byte has a character: the five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) become the C1 controls of the same number, so that every byte string comes back
+// unchanged through Utf8ToCp1252.
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// A character with no Windows-1252 form, and every malformed UTF-8 sequence, becomes "?".
+std::string Utf8ToCp1252(std::string_view utf8);
+
+// The character a Windows-1252 byte stands for.
+char32_t Cp1252CodePoint(char byte);
+
+// The width of utf8 in Windows-1252 bytes: one per character or malformed sequence.
+std::size_t Cp1252Length(std::string_view utf8);
+
+}  // namespace zuriplan

@@ -1,0 +1,43 @@
+// What the main window, the generation run and the transfer routines ask of one solution frame.
+// The frame implements it; tests use a recording fake.
+#pragma once
+
+#include "model/numbered_kinds.h"
+
+namespace zuriplan {
+
+class SolutionFrameCommands {
+ public:
+  virtual ~SolutionFrameCommands() = default;
+
+  virtual int Slot() const = 0;  // its place among the ten frames
+  virtual SolutionView View() const = 0;
+
+  virtual void RefreshStatistics() = 0;
+  virtual void ApplyLanguageLabels() = 0;
+  virtual void ConfigureCell() = 0;
+  // The transfer routines rewrite the teacher, group and room work tables under the frame.
+  virtual void CloseEntityTables() = 0;
+  virtual void ReopenEntityTables() = 0;
+
+  // Edit commands of the current timetable cell or report row.
+  virtual void MEditarClick() = 0;
+  virtual void MEditar2Click() = 0;
+  virtual void MCopiarClick() = 0;
+  virtual void MCopiar1Click() = 0;
+  virtual void MQuitarClick() = 0;
+  virtual void MPonerClick() = 0;
+  virtual void MFijarClick() = 0;
+  virtual void MFijartodoClick() = 0;
+  virtual void MFijarhorarioClick() = 0;
+  virtual void MMarcarClick() = 0;
+  virtual void MMarcartodoClick() = 0;
+  virtual void MPermutarClick() = 0;
+  virtual void MIntercambiarClick() = 0;
+  virtual void MPonerGenerarClick() = 0;
+  virtual void MMoverGenerarClick() = 0;
+  virtual void CopySingleTimetablesToClipboard() = 0;
+  virtual void CopyAllTimetablesToClipboard() = 0;
+};
+
+}  // namespace zuriplan

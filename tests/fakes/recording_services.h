@@ -1,0 +1,111 @@
+// Fakes of the frames, report forms and exchange commands that record every call by name, so
+// that tests of the main window and of the generation run can check what was asked of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "dataentry/data_entry_commands.h"
+#include "exchange/exchange_commands.h"
+#include "printing/print_commands.h"
+#include "solution/solution_frame_commands.h"
+
+namespace zuriplan::testing {
+
+struct CallLog {
+  std::vector<std::string> Calls;
+  void Record(const char* name) { Calls.emplace_back(name); }
+};
+
+#define ZP_RECORD(name) \
+  void name() override { Log.Record(#name); }
+
+class RecordingSolutionFrame : public SolutionFrameCommands {
+ public:
+  RecordingSolutionFrame(int slot, SolutionView view) : slot_(slot), view_(view) {}
+  int Slot() const override { return slot_; }
+  SolutionView View() const override { return view_; }
+  CallLog Log;
+  ZP_RECORD(RefreshStatistics)
+  ZP_RECORD(ApplyLanguageLabels)
+  ZP_RECORD(ConfigureCell)
+  ZP_RECORD(CloseEntityTables)
+  ZP_RECORD(ReopenEntityTables)
+  ZP_RECORD(MEditarClick)
+  ZP_RECORD(MEditar2Click)
+  ZP_RECORD(MCopiarClick)
+  ZP_RECORD(MCopiar1Click)
+  ZP_RECORD(MQuitarClick)
+  ZP_RECORD(MPonerClick)
+  ZP_RECORD(MFijarClick)
+  ZP_RECORD(MFijartodoClick)
+  ZP_RECORD(MFijarhorarioClick)
+  ZP_RECORD(MMarcarClick)
+  ZP_RECORD(MMarcartodoClick)
+  ZP_RECORD(MPermutarClick)
+  ZP_RECORD(MIntercambiarClick)
+  ZP_RECORD(MPonerGenerarClick)
+  ZP_RECORD(MMoverGenerarClick)
+  ZP_RECORD(CopySingleTimetablesToClipboard)
+  ZP_RECORD(CopyAllTimetablesToClipboard)
+
+ private:
+  int slot_;
+  SolutionView view_;
+};
+
+class RecordingDataEntry : public DataEntryCommands {
+ public:
+  CallLog Log;
+  int ErrorsToReport = 0;  // what CheckAllData answers
+  int CheckAllData() override {
+    Log.Record("CheckAllData");
+    return ErrorsToReport;
+  }
+  ZP_RECORD(LoadAllTables)
+  ZP_RECORD(ApplyLanguageLabels)
+  ZP_RECORD(HideFindWindow)
+  ZP_RECORD(MBuscarClick)
+  ZP_RECORD(LeaveCurrentTab)
+  ZP_RECORD(CutRows)
+  ZP_RECORD(CopyRows)
+  ZP_RECORD(PasteRows)
+  ZP_RECORD(DeleteRows)
+  ZP_RECORD(InsertLine)
+  ZP_RECORD(SuppressLine)
+  ZP_RECORD(RecoverLine)
+  ZP_RECORD(ShowAssignmentFilterDialog)
+  ZP_RECORD(ShowPrefPanel)
+  ZP_RECORD(RefreshPrefPanel)
+  ZP_RECORD(ShowSubjectColourPanel)
+  ZP_RECORD(ShowConnectionPanel)
+  ZP_RECORD(FillTeacherWorkload)
+};
+
+class RecordingPrint : public PrintCommands {
+ public:
+  CallLog Log;
+  std::vector<ListReport> Reports;
+  bool ConfirmPageSettings = true;  // what the page dialog answers
+  bool PreviewListReport(ListReport report) override {
+    Log.Record("PreviewListReport");
+    Reports.push_back(report);
+    return ConfirmPageSettings;
+  }
+  ZP_RECORD(PrintSingleTimetables)
+  ZP_RECORD(PrintAllTimetables)
+};
+
+class RecordingExchange : public ExchangeCommands {
+ public:
+  CallLog Log;
+  ZP_RECORD(MImportarDatosGestionM10Click)
+  ZP_RECORD(MImportardatosGestionClick)
+  ZP_RECORD(MImportarDatosGrupos0Click)
+  ZP_RECORD(ExportarClick)
+  ZP_RECORD(Exportar2Click)
+};
+
+#undef ZP_RECORD
+
+}  // namespace zuriplan::testing
