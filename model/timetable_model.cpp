@@ -5,6 +5,8 @@
 
 #include "model/cell_texts.h"
 #include "model/colours.h"
+#include "model/day_bands.h"
+#include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
 
 namespace zuriplan {
@@ -183,6 +185,7 @@ int AllocateModel(TimetableModel& model) {
   parameters.Cuts.fill(0);
   parameters.TeacherMaxHours = 5;
   parameters.TeacherMinHours = 2;
+  RebuildDayBands(model);
   ClearModel(model);
   return 1;
 }
@@ -266,23 +269,17 @@ void ClearAssignmentExtras(TimetableModel& model) {
 }
 
 int RingFirstMember(const TimetableModel& model, int s) {
-  // A ring never holds more members than there are sessions, and a member outside the sessions
-  // in use ends the walk: a broken chain cannot make it run on.
-  const int sessionsInUse = SlotsInUse(int64_t{model.LastSession} + 1, model.Sessions);
-  if (!IsReal(s, static_cast<int64_t>(model.Sessions.size()))) return s;
   int first = s;
   int bestPosition = 1000;
-  int member = s;
-  for (int step = 0; step < std::max(sessionsInUse, 1); ++step) {
+  ForEachRingMember(model, s, [&](int member) {
     const Session& session = model.Sessions[member];
     const int position = session.UnitShift + session.UnitIndex;
     if (IsReal(session.Assignment, kAssignmentCapacity) && position < bestPosition) {
       bestPosition = position;
       first = member;
     }
-    member = session.NextMember;
-    if (member == s || !IsReal(member, sessionsInUse)) break;
-  }
+    return true;
+  });
   return first;
 }
 
@@ -295,8 +292,7 @@ int NeedsHalfHours(TimetableModel& model) {
       return 1;
   }
   if (model.Flags.SolutionPresent == 0) return 0;
-  const int sessions = SlotsInUse(int64_t{model.LastSession} + 1, model.Sessions);
-  for (int s = 0; s < sessions; ++s) {
+  for (int s = 0; s < SessionsInUse(model); ++s) {
     const int32_t start = model.Sessions[s].StartCell;
     if (start != kFreeCell && OnSecondHalf(start)) return 2;
   }

@@ -1,0 +1,175 @@
+#include "model/placement.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "model/ring_walk.h"
+#include "model/rings.h"
+#include "model/timetable_model.h"
+
+namespace zuriplan {
+
+namespace {
+
+// Cells of the week in use, never past the grids.
+int WeekCells(const GeneralParameters& parameters) {
+  return std::clamp(parameters.CellsInUse(), 0, kWeekCells);
+}
+
+bool IsRealLine(const Session& s) { return IsReal(s.Assignment, kAssignmentCapacity); }
+
+// The grid of the first candidate that names a record in use; null when none does.
+OccupancyGrid* GridInUse(ResourceTable& table, std::initializer_list<int32_t> candidates) {
+  for (int32_t index : candidates)
+    if (IsReal(index, table.Capacity()) && table[index].Id < kNone) return &table.Grids[index];
+  return nullptr;
+}
+
+// Whether a grid cell may take member `index`: free, or already holding its ring. A group cell is
+// free only when it holds -1; a teacher's or room's also when a removal left -2 in it.
+bool CellTakes(const TimetableModel& model, int32_t cell, int index, bool anyNegativeFree) {
+  if (cell < 0) return anyNegativeFree || cell == kFreeCell;
+  return SameRing(model, cell, index) == 1;
+}
+
+// The grid cells a member placed at a ring cell covers, in the grids of its resources in use.
+struct MemberCells {
+  struct Target {
+    OccupancyGrid* Grid;
+    bool AnyNegativeFree;
+  };
+  Target Targets[3];
+  int Start;      // the member's start cell, off its day for a unit cut at the day's end
+  int FirstCell;  // cells FirstCell .. EndCell - 1 are written
+  int EndCell;
+};
+
+MemberCells CellsOf(TimetableModel& model, const Session& member, int ringCell) {
+  const GeneralParameters& parameters = model.Parameters;
+  const int start = ringCell + parameters.Step() * (member.UnitShift + member.UnitIndex);
+  // A unit that runs past the end of the day is cut there; a negative shift from a file must not
+  // reach back into the previous day either.
+  const int dayStart = ringCell - ringCell % parameters.CellsPerDay();
+  const int dayEnd = std::min(dayStart + parameters.CellsPerDay(), kWeekCells);
+  return MemberCells{
+      {{GridInUse(model.Groups, {member.OverrideGroup, member.Group}), false},
+       {GridInUse(model.Teachers, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher}),
+        true},
+       {GridInUse(model.Rooms, {member.OverrideRoom, member.Room, member.ChosenRoom}), true}},
+      start,
+      std::max(start, dayStart),
+      std::min(start + member.Length, dayEnd)};
+}
+
+// Calls visit(slot, anyNegativeFree) for each covered cell, group, teacher and room in turn,
+// while it returns true; returns false when it stopped early.
+template <class Visit>
+bool ForEachCell(const MemberCells& cells, Visit&& visit) {
+  for (int cell = cells.FirstCell; cell < cells.EndCell; ++cell)
+    for (const MemberCells::Target& target : cells.Targets)
+      if (target.Grid != nullptr && !visit((*target.Grid)[cell], target.AnyNegativeFree))
+        return false;
+  return true;
+}
+
+// Frees, in every grid a member may have been written to, the cells that hold its ring. All the
+// candidates are cleared, not only the first real one: placement passes over records not in use,
+// and the grid it fell back to must not keep a stray cell.
+void ClearRing(const TimetableModel& model, ResourceTable& table,
+               std::initializer_list<int32_t> candidates, int32_t freeMark, int index, int cells) {
+  for (const int32_t* it = candidates.begin(); it != candidates.end(); ++it) {
+    if (!IsReal(*it, table.Capacity()) || std::find(candidates.begin(), it, *it) != it) continue;
+    OccupancyGrid& grid = table.Grids[*it];
+    for (int cell = 0; cell < cells; ++cell)
+      if (grid[cell] >= 0 && SameRing(model, grid[cell], index) == 1) grid[cell] = freeMark;
+  }
+}
+
+}  // namespace
+
+int PlaceSession(TimetableModel& model, int index, int ringCell, bool first, int& clashes) {
+  const GeneralParameters& parameters = model.Parameters;
+  if (!IsReal(index, SessionsInUse(model)) || !IsReal(ringCell, WeekCells(parameters))) return 0;
+
+  Session& member = model.Sessions[index];
+  const MemberCells cells = CellsOf(model, member, ringCell);
+  // The first member is tested before anything is written, so that a refused ring leaves no
+  // trace: a -1 turned into -2 would change which pool teachers count as free.
+  const auto takes = [&](int32_t& slot, bool anyNegativeFree) {
+    return CellTakes(model, slot, index, anyNegativeFree);
+  };
+  if (first && !ForEachCell(cells, takes)) {
+    RemoveRing(model, index);
+    return 0;
+  }
+  member.StartCell = cells.Start;
+  ForEachCell(cells, [&](int32_t& slot, bool anyNegativeFree) {
+    if (takes(slot, anyNegativeFree))
+      slot = index;
+    else
+      ++clashes;
+    return true;
+  });
+  return 1;
+}
+
+int PlaceRing(TimetableModel& model, int s, int ringCell) {
+  if (!IsReal(s, SessionsInUse(model)) || !IsReal(ringCell, WeekCells(model.Parameters))) return 0;
+  int clashes = 0;
+  bool first = true;
+  ForEachRingMember(model, RingFirstMember(model, s), [&](int member) {
+    if (!IsRealLine(model.Sessions[member])) return true;  // an empty member holds no cells
+    const int written = PlaceSession(model, member, ringCell, first, clashes);
+    first = false;
+    return written == 1;
+  });
+  model.Flags.SolutionModified = 1;
+  return clashes;
+}
+
+int RemoveSession(TimetableModel& model, int index, int cellSoFar) {
+  if (!IsReal(index, SessionsInUse(model))) return cellSoFar;
+  Session& member = model.Sessions[index];
+  if (cellSoFar == kFreeCell) cellSoFar = member.StartCell;
+  member.StartCell = kFreeCell;
+
+  const int cells = WeekCells(model.Parameters);
+  ClearRing(model, model.Groups, {member.OverrideGroup, member.Group}, kFreeCell, index, cells);
+  ClearRing(model, model.Teachers, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher},
+            kFreedCell, index, cells);
+  ClearRing(model, model.Rooms, {member.OverrideRoom, member.Room, member.ChosenRoom}, kFreedCell,
+            index, cells);
+  return cellSoFar;
+}
+
+int RemoveRing(TimetableModel& model, int s) {
+  if (!IsReal(s, SessionsInUse(model))) return kFreeCell;
+  int startCell = kFreeCell;
+  ForEachRingMember(model, s, [&](int member) {
+    if (IsRealLine(model.Sessions[member])) startCell = RemoveSession(model, member, startCell);
+    return true;
+  });
+  model.Flags.SolutionModified = 1;
+  return startCell;
+}
+
+int ApplyCombination(TimetableModel& model, int k) {
+  if (!IsReal(k, static_cast<int64_t>(model.Combinations.Rows.size()))) return 0;
+  const Combination& row = model.Combinations.Rows[k];
+  const int moves = std::clamp(row.MoveCount, 0, kCombinationMoves);
+  const int sessions = SessionsInUse(model);
+
+  for (int i = moves - 1; i >= 0; --i) {
+    const CombinationMove& move = row.Moves[i];
+    if (IsReal(move.Session, sessions) && move.Origin >= 0) RemoveRing(model, move.Session);
+  }
+  int clashes = 0;
+  for (int i = moves - 1; i >= 0; --i) {
+    const CombinationMove& move = row.Moves[i];
+    if (IsReal(move.Session, sessions) && move.Destination >= 0)
+      clashes += PlaceRing(model, move.Session, move.Destination);
+  }
+  return clashes;
+}
+
+}  // namespace zuriplan
