@@ -1,0 +1,171 @@
+#include "platform/dbf/table_store.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/field_codec.h"
+#include "platform/text/atomic_file.h"
+#include "platform/text/windows_path.h"
+
+namespace zuriplan::dbf {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Enough for a cursor to catch up with a whole series of appends without sorting again.
+constexpr std::size_t kKeptChanges = 4096;
+
+std::string Label(const fs::path& path) { return path.string(); }
+
+MemoFile LoadMemoFile(const fs::path& table, bool dBase4) {
+  const std::optional<fs::path> path = CompanionFile(table, ".dbt");
+  if (!path) throw DbfError("dBase table \"" + Label(table) + "\" has memo fields but no memo file");
+  std::string error;
+  std::optional<std::string> bytes = ReadWholeFile(*path, error);
+  if (!bytes) throw DbfError("cannot read memo file: " + error);
+  return MemoFile(std::move(*bytes), dBase4, Label(*path));
+}
+
+}  // namespace
+
+std::optional<fs::path> CompanionFile(const fs::path& table, std::string_view extension) {
+  return ResolveNoCase(table.parent_path(), table.stem().string() + std::string(extension));
+}
+
+std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
+  std::string error;
+  const std::optional<std::string> bytes = ReadWholeFile(path, error);
+  if (!bytes) throw DbfError("cannot read dBase table: " + error);
+  const TableFile file = ParseTableFile(*bytes, Label(path));
+
+  std::shared_ptr<TableStore> store(new TableStore());
+  store->path_ = path;
+  store->header_ = bytes->substr(0, file.HeaderLength);
+  store->layout_ = file.Layout;
+  store->readOnly_ = file.HasProductionIndex;
+  store->records_ = std::string(file.Records);
+  store->count_ = file.RecordCount;
+  for (const FieldDef& field : store->layout_.Fields) store->hasMemo_ |= field.Type == FieldType::Memo;
+  if (store->hasMemo_) {
+    store->memo_ = LoadMemoFile(path, file.Version == 0x8B);
+    // A memo pointer past the memo file is found now rather than at some later read.
+    for (std::uint32_t record = 1; record <= store->count_; ++record) {
+      for (std::size_t field = 0; field < store->layout_.Fields.size(); ++field) {
+        if (store->layout_.Fields[field].Type == FieldType::Memo) {
+          store->FieldValue(store->Record(record), static_cast<int>(field));
+        }
+      }
+    }
+  }
+  return store;
+}
+
+bool TableStore::IsDeleted(std::uint32_t recordNumber) const {
+  return Record(recordNumber).front() == kDeletedFlag;
+}
+
+std::string_view TableStore::Record(std::uint32_t recordNumber) const {
+  return std::string_view(records_).substr((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength);
+}
+
+std::string_view TableStore::FieldBytes(std::string_view record, int field) const {
+  return record.substr(layout_.Offsets[static_cast<std::size_t>(field)],
+                       static_cast<std::size_t>(layout_.Fields[static_cast<std::size_t>(field)].Width));
+}
+
+Value TableStore::FieldValue(std::string_view record, int field) const {
+  return DecodeField(layout_.Fields[static_cast<std::size_t>(field)], FieldBytes(record, field),
+                     hasMemo_ ? &memo_ : nullptr);
+}
+
+void TableStore::CheckWritable() const {
+  if (readOnly_) {
+    throw DbfError("dBase table \"" + Label(path_) +
+                   "\" has a production index file that this program does not keep up to date, "
+                   "so it is read only");
+  }
+}
+
+void TableStore::WriteAt(std::size_t offset, std::string_view bytes) const {
+  const auto fail = [&](int errorNumber) {
+    return DbfError("cannot write to dBase table \"" + Label(path_) + "\": " + std::strerror(errorNumber));
+  };
+  const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) throw fail(errno);
+  while (!bytes.empty()) {
+    const ssize_t written = ::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) {
+      const int errorNumber = written < 0 ? errno : EIO;
+      ::close(fd);
+      throw fail(errorNumber);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::size_t>(written);
+  }
+  if (::close(fd) != 0) throw fail(errno);
+}
+
+std::size_t TableStore::RecordOffset(std::uint32_t recordNumber) const {
+  return header_.size() + (recordNumber - 1) * layout_.RecordLength;
+}
+
+void TableStore::Journal(ChangeKind kind, std::uint32_t recordNumber) {
+  changes_.push_back({++version_, kind, recordNumber});
+  if (changes_.size() > kKeptChanges) changes_.pop_front();
+}
+
+std::uint32_t TableStore::Append(const std::string& record) {
+  CheckWritable();
+  const std::uint32_t recordNumber = count_ + 1;
+  WriteAt(RecordOffset(recordNumber), record + kEndOfFile);
+  WriteAt(kHeaderDateOffset, HeaderDateAndCount(recordNumber));
+  records_ += record;
+  count_ = recordNumber;
+  Journal(ChangeKind::Append, recordNumber);
+  return recordNumber;
+}
+
+void TableStore::Update(std::uint32_t recordNumber, const std::string& record) {
+  CheckWritable();
+  WriteAt(RecordOffset(recordNumber), record);
+  records_.replace((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength, record);
+  Journal(ChangeKind::Update, recordNumber);
+}
+
+void TableStore::Delete(std::uint32_t recordNumber) {
+  CheckWritable();
+  WriteAt(RecordOffset(recordNumber), std::string(1, kDeletedFlag));
+  records_[(recordNumber - 1) * layout_.RecordLength] = kDeletedFlag;
+  Journal(ChangeKind::Delete, recordNumber);
+}
+
+void TableStore::Empty() {
+  CheckWritable();
+  std::string bytes = header_;
+  bytes.replace(kHeaderDateOffset, 7, HeaderDateAndCount(0));
+  bytes.push_back(kEndOfFile);
+  std::string error;
+  if (!WriteFileAtomically(path_, bytes, error)) throw DbfError("cannot empty dBase table: " + error);
+  records_.clear();
+  count_ = 0;
+  ++generation_;
+  Journal(ChangeKind::Empty, 0);
+}
+
+bool TableStore::ChangesSince(std::uint64_t version, std::vector<Change>& changes) const {
+  changes.clear();
+  if (version == version_) return true;
+  if (changes_.empty() || changes_.front().Version > version + 1) return false;
+  for (const Change& change : changes_) {
+    if (change.Version > version) changes.push_back(change);
+  }
+  return true;
+}
+
+}  // namespace zuriplan::dbf
