@@ -74,6 +74,20 @@ struct ResourceTable {
   int Capacity() const { return static_cast<int>(Records.size()); }
 };
 
+// A member of a flexible connection that the last build of its grid could not lay whole: its
+// level was given up, or some of its connected sessions found no column. The data checks report
+// each one, so that no connected session is lost without the timetabler seeing why.
+struct UnarrangedMember {
+  int32_t Connection;
+  int32_t Level;
+  int32_t Line;
+
+  bool operator==(const UnarrangedMember&) const = default;
+};
+
+// One digit per row of a flexible connection's grid (row 0 never moves).
+inline constexpr int kArrangementDigitCount = 10;
+
 class TimetableModel {
  public:
   TimetableModel();
@@ -128,6 +142,15 @@ class TimetableModel {
   InfoSelection Info;
   DisplacedList Displaced;
   CombinationTable Combinations;
+
+  // Organising of connections (connections.h, connection_grid.h, flexible_arrangement.h).
+  // The last block number given: every grid build restarts it at -1, and the stacking of a
+  // line's own sessions continues from where the last build left it.
+  int32_t BlockCounter = -1;
+  // The rotation of each row of the flexible connection being arranged.
+  std::array<int32_t, kArrangementDigitCount> ArrangementDigits{};
+  // What the last build of each connection's grid left unlaid.
+  std::vector<UnarrangedMember> UnarrangedMembers;
 };
 
 // Allocates every table at its capacity, sets the general parameters' defaults and clears the
