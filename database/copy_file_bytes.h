@@ -1,0 +1,16 @@
+// The plain file copy of the rebuild, the exports and the course templates.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace zuriplan {
+
+// Makes destination an exact copy of source, byte for byte (the destination comes first). The
+// copy is written under a temporary name and renamed into place, so a failure leaves a previous
+// destination as it was. False, with error saying why, when the source cannot be read or the
+// destination cannot be written.
+[[nodiscard]] bool CopyFileBytes(const std::filesystem::path& destination,
+                                 const std::filesystem::path& source, std::string& error);
+
+}  // namespace zuriplan

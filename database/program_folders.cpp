@@ -1,0 +1,23 @@
+#include "database/program_folders.h"
+
+#include "platform/text/windows_path.h"
+
+namespace zuriplan {
+
+std::filesystem::path ExchangeFolder(const std::filesystem::path& programFolder) {
+  return ResolvePathNoCase(programFolder, "VTEMP");
+}
+
+std::filesystem::path ImportFolder(const std::filesystem::path& programFolder) {
+  return ResolvePathNoCase(ExchangeFolder(programFolder), "Import");
+}
+
+std::filesystem::path TemplatesFolder(const std::filesystem::path& programFolder) {
+  return ResolvePathNoCase(programFolder, "Plantillas");
+}
+
+std::filesystem::path TemplateDatabaseFolder(const std::filesystem::path& programFolder) {
+  return ResolvePathNoCase(programFolder, "Plantillas/general");
+}
+
+}  // namespace zuriplan
