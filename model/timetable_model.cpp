@@ -69,28 +69,6 @@ void MarkAllCellsFree(ResourceTable& table) {
   for (OccupancyGrid& grid : table.Grids) grid.fill(kFreeCell);
 }
 
-void ClearSession(Session& session) {
-  session = Session{};
-  session.Assignment = kNone;
-  session.Subject = kNone;
-  session.Group = kNone;
-  session.Teacher = kNone;
-  session.ChosenTeacher = kNone;
-  session.SavedTeacher = kNone;
-  session.Room = kNone;
-  session.ChosenRoom = kNone;
-  session.SavedRoom = kNone;
-  session.OverrideGroup = kNone;
-  session.OverrideTeacher = kNone;
-  session.OverrideRoom = kNone;
-  session.ConnectionNumber = kNone;
-  session.FlexConnectionNumber = kNone;
-  session.ConnectionLevel = kNone;
-  session.UnitIndex = 0;
-  session.BlockUnits = 1;
-  session.BlockId = kNone;
-}
-
 void ClearAssignment(Assignment& line) {
   line = Assignment{};
   line.Id = kNone;
@@ -157,6 +135,29 @@ ResourceTable& TimetableModel::Resources(ResourceKind kind) {
 
 const ResourceTable& TimetableModel::Resources(ResourceKind kind) const {
   return const_cast<TimetableModel&>(*this).Resources(kind);
+}
+
+Session EmptySession() {
+  Session session{};
+  session.Assignment = kNone;
+  session.Subject = kNone;
+  session.Group = kNone;
+  session.Teacher = kNone;
+  session.ChosenTeacher = kNone;
+  session.SavedTeacher = kNone;
+  session.Room = kNone;
+  session.ChosenRoom = kNone;
+  session.SavedRoom = kNone;
+  session.OverrideGroup = kNone;
+  session.OverrideTeacher = kNone;
+  session.OverrideRoom = kNone;
+  session.ConnectionNumber = kNone;
+  session.FlexConnectionNumber = kNone;
+  session.ConnectionLevel = kNone;
+  session.UnitIndex = 0;
+  session.BlockUnits = 1;
+  session.BlockId = kNone;
+  return session;
 }
 
 int AllocateModel(TimetableModel& model) {
@@ -251,7 +252,7 @@ void ClearSolution(TimetableModel& model, int withCellTexts) {
   MarkAllCellsFree(model.Teachers);
   MarkAllCellsFree(model.Groups);
   MarkAllCellsFree(model.Rooms);
-  for (Session& session : model.Sessions) ClearSession(session);
+  std::fill(model.Sessions.begin(), model.Sessions.end(), EmptySession());
   model.LastSession = 0;
   for (TeacherAssignment& record : model.TeacherAssignments)
     std::fill(std::begin(record.UseCounts), std::end(record.UseCounts), 0);

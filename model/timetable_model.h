@@ -163,6 +163,8 @@ void FreeModel(TimetableModel& model);
 void ClearModel(TimetableModel& model);
 // Empties the solution; with withCellTexts 1 also every cell text.
 void ClearSolution(TimetableModel& model, int withCellTexts);
+// A free session record as the solution's clearing leaves it.
+Session EmptySession();
 // Zeroes every assignment extra when the table exists.
 void ClearAssignmentExtras(TimetableModel& model);
 // First member of the ring of session s: the real member with the smallest shift + index.
