@@ -23,6 +23,7 @@ class QtHost : public Host {
   QtHost(QWidget* window, StatusLine* statusLine);
 
   void SetCaptions(const Captions& captions) { captions_ = captions; }
+  const Captions& CaptionTexts() const { return captions_; }
 
   void SetStatusText(int panel, const std::string& text) override;
   void ShowProgress(int position, int maximum) override;

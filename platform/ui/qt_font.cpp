@@ -1,0 +1,15 @@
+#include "platform/ui/qt_font.h"
+
+namespace zuriplan {
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(QString::fromStdString(spec.Name));
+  if (spec.Size > 0) font.setPointSize(spec.Size);
+  font.setBold(spec.Style.Bold);
+  font.setItalic(spec.Style.Italic);
+  font.setUnderline(spec.Style.Underline);
+  font.setStrikeOut(spec.Style.StrikeOut);
+  return font;
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,45 @@
+// Zuriplan's entry: prepares the program folder, creates the main window and runs the event
+// loop. The program takes no arguments.
+#include <cstdlib>
+#include <exception>
+
+#include "database/data_module.h"
+#include "shell/main_form.h"
+#include "shell/program_folder.h"
+#include "shell/program_services.h"
+#include "shell/zuriplan_application.h"
+
+namespace zuriplan {
+namespace {
+
+int RunProgram() {
+  const std::filesystem::path programFolder = ChooseProgramFolder(
+      std::getenv("ZURIPLAN_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::filesystem::path besideProgram =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+  std::string error;
+  if (!PrepareProgramFolder(programFolder, {ZURIPLAN_DATA_DIR, besideProgram}, error)) {
+    ShowExceptionBox(error.c_str());
+    return EXIT_FAILURE;
+  }
+  // The data module outlives the main window, so that its tables close last.
+  TDataMod dataMod(programFolder);
+  ProgramServices services(dataMod);
+  TMainForm mainForm(services, programFolder);
+  if (!mainForm.ModelAllocated()) return EXIT_FAILURE;
+  mainForm.showMaximized();
+  return QApplication::exec();
+}
+
+}  // namespace
+}  // namespace zuriplan
+
+int main(int argc, char* argv[]) {
+  zuriplan::ZuriplanApplication application(argc, argv);
+  try {
+    return zuriplan::RunProgram();
+  } catch (const std::exception& failure) {
+    zuriplan::ShowExceptionBox(failure.what());
+  }
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,259 @@
+// The main window: tool bar with four button groups, the data panel, the solution panel and the
+// info panel with their splitters, the status line, the two main menus, the docking of the
+// data-entry frame and of up to ten solution frames, start-up and shut-down. It owns the
+// timetable model, the settings, the message texts with the open language file and the Qt host,
+// and hands them to the rest of the program by reference.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/messages.h"
+#include "model/settings.h"
+#include "model/timetable_model.h"
+#include "platform/text/ini_file.h"
+#include "shell/language_dialog_owner.h"
+#include "shell/shell_services.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QMenu;
+class QMenuBar;
+class QSplitter;
+class QTimer;
+
+namespace zuriplan {
+
+class Host;
+class QtHost;
+class StatusLine;
+
+class TMainForm : public QMainWindow, public LanguageDialogOwner {
+  Q_OBJECT
+
+ public:
+  static constexpr int kSolutionSlots = 10;
+  static constexpr int kCollapsedPanelSize = 5;  // pixels, until a data set is open
+
+  // Runs the whole start-up. host is where the window's logic asks the user; null for the
+  // window's own Qt host.
+  TMainForm(ShellServices& services, std::filesystem::path programFolder, Host* host = nullptr);
+  ~TMainForm() override;
+
+  TimetableModel& Model() { return model_; }
+  Settings& ProgramSettings() { return settings_; }
+  const Messages& Texts() const { return messages_; }
+  Host& UserHost() { return *host_; }
+  QtHost& WindowHost() { return *qtHost_; }
+  // Where the settings files lie and which data file is current, with the window's size.
+  const SettingsEnvironment& Environment();
+  // False when the model could not be allocated at start-up: the program must end.
+  bool ModelAllocated() const { return model_.Allocated(); }
+
+  const std::string& CurrentDataPath() const { return environment_.CurrentDataPath; }
+  void SetCurrentDataPath(std::string path) { environment_.CurrentDataPath = std::move(path); }
+  // The base name the save question shows: no folder, no extension.
+  std::string CurrentDataName() const;
+
+  // What the language dialogs ask of the window.
+  std::filesystem::path ProgramFolder() const override { return environment_.ProgramFolder; }
+  Settings& LanguageSettings() override { return settings_; }
+  const Messages& LanguageTexts() const override { return messages_; }
+  Host& LanguageHost() override { return *host_; }
+  void ReopenLanguageFile() override { OpenLanguageFile(); }
+  void TranslateOpenScreens() override;
+  void SaveLanguageSettings() override;
+
+  // Start-up, activation and shut-down.
+  void FormCreate();
+  void FormActivate();
+  bool FormClose();  // true lets the window close
+  void FormDestroy();
+  void ApplicationIdle();
+  void ShowHint(const QString& hint);
+
+  // Frames. The commands are null while the frame is not open.
+  void ShowDataFrame(int fromTables);
+  void OpenSolutionFrame();
+  void CloseAllFrames();
+  void HideDataFrameFindWindow();
+  DataEntryCommands* MarcoDatos() const;
+  QWidget* DataFrameWidget() const { return dataFrame_.data(); }
+  SolutionFrameCommands* MarcoSoluc() const;
+  bool SlotInUse(int slot) const;
+  QWidget* SolutionFrameWidget(int slot) const;
+  // Each frame's activation switches the tool-bar groups and the edit menu to its kind.
+  void DataFrameActivated();
+  void SolutionFrameActivated(int slot);
+
+  void UpdateCaption();
+  void AdjustPanels();
+  void ApplyGridFont();
+  void RefreshRecentFiles();
+  // Write the program's ConfigFile and the current data file's own; a failure is shown to the
+  // user.
+  bool SaveProgramSettings();
+  bool SaveDataFileSettings();
+
+  // Panel sizes on screen, in pixels.
+  int SolutionPanelSize() const;
+  int InfoPanelSize() const;
+
+  // Menu and tool-bar handlers, named after component and event.
+  void FileNew();
+  void FileOpen();
+  void MHistClick();
+  void FilePrint();
+  void FileExit();
+  void MSalvarDatosClick();
+  void MSalvarDatosComoClick();
+  void NuevaSolucClick();
+  void MSalvarestadoactualClick();
+  void MRecuperarEstadosAnterioresClick();
+  void MImportardatosGestionClick();
+  void MImportarDatosGrupos0Click();
+  void MImportarDatosGestionM10Click();
+  void MFuenteClick();
+  void MCopiaSeguridadClick();
+  void MCambioIdiomaClick();
+  void MCambioTextosImpHorariosClick();
+  void MConfigurarplantillas0Click();
+  void HelpAbout();
+  void EditCut();
+  void EditCopy();
+  void EditPaste();
+  void MBorrarClick();
+  void MInsertarClick();
+  void MSuprimirLineaClick();
+  void MRecuperarLineaClick();
+  void MFiltroClick();
+  void MBuscarClick();
+  void MParametrosGeneralesClick();
+  void MMarcoDatosClick();
+  void MPonerTodasClick();
+  void MPonerNoColocadasClick();
+  void MPonerEditadaClick();
+  void MPonerActualClick();
+  void MMoverNoCondicClick();
+  void MMoverMarcadasClick();
+  void MMoverEditadaClick();
+  void MMoverActualClick();
+  void MReorganizarSistemaClick();
+  void MReorganizarAutomatClick();
+  void MMarcoSolucionesClick();
+  void MSincroClick();
+  void Exportar2Click();
+  void ExportarClick();
+  void LayoutClick();
+  void CBSincroClick();
+  void OvcFontComboBoxChange();
+  void OvcComboSizeFontBoxChange();
+  void SpeedButtonEditarClick();
+  void SpeedButtonCopiarClick();
+  void SpeedButtonQuitarClick();
+  void SpeedButtonPonerClick();
+  void SpeedButtonFijarClick();
+  void SpeedButtonfijartodoClick();
+  void SpeedButtonFijarhorarioClick();
+  void SpeedButtonMarcarClick();
+  void SpeedButtonMarcartodoClick();
+  void SpeedButtonPermutarClick();
+  void SpeedButtonIntercambiarClick();
+  void ConfigurarceldaClick();
+  void SpeedButtonCopiaClipClick();
+  void SplitHorMoved();
+  void SplitVertMoved();
+  void PanelSolEnter();
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct SolutionSlot {
+    QPointer<QWidget> Widget;
+    SolutionFrameCommands* Commands = nullptr;
+  };
+
+  // Building the form's components.
+  void BuildPanels();
+  void BuildSpeedBar();
+  void BuildMenuInicio();
+  void BuildMenuDatos();
+  void AddGenerationMenu();
+  void Bind(QAction* item, void (TMainForm::*handler)());
+
+  // The collapsed panels keep their sizes in the settings; these change only what shows.
+  void SetSolutionPanelSize(int height);
+  void SetInfoPanelSize(int width);
+  // A ready layout: both panel sizes kept in the settings and shown.
+  void ApplyPanelLayout(int solutionPanelHeight);
+  void ShowSyncViews();
+  void ShowRecentFiles();
+  void ShowDataTexts();
+  void LoadMessageBoxCaptionsIntoHost();
+  bool SaveSettingsFile(SettingsMode mode);
+  void ShowGridFontInBoxes();
+  void OpenLanguageFile();
+  void FocusChanged(QWidget* old, QWidget* now);
+  void EventLoopGoesIdle();
+  // The tool windows, the data-entry frame and the solution frames, in the order they close.
+  std::vector<QPointer<QWidget>> OpenFrames() const;
+  void ForwardToDataFrame(void (DataEntryCommands::*command)());
+  void ForwardToSolutionFrame(void (SolutionFrameCommands::*command)());
+
+  ShellServices& services_;
+  TimetableModel model_;
+  Settings settings_;
+  SettingsEnvironment environment_;
+  std::optional<IniFile> languageFile_;
+  Messages messages_;
+
+  QPointer<QWidget> dataFrame_;
+  DataEntryCommands* dataCommands_ = nullptr;
+  std::array<SolutionSlot, kSolutionSlots> solutionSlots_;
+  int currentSolutionSlot_ = -1;  // the solution frame activated last
+  QTimer* idleTimer_ = nullptr;
+  QElapsedTimer sinceIdleTick_;
+
+  // Components.
+  QWidget* SpeedBarInicio = nullptr;
+  QWidget* PanelSBAbrir = nullptr;
+  QWidget* PanelSBGuardar = nullptr;
+  QWidget* PanelSBDatos = nullptr;
+  QWidget* PanelSBSoluc = nullptr;
+  QCheckBox* CBSincro = nullptr;
+  QFontComboBox* OvcFontComboBox = nullptr;
+  QComboBox* OvcComboSizeFontBox = nullptr;
+  QSplitter* SplitVert = nullptr;
+  QWidget* Panel1 = nullptr;
+  QSplitter* SplitHor = nullptr;
+  QWidget* PanelDat = nullptr;
+  QWidget* PanelSol = nullptr;
+  QWidget* PanelInfo = nullptr;
+  StatusLine* statusLine_ = nullptr;
+  QMenuBar* MenuInicio = nullptr;
+  QMenuBar* MenuDatos = nullptr;
+  QMenu* MEditar = nullptr;
+  QMenu* MSoluciones = nullptr;
+  QMenu* MExportar = nullptr;
+  QAction* MMarcoSoluciones = nullptr;
+  QAction* MReorganizarAutomat = nullptr;
+  QAction* MSincro = nullptr;
+  std::array<QAction*, kRecentFileCount> historyInicio_{};  // MHist01..MHist05
+  std::array<QAction*, kRecentFileCount> historyDatos_{};   // MHist1..MHist5
+
+  std::unique_ptr<QtHost> qtHost_;
+  Host* host_ = nullptr;
+};
+
+}  // namespace zuriplan

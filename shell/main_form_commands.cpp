@@ -1,0 +1,155 @@
+// The menu and tool-bar commands: those that only forward to the active frame, the toggles, and
+// the handlers that the file, generation, printing, exchange and dialog work fills in.
+#include <QAction>
+#include <QCheckBox>
+
+#include "shell/about_box.h"
+#include "shell/language_dialog.h"
+#include "shell/main_form.h"
+#include "shell/printed_texts_dialog.h"
+
+namespace zuriplan {
+
+// The edit commands act only while the data-entry frame's tool-bar group shows, that is while
+// the data-entry frame is the active one.
+void TMainForm::ForwardToDataFrame(void (DataEntryCommands::*command)()) {
+  DataEntryCommands* frame = MarcoDatos();
+  if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command)();
+}
+
+void TMainForm::ForwardToSolutionFrame(void (SolutionFrameCommands::*command)()) {
+  if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command)();
+}
+
+void TMainForm::EditCut() { ForwardToDataFrame(&DataEntryCommands::CutRows); }
+void TMainForm::EditCopy() { ForwardToDataFrame(&DataEntryCommands::CopyRows); }
+void TMainForm::EditPaste() { ForwardToDataFrame(&DataEntryCommands::PasteRows); }
+void TMainForm::MBorrarClick() { ForwardToDataFrame(&DataEntryCommands::DeleteRows); }
+void TMainForm::MInsertarClick() { ForwardToDataFrame(&DataEntryCommands::InsertLine); }
+void TMainForm::MSuprimirLineaClick() { ForwardToDataFrame(&DataEntryCommands::SuppressLine); }
+void TMainForm::MRecuperarLineaClick() { ForwardToDataFrame(&DataEntryCommands::RecoverLine); }
+void TMainForm::MFiltroClick() {
+  ForwardToDataFrame(&DataEntryCommands::ShowAssignmentFilterDialog);
+}
+void TMainForm::MBuscarClick() { ForwardToDataFrame(&DataEntryCommands::MBuscarClick); }
+
+void TMainForm::SpeedButtonQuitarClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MQuitarClick);
+}
+void TMainForm::SpeedButtonPonerClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerClick);
+}
+void TMainForm::SpeedButtonFijarClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarClick);
+}
+void TMainForm::SpeedButtonfijartodoClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MFijartodoClick);
+}
+void TMainForm::SpeedButtonFijarhorarioClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarhorarioClick);
+}
+void TMainForm::SpeedButtonMarcarClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcarClick);
+}
+void TMainForm::SpeedButtonMarcartodoClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcartodoClick);
+}
+void TMainForm::SpeedButtonPermutarClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MPermutarClick);
+}
+void TMainForm::SpeedButtonIntercambiarClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MIntercambiarClick);
+}
+void TMainForm::MPonerActualClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerGenerarClick);
+}
+void TMainForm::MMoverActualClick() {
+  ForwardToSolutionFrame(&SolutionFrameCommands::MMoverGenerarClick);
+}
+
+void TMainForm::SpeedButtonCopiaClipClick() {
+  SolutionFrameCommands* frame = MarcoSoluc();
+  if (frame == nullptr) return;
+  switch (frame->View()) {
+    case SolutionView::Teacher:
+    case SolutionView::Group:
+    case SolutionView::Room:
+      frame->CopySingleTimetablesToClipboard();
+      break;
+    case SolutionView::AllTeachers:
+    case SolutionView::AllGroups:
+    case SolutionView::AllRooms:
+      frame->CopyAllTimetablesToClipboard();
+      break;
+  }
+}
+
+// The cell layouts travel with the data set: they are kept in the data file's own ConfigFile.
+void TMainForm::ConfigurarceldaClick() {
+  SolutionFrameCommands* frame = MarcoSoluc();
+  if (frame == nullptr) return;
+  frame->ConfigureCell();
+  ApplyGridFont();
+  SaveDataFileSettings();
+}
+
+void TMainForm::MCambioIdiomaClick() {
+  ShowLanguageDialog(*this, this);
+  ApplyGridFont();
+}
+
+void TMainForm::MCambioTextosImpHorariosClick() {
+  ShowPrintedTextsDialog(*this, model_.Parameters.HalfHourMode != 0, this);
+  ApplyGridFont();
+}
+
+// Where the centre name comes from is for the work that needs it in the reports; until then the
+// about box shows its own text.
+void TMainForm::HelpAbout() { ShowAboutBox(this, CurrentLanguageFilePath(*this), ""); }
+
+void TMainForm::MReorganizarAutomatClick() {
+  model_.Flags.AutoReorganize = MReorganizarAutomat->isChecked() ? 1 : 0;
+}
+
+void TMainForm::ShowSyncViews() {
+  CBSincro->setChecked(settings_.SyncViews != 0);
+  MSincro->setChecked(settings_.SyncViews != 0);
+}
+
+void TMainForm::CBSincroClick() {
+  settings_.SyncViews = settings_.SyncViews != 0 ? 0 : 1;
+  ShowSyncViews();
+}
+
+void TMainForm::MSincroClick() { CBSincroClick(); }
+
+// Filled in by the work that builds what each one calls.
+void TMainForm::FileNew() {}
+void TMainForm::FileOpen() {}
+void TMainForm::MHistClick() {}
+void TMainForm::FilePrint() {}
+void TMainForm::MSalvarDatosClick() {}
+void TMainForm::MSalvarDatosComoClick() {}
+void TMainForm::NuevaSolucClick() {}
+void TMainForm::MSalvarestadoactualClick() {}
+void TMainForm::MRecuperarEstadosAnterioresClick() {}
+void TMainForm::MImportardatosGestionClick() {}
+void TMainForm::MImportarDatosGrupos0Click() {}
+void TMainForm::MImportarDatosGestionM10Click() {}
+void TMainForm::MFuenteClick() {}
+void TMainForm::MCopiaSeguridadClick() {}
+void TMainForm::MConfigurarplantillas0Click() {}
+void TMainForm::MParametrosGeneralesClick() {}
+void TMainForm::MPonerTodasClick() {}
+void TMainForm::MPonerNoColocadasClick() {}
+void TMainForm::MPonerEditadaClick() {}
+void TMainForm::MMoverNoCondicClick() {}
+void TMainForm::MMoverMarcadasClick() {}
+void TMainForm::MMoverEditadaClick() {}
+void TMainForm::MReorganizarSistemaClick() {}
+void TMainForm::Exportar2Click() {}
+void TMainForm::ExportarClick() {}
+void TMainForm::SpeedButtonEditarClick() {}
+void TMainForm::SpeedButtonCopiarClick() {}
+
+}  // namespace zuriplan

@@ -1,0 +1,146 @@
+// Docking the data-entry frame and the solution frames, following the active one, closing them.
+#include <QAction>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/main_form.h"
+#include "shell/translation.h"
+
+namespace zuriplan {
+namespace {
+
+// The tool windows docked in the info panel, in the order they close.
+constexpr const char* kToolWindows[] = {"FormPref", "FormInfoSesion", "FormColorNomAsg",
+                                        "FormDistriConex"};
+
+void Dock(QWidget* frame, QWidget* panel) {
+  frame->setParent(panel);
+  panel->layout()->addWidget(frame);
+}
+
+bool Contains(const QWidget* frame, const QWidget* widget) {
+  return frame != nullptr && widget != nullptr && (frame == widget || frame->isAncestorOf(widget));
+}
+
+}  // namespace
+
+DataEntryCommands* TMainForm::MarcoDatos() const { return dataFrame_ ? dataCommands_ : nullptr; }
+
+bool TMainForm::SlotInUse(int slot) const {
+  return slot >= 0 && slot < kSolutionSlots && !solutionSlots_[slot].Widget.isNull();
+}
+
+QWidget* TMainForm::SolutionFrameWidget(int slot) const {
+  return SlotInUse(slot) ? solutionSlots_[slot].Widget.data() : nullptr;
+}
+
+SolutionFrameCommands* TMainForm::MarcoSoluc() const {
+  return SlotInUse(currentSolutionSlot_) ? solutionSlots_[currentSolutionSlot_].Commands : nullptr;
+}
+
+void TMainForm::ShowDataFrame(int fromTables) {
+  if (dataFrame_) {
+    AdjustPanels();
+    dataFrame_->raise();
+    return;
+  }
+  PanelSBGuardar->show();
+  MenuInicio->hide();
+  MenuDatos->show();
+  // Creating the frame fills the work tables and empties the errors table; the errors found
+  // before are still the ones that count.
+  const uint8_t errorsFound = model_.Flags.ErrorsFound;
+  if (fromTables == 0) services_.AssignConnections(*this);
+  const DataFrame frame = services_.CreateDataFrame(*this, fromTables);
+  model_.Flags.ErrorsFound = errorsFound;
+  if (frame.Widget == nullptr) return;
+  Dock(frame.Widget, PanelDat);
+  dataFrame_ = frame.Widget;
+  dataCommands_ = frame.Commands;
+  AdjustPanels();
+  frame.Widget->show();
+}
+
+void TMainForm::OpenSolutionFrame() {
+  if (!dataFrame_) ShowDataFrame(0);
+  MSoluciones->menuAction()->setEnabled(true);
+  MMarcoSoluciones->setEnabled(true);
+  MExportar->menuAction()->setEnabled(true);
+  int slot = 0;
+  while (slot < kSolutionSlots && SlotInUse(slot)) ++slot;
+  if (slot == kSolutionSlots) return;
+
+  const SolutionFrame frame = services_.CreateSolutionFrame(*this, slot);
+  if (frame.Widget == nullptr) return;
+  // A frame closed by its own button frees itself, and so its slot.
+  frame.Widget->setAttribute(Qt::WA_DeleteOnClose);
+  if (slot == 0) {
+    Dock(frame.Widget, PanelSol);
+  } else {
+    frame.Widget->setParent(this, Qt::Window | Qt::WindowStaysOnTopHint);
+  }
+  TranslateForm(*frame.Widget, CurrentLanguageFilePath(*this));
+  solutionSlots_[slot] = {frame.Widget, frame.Commands};
+  currentSolutionSlot_ = slot;
+  frame.Commands->RefreshStatistics();
+  frame.Widget->show();
+}
+
+std::vector<QPointer<QWidget>> TMainForm::OpenFrames() const {
+  std::vector<QPointer<QWidget>> frames;
+  for (const char* name : kToolWindows)
+    if (auto* window = findChild<QWidget*>(name)) frames.emplace_back(window);
+  if (dataFrame_) frames.push_back(dataFrame_);
+  for (const SolutionSlot& slot : solutionSlots_)
+    if (slot.Widget) frames.push_back(slot.Widget);
+  return frames;
+}
+
+void TMainForm::CloseAllFrames() {
+  for (const QPointer<QWidget>& frame : OpenFrames()) {
+    if (frame) frame->close();
+    delete frame.data();
+  }
+  currentSolutionSlot_ = -1;
+}
+
+void TMainForm::HideDataFrameFindWindow() {
+  if (DataEntryCommands* frame = MarcoDatos()) frame->HideFindWindow();
+}
+
+void TMainForm::DataFrameActivated() {
+  PanelSBGuardar->show();
+  PanelSBDatos->show();
+  PanelSBSoluc->hide();
+  MEditar->menuAction()->setVisible(true);
+  AdjustPanels();
+}
+
+void TMainForm::SolutionFrameActivated(int slot) {
+  if (!SlotInUse(slot)) return;
+  currentSolutionSlot_ = slot;
+  PanelSBGuardar->show();
+  PanelSBSoluc->show();
+  PanelSBDatos->hide();
+  MEditar->menuAction()->setVisible(false);
+}
+
+// Qt has no activation event for a docked frame: the frame whose widget takes the focus from
+// outside it is the one activated.
+void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
+  if (Contains(PanelSol, now) && !Contains(PanelSol, old)) PanelSolEnter();
+  if (Contains(dataFrame_, now) && !Contains(dataFrame_, old)) DataFrameActivated();
+  for (int slot = 0; slot < kSolutionSlots; ++slot) {
+    const QWidget* frame = SolutionFrameWidget(slot);
+    if (Contains(frame, now) && !Contains(frame, old)) SolutionFrameActivated(slot);
+  }
+}
+
+void TMainForm::PanelSolEnter() {
+  if (DataEntryCommands* frame = MarcoDatos()) frame->CheckAllData();
+}
+
+void TMainForm::MMarcoSolucionesClick() { OpenSolutionFrame(); }
+
+}  // namespace zuriplan

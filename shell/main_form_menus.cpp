@@ -1,0 +1,187 @@
+// The two main menus: MenuInicio until a data set is open, MenuDatos from then on. Both stay
+// in the window; the one not in use is hidden.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/menu_items.h"
+#include "shell/main_form.h"
+
+namespace zuriplan {
+namespace {
+
+QMenuBar* NewMenuBar(const char* name, QWidget* holder) {
+  auto* bar = new QMenuBar(holder);
+  bar->setObjectName(name);
+  holder->layout()->addWidget(bar);
+  return bar;
+}
+
+}  // namespace
+
+void TMainForm::Bind(QAction* item, void (TMainForm::*handler)()) {
+  connect(item, &QAction::triggered, this, handler);
+}
+
+void TMainForm::BuildMenuInicio() {
+  auto* holder = new QWidget(this);
+  auto* layout = new QVBoxLayout(holder);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  setMenuWidget(holder);
+  MenuInicio = NewMenuBar("MenuInicio", holder);
+
+  QMenu* files = AddSubmenu(MenuInicio, "MArchivos0", "&Archivos");
+  Bind(AddMenuItem(files, "MNuevosdatos0", "&Nuevos datos"), &TMainForm::FileNew);
+  Bind(AddMenuItem(files, "MAbrirDatos0", "&Abrir datos..."), &TMainForm::FileOpen);
+  QMenu* history = AddSubmenu(files, "MHistoria0", "Historia");
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const std::string name = "MHist0" + std::to_string(i + 1);
+    historyInicio_[i] = AddMenuItem(history, name.c_str(), std::to_string(i + 1).c_str());
+    Bind(historyInicio_[i], &TMainForm::MHistClick);
+  }
+  Bind(AddMenuItem(files, "MImprimir0", "&Imprimir"), &TMainForm::FilePrint);
+  QMenu* imports = AddSubmenu(files, "MImportarDatos0", "ImportarDatos");
+  Bind(AddMenuItem(imports, "MImportarDatosGestion0",
+                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
+       &TMainForm::MImportardatosGestionClick);
+  Bind(AddMenuItem(imports, "MImportarDatosGrupos0", "Importar datos procedentes de Telvanor"),
+       &TMainForm::MImportarDatosGrupos0Click);
+  Bind(AddMenuItem(imports, "MImportarDatosGestionM10",
+                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
+       &TMainForm::MImportarDatosGestionM10Click);
+  files->addSeparator();
+  Bind(AddMenuItem(files, "MSalir", "Sal&ir"), &TMainForm::FileExit);
+
+  QMenu* utilities = AddSubmenu(MenuInicio, "MUtilidades0", "&Utilidades");
+  Bind(AddMenuItem(utilities, "MFuente0", "&Fuente"), &TMainForm::MFuenteClick);
+  Bind(AddMenuItem(utilities, "MCopiaSeguridad0", "Copia de &Seguridad"),
+       &TMainForm::MCopiaSeguridadClick);
+  Bind(AddMenuItem(utilities, "MCambioIdioma0", "Cambio de &idioma"),
+       &TMainForm::MCambioIdiomaClick);
+  Bind(AddMenuItem(utilities, "MCambioTextosImpHorarios0",
+                   "Cambio de textos en impresión de &horarios"),
+       &TMainForm::MCambioTextosImpHorariosClick);
+  Bind(AddMenuItem(utilities, "MConfigurarplantillas0", "&Configurar plantillas"),
+       &TMainForm::MConfigurarplantillas0Click);
+
+  QMenu* help = AddSubmenu(MenuInicio, "MAyuda0", "A&yuda");
+  Bind(AddMenuItem(help, "MAcercaDe0", "&Acerca de..."), &TMainForm::HelpAbout);
+}
+
+void TMainForm::BuildMenuDatos() {
+  MenuDatos = NewMenuBar("MenuDatos", menuWidget());
+  MenuDatos->hide();
+
+  QMenu* files = AddSubmenu(MenuDatos, "MArchivos", "&Archivos");
+  Bind(AddMenuItem(files, "MNuevosDatos", "&Nuevos datos"), &TMainForm::FileNew);
+  Bind(AddMenuItem(files, "MAbrirDatos", "&Abrir datos..."), &TMainForm::FileOpen);
+  QMenu* history = AddSubmenu(files, "MHistoria", "Historia");
+  for (int i = 0; i < kRecentFileCount; ++i) {
+    const std::string name = "MHist" + std::to_string(i + 1);
+    historyDatos_[i] = AddMenuItem(history, name.c_str(), std::to_string(i + 1).c_str());
+    Bind(historyDatos_[i], &TMainForm::MHistClick);
+  }
+  Bind(AddMenuItem(files, "MSalvarDatos", "&Salvar datos"), &TMainForm::MSalvarDatosClick);
+  Bind(AddMenuItem(files, "MSalvarDatosComo", "Salvar datos &como..."),
+       &TMainForm::MSalvarDatosComoClick);
+  Bind(AddMenuItem(files, "MNuevaSol", "N&ueva Solución"), &TMainForm::NuevaSolucClick);
+  Bind(AddMenuItem(files, "MSalvarestadoactual", "Salvar &estado actual"),
+       &TMainForm::MSalvarestadoactualClick);
+  Bind(AddMenuItem(files, "MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores"),
+       &TMainForm::MRecuperarEstadosAnterioresClick);
+  Bind(AddMenuItem(files, "MImprimir", "&Imprimir"), &TMainForm::FilePrint);
+  QMenu* imports = AddSubmenu(files, "MImportarDatos", "ImportarDatos");
+  Bind(AddMenuItem(imports, "MImportardatosGestion",
+                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
+       &TMainForm::MImportardatosGestionClick);
+  Bind(AddMenuItem(imports, "MImportardatosGrupos", "Importar datos procedentes de Telvanor"),
+       &TMainForm::MImportarDatosGrupos0Click);
+  Bind(AddMenuItem(imports, "MImportardatosGestionM1",
+                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
+       &TMainForm::MImportarDatosGestionM10Click);
+  files->addSeparator();
+  Bind(AddMenuItem(files, "MSalir1", "Sal&ir"), &TMainForm::FileExit);
+
+  MEditar = AddSubmenu(MenuDatos, "MEditar", "&Editar");
+  Bind(AddMenuItem(MEditar, "MCortar", "Cor&tar", Qt::CTRL | Qt::Key_X), &TMainForm::EditCut);
+  Bind(AddMenuItem(MEditar, "MCopiar", "&Copiar", Qt::CTRL | Qt::Key_C), &TMainForm::EditCopy);
+  Bind(AddMenuItem(MEditar, "MPegar", "&Pegar", Qt::CTRL | Qt::Key_V), &TMainForm::EditPaste);
+  Bind(AddMenuItem(MEditar, "MBorrar", "&Borrar", Qt::CTRL | Qt::Key_Delete),
+       &TMainForm::MBorrarClick);
+  Bind(AddMenuItem(MEditar, "MInsertar", "&Inserta línea", Qt::Key_Insert),
+       &TMainForm::MInsertarClick);
+  Bind(AddMenuItem(MEditar, "MSuprimirLinea", "&Suprimir línea", Qt::CTRL | Qt::Key_S),
+       &TMainForm::MSuprimirLineaClick);
+  Bind(AddMenuItem(MEditar, "MRecuperarLinea", "&Recuperar línea", Qt::CTRL | Qt::Key_R),
+       &TMainForm::MRecuperarLineaClick);
+  Bind(AddMenuItem(MEditar, "MFiltro", "&Filtro", Qt::CTRL | Qt::Key_F), &TMainForm::MFiltroClick);
+  Bind(AddMenuItem(MEditar, "MBuscar", "B&uscar", Qt::CTRL | Qt::Key_U), &TMainForm::MBuscarClick);
+
+  QMenu* data = AddSubmenu(MenuDatos, "MDatos", "&Datos");
+  Bind(AddMenuItem(data, "MParametrosGenerales", "&Parámetros generales"),
+       &TMainForm::MParametrosGeneralesClick);
+  QAction* dataOnly = AddMenuItem(data, "MMarcoDatos", "&Datos");
+  dataOnly->setStatusTip("Marco de datos");
+  Bind(dataOnly, &TMainForm::MMarcoDatosClick);
+
+  AddGenerationMenu();
+
+  MSoluciones = AddSubmenu(MenuDatos, "MSoluciones", "&Soluciones");
+  MMarcoSoluciones = AddMenuItem(MSoluciones, "MMarcoSoluciones", "Nuevo marco de &Soluciones");
+  MMarcoSoluciones->setEnabled(false);
+  Bind(MMarcoSoluciones, &TMainForm::MMarcoSolucionesClick);
+  MSincro = AddMenuItem(MSoluciones, "MSincro", "Sincronizar Datos y Soluciones");
+  MSincro->setCheckable(true);
+  Bind(MSincro, &TMainForm::MSincroClick);
+
+  MExportar = AddSubmenu(MenuDatos, "MExportar", "&Exportar");
+  MExportar->menuAction()->setEnabled(false);
+  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion1",
+                   "Exportar horarios para Doravel (año 2.002) "),
+       &TMainForm::Exportar2Click);
+  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion2",
+                   "Exportar horarios para Doravel (año 2.001 y anteriores)"),
+       &TMainForm::ExportarClick);
+
+  QMenu* utilities = AddSubmenu(MenuDatos, "MUtilidades", "&Utilidades");
+  Bind(AddMenuItem(utilities, "MFuente", "&Fuente"), &TMainForm::MFuenteClick);
+  Bind(AddMenuItem(utilities, "MCopiaSeguridad", "&Copia de Seguridad"),
+       &TMainForm::MCopiaSeguridadClick);
+  Bind(AddMenuItem(utilities, "MCambioIdioma", "Cambio de &idioma"),
+       &TMainForm::MCambioIdiomaClick);
+  Bind(AddMenuItem(utilities, "MCambioTextosImpHorarios",
+                   "Cambio de textos en impresión de &horarios"),
+       &TMainForm::MCambioTextosImpHorariosClick);
+  Bind(AddMenuItem(utilities, "MConfigurarPlantillas", "Configurar &plantillas"),
+       &TMainForm::MConfigurarplantillas0Click);
+
+  QMenu* help = AddSubmenu(MenuDatos, "MAyuda", "A&yuda");
+  Bind(AddMenuItem(help, "MAcercaDe", "&Acerca de..."), &TMainForm::HelpAbout);
+}
+
+void TMainForm::AddGenerationMenu() {
+  QMenu* generate = AddSubmenu(MenuDatos, "MGenerar", "&Generar");
+  QMenu* place = AddSubmenu(generate, "MPoner", "&Poner");
+  Bind(AddMenuItem(place, "MPonerTodas", "&Todas las sesiones"), &TMainForm::MPonerTodasClick);
+  Bind(AddMenuItem(place, "MPonerNoColocadas", "Sesiones &no colocadas"),
+       &TMainForm::MPonerNoColocadasClick);
+  Bind(AddMenuItem(place, "MPonerEditada", "Sesión &editada"), &TMainForm::MPonerEditadaClick);
+  Bind(AddMenuItem(place, "MPonerActual", "Sesión &actual (de lista de no colocadas)"),
+       &TMainForm::MPonerActualClick);
+  QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
+  Bind(AddMenuItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones"),
+       &TMainForm::MMoverNoCondicClick);
+  Bind(AddMenuItem(move, "MMoverMarcadas", "Sesiones &marcadas"), &TMainForm::MMoverMarcadasClick);
+  Bind(AddMenuItem(move, "MMoverEditada", "Sesión &editada"), &TMainForm::MMoverEditadaClick);
+  Bind(AddMenuItem(move, "MMoverActual", "Sesión &actual"), &TMainForm::MMoverActualClick);
+  Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
+       &TMainForm::MReorganizarSistemaClick);
+  MReorganizarAutomat =
+      AddMenuItem(generate, "MReorganizarAutomat", "&Reorganizar automáticamente");
+  MReorganizarAutomat->setCheckable(true);
+  Bind(MReorganizarAutomat, &TMainForm::MReorganizarAutomatClick);
+}
+
+}  // namespace zuriplan

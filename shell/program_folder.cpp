@@ -1,0 +1,66 @@
+#include "shell/program_folder.h"
+
+#include <system_error>
+
+#include "platform/text/atomic_file.h"
+#include "platform/text/windows_path.h"
+
+namespace zuriplan {
+namespace {
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+// Copies what target lacks of source, folder by folder.
+bool SeedFolder(const std::filesystem::path& source, const std::filesystem::path& target,
+                std::string& error) {
+  std::error_code failure;
+  for (const auto& entry : std::filesystem::directory_iterator(source, failure)) {
+    const std::string name = entry.path().filename().string();
+    const std::filesystem::path present = ResolveNoCase(target, name).value_or(target / name);
+    if (entry.is_directory(failure)) {
+      std::filesystem::create_directories(present, failure);
+      if (failure) {
+        error = present.string() + ": " + failure.message();
+        return false;
+      }
+      if (!SeedFolder(entry.path(), present, error)) return false;
+    } else if (!std::filesystem::exists(present, failure)) {
+      const auto bytes = ReadWholeFile(entry.path(), error);
+      if (!bytes || !WriteFileAtomically(present, *bytes, error)) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::filesystem::path ChooseProgramFolder(const char* zuriplanHome, const char* xdgDataHome,
+                                          const char* home) {
+  if (IsSet(zuriplanHome)) return std::filesystem::absolute(zuriplanHome);
+  if (IsSet(xdgDataHome) && std::filesystem::path(xdgDataHome).is_absolute())
+    return std::filesystem::path(xdgDataHome) / "zuriplan";
+  if (IsSet(home)) return std::filesystem::path(home) / ".local" / "share" / "zuriplan";
+  return {};
+}
+
+bool PrepareProgramFolder(const std::filesystem::path& folder,
+                          const std::vector<std::filesystem::path>& seedFolders,
+                          std::string& error) {
+  if (folder.empty()) {
+    error = "no program folder: set ZURIPLAN_HOME or HOME";
+    return false;
+  }
+  std::error_code failure;
+  std::filesystem::create_directories(folder, failure);
+  if (failure || !std::filesystem::is_directory(folder)) {
+    error = folder.string() + ": " + (failure ? failure.message() : "not a folder");
+    return false;
+  }
+  for (const std::filesystem::path& seeds : seedFolders) {
+    if (std::filesystem::is_directory(seeds, failure) && !SeedFolder(seeds, folder, error))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,25 @@
+// The program folder holds the settings, the language files, the work tables and the sample
+// school. It is never the current folder: the work tables are deleted and recreated there.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zuriplan {
+
+// $ZURIPLAN_HOME when set, else $XDG_DATA_HOME/zuriplan (an XDG_DATA_HOME that is not absolute
+// does not count), else $HOME/.local/share/zuriplan. Empty values count as unset; empty when
+// none is set.
+std::filesystem::path ChooseProgramFolder(const char* zuriplanHome, const char* xdgDataHome,
+                                          const char* home);
+
+// Creates folder when missing and copies into it every file of the seed folders, sub-folders
+// included, that it lacks under any letter case; files already there stay as they are, and the
+// first seed folder that has a file gives it. False, with error filled, when the folder cannot
+// be made or a file cannot be copied.
+bool PrepareProgramFolder(const std::filesystem::path& folder,
+                          const std::vector<std::filesystem::path>& seedFolders,
+                          std::string& error);
+
+}  // namespace zuriplan

@@ -1,0 +1,248 @@
+#include "shell/language_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "platform/text/atomic_file.h"
+#include "platform/text/fixed_field.h"
+#include "shell/language_dialog_text_editor.h"
+#include "shell/language_file_lines.h"
+#include "tests/shell/language_test_owner.h"
+#include "tests/shell/language_test_printing.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kCastellano =
+    "[CambioIdioma2]\r\n"
+    "FormCambioIdioma2=Cambio de idioma\r\n"
+    "BSalir=&Salir\r\n"
+    "[Menu]\r\n"
+    "MArchivo=&Archivo\r\n"
+    "MSalir=Sal&ir\r\n"
+    "[Otros]\r\n"
+    "SElemento=Elemento\r\n"
+    "SLunes=Lunes\r\n";
+
+constexpr std::string_view kEnglish =
+    "[CambioIdioma2]\r\n"
+    "FormCambioIdioma2=Change of language\r\n"
+    "[Otros]\r\n"
+    "STexto=Text\r\n"
+    "SLunes=Monday\r\n"
+    "SAula=Room\r\n";
+
+std::string FileBytes(const fs::path& path) {
+  std::string error;
+  return ReadWholeFile(path, error).value_or("<missing>");
+}
+
+class LanguageDialogTest : public ::testing::Test {
+ protected:
+  LanguageDialogTest() { dialog_.ApplyLanguage(); }
+
+  template <class T>
+  T* Component(const char* name) {
+    T* component = dialog_.findChild<T*>(name);
+    EXPECT_NE(component, nullptr) << name;
+    return component;
+  }
+
+  QComboBox* Sections() { return Component<QComboBox>("ComboBoxSecciones"); }
+  QComboBox* Languages() { return Component<QComboBox>("ComboBoxIdiomas"); }
+  QTableWidget* Editor() { return Component<QTableWidget>("ValueListEditor1"); }
+
+  QStringList Items(QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+  }
+
+  // The lines shown in the editor as "key=value".
+  QStringList EditorLines() {
+    QStringList lines;
+    for (int row = 0; row < Editor()->rowCount(); ++row)
+      lines << Editor()->item(row, 0)->text() + "=" + Editor()->item(row, 1)->text();
+    return lines;
+  }
+
+  void EditValue(int row, const QString& text) {
+    Editor()->item(row, 1)->setText(text);
+    Editor()->setCurrentCell(row, 1);
+  }
+
+  fs::path Castellano() const { return dir_ / "Castellano.IDI"; }
+
+  // The files come first: the dialog reads them as it is made.
+  static const testing::TempDir& WithFiles(const testing::TempDir& dir) {
+    dir.Write("Castellano.IDI", kCastellano);
+    dir.Write("Castellano.INI", kCastellano);
+    dir.Write("English.IDI", kEnglish);
+    return dir;
+  }
+
+  testing::TempDir dir_;
+  testing::LanguageTestOwner owner_{WithFiles(dir_).Path()};
+  TFormCambioIdioma2 dialog_{owner_};
+};
+
+TEST_F(LanguageDialogTest, ShowsTheLanguagesSectionsAndColumnTitlesOfTheCurrentLanguage) {
+  EXPECT_EQ(Items(Languages()), (QStringList{"castellano", "english"}));
+  EXPECT_EQ(Languages()->currentText(), "castellano");
+  EXPECT_EQ(Component<QLabel>("labIdioma")->text(), "Castellano");
+  EXPECT_EQ(Items(Sections()), (QStringList{"CambioIdioma2", "Menu", "Otros"}));
+  EXPECT_EQ(Editor()->horizontalHeaderItem(0)->text(), "Elemento");
+  EXPECT_EQ(Editor()->horizontalHeaderItem(1)->text(), "Texto");
+  EXPECT_EQ(Editor()->rowCount(), 0);
+  EXPECT_TRUE(dialog_.CurrentSection().isEmpty());
+}
+
+TEST_F(LanguageDialogTest, ChoosingASectionSavesTheEditsOfThePreviousOne) {
+  Sections()->setCurrentText("Menu");
+  EXPECT_EQ(dialog_.CurrentSection(), "Menu");
+  EXPECT_EQ(EditorLines(), (QStringList{"MArchivo=&Archivo", "MSalir=Sal&ir"}));
+  EXPECT_FALSE(Editor()->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+  EditValue(1, QString::fromUtf8("Salir del programa ñ"));
+  owner_.Calls.clear();
+  Sections()->setCurrentText("CambioIdioma2");
+
+  EXPECT_EQ(ReadLineValue(Castellano(), "Menu", "MSalir"), "Salir del programa ñ");
+  EXPECT_EQ(owner_.Calls,
+            (std::vector<std::string>{"ReopenLanguageFile Castellano", "TranslateOpenScreens"}));
+  EXPECT_EQ(EditorLines(), (QStringList{"FormCambioIdioma2=Cambio de idioma", "BSalir=&Salir"}));
+}
+
+TEST_F(LanguageDialogTest, SavingTheDialogsOwnSectionTranslatesTheDialogAndReloadsTheWords) {
+  Sections()->setCurrentText("CambioIdioma2");
+  EditValue(0, "Idiomas");
+  EditValue(1, "&Fuera");
+  ASSERT_TRUE(dialog_.SaveAndApply());
+  EXPECT_EQ(dialog_.windowTitle(), "Idiomas");
+  EXPECT_EQ(Component<QPushButton>("BSalir")->text(), "&Fuera");
+  EXPECT_EQ(Component<QLabel>("labIdioma")->text(), "Castellano");
+  EXPECT_EQ(FieldText(owner_.Values.DayNames[0]), "Lunes");
+  EXPECT_EQ(FieldText(owner_.Values.TimetableHeadings[3]), "Aula");
+}
+
+TEST_F(LanguageDialogTest, RecoveringALineTakesTheShippedTextAndTheNextSaveWritesIt) {
+  Sections()->setCurrentText("Menu");
+  EditValue(0, "Cambiado");
+  ASSERT_TRUE(dialog_.SaveAndApply());
+  ASSERT_EQ(ReadLineValue(Castellano(), "Menu", "MArchivo"), "Cambiado");
+
+  Editor()->setCurrentCell(0, 1);
+  dialog_.BRecuperarClick();
+  EXPECT_EQ(Editor()->item(0, 1)->text(), "&Archivo");
+  ASSERT_TRUE(dialog_.SaveAndApply());
+  EXPECT_EQ(ReadLineValue(Castellano(), "Menu", "MArchivo"), "&Archivo");
+}
+
+TEST_F(LanguageDialogTest, RecoveringALineTheShippedCopyLacksEmptiesIt) {
+  fs::remove(dir_ / "Castellano.INI");
+  Sections()->setCurrentText("Menu");
+  Editor()->setCurrentCell(1, 1);
+  dialog_.BRecuperarClick();
+  EXPECT_EQ(Editor()->item(1, 1)->text(), "");
+  EXPECT_EQ(Editor()->item(0, 1)->text(), "&Archivo");
+}
+
+TEST_F(LanguageDialogTest, TypingASectionThatDoesNotExistShowsNothingAndWritesNothing) {
+  Sections()->setCurrentText("Men");
+  EXPECT_EQ(dialog_.CurrentSection(), "Men");
+  EXPECT_EQ(Editor()->rowCount(), 0);
+  Sections()->setCurrentText("Otra");
+  ASSERT_TRUE(dialog_.SaveAndApply());
+  EXPECT_EQ(FileBytes(Castellano()), kCastellano);
+}
+
+TEST_F(LanguageDialogTest, ChangingTheLanguageSavesTheOldFileAndShowsTheNewLanguage) {
+  Sections()->setCurrentText("Menu");
+  EditValue(0, "&Fichero");
+  owner_.Calls.clear();
+  Languages()->setCurrentText("english");
+
+  EXPECT_EQ(ReadLineValue(Castellano(), "Menu", "MArchivo"), "&Fichero");
+  EXPECT_EQ(owner_.Values.CurrentLanguage, "english");
+  EXPECT_EQ(owner_.Calls,
+            (std::vector<std::string>{"ReopenLanguageFile Castellano", "TranslateOpenScreens",
+                                      "ReopenLanguageFile english", "TranslateOpenScreens"}));
+  EXPECT_EQ(Component<QLabel>("labIdioma")->text(), "english");
+  EXPECT_EQ(dialog_.windowTitle(), "Change of language");
+  EXPECT_EQ(Editor()->horizontalHeaderItem(1)->text(), "Text");
+  EXPECT_EQ(Items(Sections()), (QStringList{"CambioIdioma2", "Otros"}));
+  EXPECT_EQ(Editor()->rowCount(), 0);
+  EXPECT_EQ(FieldText(owner_.Values.DayNames[0]), "Monday");
+  EXPECT_EQ(FieldText(owner_.Values.TimetableHeadings[3]), "Room");
+  EXPECT_EQ(FileBytes(dir_ / "English.IDI"), kEnglish);
+
+  Languages()->setCurrentText("castellano");
+  EXPECT_EQ(owner_.Values.CurrentLanguage, "castellano");  // as listed, even for the default
+  EXPECT_EQ(dialog_.windowTitle(), "Cambio de idioma");
+}
+
+TEST_F(LanguageDialogTest, LeavingSavesTheSectionAndTheSettingsUnderTheHourglass) {
+  Sections()->setCurrentText("Menu");
+  EditValue(1, "Terminar");
+  owner_.Calls.clear();
+  dialog_.setResult(QDialog::Accepted);
+  dialog_.BSalirClick();
+
+  EXPECT_EQ(ReadLineValue(Castellano(), "Menu", "MSalir"), "Terminar");
+  EXPECT_EQ(owner_.Calls.back(), "SaveLanguageSettings Castellano");
+  EXPECT_EQ(owner_.UserHost.HourglassDepth, 0);
+  EXPECT_EQ(dialog_.result(), QDialog::Rejected);
+}
+
+TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
+  Sections()->setCurrentText("Menu");
+  EditValue(0, "Cambiado");
+  fs::remove(Castellano());
+  fs::create_directory(Castellano());  // a folder where the file should be
+
+  EXPECT_FALSE(dialog_.SaveAndApply());
+  ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
+  EXPECT_EQ(owner_.UserHost.Messages[0].Text.rfind("No se pudo guardar el archivo de idioma: ", 0),
+            0u);
+  EXPECT_EQ(Editor()->item(0, 1)->text(), "Cambiado");
+}
+
+TEST(LanguageTextValidatorTest, AcceptsOnlyWindows1252TextWithoutBreaksUpToTheWidth) {
+  const LanguageTextValidator anyWidth(0);
+  const LanguageTextValidator fiveBytes(5);
+  const auto state = [](const QValidator& validator, const char* utf8) {
+    QString text = QString::fromUtf8(utf8);
+    int position = 0;
+    return validator.validate(text, position);
+  };
+  EXPECT_EQ(state(anyWidth, "Añadir ½ €"), QValidator::Acceptable);
+  EXPECT_EQ(state(anyWidth, ""), QValidator::Acceptable);
+  for (const char* refused : {"dos\nlineas", "retorno\r", "tab\t", "日本"})
+    EXPECT_EQ(state(anyWidth, refused), QValidator::Invalid) << refused;
+  EXPECT_EQ(state(fiveBytes, "ñañañ"), QValidator::Acceptable);  // five Windows-1252 bytes
+  EXPECT_EQ(state(fiveBytes, "ñañaña"), QValidator::Invalid);
+}
+
+TEST(LanguageTextDelegateTest, EditsCellsUnderTheValidator) {
+  QTableWidget table(1, 1);
+  LanguageTextDelegate delegate(3);
+  std::unique_ptr<QWidget> editor(delegate.createEditor(&table, {}, table.model()->index(0, 0)));
+  auto* line = qobject_cast<QLineEdit*>(editor.get());
+  ASSERT_NE(line, nullptr);
+  line->insert("abcd");
+  EXPECT_EQ(line->text(), "");  // the insertion as a whole is refused
+  line->insert("abc");
+  EXPECT_EQ(line->text(), "abc");
+}
+
+}  // namespace
+}  // namespace zuriplan

@@ -1,0 +1,291 @@
+#include <QAction>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+
+#include "platform/ui/splitter_panes.h"
+#include "tests/shell/main_form_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+class FramesTest : public MainFormTest {
+ protected:
+  void SetUp() override {
+    Open();
+    services.Calls.clear();
+  }
+
+  FakeDataFrame& DataFrame() { return *services.DataFrames.at(0); }
+  FakeSolutionFrame& SolutionFrame(int slot) {
+    return *dynamic_cast<FakeSolutionFrame*>(form->SolutionFrameWidget(slot));
+  }
+};
+
+TEST_F(FramesTest, TheDataFrameIsMadeOnceAndDockedInTheDataPanel) {
+  services.ErrorsFoundByCreation = 1;
+
+  form->ShowDataFrame(1);
+
+  EXPECT_EQ(services.Calls, Calls{"CreateDataFrame 1"});
+  ASSERT_EQ(services.DataFrames.size(), 1u);
+  EXPECT_EQ(form->MarcoDatos(), &DataFrame());
+  EXPECT_EQ(DataFrame().parentWidget(), Component("PanelDat"));
+  // The errors found before the frame filled the tables are still the ones that count.
+  EXPECT_EQ(form->Model().Flags.ErrorsFound, 0);
+  EXPECT_TRUE(Component("MenuInicio")->isHidden());
+  EXPECT_FALSE(Component("MenuDatos")->isHidden());
+  EXPECT_FALSE(Component("PanelSBGuardar")->isHidden());
+
+  services.Calls.clear();
+  form->ShowDataFrame(0);
+  EXPECT_TRUE(services.Calls.empty());
+  EXPECT_EQ(services.DataFrames.size(), 1u);
+}
+
+TEST_F(FramesTest, ADataFrameWrittenFromTheModelGetsItsConnectionsFirst) {
+  form->ShowDataFrame(0);
+  EXPECT_EQ(services.Calls, (Calls{"AssignConnections", "CreateDataFrame 0"}));
+}
+
+TEST_F(FramesTest, TenSolutionFramesOneDockedTheOthersFloatingOnTop) {
+  EXPECT_FALSE(Component<QAction>("MMarcoSoluciones")->isEnabled());
+  EXPECT_FALSE(Component<QMenu>("MExportar")->menuAction()->isEnabled());
+
+  for (int i = 0; i < TMainForm::kSolutionSlots + 1; ++i) form->OpenSolutionFrame();
+
+  EXPECT_EQ(services.SolutionFrameSlots, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(services.Calls.front(), "AssignConnections");
+  EXPECT_EQ(services.Calls.at(1), "CreateDataFrame 0");
+  EXPECT_EQ(SolutionFrame(0).parentWidget(), Component("PanelSol"));
+  EXPECT_FALSE(SolutionFrame(0).isWindow());
+  for (int slot = 1; slot < TMainForm::kSolutionSlots; ++slot) {
+    EXPECT_TRUE(SolutionFrame(slot).isWindow()) << slot;
+    EXPECT_TRUE(SolutionFrame(slot).windowFlags() & Qt::WindowStaysOnTopHint) << slot;
+    EXPECT_EQ(SolutionFrame(slot).Log.Calls, Calls{"RefreshStatistics"}) << slot;
+  }
+  EXPECT_EQ(form->MarcoSoluc(), &SolutionFrame(9));
+  EXPECT_TRUE(Component<QAction>("MMarcoSoluciones")->isEnabled());
+  EXPECT_TRUE(Component<QMenu>("MExportar")->menuAction()->isEnabled());
+}
+
+TEST_F(FramesTest, AFrameClosedByItselfFreesItsSlotForTheNextOne) {
+  for (int i = 0; i < 5; ++i) form->OpenSolutionFrame();
+  SolutionFrame(3).close();
+  FreeClosedWindows();
+  EXPECT_FALSE(form->SlotInUse(3));
+
+  form->OpenSolutionFrame();
+  EXPECT_EQ(services.SolutionFrameSlots.back(), 3);
+  EXPECT_TRUE(SolutionFrame(3).isWindow());
+
+  // The current frame closing leaves no current frame.
+  SolutionFrame(3).close();
+  FreeClosedWindows();
+  EXPECT_EQ(form->MarcoSoluc(), nullptr);
+}
+
+TEST_F(FramesTest, CloseAllFramesClosesToolWindowsDataAndSolutionFrames) {
+  auto* toolWindow = new QWidget(Component("PanelInfo"));
+  toolWindow->setObjectName("FormPref");
+  QPointer<QWidget> watchedTool(toolWindow);
+  for (int i = 0; i < 3; ++i) form->OpenSolutionFrame();
+  QPointer<QWidget> floating = form->SolutionFrameWidget(2);
+  QPointer<FakeDataFrame> dataFrame = &DataFrame();
+
+  form->CloseAllFrames();
+
+  EXPECT_TRUE(watchedTool.isNull());
+  EXPECT_TRUE(dataFrame.isNull());
+  EXPECT_TRUE(floating.isNull());
+  EXPECT_EQ(form->MarcoDatos(), nullptr);
+  EXPECT_EQ(form->MarcoSoluc(), nullptr);
+  for (int slot = 0; slot < TMainForm::kSolutionSlots; ++slot) EXPECT_FALSE(form->SlotInUse(slot));
+  // The next data set gets new frames.
+  form->OpenSolutionFrame();
+  EXPECT_EQ(services.DataFrames.size(), 2u);
+  EXPECT_EQ(services.SolutionFrameSlots.back(), 0);
+}
+
+TEST_F(FramesTest, PanelsFollowTheDataErrors) {
+  form->resize(1200, 900);
+  form->show();
+  form->ProgramSettings().SolutionPanelRestoreHeight = 300;
+  form->ShowDataFrame(0);
+  QApplication::processEvents();
+  QSplitter* errorList = DataFrame().SplitErrores;
+  const int frameHeight = DataFrame().height();
+  SetFirstPaneSize(errorList, frameHeight);
+
+  form->Model().Flags.ErrorsFound = 1;
+  form->AdjustPanels();
+  EXPECT_EQ(form->SolutionPanelSize(), 0);
+  EXPECT_EQ(form->ProgramSettings().SolutionPanelHeight, 0);
+  EXPECT_EQ(FirstPaneSize(errorList), frameHeight - 150);
+
+  form->Model().Flags.ErrorsFound = 0;
+  form->AdjustPanels();
+  EXPECT_EQ(form->SolutionPanelSize(), 300);
+  EXPECT_EQ(LastPaneSize(errorList), 0);
+}
+
+TEST_F(FramesTest, TheFrameTakingTheFocusBecomesTheActiveOne) {
+  form->show();
+  form->activateWindow();
+  form->OpenSolutionFrame();
+  QApplication::processEvents();
+  auto* solutionGrid = SolutionFrame(0).findChild<QWidget*>("DBGridSinColocar");
+
+  DataFrame().DBGridNomAsg->setFocus();
+  EXPECT_FALSE(Component("PanelSBDatos")->isHidden());
+  EXPECT_TRUE(Component("PanelSBSoluc")->isHidden());
+
+  // Entering the solution panel checks the data first.
+  solutionGrid->setFocus();
+  EXPECT_EQ(DataFrame().Log.Calls, Calls{"CheckAllData"});
+  EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
+  EXPECT_FALSE(Component("PanelSBSoluc")->isHidden());
+}
+
+struct Forwarding {
+  const char* Handler;
+  void (TMainForm::*Command)();
+  const char* Reaches;
+};
+
+const Forwarding kEditCommands[] = {
+    {"EditCut", &TMainForm::EditCut, "CutRows"},
+    {"EditCopy", &TMainForm::EditCopy, "CopyRows"},
+    {"EditPaste", &TMainForm::EditPaste, "PasteRows"},
+    {"MBorrarClick", &TMainForm::MBorrarClick, "DeleteRows"},
+    {"MInsertarClick", &TMainForm::MInsertarClick, "InsertLine"},
+    {"MSuprimirLineaClick", &TMainForm::MSuprimirLineaClick, "SuppressLine"},
+    {"MRecuperarLineaClick", &TMainForm::MRecuperarLineaClick, "RecoverLine"},
+    {"MFiltroClick", &TMainForm::MFiltroClick, "ShowAssignmentFilterDialog"},
+    {"MBuscarClick", &TMainForm::MBuscarClick, "MBuscarClick"},
+};
+
+const Forwarding kSolutionCommands[] = {
+    {"SpeedButtonQuitarClick", &TMainForm::SpeedButtonQuitarClick, "MQuitarClick"},
+    {"SpeedButtonPonerClick", &TMainForm::SpeedButtonPonerClick, "MPonerClick"},
+    {"SpeedButtonFijarClick", &TMainForm::SpeedButtonFijarClick, "MFijarClick"},
+    {"SpeedButtonfijartodoClick", &TMainForm::SpeedButtonfijartodoClick, "MFijartodoClick"},
+    {"SpeedButtonFijarhorarioClick", &TMainForm::SpeedButtonFijarhorarioClick,
+     "MFijarhorarioClick"},
+    {"SpeedButtonMarcarClick", &TMainForm::SpeedButtonMarcarClick, "MMarcarClick"},
+    {"SpeedButtonMarcartodoClick", &TMainForm::SpeedButtonMarcartodoClick, "MMarcartodoClick"},
+    {"SpeedButtonPermutarClick", &TMainForm::SpeedButtonPermutarClick, "MPermutarClick"},
+    {"SpeedButtonIntercambiarClick", &TMainForm::SpeedButtonIntercambiarClick,
+     "MIntercambiarClick"},
+    {"MPonerActualClick", &TMainForm::MPonerActualClick, "MPonerGenerarClick"},
+    {"MMoverActualClick", &TMainForm::MMoverActualClick, "MMoverGenerarClick"},
+};
+
+TEST_F(FramesTest, EditCommandsReachTheDataFrameOnlyWhileItIsActive) {
+  form->OpenSolutionFrame();
+  for (const Forwarding& edit : kEditCommands) {
+    SCOPED_TRACE(edit.Handler);
+    DataFrame().Log.Calls.clear();
+    form->SolutionFrameActivated(0);
+    (form.get()->*edit.Command)();
+    EXPECT_TRUE(DataFrame().Log.Calls.empty());
+    form->DataFrameActivated();
+    (form.get()->*edit.Command)();
+    EXPECT_EQ(DataFrame().Log.Calls, Calls{edit.Reaches});
+  }
+  EXPECT_TRUE(Component<QMenu>("MEditar")->menuAction()->isVisible());
+  form->SolutionFrameActivated(0);
+  EXPECT_FALSE(Component<QMenu>("MEditar")->menuAction()->isVisible());
+}
+
+TEST_F(FramesTest, SolutionCommandsReachTheFrameActivatedLast) {
+  for (const Forwarding& command : kSolutionCommands) (form.get()->*command.Command)();
+  form->OpenSolutionFrame();
+  form->OpenSolutionFrame();
+  form->SolutionFrameActivated(0);
+  SolutionFrame(0).Log.Calls.clear();
+  for (const Forwarding& command : kSolutionCommands) {
+    SCOPED_TRACE(command.Handler);
+    (form.get()->*command.Command)();
+    EXPECT_EQ(SolutionFrame(0).Log.Calls.back(), command.Reaches);
+  }
+  EXPECT_EQ(SolutionFrame(1).Log.Calls, Calls{"RefreshStatistics"});
+  EXPECT_FALSE(Component("PanelSBSoluc")->isHidden());
+  EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
+}
+
+TEST_F(FramesTest, TheClipboardCopyFollowsTheFramesView) {
+  const std::pair<SolutionView, const char*> cases[] = {
+      {SolutionView::Group, "CopySingleTimetablesToClipboard"},
+      {SolutionView::AllRooms, "CopyAllTimetablesToClipboard"}};
+  for (const auto& [view, copy] : cases) {
+    services.ViewOfNewFrames = view;
+    form->OpenSolutionFrame();
+    form->SpeedButtonCopiaClipClick();
+    EXPECT_EQ(form->MarcoSoluc(), services.SolutionFrames.back());
+    EXPECT_EQ(services.SolutionFrames.back()->Log.Calls.back(), copy);
+  }
+}
+
+TEST_F(FramesTest, TheGridFontReachesTheNamedGridsOfTheActiveFrames) {
+  form->OpenSolutionFrame();
+  auto* sizes = Component<QComboBox>("OvcComboSizeFontBox");
+
+  sizes->setEditText("14");
+  EXPECT_EQ(form->ProgramSettings().GridFont.Size, 14);
+  EXPECT_EQ(DataFrame().DBGridNomAsg->font().pointSize(), 14);
+  EXPECT_EQ(DataFrame().DBGridNomAsg->horizontalHeader()->font().pointSize(), 14);
+  EXPECT_EQ(SolutionFrame(0).findChild<QWidget*>("DBGridSinColocar")->font().pointSize(), 14);
+
+  // A size that is no positive number keeps the font and still applies it.
+  DataFrame().DBGridNomAsg->setFont(QFont("Serif", 30));
+  sizes->setEditText("0");
+  EXPECT_EQ(form->ProgramSettings().GridFont.Size, 14);
+  EXPECT_EQ(DataFrame().DBGridNomAsg->font().pointSize(), 14);
+}
+
+TEST_F(FramesTest, TheReadyLayoutsSizeThePanelsAndNeverBelowZero) {
+  form->resize(1000, 700);
+  form->show();
+  QApplication::processEvents();
+  const int room = form->height() - Component("PanelSBAbrir")->height();
+  Settings& settings = form->ProgramSettings();
+
+  Component<QToolButton>("SBLayout1")->click();
+  EXPECT_EQ(settings.InfoPanelWidth, 300);
+  EXPECT_EQ(settings.SolutionPanelHeight, room / 2);
+  EXPECT_EQ(settings.SolutionPanelRestoreHeight, room / 2);
+  EXPECT_EQ(form->InfoPanelSize(), 300);
+  EXPECT_EQ(form->SolutionPanelSize(), room / 2);
+
+  // The solution alone is refused while the data have errors.
+  form->Model().Flags.ErrorsFound = 1;
+  Component<QToolButton>("SBLayout3")->click();
+  EXPECT_EQ(settings.SolutionPanelHeight, room / 2);
+  form->Model().Flags.ErrorsFound = 0;
+  Component<QToolButton>("SBLayout3")->click();
+  EXPECT_EQ(settings.SolutionPanelHeight, room - 80);
+
+  form->resize(600, 700);
+  QApplication::processEvents();
+  Component<QToolButton>("SBLayout2")->click();
+  EXPECT_EQ(settings.InfoPanelWidth, 0);
+  EXPECT_EQ(settings.SolutionPanelHeight, 0);
+  EXPECT_EQ(form->InfoPanelSize(), 0);
+}
+
+TEST_F(FramesTest, DraggingTheSplitterWhileThereAreErrorsKeepsTheHeightToRestore) {
+  form->ProgramSettings().SolutionPanelRestoreHeight = 250;
+  form->Model().Flags.ErrorsFound = 1;
+  form->SplitHorMoved();
+  EXPECT_EQ(form->ProgramSettings().SolutionPanelRestoreHeight, 250);
+  form->Model().Flags.ErrorsFound = 0;
+  form->SplitHorMoved();
+  EXPECT_EQ(form->ProgramSettings().SolutionPanelRestoreHeight, form->SolutionPanelSize());
+}
+
+}  // namespace
+}  // namespace zuriplan::testing

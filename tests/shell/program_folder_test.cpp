@@ -1,0 +1,56 @@
+#include "shell/program_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text/atomic_file.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+namespace {
+
+TEST(ProgramFolderTest, IsChosenFromTheEnvironmentAndNeverTheCurrentFolder) {
+  EXPECT_EQ(ChooseProgramFolder("/opt/zp", "/home/ana/.data", "/home/ana"), "/opt/zp");
+  EXPECT_EQ(ChooseProgramFolder("", "/home/ana/.data", "/home/ana"), "/home/ana/.data/zuriplan");
+  EXPECT_EQ(ChooseProgramFolder(nullptr, "relative", "/home/ana"),
+            "/home/ana/.local/share/zuriplan");
+  EXPECT_EQ(ChooseProgramFolder(nullptr, nullptr, "/home/ana"), "/home/ana/.local/share/zuriplan");
+  EXPECT_TRUE(ChooseProgramFolder(nullptr, nullptr, nullptr).empty());
+  EXPECT_TRUE(ChooseProgramFolder("zp", nullptr, nullptr).is_absolute());
+}
+
+TEST(ProgramFolderTest, IsSeededWithWhatItLacksAndKeepsWhatItHas) {
+  TempDir shipped, beside, home;
+  shipped.Write("Castellano.IDI", "shipped");
+  shipped.Write("ESCUELA.DAT", "sample");
+  std::filesystem::create_directories(shipped / "Plantillas" / "general");
+  shipped.Write("Plantillas/general/ASIG.DBF", "template");
+  beside.Write("Castellano.IDI", "beside");
+  beside.Write("Extra.IDI", "extra");
+  const std::filesystem::path folder = home / "zuriplan";
+  std::filesystem::create_directories(folder);
+  home.Write("zuriplan/escuela.dat", "the user's own");
+
+  std::string error;
+  ASSERT_TRUE(PrepareProgramFolder(folder, {shipped.Path(), beside.Path()}, error)) << error;
+
+  const auto read = [&](const std::filesystem::path& path) {
+    return ReadWholeFile(path, error).value_or("<missing>");
+  };
+  EXPECT_EQ(read(folder / "Castellano.IDI"), "shipped");
+  EXPECT_EQ(read(folder / "Extra.IDI"), "extra");
+  EXPECT_EQ(read(folder / "escuela.dat"), "the user's own");
+  EXPECT_FALSE(std::filesystem::exists(folder / "ESCUELA.DAT"));
+  EXPECT_EQ(read(folder / "Plantillas" / "general" / "ASIG.DBF"), "template");
+}
+
+TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
+  TempDir home;
+  home.Write("zuriplan", "a file in the way");
+  std::string error;
+  EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {}, error));
+  EXPECT_NE(error.find("zuriplan"), std::string::npos);
+  EXPECT_FALSE(PrepareProgramFolder({}, {}, error));
+}
+
+}  // namespace
+}  // namespace zuriplan::testing

@@ -1,0 +1,134 @@
+#include "tools/language_catalog.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include "model/messages.h"
+#include "model/settings.h"
+#include "platform/text/atomic_file.h"
+#include "platform/ui/scripted_host.h"
+#include "shell/about_box.h"
+#include "shell/language_dialog.h"
+#include "shell/language_dialog_owner.h"
+#include "shell/language_file_builder.h"
+#include "shell/language_file_messages.h"
+#include "shell/main_form.h"
+#include "shell/printed_texts_dialog.h"
+#include "shell/translation.h"
+#include "shell/translation_section.h"
+
+namespace zuriplan {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An empty program folder of its own, removed at the end, for the forms that read or write
+// their files while they start.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device seed;
+    path_ = fs::temp_directory_path() /
+            ("zuriplan-language-" + std::to_string(seed()) + std::to_string(seed()));
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The program around the forms while they are built: default settings, no language file, and a
+// host that refuses every question, so that no form can wait on the user.
+class CatalogProgram : public LanguageDialogOwner {
+ public:
+  fs::path ProgramFolder() const override { return folder_.Path(); }
+  Settings& LanguageSettings() override { return settings_; }
+  const Messages& LanguageTexts() const override { return messages_; }
+  Host& LanguageHost() override { return host_; }
+  void ReopenLanguageFile() override {}
+  void TranslateOpenScreens() override {}
+  void SaveLanguageSettings() override {}
+
+ private:
+  ScratchFolder folder_;
+  Settings settings_;
+  Messages messages_;
+  ScriptedHost host_;
+};
+
+// The main window's services as it starts: nothing to recreate, connect, write or dock.
+class CatalogServices : public ShellServices {
+ public:
+  bool RecreateWorkTables(Host&) override { return true; }
+  void AssignConnections(TMainForm&) override {}
+  bool WriteDataFile(TMainForm&, const std::string&) override { return false; }
+  void ResetAutosaveClock() override {}
+  void AutosaveTick(TMainForm&) override {}
+  DataFrame CreateDataFrame(TMainForm&, int) override { return {}; }
+  SolutionFrame CreateSolutionFrame(TMainForm&, int) override { return {}; }
+};
+
+using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
+
+// Every form whose texts the language file holds, in the order of its sections.
+const std::vector<FormMaker>& CatalogForms() {
+  static CatalogServices services;
+  static const std::vector<FormMaker> forms{
+      [](CatalogProgram& program) {
+        return std::make_unique<TMainForm>(services, program.ProgramFolder(),
+                                           &program.LanguageHost());
+      },
+      [](CatalogProgram& program) { return std::make_unique<TFormCambioIdioma2>(program); },
+      [](CatalogProgram& program) { return std::make_unique<TFormCambioIdioma>(program, true); },
+      [](CatalogProgram&) { return std::make_unique<TFormAcercade>(); },
+  };
+  return forms;
+}
+
+// A component without text shows what its form fills in as it runs (recent files, status
+// panels): the language file leaves it alone, or every translation would blank it again.
+std::vector<SectionLine> CaptionLines(QWidget& form) {
+  std::vector<SectionLine> lines = TranslatableTexts(form);
+  std::erase_if(lines, [](const SectionLine& line) { return line.Value.empty(); });
+  return lines;
+}
+
+std::vector<SectionLine> MessageLines() {
+  std::vector<SectionLine> lines;
+  for (const MessageText& message : BuiltinMessages())
+    lines.push_back({std::string(message.Key), std::string(message.Builtin)});
+  return lines;
+}
+
+}  // namespace
+
+std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
+  CatalogProgram program;
+  std::vector<LanguageSection> sections;
+  for (const FormMaker& make : CatalogForms()) {
+    const std::unique_ptr<QWidget> form = make(program);
+    sections.push_back({TranslationSection(form->objectName().toStdString()), CaptionLines(*form)});
+  }
+  sections.push_back({std::string(kMessageSection), MessageLines()});
+  return LanguageFileBytes(sections, error);
+}
+
+bool WriteDefaultLanguageFiles(const fs::path& folder, std::string& error) {
+  const std::optional<std::string> bytes = BuildDefaultLanguageFile(error);
+  return bytes && WriteFileAtomically(folder / kShippedLanguageFile, *bytes, error) &&
+         WriteFileAtomically(folder / kShippedLanguageCopy, *bytes, error);
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,24 @@
+// What a new language file holds: the texts of every form, each built as it starts with its
+// built-in captions, and the built-in message texts (shell/language_file_messages.h).
+//
+// The forms are listed in language_catalog.cpp, one line each: a new form adds its line there,
+// and the test of the shipped files then asks for "update_language_files" to be run.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace zuriplan {
+
+inline constexpr const char* kShippedLanguageFile = "Castellano.IDI";
+inline constexpr const char* kShippedLanguageCopy = "Castellano.INI";
+
+// The bytes of the default language file; nothing, with error filled, when a text cannot be
+// stored. Needs a QApplication.
+std::optional<std::string> BuildDefaultLanguageFile(std::string& error);
+
+// Writes the default language file and its untouched copy into folder.
+bool WriteDefaultLanguageFiles(const std::filesystem::path& folder, std::string& error);
+
+}  // namespace zuriplan
