@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <exception>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "database/data_module.h"
 #include "shell/main_form.h"
 #include "shell/program_folder.h"
@@ -27,6 +30,9 @@ int RunProgram() {
   ProgramServices services(dataMod);
   TMainForm mainForm(services, programFolder);
   if (!mainForm.ModelAllocated()) return EXIT_FAILURE;
+  // Without a window manager a maximised window keeps its minimum size; fill the screen first.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    mainForm.setGeometry(screen->availableGeometry());
   mainForm.showMaximized();
   return QApplication::exec();
 }
