@@ -4,6 +4,7 @@
 
 #include "model/abbrev_match.h"
 #include "model/availability.h"
+#include "model/working_status.h"
 #include "platform/text/fixed_field.h"
 
 namespace zuriplan {
@@ -85,8 +86,7 @@ void MergedAssignmentGrid(const TimetableModel& model, int line, const AbbrevPat
 void CountAvailability(const TimetableModel& model, Host& host, const Messages& messages,
                        const AbbrevPatterns& patterns, AvailabilitySource source,
                        AvailabilityTotals& totals) {
-  HourglassScope hourglass(host);
-  host.SetStatusText(0, messages.LoadMessage("STrabajando", " - Trabajando . . ."));
+  const WorkingStatus working(host, messages);
   totals.fill(AvailabilityTally{});
   switch (source) {
     case AvailabilitySource::AssignmentLines:
@@ -102,7 +102,6 @@ void CountAvailability(const TimetableModel& model, Host& host, const Messages& 
       TallyResources(model, model.Rooms, patterns.Room, totals);
       break;
   }
-  host.SetStatusText(0, "");
 }
 
 }  // namespace zuriplan

@@ -9,6 +9,7 @@
 #include "model/connection_grid_cells.h"
 #include "model/lookups.h"
 #include "model/messages.h"
+#include "model/working_status.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/host.h"
 
@@ -18,20 +19,6 @@ namespace {
 constexpr std::string_view kExtrasMemoryTag = "EN ASIGNACLAV 1";
 
 // "Trabajando" in the status line and the hourglass while the connections are organised.
-class WorkingScope {
- public:
-  WorkingScope(Host& host, const Messages& messages) : host_(host), hourglass_(host) {
-    host_.SetStatusText(0, messages.LoadMessage("STrabajando", " - Trabajando . . ."));
-  }
-  ~WorkingScope() { host_.SetStatusText(0, ""); }
-  WorkingScope(const WorkingScope&) = delete;
-  WorkingScope& operator=(const WorkingScope&) = delete;
-
- private:
-  Host& host_;
-  HourglassScope hourglass_;
-};
-
 bool AllocateExtras(TimetableModel& model) {
   if (!model.AssignmentExtras.empty()) return true;
   try {
@@ -127,7 +114,7 @@ void ListMembers(TimetableModel& model) {
 
 int AssignConnections(TimetableModel& model, Host& host, const Messages& messages) {
   if (model.Flags.ConnectionsPending == 0) return 1;
-  const WorkingScope working(host, messages);
+  const WorkingStatus working(host, messages);
   if (!AllocateExtras(model)) {
     ShowOutOfMemory(host, messages, kExtrasMemoryTag);
     return 0;

@@ -69,25 +69,6 @@ void MarkAllCellsFree(ResourceTable& table) {
   for (OccupancyGrid& grid : table.Grids) grid.fill(kFreeCell);
 }
 
-void ClearAssignment(Assignment& line) {
-  line = Assignment{};
-  line.Id = kNone;
-  line.Subject = kNone;
-  line.Group = kNone;
-  line.Teacher = kNone;
-  line.Room = kNone;
-  line.ConnectionNumber = kNone;
-  line.FlexConnectionNumber = kNone;
-  line.ConnectionLevel = kNone;
-}
-
-void ClearTeacherAssignment(TeacherAssignment& record) {
-  record = TeacherAssignment{};
-  record.Id = kNone;
-  record.Subject = kNone;
-  std::fill(std::begin(record.Teachers), std::end(record.Teachers), kNone);
-}
-
 template <std::size_t N>
 bool HoldsHalfSign(const char (&field)[N]) {
   return FieldText(field).find(kHalfSign) != std::string_view::npos;
@@ -135,6 +116,30 @@ ResourceTable& TimetableModel::Resources(ResourceKind kind) {
 
 const ResourceTable& TimetableModel::Resources(ResourceKind kind) const {
   return const_cast<TimetableModel&>(*this).Resources(kind);
+}
+
+void ClearSubjectName(SubjectName& name) {
+  name = SubjectName{};
+  name.Id = kNone;
+}
+
+void ClearAssignment(Assignment& line) {
+  line = Assignment{};
+  line.Id = kNone;
+  line.Subject = kNone;
+  line.Group = kNone;
+  line.Teacher = kNone;
+  line.Room = kNone;
+  line.ConnectionNumber = kNone;
+  line.FlexConnectionNumber = kNone;
+  line.ConnectionLevel = kNone;
+}
+
+void ClearTeacherAssignment(TeacherAssignment& record) {
+  record = TeacherAssignment{};
+  record.Id = kNone;
+  record.Subject = kNone;
+  std::fill(std::begin(record.Teachers), std::end(record.Teachers), kNone);
 }
 
 Session EmptySession() {
@@ -214,10 +219,7 @@ void FreeModel(TimetableModel& model) {
 }
 
 void ClearModel(TimetableModel& model) {
-  for (SubjectName& name : model.SubjectNames) {
-    name = SubjectName{};
-    name.Id = kNone;
-  }
+  for (SubjectName& name : model.SubjectNames) ClearSubjectName(name);
   ClearResources(model.Teachers);
   ClearResources(model.Groups);
   ClearResources(model.Rooms);

@@ -85,6 +85,24 @@ struct UnarrangedMember {
   bool operator==(const UnarrangedMember&) const = default;
 };
 
+// The 1-based line of each slot's row in its work table, as the transfer routines and the data
+// checks last numbered the rows; the checks print them in their findings. Assignment lines keep
+// theirs in their AssignmentExtra records.
+struct LineNumberTables {
+  std::array<int32_t, kSubjectNameCapacity> SubjectNames{};
+  std::array<int32_t, kResourceCapacity> Groups{};
+  std::array<int32_t, kResourceCapacity> Teachers{};
+  std::array<int32_t, kResourceCapacity> Rooms{};
+  std::array<int32_t, kTeacherAssignmentCapacity> TeacherAssignments{};
+
+  std::array<int32_t, kResourceCapacity>& Of(ResourceKind kind) {
+    return kind == ResourceKind::Group ? Groups : kind == ResourceKind::Teacher ? Teachers : Rooms;
+  }
+  const std::array<int32_t, kResourceCapacity>& Of(ResourceKind kind) const {
+    return kind == ResourceKind::Group ? Groups : kind == ResourceKind::Teacher ? Teachers : Rooms;
+  }
+};
+
 // One digit per row of a flexible connection's grid (row 0 never moves).
 inline constexpr int kArrangementDigitCount = 10;
 
@@ -151,6 +169,9 @@ class TimetableModel {
   std::array<int32_t, kArrangementDigitCount> ArrangementDigits{};
   // What the last build of each connection's grid left unlaid.
   std::vector<UnarrangedMember> UnarrangedMembers;
+
+  // Line numbers of the data-entry tables' rows (see LineNumberTables).
+  LineNumberTables TableLineNumbers;
 };
 
 // Allocates every table at its capacity, sets the general parameters' defaults and clears the
@@ -172,5 +193,11 @@ int RingFirstMember(const TimetableModel& model, int s);
 // 0 when whole hours suffice; 1 a text holds "½", 2 a session starts on a half hour, 3 a cell
 // text does.
 int NeedsHalfHours(TimetableModel& model);
+
+// A free slot as the clearing of the model leaves it: zeroed, with Id (and, for lines, every
+// reference and connection key; for teacher assignments the subject and the ten teachers) none.
+void ClearSubjectName(SubjectName& name);
+void ClearAssignment(Assignment& line);
+void ClearTeacherAssignment(TeacherAssignment& record);
 
 }  // namespace zuriplan
