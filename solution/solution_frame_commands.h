@@ -3,8 +3,13 @@
 #pragma once
 
 #include "model/numbered_kinds.h"
+#include "model/records.h"
 
 namespace zuriplan {
+
+namespace dbf {
+class Table;
+}
 
 class SolutionFrameCommands {
  public:
@@ -19,6 +24,11 @@ class SolutionFrameCommands {
   // The transfer routines rewrite the teacher, group and room work tables under the frame.
   virtual void CloseEntityTables() = 0;
   virtual void ReopenEntityTables() = 0;
+  // Whether its PageControl shows the single timetable of the kind (TabProfe, TabGrupo, TabAula).
+  virtual bool ShowsSinglePage(ResourceKind kind) const = 0;
+  // Its own cursor on the kind's work table (TablaProf, TablaGrup, TablaAula), null while it
+  // has none; moving it makes the frame show that row's entity.
+  virtual dbf::Table* EntityCursor(ResourceKind kind) = 0;
 
   // Edit commands of the current timetable cell or report row.
   virtual void MEditarClick() = 0;

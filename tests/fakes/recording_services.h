@@ -2,6 +2,7 @@
 // that tests of the main window and of the generation run can check what was asked of them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   ZP_RECORD(ConfigureCell)
   ZP_RECORD(CloseEntityTables)
   ZP_RECORD(ReopenEntityTables)
+  // A single-entity view shows its page of that kind.
+  bool ShowsSinglePage(ResourceKind kind) const override {
+    return static_cast<int>(view_) <= static_cast<int>(SolutionView::Room) && KindOf(view_) == kind;
+  }
+  dbf::Table* EntityCursor(ResourceKind) override { return Cursor; }
+  dbf::Table* Cursor = nullptr;  // what EntityCursor gives for every kind
   ZP_RECORD(MEditarClick)
   ZP_RECORD(MEditar2Click)
   ZP_RECORD(MCopiarClick)
@@ -80,6 +87,26 @@ class RecordingDataEntry : public DataEntryCommands {
   ZP_RECORD(ShowSubjectColourPanel)
   ZP_RECORD(ShowConnectionPanel)
   ZP_RECORD(FillTeacherWorkload)
+
+  // What the row hooks and change handlers read: set by the test.
+  DataEntryPage Page = DataEntryPage::TabNomAsg;
+  DataEntryGrid Grid = DataEntryGrid::None;
+  dbf::Table* Current = nullptr;
+  dbf::Table* Master = nullptr;
+  std::optional<ResourceKind> Entities;
+  AssignmentFilterTexts Filters;
+  SolutionFrameCommands* SyncFrame = nullptr;
+  DataEntryPage ActivePage() override { return Page; }
+  DataEntryGrid CurrentGrid() override { return Grid; }
+  dbf::Table* CurrentTable() override { return Current; }
+  dbf::Table* MasterTable() override { return Master; }
+  std::optional<ResourceKind> CurrentEntities() override { return Entities; }
+  AssignmentFilterTexts FilterTexts() override { return Filters; }
+  SolutionFrameCommands* SolutionFrameToSync() override { return SyncFrame; }
+  ZP_RECORD(SetStructureChanged)
+  ZP_RECORD(DBGridAsigEstructExit)
+  ZP_RECORD(FocusCurrentGrid)
+  void RepaintNavigator(ResourceKind) override { Log.Record("RepaintNavigator"); }
 };
 
 class RecordingPrint : public PrintCommands {

@@ -1,0 +1,75 @@
+// The change handlers of the data-entry tables, bound to the data module's data sources for the
+// life of the data-entry frame. They load a changed row into its model slot, carry a changed
+// abbreviation of a subject name, teacher, group or room into every line and teacher
+// assignment that refers to it, show and number the lines of the teacher, group, room or
+// connection shown, move the current solution frame to the same teacher, group or room and
+// refresh the side panels. They show no messages. Rows whose "ID" is no slot of their kind
+// leave the model alone.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "database/data_module.h"
+#include "database/table_transfer.h"
+#include "dataentry/data_entry_commands.h"
+#include "model/records.h"
+#include "model/timetable_model.h"
+#include "platform/dbf/table.h"
+
+namespace zuriplan {
+
+class Host;
+class Messages;
+struct TouchedTables;
+
+class DataEntryChangeHandlers {
+ public:
+  // Binds the handlers to DataSourceNomAsg, DataSourceProf, DataSourceGrup, DataSourceAula,
+  // DataSourceAsig, DataSourceAsigEstruct, DataSourceAsigProf and DataSourceConex. Every
+  // argument must outlive the handlers.
+  DataEntryChangeHandlers(TimetableModel& model, TDataMod& dataMod, Host& host,
+                          const Messages& messages, TableTransfer& transfer,
+                          DataEntryCommands& frame);
+  // Unbinds them.
+  ~DataEntryChangeHandlers();
+  DataEntryChangeHandlers(const DataEntryChangeHandlers&) = delete;
+  DataEntryChangeHandlers& operator=(const DataEntryChangeHandlers&) = delete;
+
+  // A modified subject name is loaded and its abbreviation carried to the lines and teacher
+  // assignments; then the subject-colour panel.
+  void DataSourceNomAsgDataChange();
+  // On the kind's tab: the detail view shows the lines of the current row, the solution frame
+  // follows it, a modified row is loaded and its abbreviation carried, and a move to another
+  // row refreshes the side panels.
+  void DataSourceProfDataChange();
+  void DataSourceGrupDataChange();
+  void DataSourceAulaDataChange();
+  // A modified line or teacher assignment, in its own grid, is loaded into its slot.
+  void DataSourceAsigDataChange();
+  void DataSourceAsigEstructDataChange();
+  void DataSourceAsigProfDataChange();
+  // On the connections tab: the detail view shows the lines of the current connection.
+  void DataSourceConexDataChange();
+
+ private:
+  void ResourceDataChange(ResourceKind kind);
+  void FollowInSolutionFrame(ResourceKind kind, const std::string& abbrev);
+  // Whether a change of a line or teacher-assignment table is an edit to load: not while the
+  // tables are written or checked, only from the table's own grid, and only a modified row.
+  bool IsEditToLoad(dbf::Table& table, bool ownGrid, bool needsRows);
+  void StoreTouched(const TouchedTables& touched);
+  void AssignConnections();
+
+  TimetableModel& model_;
+  TDataMod& dataMod_;
+  Host& host_;
+  const Messages& messages_;
+  TableTransfer& transfer_;
+  DataEntryCommands& frame_;
+  // The record number of the teacher, group and room row for which the side panels were last
+  // refreshed, by ResourceKind; -1 before the first.
+  std::array<int64_t, 3> lastRecNo_{-1, -1, -1};
+};
+
+}  // namespace zuriplan

@@ -1,0 +1,74 @@
+// Subject names: "Nomasg.dbf" through TablaNomAsg.
+#include <algorithm>
+#include <span>
+
+#include "database/colour_normalisation.h"
+#include "database/row_walk.h"
+#include "database/table_rewrite.h"
+#include "database/table_transfer.h"
+#include "database/transfer_fields.h"
+#include "model/colours.h"
+#include "platform/text/fixed_field.h"
+
+namespace zuriplan {
+
+void TableTransfer::StoreSubjectNames() {
+  dbf::Table* const listCursor[] = {&dataMod_.TablaNomAsgList};
+  RewriteTable(dataMod_, dataMod_.TablaNomAsg, listCursor, {}, [&](dbf::Table& table) {
+    int line = 0;
+    const int used = std::clamp(model_.SubjectNameCount, 0, kSubjectNameCapacity);
+    for (int slot = 0; slot < used; ++slot) {
+      SubjectName& name = model_.SubjectNames[slot];
+      if (!IsReal(name.Id, kSubjectNameCapacity)) continue;
+      NormaliseColours(name, DefaultColour(model_, slot));
+      model_.TableLineNumbers.SubjectNames[slot] = ++line;
+      AppendRow(table, [&] {
+        WriteSmallInt(table.FieldByName("N"), line);
+        WriteSmallInt(table.FieldByName("ID"), slot);
+        table.FieldByName("ABREV").SetString(FieldText(name.Abbrev));
+        table.FieldByName("NOMBRE").SetString(FieldText(name.Name));
+        table.FieldByName("ABREV8").SetString(FieldText(name.Abbrev8));
+        WriteSmallInt(table.FieldByName("POND"), name.Weight);
+        table.FieldByName("COLORFONDO").SetString(ColourText(name.BackgroundColour));
+        WriteSmallInt(table.FieldByName("ESTILOFOND"), name.BackgroundStyle);
+        table.FieldByName("COLORFUENT").SetString(ColourText(name.FontColour));
+      });
+    }
+  });
+}
+
+void TableTransfer::LoadSubjectNames() {
+  dbf::Table& table = dataMod_.TablaNomAsg;
+  if (dataMod_.TablaNomAsgList.Active()) dataMod_.TablaNomAsgList.Refresh();
+  TableRowWalk walk(table);
+  for (SubjectName& name : model_.SubjectNames) ClearSubjectName(name);
+  model_.SubjectNameCount = 0;
+  walk.VisitRows([&] {
+    if (const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity))
+      LoadSubjectNameRow(*slot);
+  });
+  walk.Finish();
+  checks_.CheckSubjectNames();
+  frame_.AdjustPanels();
+}
+
+void TableTransfer::LoadSubjectNameRow(int i) {
+  if (!IsReal(i, kSubjectNameCapacity)) return;
+  dbf::Table& table = dataMod_.TablaNomAsg;
+  SubjectName& name = model_.SubjectNames[i];
+  ClearSubjectName(name);
+  ReadText(table.FieldByName("ABREV"), name.Abbrev);
+  if (FieldText(name.Abbrev).empty()) return;  // the slot stays free
+  name.Id = i;
+  model_.TableLineNumbers.SubjectNames[i] = Saturated<int32_t>(ReadWhole(table.FieldByName("N")));
+  ReadText(table.FieldByName("NOMBRE"), name.Name);
+  ReadText(table.FieldByName("ABREV8"), name.Abbrev8);
+  name.Weight = Saturated<int8_t>(ReadWhole(table.FieldByName("POND")));
+  name.BackgroundColour = ReadColour(table.FieldByName("COLORFONDO"));
+  name.BackgroundStyle = Saturated<int32_t>(ReadWhole(table.FieldByName("ESTILOFOND")));
+  name.FontColour = ReadColour(table.FieldByName("COLORFUENT"));
+  NormaliseColours(name, DefaultColour(model_, i));
+  model_.SubjectNameCount = std::max(model_.SubjectNameCount, i + 1);
+}
+
+}  // namespace zuriplan
