@@ -21,8 +21,14 @@ void SkipBlanks(std::string_view text, std::size_t& position) {
   while (position < text.size() && IsBlank(text[position])) ++position;
 }
 
-// A decimal integer with an optional sign, after optional blanks, as "%d" reads it.
-std::optional<int32_t> ScanInteger(std::string_view text, std::size_t& position) {
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+// The count as far as the table really reaches, so that header and sections always agree.
+int32_t Capped(int64_t count, int64_t capacity) { return std::clamp<int64_t>(count, 0, capacity); }
+
+}  // namespace
+
+std::optional<int32_t> ScanHeaderInteger(std::string_view text, std::size_t& position) {
   SkipBlanks(text, position);
   std::size_t digits = position;
   if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
@@ -37,13 +43,6 @@ std::optional<int32_t> ScanInteger(std::string_view text, std::size_t& position)
   position = end;
   return value;
 }
-
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-// The count as far as the table really reaches, so that header and sections always agree.
-int32_t Capped(int64_t count, int64_t capacity) { return std::clamp<int64_t>(count, 0, capacity); }
-
-}  // namespace
 
 void ApplyDataFileWeek(const DataFileWeek& week, GeneralParameters& parameters) {
   parameters.DaysPerWeek = week.DaysPerWeek;
@@ -124,7 +123,7 @@ std::optional<ScannedHeader> ScanCurrentHeader(std::string_view image) {
   if (!magic) return std::nullopt;
   scanned.Header.Magic = std::move(*magic);
   for (int32_t& value : scanned.Header.Values) {
-    const std::optional<int32_t> read = ScanInteger(image, position);
+    const std::optional<int32_t> read = ScanHeaderInteger(image, position);
     if (!read) return std::nullopt;
     value = *read;
   }
@@ -156,18 +155,19 @@ DataFileRefusal CheckCurrentHeader(const DataFileHeader& header) {
   if (header[HeaderField::LastSession] < -1) return DataFileRefusal::Incompatible;
   if (header[HeaderField::LastSession] >= kSessionCapacity) return DataFileRefusal::TooLarge;
 
-  if (!InRange(header[HeaderField::DaysPerWeek], 1, kMaxDays) ||
-      !InRange(header[HeaderField::HoursPerDay], 1, kMaxHours) ||
-      !InRange(header[HeaderField::TeacherMaxHours], 0, kMaxHours) ||
-      !InRange(header[HeaderField::TeacherMinHours], 0, kMaxHours))
-    return DataFileRefusal::Incompatible;
-  for (int i = 0; i < 6; ++i)
-    if (!InRange(header.Values[static_cast<int>(HeaderField::Cut1) + i], 0, kMaxHours))
-      return DataFileRefusal::Incompatible;
+  if (!WeekInRange(HeaderWeek(header))) return DataFileRefusal::Incompatible;
   for (int f = static_cast<int>(HeaderField::HalfHourMode);
        f <= static_cast<int>(HeaderField::PreferenceMacros); ++f)
     if (!InRange(header.Values[f], 0, 1)) return DataFileRefusal::Incompatible;
   return DataFileRefusal::None;
+}
+
+bool WeekInRange(const DataFileWeek& week) {
+  return InRange(week.DaysPerWeek, 1, kMaxDays) && InRange(week.HoursPerDay, 1, kMaxHours) &&
+         InRange(week.TeacherMaxHours, 0, kMaxHours) &&
+         InRange(week.TeacherMinHours, 0, kMaxHours) &&
+         std::all_of(week.Cuts.begin(), week.Cuts.end(),
+                     [](int32_t cut) { return InRange(cut, 0, kMaxHours); });
 }
 
 DataFileWeek HeaderWeek(const DataFileHeader& header) {

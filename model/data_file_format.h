@@ -91,6 +91,10 @@ std::string FormatDataFileHeader(const DataFileHeader& header);
 // position moves past it. Nothing when there is no token or it is too long to be a magic.
 std::optional<std::string> ScanMagicToken(std::string_view image, std::size_t& position);
 
+// A decimal integer with an optional sign, after optional blanks, as "%d" reads it; position
+// moves past it. Nothing when there is none or it does not fit 32 bits.
+std::optional<int32_t> ScanHeaderInteger(std::string_view text, std::size_t& position);
+
 // A current-format header scanned from the start of image: the magic and 30 integers, each after
 // optional blanks; the sections start one byte after the last integer. Nothing when the text
 // cannot be read so, or an integer does not fit 32 bits.
@@ -106,6 +110,9 @@ std::optional<ScannedHeader> ScanCurrentHeader(std::string_view image);
 DataFileRefusal CheckCurrentHeader(const DataFileHeader& header);
 
 DataFileWeek HeaderWeek(const DataFileHeader& header);
+
+// Days 1..7, hours 1..20, daily limits and cuts 0..20.
+bool WeekInRange(const DataFileWeek& week);
 
 // The binary sections in file order.
 enum class DataFileSection {

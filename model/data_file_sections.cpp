@@ -1,20 +1,17 @@
 // The sections of a current-format data file, read into a model that the common start of
 // ApplyDataFile has emptied.
-#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <span>
 #include <string_view>
-#include <unordered_set>
 
 #include "model/comment_file.h"
 #include "model/data_file_paths.h"
+#include "model/data_file_read_steps.h"
 #include "model/data_file_reader.h"
 #include "model/data_file_repair.h"
-#include "model/effective_resources.h"
 #include "model/lookups.h"
 #include "model/record_codec.h"
-#include "model/teacher_assignment_use.h"
 #include "platform/text/fixed_field.h"
 
 namespace zuriplan {
@@ -53,17 +50,8 @@ void ReadRecords(SectionReader& in, std::vector<Record>& records, int count) {
 // The older layout of a cell text (format letter "H"): its owners by abbreviation.
 CellText ConvertOldCellText(std::span<const uint8_t, kCellTextBytes> bytes,
                             const TimetableModel& model) {
-  const auto text = [&](std::size_t offset, std::size_t size) {
-    return FieldText(reinterpret_cast<const char*>(bytes.data()) + offset, size);
-  };
-  CellText converted{};
-  converted.CellPosition = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
-  converted.OwnerTeacher = FindResourceByAbbrev(model.Teachers, text(2, 5), -1);
-  converted.OwnerGroup = FindResourceByAbbrev(model.Groups, text(7, 5), -1);
-  converted.OwnerRoom = FindResourceByAbbrev(model.Rooms, text(12, 5), -1);
-  for (int line = 0; line < kCellTextLines; ++line)
-    SetFieldText(converted.Lines[line], text(17 + 26 * line, 26));
-  return converted;
+  const std::string_view record(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  return CellTextByAbbrevs(static_cast<int16_t>(bytes[0] | bytes[1] << 8), record.substr(2), model);
 }
 
 void TakeHeaderOptions(const DataFileHeader& header, GeneralParameters& parameters) {
@@ -76,22 +64,13 @@ void TakeHeaderOptions(const DataFileHeader& header, GeneralParameters& paramete
   parameters.PreferenceMacros = header[HeaderField::PreferenceMacros];
 }
 
-// Rooms are looked up anew from their abbreviations; the options the lines use are switched on.
+// Rooms are looked up anew from their abbreviations.
 void ResolveAssignments(TimetableModel& model) {
-  GeneralParameters& parameters = model.Parameters;
   for (int a = 0; a < model.AssignmentCount; ++a) {
     Assignment& line = model.Assignments[a];
     RepairAssignment(line);
     line.Room = FindResourceByAbbrev(model.Rooms, FieldText(line.RoomAbbrev), -1);
-    if (line.Room == kOpen) parameters.UndeterminedRooms = 1;
-    if (line.Teacher == kOpen) parameters.UndeterminedTeachers = 1;
-    if (line.FlexConnectionNumber < kOpen) parameters.FlexibleConnections = 1;
   }
-}
-
-bool AnyRestrictions(const ResourceTable& table) {
-  return std::any_of(table.Records.begin(), table.Records.begin() + table.Count,
-                     [](const Resource& r) { return !FieldText(r.Restrictions).empty(); });
 }
 
 // Rows whose Id is neither their slot nor free stay empty; the use counts are recounted from the
@@ -103,50 +82,16 @@ void ReadTeacherAssignments(SectionReader& in, TimetableModel& model, int count)
     DecodeRecord(in.Next<kTeacherAssignmentBytes>(), record);
     if (record.Id != slot && record.Id != kNone) continue;
     RepairTeacherAssignment(record);
-    std::fill(std::begin(record.UseCounts), std::end(record.UseCounts), 0);
     model.TeacherAssignments[slot] = record;
     if (record.Id != kNone) used = slot + 1;
   }
   model.TeacherAssignmentCount = used;
 }
 
-void EnterInGrid(ResourceTable& table, int32_t resource, int session, int32_t start,
-                 int32_t length) {
-  if (!IsReal(resource, table.Capacity()) || table[resource].Id >= kNone) return;
-  int32_t* grid = table[resource].Occupancy;
-  std::fill(grid + start, grid + start + length, session);
-}
-
-// Every session in file order: the half-hour option, the teacher-assignment uses, and the cells
-// of the placed ones in the grids of the group, teacher and room they use.
-void PlaceReadSessions(TimetableModel& model, Host& host) {
-  const int sessions = model.LastSession + 1;
-  int shownPercent = -1;
-  for (int s = 0; s < sessions; ++s) {
-    const Session& session = model.Sessions[s];
-    if (session.Length == 1) model.Parameters.HalfHourMode = 1;
-    CountTeacherAssignmentUse(model, s);
-    const int percent = static_cast<int>((s + 1) * 100LL / sessions);
-    if (percent % 2 == 0 && percent != shownPercent) {
-      host.ShowProgress(percent, 100);
-      shownPercent = percent;
-    }
-    if (session.StartCell == kFreeCell) continue;
-    EnterInGrid(model.Groups, EffectiveGroup(session), s, session.StartCell, session.Length);
-    EnterInGrid(model.Teachers, EffectiveTeacher(session), s, session.StartCell, session.Length);
-    EnterInGrid(model.Rooms, EffectiveRoom(session), s, session.StartCell, session.Length);
-  }
-}
-
 void ReadSessions(SectionReader& in, TimetableModel& model, int lastSession, Host& host) {
   model.LastSession = lastSession;
-  for (int s = 0; s <= lastSession; ++s) {
-    Session& session = model.Sessions[s];
-    DecodeRecord(in.Next<kSessionBytes>(), session);
-    RepairSession(session, model.Parameters);
-  }
-  RepairRings(model);
-  PlaceReadSessions(model, host);
+  for (int s = 0; s <= lastSession; ++s) DecodeRecord(in.Next<kSessionBytes>(), model.Sessions[s]);
+  SettleReadSessions(model, host);
 }
 
 void ReadCellTexts(SectionReader& in, TimetableModel& model, int count, bool oldLayout) {
@@ -160,35 +105,6 @@ void ReadCellTexts(SectionReader& in, TimetableModel& model, int count, bool old
     RepairCellText(text, model.Parameters);
   }
   model.CellTextCount = count;
-}
-
-// Each text once, in the order first met.
-class DistinctTexts {
- public:
-  void Add(std::string_view text) {
-    if (seen_.insert(text).second) texts_.emplace_back(text);
-  }
-  const std::vector<std::string>& Texts() const { return texts_; }
-
- private:
-  std::unordered_set<std::string_view> seen_;
-  std::vector<std::string> texts_;
-};
-
-// The departments of the used teachers (an empty one too) and the lines of the placed cell texts.
-void FillWorkTables(const TimetableModel& model, DataFileServices& services) {
-  DistinctTexts departments;
-  for (int t = 0; t < model.Teachers.Count; ++t)
-    if (model.Teachers[t].Id != kNone) departments.Add(FieldText(model.Teachers[t].Department));
-  services.AddDepartments(departments.Texts());
-
-  DistinctTexts phrases;
-  for (const CellText& text : model.CellTexts) {
-    if (text.CellPosition == kFreeCell) continue;
-    for (const auto& line : text.Lines)
-      if (!FieldText(line).empty()) phrases.Add(FieldText(line));
-  }
-  services.AddCellTextPhrases(phrases.Texts());
 }
 
 void ReadResourceComments(SectionReader& in, TimetableModel& model, int count) {
@@ -224,10 +140,7 @@ void ReadCurrentDataFile(const CheckedDataFile& file, DataFileContext& context) 
   model.AssignmentCount = count(DataFileSection::Assignments);
   FreeRecordsWithForeignIds(model);
   ResolveAssignments(model);
-  if (NeedsHalfHours(model) != 0) model.Parameters.HalfHourMode = 1;
-  if (AnyRestrictions(model.Teachers) || AnyRestrictions(model.Groups) ||
-      AnyRestrictions(model.Rooms))
-    model.Parameters.PreferenceMacros = 1;
+  SetOptionsShownByData(model);
 
   ReadTeacherAssignments(in, model, count(DataFileSection::TeacherAssignments));
   ReadRecords<kConnectionBytes>(in, model.Connections, count(DataFileSection::Connections));
@@ -236,7 +149,8 @@ void ReadCurrentDataFile(const CheckedDataFile& file, DataFileContext& context) 
   in.NextBlock(model.SolutionComment);
   ReadCellTexts(in, model, count(DataFileSection::CellTexts),
                 FormatLetter(header.Magic) == kOldCellTextFormatLetter);
-  FillWorkTables(model, context.Services);
+  AddTeacherDepartments(model, context.Services);
+  AddCellTextPhrases(model, context.Services);
 
   // The comments of the old comment file first, so that the file's own take their slots.
   const std::filesystem::path commentFile =

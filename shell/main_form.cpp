@@ -118,17 +118,8 @@ void TMainForm::SaveLanguageSettings() {
   if (!CurrentDataPath().empty()) SaveDataFileSettings();
 }
 
-bool TMainForm::FormClose() {
-  const StateFlags& flags = model_.Flags;
-  if (flags.DataModified == 0 && flags.SolutionModified == 0) return true;
-  const std::string question = messages_.FormatMessage(
-      "SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?", CurrentDataName());
-  if (host_->ShowMessage(MessageCaption::Warning, question, MessageIcon::Question,
-                         MessageButtons::YesNo) != MessageResult::Yes)
-    return true;
-  // A save that failed keeps the window open with the data set unchanged.
-  return services_.WriteDataFile(*this, CurrentDataPath());
-}
+// A save that failed keeps the window open with the data set unchanged.
+bool TMainForm::FormClose() { return OfferToSave(); }
 
 void TMainForm::FormDestroy() {
   // The widgets going away move the focus; this window no longer follows it, nor the idle loop.

@@ -15,7 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "database/error_panels.h"
+#include "model/data_file_context.h"
+#include "model/legacy_data_reader.h"
 #include "model/messages.h"
+#include "model/organising_tables.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/text/ini_file.h"
@@ -33,11 +37,16 @@ class QTimer;
 
 namespace zuriplan {
 
+class ExchangeCommands;
 class Host;
+class PrintCommands;
 class QtHost;
 class StatusLine;
 
-class TMainForm : public QMainWindow, public LanguageDialogOwner {
+class TMainForm : public QMainWindow,
+                  public LanguageDialogOwner,
+                  public DataFileServices,
+                  public ErrorPanels {
   Q_OBJECT
 
  public:
@@ -50,6 +59,9 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   ~TMainForm() override;
 
   TimetableModel& Model() { return model_; }
+  // The tables of the last organisation, which the generation run reads.
+  OrganisingTables& Organising() { return organising_; }
+  DataFileState& FileState() { return fileState_; }
   Settings& ProgramSettings() { return settings_; }
   const Messages& Texts() const { return messages_; }
   Host& UserHost() { return *host_; }
@@ -95,8 +107,26 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   void DataFrameActivated();
   void SolutionFrameActivated(int slot);
 
+  // What reading and writing the data file work with: this window's model, settings, current
+  // data file, host and texts, and its work tables and menus.
+  DataFileContext FileContext();
+  // Writes the data set to path; false, already reported, when it could not.
+  bool WriteDataFile(const std::string& path);
+  // "&Salvar datos" and "Salvar datos &como...": false when nothing was written.
+  bool SaveDataSet();
+  bool SaveDataSetAs();
+
+  // What a data-file read asks of the window.
+  void AddDepartments(const std::vector<std::string>& departments) override;
+  void AddCellTextPhrases(const std::vector<std::string>& phrases) override;
+  void RecentFilesChanged() override;
+  void DataFileOpened() override;
+
   void UpdateCaption();
-  void AdjustPanels();
+  // Shows in the current solution frame the teacher, group or room of the data-entry frame's
+  // page; called by every page change of the data-entry frame.
+  void SyncSolutionFrame();
+  void AdjustPanels() override;
   void ApplyGridFont();
   void RefreshRecentFiles();
   // Write the program's ConfigFile and the current data file's own; a failure is shown to the
@@ -117,6 +147,7 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   void MSalvarDatosClick();
   void MSalvarDatosComoClick();
   void NuevaSolucClick();
+  void MAbrirSolClick();
   void MSalvarestadoactualClick();
   void MRecuperarEstadosAnterioresClick();
   void MImportardatosGestionClick();
@@ -192,6 +223,34 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   void AddGenerationMenu();
   void Bind(QAction* item, void (TMainForm::*handler)());
 
+  // The file commands.
+  // The save question while the data set has unsaved changes: false when the user's save failed,
+  // and the command that asked must stop.
+  bool OfferToSave();
+  std::optional<std::string> ChooseDataFileToOpen();
+  // Opens the data file at path as FileOpen and the recent files do: the file is checked before
+  // any frame closes, so that a refused one leaves everything as it was.
+  void OpenDataFile(const std::string& path);
+  // Closes every frame with the checks off and recreates the work tables; false when the tables
+  // could not be made.
+  bool ReplaceDataSet();
+  void ShowOpenedDataSet(bool legacy);
+  std::string NewDataSetPath();
+  void CloseSolutionFrames();
+  // The general-parameters dialog; true when confirmed.
+  bool ShowGeneralParameters();
+
+  // The generation commands act only while the data-entry frame exists.
+  void RunGenerationMode(GenerationMode mode);
+  void ShowGenerationItemsEnabled();
+
+  // The print command on each kind of frame.
+  void PrintDataFrame(PrintCommands& printing);
+  void PrintSolutionFrame(PrintCommands& printing);
+  // The name of the page the solution frame's page control of that name shows.
+  QString SolutionFramePage(const char* pageControl) const;
+  bool SolutionFrameShowsTimetable() const;
+
   // The collapsed panels keep their sizes in the settings; these change only what shows.
   void SetSolutionPanelSize(int height);
   void SetInfoPanelSize(int width);
@@ -210,6 +269,7 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   std::vector<QPointer<QWidget>> OpenFrames() const;
   void ForwardToDataFrame(void (DataEntryCommands::*command)());
   void ForwardToSolutionFrame(void (SolutionFrameCommands::*command)());
+  void ForwardToExchange(void (ExchangeCommands::*command)());
 
   ShellServices& services_;
   TimetableModel model_;
@@ -217,6 +277,9 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   SettingsEnvironment environment_;
   std::optional<IniFile> languageFile_;
   Messages messages_;
+  DataFileState fileState_;
+  LegacyDataReader legacyReader_;
+  OrganisingTables organising_;
 
   QPointer<QWidget> dataFrame_;
   DataEntryCommands* dataCommands_ = nullptr;
@@ -249,6 +312,7 @@ class TMainForm : public QMainWindow, public LanguageDialogOwner {
   QAction* MMarcoSoluciones = nullptr;
   QAction* MReorganizarAutomat = nullptr;
   QAction* MSincro = nullptr;
+  std::vector<QAction*> generationItems_;                   // the six items that start a run
   std::array<QAction*, kRecentFileCount> historyInicio_{};  // MHist01..MHist05
   std::array<QAction*, kRecentFileCount> historyDatos_{};   // MHist1..MHist5
 

@@ -1,8 +1,9 @@
-// The menu and tool-bar commands: those that only forward to the active frame, the toggles, and
-// the handlers that the file, generation, printing, exchange and dialog work fills in.
+// The menu and tool-bar commands that forward: to the active frame, to the generation run and to
+// the exchange; the toggles and the synchronisation of the views.
 #include <QAction>
 #include <QCheckBox>
 
+#include "exchange/exchange_commands.h"
 #include "shell/about_box.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
@@ -119,37 +120,71 @@ void TMainForm::ShowSyncViews() {
 void TMainForm::CBSincroClick() {
   settings_.SyncViews = settings_.SyncViews != 0 ? 0 : 1;
   ShowSyncViews();
+  SyncSolutionFrame();
 }
 
 void TMainForm::MSincroClick() { CBSincroClick(); }
 
-// Filled in by the work that builds what each one calls.
-void TMainForm::FileNew() {}
-void TMainForm::FileOpen() {}
-void TMainForm::MHistClick() {}
-void TMainForm::FilePrint() {}
-void TMainForm::MSalvarDatosClick() {}
-void TMainForm::MSalvarDatosComoClick() {}
-void TMainForm::NuevaSolucClick() {}
-void TMainForm::MSalvarestadoactualClick() {}
-void TMainForm::MRecuperarEstadosAnterioresClick() {}
-void TMainForm::MImportardatosGestionClick() {}
-void TMainForm::MImportarDatosGrupos0Click() {}
-void TMainForm::MImportarDatosGestionM10Click() {}
-void TMainForm::MFuenteClick() {}
-void TMainForm::MCopiaSeguridadClick() {}
+void TMainForm::SyncSolutionFrame() {
+  DataEntryCommands* data = MarcoDatos();
+  SolutionFrameCommands* solution = MarcoSoluc();
+  if (settings_.SyncViews == 0 || data == nullptr || solution == nullptr) return;
+  ResourceKind kind;
+  switch (data->ActivePage()) {
+    case DataEntryPage::TabProfes:
+      kind = ResourceKind::Teacher;
+      break;
+    case DataEntryPage::TabGrupos:
+      kind = ResourceKind::Group;
+      break;
+    case DataEntryPage::TabAulas:
+      kind = ResourceKind::Room;
+      break;
+    default:
+      return;
+  }
+  if (solution->ShowsSinglePage(kind)) services_.PositionSolutionFrame(*solution, kind);
+}
+
+void TMainForm::RunGenerationMode(GenerationMode mode) {
+  if (MarcoDatos() != nullptr) services_.RunGeneration(*this, mode);
+}
+
+void TMainForm::MPonerTodasClick() { RunGenerationMode(GenerationMode::PonerTodas); }
+void TMainForm::MPonerNoColocadasClick() { RunGenerationMode(GenerationMode::PonerNoColocadas); }
+void TMainForm::MPonerEditadaClick() { RunGenerationMode(GenerationMode::PonerEditada); }
+void TMainForm::MMoverNoCondicClick() { RunGenerationMode(GenerationMode::MoverNoCondic); }
+void TMainForm::MMoverMarcadasClick() { RunGenerationMode(GenerationMode::MoverMarcadas); }
+void TMainForm::MMoverEditadaClick() { RunGenerationMode(GenerationMode::MoverEditada); }
+
+// Their menu items show whether they can act.
+void TMainForm::ShowGenerationItemsEnabled() {
+  for (QAction* item : generationItems_) item->setEnabled(MarcoDatos() != nullptr);
+}
+
+void TMainForm::MReorganizarSistemaClick() {
+  model_.Flags.SessionsCurrent = 0;
+  services_.PrepareRegeneration(*this);
+  ShowDataFrame(0);
+}
+
+void TMainForm::ForwardToExchange(void (ExchangeCommands::*command)()) {
+  if (ExchangeCommands* exchange = services_.Exchange()) (exchange->*command)();
+}
+
+void TMainForm::MImportardatosGestionClick() {
+  ForwardToExchange(&ExchangeCommands::MImportardatosGestionClick);
+}
+void TMainForm::MImportarDatosGrupos0Click() {
+  ForwardToExchange(&ExchangeCommands::MImportarDatosGrupos0Click);
+}
+void TMainForm::MImportarDatosGestionM10Click() {
+  ForwardToExchange(&ExchangeCommands::MImportarDatosGestionM10Click);
+}
+void TMainForm::Exportar2Click() { ForwardToExchange(&ExchangeCommands::Exportar2Click); }
+void TMainForm::ExportarClick() { ForwardToExchange(&ExchangeCommands::ExportarClick); }
+
+// Filled in by the work that builds the course-template window.
 void TMainForm::MConfigurarplantillas0Click() {}
-void TMainForm::MParametrosGeneralesClick() {}
-void TMainForm::MPonerTodasClick() {}
-void TMainForm::MPonerNoColocadasClick() {}
-void TMainForm::MPonerEditadaClick() {}
-void TMainForm::MMoverNoCondicClick() {}
-void TMainForm::MMoverMarcadasClick() {}
-void TMainForm::MMoverEditadaClick() {}
-void TMainForm::MReorganizarSistemaClick() {}
-void TMainForm::Exportar2Click() {}
-void TMainForm::ExportarClick() {}
-void TMainForm::SpeedButtonEditarClick() {}
-void TMainForm::SpeedButtonCopiarClick() {}
 
 }  // namespace zuriplan

@@ -23,6 +23,13 @@ bool Contains(const QWidget* frame, const QWidget* widget) {
   return frame != nullptr && widget != nullptr && (frame == widget || frame->isAncestorOf(widget));
 }
 
+void CloseAndFree(const std::vector<QPointer<QWidget>>& frames) {
+  for (const QPointer<QWidget>& frame : frames) {
+    if (frame) frame->close();
+    delete frame.data();
+  }
+}
+
 }  // namespace
 
 DataEntryCommands* TMainForm::MarcoDatos() const { return dataFrame_ ? dataCommands_ : nullptr; }
@@ -58,6 +65,7 @@ void TMainForm::ShowDataFrame(int fromTables) {
   Dock(frame.Widget, PanelDat);
   dataFrame_ = frame.Widget;
   dataCommands_ = frame.Commands;
+  ShowGenerationItemsEnabled();
   AdjustPanels();
   frame.Widget->show();
 }
@@ -98,10 +106,16 @@ std::vector<QPointer<QWidget>> TMainForm::OpenFrames() const {
 }
 
 void TMainForm::CloseAllFrames() {
-  for (const QPointer<QWidget>& frame : OpenFrames()) {
-    if (frame) frame->close();
-    delete frame.data();
-  }
+  CloseAndFree(OpenFrames());
+  currentSolutionSlot_ = -1;
+  ShowGenerationItemsEnabled();
+}
+
+void TMainForm::CloseSolutionFrames() {
+  std::vector<QPointer<QWidget>> frames;
+  for (const SolutionSlot& slot : solutionSlots_)
+    if (slot.Widget) frames.push_back(slot.Widget);
+  CloseAndFree(frames);
   currentSolutionSlot_ = -1;
 }
 

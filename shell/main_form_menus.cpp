@@ -164,17 +164,24 @@ void TMainForm::BuildMenuDatos() {
 void TMainForm::AddGenerationMenu() {
   QMenu* generate = AddSubmenu(MenuDatos, "MGenerar", "&Generar");
   QMenu* place = AddSubmenu(generate, "MPoner", "&Poner");
-  Bind(AddMenuItem(place, "MPonerTodas", "&Todas las sesiones"), &TMainForm::MPonerTodasClick);
-  Bind(AddMenuItem(place, "MPonerNoColocadas", "Sesiones &no colocadas"),
-       &TMainForm::MPonerNoColocadasClick);
-  Bind(AddMenuItem(place, "MPonerEditada", "Sesión &editada"), &TMainForm::MPonerEditadaClick);
+  const auto addRunItem = [this](QMenu* menu, const char* name, const char* caption,
+                                 void (TMainForm::*handler)()) {
+    QAction* item = AddMenuItem(menu, name, caption);
+    item->setEnabled(false);  // until the data-entry frame exists
+    Bind(item, handler);
+    generationItems_.push_back(item);
+  };
+  addRunItem(place, "MPonerTodas", "&Todas las sesiones", &TMainForm::MPonerTodasClick);
+  addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
+             &TMainForm::MPonerNoColocadasClick);
+  addRunItem(place, "MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick);
   Bind(AddMenuItem(place, "MPonerActual", "Sesión &actual (de lista de no colocadas)"),
        &TMainForm::MPonerActualClick);
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
-  Bind(AddMenuItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones"),
-       &TMainForm::MMoverNoCondicClick);
-  Bind(AddMenuItem(move, "MMoverMarcadas", "Sesiones &marcadas"), &TMainForm::MMoverMarcadasClick);
-  Bind(AddMenuItem(move, "MMoverEditada", "Sesión &editada"), &TMainForm::MMoverEditadaClick);
+  addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
+             &TMainForm::MMoverNoCondicClick);
+  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick);
+  addRunItem(move, "MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick);
   Bind(AddMenuItem(move, "MMoverActual", "Sesión &actual"), &TMainForm::MMoverActualClick);
   Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
        &TMainForm::MReorganizarSistemaClick);

@@ -1,10 +1,65 @@
 #include "shell/program_services.h"
 
+#include <QDialog>
+
+#include "database/check_data.h"
+#include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "model/connections.h"
+#include "model/data_file_writer.h"
+#include "platform/dbf/dbf_error.h"
 #include "shell/main_form.h"
+#include "shell/main_form_data_files.h"
 
 namespace zuriplan {
+namespace {
+
+// Appends to the table each text that its index does not hold yet; the table is open only
+// meanwhile. These tables only offer texts to choose from: a table that cannot be written
+// keeps what it had, and the data file is read all the same.
+void AddMissingTexts(dbf::Table& table, const char* field, const std::vector<std::string>& texts) {
+  try {
+    table.Open();
+    for (const std::string& text : texts) {
+      if (table.FindKey({dbf::Value(text)})) continue;
+      table.Append();
+      table.FieldByName(field).SetString(text);
+      table.Post();
+    }
+  } catch (const dbf::DbfError&) {
+    table.Cancel();
+  }
+  table.Close();
+}
+
+dbf::Table& EntityTable(TDataMod& dataMod, ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Teacher:
+      return dataMod.TablaProf;
+    case ResourceKind::Group:
+      return dataMod.TablaGrup;
+    default:
+      return dataMod.TablaAula;
+  }
+}
+
+// A flag raised for the lifetime of the scope, whichever way it ends.
+class RaisedFlag {
+ public:
+  explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RaisedFlag() { flag_ = false; }
+  RaisedFlag(const RaisedFlag&) = delete;
+  RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+ProgramServices::ProgramServices(TDataMod& dataMod) : dataMod_(dataMod) {}
+
+ProgramServices::~ProgramServices() = default;
 
 bool ProgramServices::RecreateWorkTables(Host& host) {
   return zuriplan::RecreateWorkTables(dataMod_, host);
@@ -16,14 +71,70 @@ void ProgramServices::AssignConnections(TMainForm& form) {
   static_cast<void>(zuriplan::AssignConnections(form.Model(), form.UserHost(), form.Texts()));
 }
 
-bool ProgramServices::WriteDataFile(TMainForm&, const std::string&) { return false; }
+bool ProgramServices::WriteDataFile(TMainForm& form, const std::string& path) {
+  DataFileContext context = form.FileContext();
+  return zuriplan::WriteDataFile(context, path) == 1;
+}
 
-void ProgramServices::ResetAutosaveClock() {}
+void ProgramServices::AddDepartments(const std::vector<std::string>& departments) {
+  AddMissingTexts(dataMod_.TablaDepart, "DEP", departments);
+}
 
-void ProgramServices::AutosaveTick(TMainForm&) {}
+void ProgramServices::AddCellTextPhrases(const std::vector<std::string>& phrases) {
+  AddMissingTexts(dataMod_.TablaTextosCelda, "TEXTO", phrases);
+}
+
+void ProgramServices::ResetAutosaveClock() {
+  zuriplan::ResetAutosaveClock(autosaveClock_, AutosaveNow());
+}
+
+void ProgramServices::AutosaveTick(TMainForm& form) {
+  const Settings& settings = form.ProgramSettings();
+  const AutosaveConditions conditions{form.FileState().DataLoaded != 0, runInProgress_,
+                                      settings.BackupInterval};
+  MainFormDataFiles files(form);
+  const std::filesystem::path programFolder = form.ProgramFolder();
+  const BackupContext backup{form.Model(), files, settings.BackupName, form.CurrentDataPath(),
+                             programFolder};
+  zuriplan::AutosaveTick(autosaveClock_, AutosaveNow(), conditions, backup);
+}
 
 DataFrame ProgramServices::CreateDataFrame(TMainForm&, int) { return {}; }
 
 SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm&, int) { return {}; }
+
+void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) {
+  dbf::Table* cursor = frame.EntityCursor(kind);
+  dbf::Table& current = EntityTable(dataMod_, kind);
+  if (cursor == nullptr || !cursor->Active() || !current.Active() || current.IsEmpty()) return;
+  const std::string abbreviation = current.FieldByName("ABREV").AsString();
+  const RaisedFlag syncing(dataMod_.SyncingFrames);
+  try {
+    cursor->SetIndexName("ABREV");
+    cursor->FindKey({dbf::Value(abbreviation)});  // not found: it stays where it was
+  } catch (const dbf::DbfError&) {
+    // A cursor that cannot search by abbreviation stays where it was too.
+  }
+}
+
+int ProgramServices::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+
+OrganisingChecks& ProgramServices::ChecksBeforeOrganising(TMainForm& form) {
+  if (!checks_)
+    checks_ = std::make_unique<DataChecks>(CheckContext{form.Model(), dataMod_, form.Texts()},
+                                           form.UserHost(), form, form.ProgramSettings());
+  return *checks_;
+}
+
+// The generation engine's run comes here; the autosave must not write its tentative state.
+void ProgramServices::RunGeneration(TMainForm&, GenerationMode) {
+  const RaisedFlag running(runInProgress_);
+}
+
+void ProgramServices::PrepareRegeneration(TMainForm&) {}
+
+PrintCommands* ProgramServices::Printing() { return nullptr; }
+
+ExchangeCommands* ProgramServices::Exchange() { return nullptr; }
 
 }  // namespace zuriplan

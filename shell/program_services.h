@@ -1,29 +1,47 @@
 // The shell services of the running program, wired to the parts that exist: the work tables of
-// the data module and the connections of the model. The data file, the autosave and the frames
-// are wired by the work that brings them to the main window; until then no frame is made, the
-// autosave does nothing and a data file cannot be written.
+// the data module, the connections of the model, the data-file writer, the autosave, the data
+// checks and the solution frames' cursors. The frames, the generation run, the report forms and
+// the exchange are wired by the work that brings them; until then no frame is made, a run does
+// nothing and there is nothing to print or exchange.
 #pragma once
 
+#include <memory>
+
+#include "model/autosave.h"
 #include "shell/shell_services.h"
 
 namespace zuriplan {
 
+class DataChecks;
 class TDataMod;
 
 class ProgramServices : public ShellServices {
  public:
-  explicit ProgramServices(TDataMod& dataMod) : dataMod_(dataMod) {}
+  explicit ProgramServices(TDataMod& dataMod);
+  ~ProgramServices() override;
 
   bool RecreateWorkTables(Host& host) override;
   void AssignConnections(TMainForm& form) override;
   bool WriteDataFile(TMainForm& form, const std::string& path) override;
+  void AddDepartments(const std::vector<std::string>& departments) override;
+  void AddCellTextPhrases(const std::vector<std::string>& phrases) override;
   void ResetAutosaveClock() override;
   void AutosaveTick(TMainForm& form) override;
   DataFrame CreateDataFrame(TMainForm& owner, int fromTables) override;
   SolutionFrame CreateSolutionFrame(TMainForm& owner, int slot) override;
+  void PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) override;
+  int ExecDialog(QDialog& dialog) override;
+  OrganisingChecks& ChecksBeforeOrganising(TMainForm& form) override;
+  void RunGeneration(TMainForm& form, GenerationMode mode) override;
+  void PrepareRegeneration(TMainForm& form) override;
+  PrintCommands* Printing() override;
+  ExchangeCommands* Exchange() override;
 
  private:
   TDataMod& dataMod_;
+  AutosaveClock autosaveClock_;
+  bool runInProgress_ = false;  // a generation run is going: no autosave
+  std::unique_ptr<DataChecks> checks_;
 };
 
 }  // namespace zuriplan

@@ -1,18 +1,24 @@
-// What the main window calls of the work tables, the data file, the autosave and the frames,
-// which other parts of the program build. The program wires it to them; tests use a recording
-// fake.
+// What the main window calls of the work tables, the data file, the autosave, the frames, the
+// data checks, the generation run, the reports and the exchange, which other parts of the
+// program build. The program wires it to them; tests use a recording fake.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "dataentry/data_entry_commands.h"
+#include "model/records.h"
 #include "solution/solution_frame_commands.h"
 
+class QDialog;
 class QWidget;
 
 namespace zuriplan {
 
+class ExchangeCommands;
 class Host;
+class OrganisingChecks;
+class PrintCommands;
 class TMainForm;
 
 // A frame as the main window docks it: its widget (owned by the window once parented) and the
@@ -27,6 +33,17 @@ struct SolutionFrame {
   SolutionFrameCommands* Commands = nullptr;
 };
 
+// The modes of a generation run.
+enum class GenerationMode {
+  PonerTodas,
+  PonerNoColocadas,
+  PonerEditada,
+  PonerDesplazadas,
+  MoverNoCondic,
+  MoverMarcadas,
+  MoverEditada,
+};
+
 class ShellServices {
  public:
   virtual ~ShellServices() = default;
@@ -39,6 +56,10 @@ class ShellServices {
   // Writes the data set and its solution to path; false, already reported to the user, when it
   // could not.
   virtual bool WriteDataFile(TMainForm& form, const std::string& path) = 0;
+  // What a data-file read fills besides the model: the departments work table (field "DEP") and
+  // the cell-text phrases work table (field "TEXTO"), each text once. Texts are Windows-1252.
+  virtual void AddDepartments(const std::vector<std::string>& departments) = 0;
+  virtual void AddCellTextPhrases(const std::vector<std::string>& phrases) = 0;
 
   // The autosave clock: started with the window, ticked whenever the program is idle.
   virtual void ResetAutosaveClock() = 0;
@@ -49,6 +70,23 @@ class ShellServices {
   virtual DataFrame CreateDataFrame(TMainForm& owner, int fromTables) = 0;
   // A new solution frame for one of the ten slots.
   virtual SolutionFrame CreateSolutionFrame(TMainForm& owner, int slot) = 0;
+  // Moves the solution frame's own cursor of the kind to the abbreviation of the data module's
+  // current row of that kind, so that it shows the teacher, group or room being edited.
+  virtual void PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) = 0;
+
+  // Shows a dialog modally and gives its result.
+  virtual int ExecDialog(QDialog& dialog) = 0;
+
+  // The data checks that organising runs before numbering the assignment lines.
+  virtual OrganisingChecks& ChecksBeforeOrganising(TMainForm& form) = 0;
+  // A generation run in the mode, with its dialog.
+  virtual void RunGeneration(TMainForm& form, GenerationMode mode) = 0;
+  // Makes the next run rebuild the sessions from the data ("&Reorganizar sistema").
+  virtual void PrepareRegeneration(TMainForm& form) = 0;
+
+  // The report forms and the exchange commands; null while the program has none.
+  virtual PrintCommands* Printing() = 0;
+  virtual ExchangeCommands* Exchange() = 0;
 };
 
 }  // namespace zuriplan

@@ -7,8 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "model/backup_form.h"
 #include "model/messages.h"
+#include "model/organising_checks.h"
+#include "model/para_gen_form.h"
 #include "model/settings.h"
+#include "model/states_form.h"
 #include "platform/text/atomic_file.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/about_box.h"
@@ -49,6 +53,14 @@ class ScratchFolder {
   fs::path path_;
 };
 
+// The data files of the states dialog as it starts: none to write, check or read.
+class CatalogDataFiles : public DataFileAccess {
+ public:
+  bool Write(const fs::path&) override { return false; }
+  bool Check(const fs::path&) override { return false; }
+  bool Read(const fs::path&, const std::string&) override { return false; }
+};
+
 // The program around the forms while they are built: default settings, no language file, and a
 // host that refuses every question, so that no form can wait on the user.
 class CatalogProgram : public LanguageDialogOwner {
@@ -61,11 +73,16 @@ class CatalogProgram : public LanguageDialogOwner {
   void TranslateOpenScreens() override {}
   void SaveLanguageSettings() override {}
 
+  TimetableModel& Model() { return model_; }
+  SavedStateContext States() { return {model_, "", files_, host_, messages_}; }
+
  private:
   ScratchFolder folder_;
   Settings settings_;
   Messages messages_;
   ScriptedHost host_;
+  TimetableModel model_;
+  CatalogDataFiles files_;
 };
 
 // The main window's services as it starts: nothing to recreate, connect, write or dock.
@@ -74,10 +91,24 @@ class CatalogServices : public ShellServices {
   bool RecreateWorkTables(Host&) override { return true; }
   void AssignConnections(TMainForm&) override {}
   bool WriteDataFile(TMainForm&, const std::string&) override { return false; }
+  void AddDepartments(const std::vector<std::string>&) override {}
+  void AddCellTextPhrases(const std::vector<std::string>&) override {}
   void ResetAutosaveClock() override {}
   void AutosaveTick(TMainForm&) override {}
   DataFrame CreateDataFrame(TMainForm&, int) override { return {}; }
   SolutionFrame CreateSolutionFrame(TMainForm&, int) override { return {}; }
+  void PositionSolutionFrame(SolutionFrameCommands&, ResourceKind) override {}
+  int ExecDialog(QDialog&) override { return 0; }
+  OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return checks_; }
+  void RunGeneration(TMainForm&, GenerationMode) override {}
+  void PrepareRegeneration(TMainForm&) override {}
+  PrintCommands* Printing() override { return nullptr; }
+  ExchangeCommands* Exchange() override { return nullptr; }
+
+ private:
+  class RefusingChecks : public OrganisingChecks {
+    int CheckData(OrganisingTables&, PriorityTerms&) override { return 0; }
+  } checks_;
 };
 
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
@@ -93,6 +124,17 @@ const std::vector<FormMaker>& CatalogForms() {
       [](CatalogProgram& program) { return std::make_unique<TFormCambioIdioma2>(program); },
       [](CatalogProgram& program) { return std::make_unique<TFormCambioIdioma>(program, true); },
       [](CatalogProgram&) { return std::make_unique<TFormAcercade>(); },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormParaGen>(program.Model(), program.LanguageSettings(),
+                                              program.LanguageHost(), program.LanguageTexts());
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormEstados>(program.States(), RecoveryFrames{});
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormRespaldo>(program.LanguageSettings(), program.LanguageHost(),
+                                               program.LanguageTexts());
+      },
   };
   return forms;
 }

@@ -1,25 +1,49 @@
 // Shell services for tests of the main window: they record every call, make frames that record
-// what the window asks of them, and answer the data-file write as told.
+// what the window asks of them, answer the data-file write, the data checks and every dialog as
+// told, and give recording report and exchange commands.
 #pragma once
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QPointer>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "model/data_file_writer.h"
+#include "model/organising_checks.h"
 #include "shell/main_form.h"
 #include "shell/shell_services.h"
 #include "tests/fakes/recording_services.h"
 
 namespace zuriplan::testing {
 
-// A data-entry frame with the two components the window reaches by name: the error list's
-// splitter and one of the grids.
+// A page control whose pages are named like the frame's pages; Show makes one current.
+inline QTabWidget* NamedPages(QWidget* frame, const char* name,
+                              std::initializer_list<const char*> pages) {
+  auto* control = new QTabWidget(frame);
+  control->setObjectName(name);
+  for (const char* page : pages) {
+    auto* widget = new QWidget(control);
+    widget->setObjectName(page);
+    control->addTab(widget, page);
+  }
+  return control;
+}
+
+inline void ShowPage(QWidget* frame, const char* pageControl, const char* page) {
+  auto* control = frame->findChild<QTabWidget*>(pageControl);
+  control->setCurrentWidget(control->findChild<QWidget*>(page));
+}
+
+// A data-entry frame with the components the window reaches by name: the error list's
+// splitter, the error grid and one of the data grids.
 class FakeDataFrame : public QWidget, public RecordingDataEntry {
  public:
   FakeDataFrame() {
@@ -31,11 +55,14 @@ class FakeDataFrame : public QWidget, public RecordingDataEntry {
     DBGridNomAsg = new QTableView(SplitErrores);
     DBGridNomAsg->setObjectName("DBGridNomAsg");
     SplitErrores->addWidget(DBGridNomAsg);
-    SplitErrores->addWidget(new QWidget(SplitErrores));
+    gridErrores = new QTableView(SplitErrores);
+    gridErrores->setObjectName("gridErrores");
+    SplitErrores->addWidget(gridErrores);
     layout->addWidget(SplitErrores);
   }
   QSplitter* SplitErrores;
   QTableView* DBGridNomAsg;
+  QTableView* gridErrores;
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -50,6 +77,12 @@ class FakeSolutionFrame : public QWidget, public RecordingSolutionFrame {
     setObjectName(slot == 0 ? "MarcoSoluc" : "MarcoSoluc_" + QString::number(slot));
     auto* grid = new QTableView(this);
     grid->setObjectName("DBGridSinColocar");
+    NamedPages(this, "PageControl",
+               {"TabProfe", "TabGrupo", "TabAula", "TabProfes", "TabGrupos", "TabAulas",
+                "TabSinColocar", "TabColocadas", "TabOtros", "TabComent"});
+    NamedPages(this, "PageControlOtros",
+               {"TabFijas", "TabMarcadas", "TabLibres", "TabNoProhib", "TabNoPrefer", "TabNoAlter",
+                "TabInfHorProf", "TabProfDisp"});
   }
 
  protected:
@@ -59,16 +92,67 @@ class FakeSolutionFrame : public QWidget, public RecordingSolutionFrame {
   }
 };
 
+inline const char* ModeName(GenerationMode mode) {
+  switch (mode) {
+    case GenerationMode::PonerTodas:
+      return "PonerTodas";
+    case GenerationMode::PonerNoColocadas:
+      return "PonerNoColocadas";
+    case GenerationMode::PonerEditada:
+      return "PonerEditada";
+    case GenerationMode::PonerDesplazadas:
+      return "PonerDesplazadas";
+    case GenerationMode::MoverNoCondic:
+      return "MoverNoCondic";
+    case GenerationMode::MoverMarcadas:
+      return "MoverMarcadas";
+    case GenerationMode::MoverEditada:
+      return "MoverEditada";
+  }
+  return "";
+}
+
+inline const char* KindName(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Teacher:
+      return "Teacher";
+    case ResourceKind::Group:
+      return "Group";
+    default:
+      return "Room";
+  }
+}
+
+// The checks before organising, answering as told.
+class ScriptedChecks : public OrganisingChecks {
+ public:
+  int Answer = 1;
+  int Runs = 0;
+  int CheckData(OrganisingTables&, PriorityTerms&) override {
+    ++Runs;
+    return Answer;
+  }
+};
+
 class RecordingShellServices : public ShellServices {
  public:
   std::vector<std::string> Calls;
   // Runs inside RecreateWorkTables, while the window is being made.
   std::function<void()> OnRecreateWorkTables;
+  bool RecreateSucceeds = true;
   bool WriteSucceeds = true;
+  // Writes through the real data-file writer instead of answering WriteSucceeds.
+  bool RealWrites = false;
   std::vector<std::string> WrittenPaths;
   // Set by the data-entry frame's creation, as writing the model into the tables may.
   uint8_t ErrorsFoundByCreation = 0;
   SolutionView ViewOfNewFrames = SolutionView::Teacher;
+  // Drives a dialog the window shows, as the user would, and gives its result; without it every
+  // dialog is cancelled.
+  std::function<int(QDialog&)> OnDialog;
+  ScriptedChecks Checks;
+  RecordingPrint Print;
+  RecordingExchange Exchanges;
 
   std::vector<QPointer<FakeDataFrame>> DataFrames;
   std::vector<FakeSolutionFrame*> SolutionFrames;  // may be freed; compare addresses only
@@ -77,13 +161,21 @@ class RecordingShellServices : public ShellServices {
   bool RecreateWorkTables(Host&) override {
     Calls.emplace_back("RecreateWorkTables");
     if (OnRecreateWorkTables) OnRecreateWorkTables();
-    return true;
+    return RecreateSucceeds;
   }
   void AssignConnections(TMainForm&) override { Calls.emplace_back("AssignConnections"); }
-  bool WriteDataFile(TMainForm&, const std::string& path) override {
+  bool WriteDataFile(TMainForm& form, const std::string& path) override {
     Calls.emplace_back("WriteDataFile");
     WrittenPaths.push_back(path);
-    return WriteSucceeds;
+    if (!RealWrites) return WriteSucceeds;
+    DataFileContext context = form.FileContext();
+    return zuriplan::WriteDataFile(context, path) == 1;
+  }
+  void AddDepartments(const std::vector<std::string>&) override {
+    Calls.emplace_back("AddDepartments");
+  }
+  void AddCellTextPhrases(const std::vector<std::string>&) override {
+    Calls.emplace_back("AddCellTextPhrases");
   }
   void ResetAutosaveClock() override { Calls.emplace_back("ResetAutosaveClock"); }
   void AutosaveTick(TMainForm&) override { Calls.emplace_back("AutosaveTick"); }
@@ -101,6 +193,20 @@ class RecordingShellServices : public ShellServices {
     SolutionFrameSlots.push_back(slot);
     return {frame, frame};
   }
+  void PositionSolutionFrame(SolutionFrameCommands&, ResourceKind kind) override {
+    Calls.emplace_back(std::string("PositionSolutionFrame ") + KindName(kind));
+  }
+  int ExecDialog(QDialog& dialog) override {
+    Calls.emplace_back("ExecDialog " + dialog.objectName().toStdString());
+    return OnDialog ? OnDialog(dialog) : QDialog::Rejected;
+  }
+  OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return Checks; }
+  void RunGeneration(TMainForm&, GenerationMode mode) override {
+    Calls.emplace_back(std::string("RunGeneration ") + ModeName(mode));
+  }
+  void PrepareRegeneration(TMainForm&) override { Calls.emplace_back("PrepareRegeneration"); }
+  PrintCommands* Printing() override { return &Print; }
+  ExchangeCommands* Exchange() override { return &Exchanges; }
 };
 
 }  // namespace zuriplan::testing

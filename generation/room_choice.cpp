@@ -1,0 +1,163 @@
+#include "generation/room_choice.h"
+
+#include <algorithm>
+
+#include "generation/generation_context.h"
+#include "generation/week_geometry.h"
+#include "model/abbrev_match.h"
+#include "model/ring_walk.h"
+#include "platform/text/fixed_field.h"
+
+namespace zuriplan {
+namespace {
+
+constexpr int32_t kNotUsable = 30000;  // spare and load of a room that is no candidate
+
+// The rooms in use that the session's line names with its open room list, in index order.
+template <class Visit>
+void ForEachMatchingRoom(const TimetableModel& model, const Session& s, Visit&& visit) {
+  const Assignment* line = model.AssignmentAt(s.Assignment);
+  if (line == nullptr) return;
+  const std::string_view pattern = FieldText(line->RoomAbbrev);
+  const int rooms = std::min(model.Rooms.Count, model.Rooms.Capacity());
+  for (int room = 0; room < rooms; ++room)
+    if (model.Rooms[room].Id != kNone &&
+        MatchAbbrev(pattern, FieldText(model.Rooms[room].Abbrev), 0) == 1)
+      visit(room);
+}
+
+// The member's teacher for the room and pupil tables: declared, else chosen.
+int32_t MemberTeacher(const Session& s) {
+  if (IsResource(s.Teacher)) return s.Teacher;
+  return IsResource(s.ChosenTeacher) ? s.ChosenTeacher : kNone;
+}
+
+// A room qualifies when it is truly free over the cells (a cell freed by a removal in this
+// search counts as taken) and its availability accepts them.
+bool Qualifies(const TimetableModel& model, int room, int first, int end, int preferenceLevel) {
+  const OccupancyGrid& grid = model.Rooms.Grids[room];
+  const char* codes = model.Rooms[room].Availability;
+  const unsigned char worst = preferenceLevel == 0 ? kNotDesiredCode : kNotDesiredCode - 1;
+  for (int c = first; c < end; ++c)
+    if (grid[c] != kFreeCell || static_cast<unsigned char>(codes[c]) > worst) return false;
+  return true;
+}
+
+}  // namespace
+
+void NoteRingRooms(GenerationContext& run, int ring) {
+  TimetableModel& model = run.Model;
+  std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
+  ForEachRingMember(model, ring, [&](int p) {
+    const Session& withRoom = model.Sessions[p];
+    const int32_t teacher = MemberTeacher(withRoom);
+    if (!IsRealMember(withRoom) || !IsReal(withRoom.Room, static_cast<int64_t>(table.size())) ||
+        teacher == kNone)
+      return true;
+    table[withRoom.Room].Teacher = teacher;
+    ForEachRingMember(model, ring, [&](int q) {
+      Session& open = model.Sessions[q];
+      if (IsRealMember(open) && open.Room == kOpen &&
+          (open.Teacher == teacher || open.ChosenTeacher == teacher))
+        open.ChosenRoom = withRoom.Room;
+      return true;
+    });
+    return true;
+  });
+}
+
+void SumRingTeacherPupils(GenerationContext& run, int ring) {
+  const TimetableModel& model = run.Model;
+  std::vector<int32_t>& pupils = run.Tables.RingTeacherPupils;
+  // Only the entries of the ring's own teachers are read while it is evaluated.
+  const auto entry = [&](int member) -> int32_t* {
+    const Session& s = model.Sessions[member];
+    const int32_t teacher = MemberTeacher(s);
+    return IsRealMember(s) && IsReal(teacher, static_cast<int64_t>(pupils.size()))
+               ? &pupils[teacher]
+               : nullptr;
+  };
+  ForEachRingMember(model, ring, [&](int member) {
+    if (int32_t* sum = entry(member)) *sum = 0;
+    return true;
+  });
+  ForEachRingMember(model, ring, [&](int member) {
+    if (int32_t* sum = entry(member)) *sum += model.Sessions[member].Pupils;
+    return true;
+  });
+}
+
+int PrepareRoomChoice(GenerationContext& run, int session) {
+  const TimetableModel& model = run.Model;
+  const Session* s = model.SessionAt(session);
+  if (s == nullptr || s->Room != kOpen) return 0;
+  std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
+  const int sessions = SessionsInUse(model);
+  for (int i = 0; i < sessions; ++i) {
+    const Session& placed = model.Sessions[i];
+    if (placed.Assignment == s->Assignment && placed.StartCell >= 0 &&
+        IsReal(placed.ChosenRoom, static_cast<int64_t>(table.size()))) {
+      table[placed.ChosenRoom].Load = 0;
+      return 1;
+    }
+  }
+  const int cells = GeometryOf(model).CellsInUse;
+  ForEachMatchingRoom(model, *s, [&](int room) {
+    const OccupancyGrid& grid = model.Rooms.Grids[room];
+    if (IsReal(room, static_cast<int64_t>(table.size())))
+      table[room].Load = static_cast<int32_t>(
+          std::count_if(grid.begin(), grid.begin() + cells, [](int32_t c) { return c >= 0; }));
+  });
+  return 1;
+}
+
+int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int teacher,
+                   int preferenceLevel) {
+  TimetableModel& model = run.Model;
+  std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
+  const int rooms = std::min<int>(model.Rooms.Count, static_cast<int>(table.size()));
+  for (int room = 0; room < rooms; ++room) table[room].Spare = table[room].Load = kNotUsable;
+  if (PrepareRoomChoice(run, session) == 0) return 0;
+
+  const Session& s = model.Sessions[session];
+  const std::vector<int32_t>& pupils = run.Tables.RingTeacherPupils;
+  ForEachMatchingRoom(model, s, [&](int room) {
+    if (room >= rooms || table[room].Teacher != kNone ||
+        !Qualifies(model, room, first, end, preferenceLevel))
+      return;
+    const int32_t places = model.Rooms[room].MaxHours;  // MaxPupils of a room
+    table[room].Spare = places == 0 || !IsReal(s.Teacher, static_cast<int64_t>(pupils.size()))
+                            ? kNone
+                            : places - pupils[s.Teacher];
+  });
+
+  // The least spare capacity, then the least load; on a tie the later room in index order.
+  int chosen = -1;
+  int32_t bestSpare = kNone;
+  int32_t bestLoad = kNotUsable;
+  for (int room = 0; room < rooms; ++room) {
+    const RoomChoice& entry = table[room];
+    if (entry.Spare >= 0 && entry.Spare <= bestSpare && entry.Load <= bestLoad) {
+      chosen = room;
+      bestSpare = entry.Spare;
+      bestLoad = entry.Load;
+    }
+  }
+  if (chosen < 0) return 0;
+
+  // A room taken by a member without a teacher is marked taken all the same, so that no other
+  // member of the ring chooses it for the same cells.
+  table[chosen].Teacher = IsResource(teacher) ? teacher : kOpen;
+  ForEachRingMember(model, session, [&](int member) {
+    Session& m = model.Sessions[member];
+    // Without a teacher for the room only the session itself takes it: the members without one
+    // would otherwise share the room at the same time.
+    const bool takes = member == session || (IsResource(teacher) &&
+                                             (m.Teacher == teacher || m.ChosenTeacher == teacher));
+    if (IsRealMember(m) && m.Room == kOpen && takes) m.ChosenRoom = chosen;
+    return true;
+  });
+  return 1;
+}
+
+}  // namespace zuriplan

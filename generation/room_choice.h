@@ -1,0 +1,29 @@
+// The choice of a room for a session whose room is an open list ("*" in its abbreviation): among
+// the matching rooms free over the session's cells, the one with the least spare capacity for the
+// pupils of its teacher, preferring the room the line's placed sessions already use, else the
+// least used one.
+#pragma once
+
+namespace zuriplan {
+
+class GenerationContext;
+
+// The rooms of the ring's members with a declared room are noted for their teachers in the
+// RoomChoiceTable, and the members of the same teacher with an open list get that room.
+void NoteRingRooms(GenerationContext& run, int ring);
+
+// RingTeacherPupils: the pupils of the ring's members summed per teacher (declared, else chosen).
+void SumRingTeacherPupils(GenerationContext& run, int ring);
+
+// For a session with an open room list: the load of the room a placed session of the same line
+// has chosen becomes 0; without one, the load of each matching room is its occupied cells over the
+// week. Returns 1, or 0 when the session's room is no open list.
+int PrepareRoomChoice(GenerationContext& run, int session);
+
+// Chooses the room for the session's cells first .. end - 1 and gives it to the ring's members of
+// the session's teacher that have an open list. teacher is the session's teacher for rooms. 1
+// chosen, 0 when no room qualifies.
+int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int teacher,
+                   int preferenceLevel);
+
+}  // namespace zuriplan

@@ -1,0 +1,78 @@
+// The commands that show a dialog: the general parameters, the saved states, the backup and the
+// grid font.
+#include <QFontDialog>
+
+#include "model/backup_form.h"
+#include "model/para_gen_form.h"
+#include "model/saved_states.h"
+#include "model/states_form.h"
+#include "platform/ui/qt_font.h"
+#include "shell/main_form.h"
+#include "shell/main_form_data_files.h"
+#include "shell/translation.h"
+
+namespace zuriplan {
+namespace {
+
+// The font the dialog chose, in the colour the grid font had: the dialog has none.
+FontSpec FontSpecOf(const QFont& font, int32_t colour) {
+  FontSpec spec;
+  spec.Name = font.family().toStdString();
+  if (font.pointSize() > 0) spec.Size = font.pointSize();
+  spec.Style = {font.bold(), font.italic(), font.underline(), font.strikeOut()};
+  spec.Colour = colour;
+  return spec;
+}
+
+}  // namespace
+
+bool TMainForm::ShowGeneralParameters() {
+  TFormParaGen dialog(model_, settings_, *host_, messages_, this);
+  TranslateForm(dialog, CurrentLanguageFilePath(*this));
+  return services_.ExecDialog(dialog) == static_cast<int>(GeneralParametersResult::Ok);
+}
+
+// The frames show the week's shape: they are made again for the new one.
+void TMainForm::MParametrosGeneralesClick() {
+  if (!ShowGeneralParameters()) return;
+  model_.Flags.ChecksEnabled = 0;
+  CloseAllFrames();
+  model_.Flags.ChecksEnabled = 1;
+  OpenSolutionFrame();
+}
+
+void TMainForm::MSalvarestadoactualClick() {
+  MainFormDataFiles files(*this);
+  SaveNextState({model_, CurrentDataPath(), files, *host_, messages_});
+}
+
+void TMainForm::MRecuperarEstadosAnterioresClick() {
+  MainFormDataFiles files(*this);
+  TFormEstados dialog({model_, CurrentDataPath(), files, *host_, messages_},
+                      {[this] { CloseAllFrames(); },
+                       [this] {
+                         ShowDataFrame(0);
+                         OpenSolutionFrame();
+                       }},
+                      this);
+  TranslateForm(dialog, CurrentLanguageFilePath(*this));
+  services_.ExecDialog(dialog);
+}
+
+void TMainForm::MCopiaSeguridadClick() {
+  TFormRespaldo dialog(settings_, *host_, messages_, this);
+  TranslateForm(dialog, CurrentLanguageFilePath(*this));
+  services_.ExecDialog(dialog);
+}
+
+void TMainForm::MFuenteClick() {
+  QFontDialog FontDialog1(ToQFont(settings_.GridFont), this);
+  FontDialog1.setObjectName("FontDialog1");
+  FontDialog1.setOption(QFontDialog::DontUseNativeDialog);
+  if (services_.ExecDialog(FontDialog1) == QDialog::Accepted)
+    settings_.GridFont = FontSpecOf(FontDialog1.currentFont(), settings_.GridFont.Colour);
+  ShowGridFontInBoxes();
+  ApplyGridFont();
+}
+
+}  // namespace zuriplan

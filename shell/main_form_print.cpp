@@ -1,0 +1,128 @@
+// The print command, which chooses a report by the active frame and its page, and the two
+// solution buttons that act on a timetable cell or on a report row by the page shown.
+#include <QApplication>
+#include <QTabWidget>
+#include <algorithm>
+#include <array>
+
+#include "printing/print_commands.h"
+#include "shell/main_form.h"
+
+namespace zuriplan {
+namespace {
+
+constexpr std::array<const char*, 6> kTimetablePages = {"TabProfe",  "TabProfes", "TabGrupo",
+                                                        "TabGrupos", "TabAula",   "TabAulas"};
+constexpr std::array<const char*, 3> kSingleTimetablePages = {"TabProfe", "TabGrupo", "TabAula"};
+// The report pages of "Otros informes" that list sessions, and those that list teachers.
+constexpr std::array<const char*, 6> kSessionListPages = {
+    "TabFijas", "TabMarcadas", "TabNoProhib", "TabNoPrefer", "TabNoAlter", "TabLibres"};
+constexpr std::array<const char*, 2> kTeacherListPages = {"TabInfHorProf", "TabProfDisp"};
+
+template <std::size_t N>
+bool IsOneOf(const QString& page, const std::array<const char*, N>& pages) {
+  return std::any_of(pages.begin(), pages.end(),
+                     [&page](const char* name) { return page == QLatin1String(name); });
+}
+
+bool HoldsFocus(const QWidget* widget, const QWidget* frame) {
+  const QWidget* focus = frame->focusWidget();
+  return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+}  // namespace
+
+void TMainForm::FilePrint() {
+  PrintCommands* printing = services_.Printing();
+  if (printing == nullptr) return;
+  const QWidget* active = QApplication::activeWindow();
+  if (active != nullptr && active->objectName() == QLatin1String("FormIncidencias")) {
+    printing->PreviewListReport(ListReport::Listas);
+    if (DataEntryCommands* frame = MarcoDatos()) frame->ShowPrefPanel();
+    return;
+  }
+  if (!PanelSBDatos->isHidden() && MarcoDatos() != nullptr)
+    PrintDataFrame(*printing);
+  else if (!PanelSBSoluc->isHidden() && MarcoSoluc() != nullptr)
+    PrintSolutionFrame(*printing);
+}
+
+void TMainForm::PrintDataFrame(PrintCommands& printing) {
+  DataEntryCommands& frame = *MarcoDatos();
+  if (HoldsFocus(dataFrame_->findChild<QWidget*>("gridErrores"), dataFrame_)) {
+    printing.PreviewListReport(ListReport::Listas);
+    frame.ShowPrefPanel();
+    return;
+  }
+  switch (frame.ActivePage()) {
+    case DataEntryPage::TabConex:
+      printing.PreviewListReport(ListReport::ConexPrint);
+      break;
+    case DataEntryPage::TabNomAsg:
+    case DataEntryPage::TabAsig:
+    case DataEntryPage::TabAsigProf:
+      printing.PreviewListReport(ListReport::Listas);
+      break;
+    case DataEntryPage::TabProfes:
+    case DataEntryPage::TabGrupos:
+    case DataEntryPage::TabAulas: {
+      const bool withSubjects =
+          host_->ShowMessage(
+              MessageCaption::Attention,
+              messages_.LoadMessage("SIncluirListAsig", "¿Incluir lista de asignaturas?"),
+              MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
+      printing.PreviewListReport(withSubjects ? ListReport::EstructPr : ListReport::Listas);
+      break;
+    }
+    case DataEntryPage::TabResPref:
+      printing.PreviewListReport(ListReport::Listasb);
+      break;
+    case DataEntryPage::TabPGA:
+      printing.PreviewListReport(ListReport::Listasc);
+      break;
+    case DataEntryPage::TabComent:
+      break;
+  }
+}
+
+QString TMainForm::SolutionFramePage(const char* pageControl) const {
+  const QWidget* frame = SolutionFrameWidget(currentSolutionSlot_);
+  const auto* pages = frame != nullptr ? frame->findChild<QTabWidget*>(pageControl) : nullptr;
+  const QWidget* page = pages != nullptr ? pages->currentWidget() : nullptr;
+  return page != nullptr ? page->objectName() : QString();
+}
+
+bool TMainForm::SolutionFrameShowsTimetable() const {
+  return IsOneOf(SolutionFramePage("PageControl"), kTimetablePages);
+}
+
+// The comments page has nothing to print: the report of the hidden "Otros informes" page is no
+// answer to printing what is shown.
+void TMainForm::PrintSolutionFrame(PrintCommands& printing) {
+  const QString page = SolutionFramePage("PageControl");
+  if (IsOneOf(page, kSingleTimetablePages)) {
+    printing.PrintSingleTimetables();
+  } else if (IsOneOf(page, kTimetablePages)) {
+    printing.PrintAllTimetables();
+  } else if (page == "TabSinColocar" || page == "TabColocadas") {
+    printing.PreviewListReport(ListReport::Listasd);
+  } else if (page == "TabOtros") {
+    const QString report = SolutionFramePage("PageControlOtros");
+    if (IsOneOf(report, kSessionListPages))
+      printing.PreviewListReport(ListReport::Listasd);
+    else if (IsOneOf(report, kTeacherListPages))
+      printing.PreviewListReport(ListReport::ListasE);
+  }
+}
+
+void TMainForm::SpeedButtonEditarClick() {
+  if (SolutionFrameCommands* frame = MarcoSoluc())
+    SolutionFrameShowsTimetable() ? frame->MEditarClick() : frame->MEditar2Click();
+}
+
+void TMainForm::SpeedButtonCopiarClick() {
+  if (SolutionFrameCommands* frame = MarcoSoluc())
+    SolutionFrameShowsTimetable() ? frame->MCopiarClick() : frame->MCopiar1Click();
+}
+
+}  // namespace zuriplan

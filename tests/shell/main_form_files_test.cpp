@@ -1,0 +1,295 @@
+#include <QAction>
+#include <QPushButton>
+#include <QSpinBox>
+#include <filesystem>
+
+#include "platform/text/atomic_file.h"
+#include "platform/text/fixed_field.h"
+#include "tests/model/legacy_file_builders.h"
+#include "tests/model/model_builders.h"
+#include "tests/shell/main_form_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Calls = std::vector<std::string>;
+
+class FilesTest : public MainFormTest {
+ protected:
+  void SetUp() override { Open(); }
+
+  TimetableModel& Model() { return form->Model(); }
+  std::string Subject() { return std::string(FieldText(Model().SubjectNames[0].Abbrev)); }
+  std::string Path(const char* name) { return (folder / name).string(); }
+
+  // A data file of one subject name and a week of days days, written by the window's own
+  // writer; the window's model is emptied again.
+  std::string WriteDataFileOf(const char* name, const char* subject, int days) {
+    PutSubjectName(Model(), 0, subject);
+    Model().Parameters.DaysPerWeek = days;
+    services.RealWrites = true;
+    EXPECT_TRUE(form->WriteDataFile(Path(name)));
+    services.RealWrites = false;
+    ClearModel(Model());
+    Model().Parameters = GeneralParameters{};
+    return Path(name);
+  }
+
+  // The data set the commands find open: "Actual.dat" with the subject "MAT", in its frames.
+  void OpenDataSet(uint8_t dataModified) {
+    form->SetCurrentDataPath(Path("Actual.dat"));
+    PutSubjectName(Model(), 0, "MAT");
+    form->OpenSolutionFrame();
+    Model().Flags.DataModified = dataModified;
+    Model().Flags.SolutionPresent = 1;
+    services.Calls.clear();
+    host.Messages.clear();
+  }
+
+  // Nothing of the open data set changed: its path, its data, its frames and its tables.
+  void ExpectDataSetUntouched() {
+    EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
+    EXPECT_EQ(Subject(), "MAT");
+    EXPECT_EQ(services.DataFrames.size(), 1u);
+    EXPECT_NE(form->MarcoDatos(), nullptr);
+    EXPECT_TRUE(form->SlotInUse(0));
+    for (const std::string& call : services.Calls) EXPECT_NE(call, "RecreateWorkTables");
+  }
+};
+
+struct BrokenFile {
+  const char* Name;
+  std::string Bytes;  // empty: the file does not exist
+  const char* Message;
+};
+
+TEST_F(FilesTest, OpeningAFileThatCannotBeReadLeavesTheOpenDataSetAsItWas) {
+  const std::string good = WriteDataFileOf("Bueno.dat", "LEN", 4);
+  std::string error;
+  const std::string image = ReadWholeFile(good, error).value_or("");
+  ASSERT_FALSE(image.empty()) << error;
+  const BrokenFile broken[] = {
+      {"Corto.dat", image.substr(0, image.size() - 10), "Archivo incompatible."},
+      {"Magia.dat", "XEMORA-VI.00E" + image.substr(13), "Archivo incompatible."},
+      {"Texto.dat", "no es un archivo de datos", "Archivo incompatible."},
+      {"Falta.dat", "", "Imposible abrir archivo."},
+      {"Bueno.txt", image, "La extensión debe ser  'DAT'"},
+  };
+  OpenDataSet(0);
+  const Settings before = form->ProgramSettings();
+  for (const BrokenFile& file : broken) {
+    SCOPED_TRACE(file.Name);
+    if (!file.Bytes.empty()) folder.Write(file.Name, file.Bytes);
+    host.FileChoices.push_back(Path(file.Name));
+    host.Messages.clear();
+
+    form->FileOpen();
+
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, file.Message);
+    ExpectDataSetUntouched();
+    EXPECT_EQ(form->ProgramSettings().RecentFiles, before.RecentFiles);
+  }
+  // A cancelled open dialog changes nothing either.
+  host.FileChoices.push_back(std::nullopt);
+  form->FileOpen();
+  ExpectDataSetUntouched();
+}
+
+TEST_F(FilesTest, OpeningAFileReplacesTheDataSetAfterTheSaveQuestion) {
+  const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
+  OpenDataSet(1);
+  QPointer<FakeDataFrame> oldFrame = services.DataFrames[0];
+  host.Answers.push_back(MessageResult::No);
+  host.FileChoices.push_back(other);
+
+  form->FileOpen();
+
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "Archivo actual (Actual) ha sido modificado. ¿Salvar?");
+  EXPECT_TRUE(oldFrame.isNull());
+  // The work tables are made before the reader fills two of them.
+  EXPECT_EQ(services.Calls,
+            (Calls{"RecreateWorkTables", "AddDepartments", "AddCellTextPhrases",
+                   "AssignConnections", "CreateDataFrame 0", "CreateSolutionFrame 0"}));
+  EXPECT_EQ(form->CurrentDataPath(), other);
+  EXPECT_EQ(Subject(), "LEN");
+  EXPECT_EQ(Model().Parameters.DaysPerWeek, 4);
+  EXPECT_EQ(Model().Flags.DataModified, 0);
+  EXPECT_EQ(form->FileState().DataLoaded, 1);
+  EXPECT_EQ(form->ProgramSettings().RecentFiles.front(), other);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Zuriplan  " + Path("otro"));
+}
+
+TEST_F(FilesTest, ALegacyDataFileAsksForItsSolutionFileAndThenForANewSolution) {
+  const std::string old = folder.Write("Viejo.dat", LegacySchool('G').Image()).string();
+  OpenDataSet(0);
+  host.FileChoices.push_back(old);
+  host.FileChoices.push_back(std::nullopt);   // no legacy solution file
+  host.Answers.push_back(MessageResult::No);  // and no new solution either
+
+  form->FileOpen();
+
+  EXPECT_TRUE(host.FileChoices.empty());
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "La solución actual será eliminada. ¿Continuar?");
+  EXPECT_EQ(Subject(), "MAT");
+  EXPECT_EQ(form->CurrentDataPath(), old);
+  EXPECT_NE(form->MarcoDatos(), nullptr);
+  EXPECT_FALSE(form->SlotInUse(0));
+  EXPECT_EQ(Model().Flags.SolutionPresent, 0);
+}
+
+TEST_F(FilesTest, TheHistoryMenusReopenAFileAndAMissingOneChangesNothing) {
+  const std::string other = WriteDataFileOf("Otro.dat", "LEN", 3);
+  form->SetCurrentDataPath(Path("Perdido.dat"));
+  form->RefreshRecentFiles();
+  form->SetCurrentDataPath(other);
+  form->RefreshRecentFiles();  // MHist1 is Otro.dat, MHist2 Perdido.dat
+  OpenDataSet(0);
+
+  Component<QAction>("MHist2")->trigger();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "Imposible abrir archivo.");
+  ExpectDataSetUntouched();
+
+  Component<QAction>("MHist1")->trigger();
+  EXPECT_EQ(form->CurrentDataPath(), other);
+  EXPECT_EQ(Subject(), "LEN");
+  EXPECT_EQ(Model().Parameters.DaysPerWeek, 3);
+  EXPECT_NE(form->MarcoDatos(), nullptr);
+}
+
+struct SaveStopsCase {
+  const char* Name;
+  void (TMainForm::*Command)();
+};
+
+// Each command that would lose the changes offers to save them first.
+const SaveStopsCase kSaveStopsCases[] = {
+    {"FileNew", &TMainForm::FileNew},
+    {"FileOpen", &TMainForm::FileOpen},
+    {"NuevaSolucClick", &TMainForm::NuevaSolucClick},
+};
+
+TEST_F(FilesTest, AFailedSaveStopsTheCommandThatAskedForIt) {
+  OpenDataSet(1);
+  services.WriteSucceeds = false;
+  for (const SaveStopsCase& test : kSaveStopsCases) {
+    SCOPED_TRACE(test.Name);
+    host.Answers.push_back(MessageResult::Yes);
+    services.Calls.clear();
+    // No file dialog and no other question may follow: the scripted host would throw.
+    (form.get()->*test.Command)();
+    EXPECT_EQ(services.Calls, Calls{"WriteDataFile"});
+    EXPECT_EQ(services.WrittenPaths.back(), Path("Actual.dat"));
+    EXPECT_EQ(Model().Flags.DataModified, 1);
+    ExpectDataSetUntouched();
+  }
+}
+
+TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
+  OpenDataSet(1);
+  Model().Flags.SolutionModified = 1;
+  services.RealWrites = true;
+
+  form->MSalvarDatosClick();
+  EXPECT_TRUE(fs::exists(Path("Actual.dat")));
+  EXPECT_EQ(Model().Flags.DataModified, 0);
+  EXPECT_EQ(Model().Flags.SolutionModified, 0);
+
+  // Save-as into a folder that does not exist: reported, and nothing changes.
+  Model().Flags.DataModified = 1;
+  host.FileChoices.push_back(Path("falta/Nuevo.dat"));
+  EXPECT_FALSE(form->SaveDataSetAs());
+  EXPECT_EQ(host.Messages.back().Text, "Imposible abrir archivo.");
+  EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
+  EXPECT_EQ(Model().Flags.DataModified, 1);
+
+  // A data set never named goes through save-as; a name without ".dat" gets ".DAT".
+  form->SetCurrentDataPath(Path("anonimo.dat"));
+  host.FileChoices.push_back(Path("Centro"));
+  form->MSalvarDatosClick();
+  EXPECT_EQ(form->CurrentDataPath(), Path("Centro.DAT"));
+  EXPECT_TRUE(fs::exists(Path("Centro.DAT")));
+  EXPECT_EQ(Model().Flags.DataModified, 0);
+  EXPECT_EQ(form->windowTitle().toStdString(), "Zuriplan  " + Path("centro"));
+
+  // A cancelled save dialog writes nothing.
+  Model().Flags.DataModified = 1;
+  host.FileChoices.push_back(std::nullopt);
+  EXPECT_FALSE(form->SaveDataSetAs());
+  EXPECT_EQ(Model().Flags.DataModified, 1);
+}
+
+TEST_F(FilesTest, ANewDataSetIsEmptyUnnamedAndUnmodifiedWhateverTheDialogDid) {
+  OpenDataSet(0);
+  form->ProgramSettings().LastDataFolder = "";
+  Model().Parameters.MidHourStarts = 1;
+  Model().Parameters.DaysPerWeek = 3;
+  QPointer<FakeDataFrame> oldFrame = services.DataFrames[0];
+  services.OnDialog = [](QDialog& dialog) {
+    dialog.findChild<QSpinBox*>("EdHoras")->setValue(8);
+    dialog.findChild<QPushButton*>("BOK")->click();
+    return dialog.result();
+  };
+
+  form->FileNew();
+
+  EXPECT_TRUE(oldFrame.isNull());
+  EXPECT_EQ(services.Calls,
+            (Calls{"RecreateWorkTables", "ExecDialog FormParaGen", "AssignConnections",
+                   "CreateDataFrame 0", "CreateSolutionFrame 0"}));
+  EXPECT_EQ(form->CurrentDataPath(), (folder / "anonimo.dat").string());
+  EXPECT_EQ(form->ProgramSettings().LastDataFolder, folder.Path().string());
+  EXPECT_EQ(Subject(), "");
+  const GeneralParameters& parameters = Model().Parameters;
+  EXPECT_EQ(parameters.DaysPerWeek, 5);
+  EXPECT_EQ(parameters.HoursPerDay, 8);
+  EXPECT_EQ(parameters.MidHourStarts, 1);
+  EXPECT_EQ(Model().Flags.DataModified, 0);
+  EXPECT_EQ(Model().Flags.SolutionPresent, 1);
+  EXPECT_EQ(form->FileState().DataLoaded, 1);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text,
+            "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es "
+            "'ANONIMO.DAT'");
+  EXPECT_TRUE(form->ProgramSettings().RecentFiles.empty());
+}
+
+TEST_F(FilesTest, ANewSolutionIsOrganisedOnlyAfterTheConfirmationAndTheChecks) {
+  OpenDataSet(0);
+  FakeSolutionFrame* first = services.SolutionFrames[0];
+
+  host.Answers.push_back(MessageResult::No);
+  form->NuevaSolucClick();
+  EXPECT_EQ(host.Messages.back().Text, "La solución actual será eliminada. ¿Continuar?");
+  EXPECT_EQ(services.Checks.Runs, 0);
+  EXPECT_TRUE(form->SlotInUse(0));
+
+  // The checks refuse: the solution frames are gone and the data-entry frame stays.
+  services.Checks.Answer = 0;
+  host.Answers.push_back(MessageResult::Yes);
+  form->NuevaSolucClick();
+  EXPECT_EQ(services.Checks.Runs, 1);
+  EXPECT_FALSE(form->SlotInUse(0));
+  EXPECT_NE(form->MarcoDatos(), nullptr);
+  EXPECT_EQ(Model().Flags.OfferDataWarnings, 0);
+
+  services.Checks.Answer = 1;
+  Model().Flags.SolutionModified = 0;
+  host.Answers.push_back(MessageResult::Yes);
+  services.Calls.clear();
+  form->NuevaSolucClick();
+  EXPECT_EQ(services.Calls, Calls{"CreateSolutionFrame 0"});
+  EXPECT_NE(services.SolutionFrames.back(), first);
+  EXPECT_EQ(Model().LastSession, -1);  // nothing to stack
+  EXPECT_EQ(Model().Flags.OfferDataWarnings, 1);
+  EXPECT_EQ(Model().Flags.SolutionPresent, 1);
+  EXPECT_EQ(Model().Flags.ConnectionsPending, 1);
+  EXPECT_EQ(services.DataFrames.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
