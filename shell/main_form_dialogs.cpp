@@ -2,10 +2,10 @@
 // grid font.
 #include <QFontDialog>
 
-#include "model/backup_form.h"
-#include "model/para_gen_form.h"
+#include "shell/backup_form.h"
+#include "shell/para_gen_form.h"
 #include "model/saved_states.h"
-#include "model/states_form.h"
+#include "shell/states_form.h"
 #include "platform/ui/qt_font.h"
 #include "shell/main_form.h"
 #include "shell/main_form_data_files.h"

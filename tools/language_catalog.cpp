@@ -7,12 +7,12 @@
 #include <system_error>
 #include <vector>
 
-#include "model/backup_form.h"
+#include "shell/backup_form.h"
 #include "model/messages.h"
 #include "model/organising_checks.h"
-#include "model/para_gen_form.h"
+#include "shell/para_gen_form.h"
 #include "model/settings.h"
-#include "model/states_form.h"
+#include "shell/states_form.h"
 #include "platform/text/atomic_file.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/about_box.h"

@@ -6,8 +6,8 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "model/backup_form.h"
-#include "model/para_gen_form.h"
+#include "shell/backup_form.h"
+#include "shell/para_gen_form.h"
 #include "platform/text/fixed_field.h"
 #include "tests/model/model_builders.h"
 #include "tests/shell/main_form_fixture.h"

@@ -1,4 +1,4 @@
-#include "model/backup_form.h"
+#include "shell/backup_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

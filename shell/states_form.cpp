@@ -1,4 +1,4 @@
-#include "model/states_form.h"
+#include "shell/states_form.h"
 
 #include <QGridLayout>
 #include <QLabel>

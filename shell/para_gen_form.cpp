@@ -1,4 +1,4 @@
-#include "model/para_gen_form.h"
+#include "shell/para_gen_form.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
