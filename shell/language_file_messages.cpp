@@ -17,6 +17,11 @@ constexpr MessageText kLiteralMessages[] = {
     {"SLimiteEstados",
      "Se ha alcanzado el limite de estados\\nDeben ser borrados algunos de los existentes"},
     {"SQuitarSesiones", "Se han quitarán algunas sesiones."},
+    // model: regeneration after data changes
+    {"SMemInsufRegen", "Memoria insuficiente para regenerar."},
+    {"SQuitadoSes",
+     "Se han quitado algunas sesiones debido a los cambios efectuados en los datos.\\n\\n"},
+    {"STengaEnCuenta", "Tenga en cuenta que está activada la reorganización automática."},
     // model: legacy solution files
     {"SArchiSoluc", "Archivos de soluciones de Vemora"},
     {"SIgualNombre",
@@ -103,6 +108,18 @@ constexpr MessageText kLiteralMessages[] = {
     {"SNumHueInsuf", "Nº de huecos insuficiente para asig. nº "},
     {"SNGrupPermit", "Nº de grup. permit. menor nº de prof. permit. en %s hora: %2.1f"},
     {"SNAsigPermit", "Nº de asig. permitidas ['.' o 'p'] en grupo %s, dia %s a hora: %2.1f es %d"},
+    // generation: run drivers, pauses and the end of a run
+    {"SSolucActModif", "Solución actual han sido modificada. ¿Salvar?"},
+    {"SNoHaySoluc", "No hay solución en memoria."},
+    {"SHayTextosLibres", "Esta solución contiene textos libres. ¿Conservarlos?"},
+    {"SNoSesEdit", "No hay sesión editada"},
+    {"SSesEditColoc", "La sesión editada ya está colocada"},
+    {"SSesEditnoColoc", "La sesión editada no está colocada"},
+    {"SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n"},
+    {"SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n"},
+    {"Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n"},
+    {"SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* "},
+    {"SNoPuedoColoc", "*\\n* NO PUEDO COLOCAR *\\n* "},
     // database: row hooks of the course templates
     {"SCursoExist", "Este curso ya existe."},
     {"SAsigExist", "Esta asignatura ya existe."},

@@ -1,0 +1,25 @@
+// How far a session of the rebuilt table is the same as one of the solution it replaces, so that
+// the old placement can be carried over to it.
+#pragma once
+
+#include "model/records.h"
+
+namespace zuriplan {
+
+// The bits of a comparison: each is set when the declared field is equal.
+inline constexpr int kSameSubject = 1;
+inline constexpr int kSameGroup = 2;
+inline constexpr int kSameTeacher = 4;
+inline constexpr int kSameRoom = 8;
+inline constexpr int kAllSame = kSameSubject | kSameGroup | kSameTeacher | kSameRoom;
+
+// 0 when saved was carried over already or the two cannot stand for each other (another place in
+// a connection, another unit or length, or rebuilt already placed); kAllSame for two empty
+// members of a connection ring; otherwise the bits of the equal fields.
+int CompareSessions(const Session& rebuilt, const Session& saved);
+
+// As CompareSessions for a saved session that was split: the unit and length may differ, and two
+// empty members give only kSameSubject.
+int CompareSessionsSplit(const Session& rebuilt, const Session& saved);
+
+}  // namespace zuriplan
