@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dataentry/data_entry_commands.h"
+#include "generation/generation_mode.h"
 #include "model/records.h"
 #include "solution/solution_frame_commands.h"
 
@@ -31,17 +32,6 @@ struct DataFrame {
 struct SolutionFrame {
   QWidget* Widget = nullptr;
   SolutionFrameCommands* Commands = nullptr;
-};
-
-// The modes of a generation run.
-enum class GenerationMode {
-  PonerTodas,
-  PonerNoColocadas,
-  PonerEditada,
-  PonerDesplazadas,
-  MoverNoCondic,
-  MoverMarcadas,
-  MoverEditada,
 };
 
 class ShellServices {

@@ -1,0 +1,140 @@
+// Measures a generation run on a data file:
+//   generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] [--out OUT.DAT]
+// The file is copied into a temporary folder, which also takes the run's work tables and backup,
+// so that nothing is written beside it. The last line printed holds name=value pairs.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "generation/generation_mode.h"
+#include "generation/headless_school.h"
+
+namespace fs = std::filesystem;
+using namespace zuriplan;
+
+namespace {
+
+struct Options {
+  std::string Input;
+  GenerationMode Mode = GenerationMode::PonerTodas;
+  int Power = 2;
+  uint32_t Seed = 1;
+  bool Advanced = false;
+  std::optional<std::string> Output;
+};
+
+std::optional<GenerationMode> ModeNamed(std::string_view name) {
+  for (GenerationMode mode :
+       {GenerationMode::PonerTodas, GenerationMode::PonerNoColocadas, GenerationMode::PonerEditada,
+        GenerationMode::PonerDesplazadas, GenerationMode::MoverNoCondic,
+        GenerationMode::MoverMarcadas, GenerationMode::MoverEditada})
+    if (GenerationModeName(mode) == name) return mode;
+  return std::nullopt;
+}
+
+std::optional<Options> ParseArguments(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--advanced") {
+      options.Advanced = true;
+    } else if (arg == "--mode" && hasValue) {
+      const auto mode = ModeNamed(argv[++i]);
+      if (!mode) return std::nullopt;
+      options.Mode = *mode;
+    } else if (arg == "--power" && hasValue) {
+      options.Power = std::atoi(argv[++i]);
+      if (options.Power < 1 || options.Power > 6) return std::nullopt;
+    } else if (arg == "--seed" && hasValue) {
+      options.Seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (arg == "--out" && hasValue) {
+      options.Output = fs::absolute(argv[++i]).string();
+    } else if (!arg.starts_with("--") && options.Input.empty()) {
+      options.Input = std::string(arg);
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (options.Input.empty()) return std::nullopt;
+  return options;
+}
+
+// A fresh folder under the system's temporary folder, removed when the program ends.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::random_device random;
+    path_ = fs::temp_directory_path() / ("zuriplan-generate-" + std::to_string(random()));
+    fs::create_directories(path_);
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto options = ParseArguments(argc, argv);
+  if (!options) {
+    std::cerr << "usage: generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] "
+                 "[--out OUT.DAT]\n";
+    return 2;
+  }
+  try {
+    ScratchFolder scratch;
+    const fs::path copy = scratch.Path() / fs::path(options->Input).filename();
+    fs::copy_file(options->Input, copy);
+    HeadlessSchool school(scratch.Path());
+    if (!school.Load(copy.string())) {
+      std::cerr << "generate: cannot read " << options->Input << '\n';
+      return 1;
+    }
+    GenerationParameters parameters;
+    parameters.Potencia = options->Power;
+    parameters.AdvancedMode = options->Advanced ? 1 : 0;
+
+    const auto start = std::chrono::steady_clock::now();
+    const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (options->Output && !school.Write(*options->Output)) {
+      std::cerr << "generate: cannot write " << *options->Output << '\n';
+      return 1;
+    }
+    int sessions = 0;
+    int placed = 0;
+    for (int i = 0; i <= school.Model.LastSession; ++i) {
+      const Session& s = school.Model.Sessions[i];
+      if (s.Assignment >= kAssignmentCapacity) continue;
+      ++sessions;
+      if (s.StartCell != -1) ++placed;
+    }
+    const Combination figures = school.Figures();
+    std::printf(
+        "mode=%s finished=%d sessions=%d placed=%d unplaced=%d rings_failed=%d evaluations=%lld "
+        "seconds=%.3f clashes=%d gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
+        "score=%g\n",
+        std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
+        placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
+        seconds, school.CountClashes(), figures.Gaps, figures.Prohibited, figures.NotDesired,
+        figures.TeachersBelowMinimum, figures.Score);
+    return 0;
+  } catch (const std::exception& error) {
+    std::cerr << "generate: " << error.what() << '\n';
+    return 1;
+  }
+}

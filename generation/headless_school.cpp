@@ -1,0 +1,200 @@
+#include "generation/headless_school.h"
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+
+#include "database/check_context.h"
+#include "database/error_table.h"
+#include "database/recreate_work_tables.h"
+#include "generation/combination_recording.h"
+#include "generation/generation_context.h"
+#include "generation/generation_run.h"
+#include "generation/incidents.h"
+#include "generation/run_seams.h"
+#include "model/data_file_reader.h"
+#include "model/data_file_writer.h"
+#include "model/effective_resources.h"
+#include "model/numbering.h"
+#include "model/organising_checks.h"
+#include "model/regeneration.h"
+#include "model/ring_walk.h"
+#include "platform/text/cp1252.h"
+
+namespace zuriplan {
+
+MessageResult ConsoleHost::ShowMessage(MessageCaption, const std::string& text, MessageIcon,
+                                       MessageButtons buttons) {
+  std::cerr << text << '\n';
+  return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+}
+
+namespace {
+
+// The generation dialog without a window: fixed parameters, power 1 in a review pass, a clock
+// that the run only uses to stamp its pauses.
+class HeadlessDialog : public RunDialog {
+ public:
+  explicit HeadlessDialog(const GenerationParameters& parameters) : parameters_(parameters) {}
+
+  void ReadConditions(GenerationContext& run) override {
+    run.Parameters = parameters_;
+    if (run.Status.ReviewPassActive != 0) run.Parameters.Potencia = 1;
+  }
+  void ShowCounters(const RunCounters&) override {}
+  void ShowBanner(const std::string&) override {}
+  void ShowButtons(RunButtons) override {}
+  void ShowSearchLabels(const SearchLabels&) override {}
+  void ShowCombinationsFound(int32_t) override {}
+  int ChooseCombination() override { return 0; }
+  void StartRingClock() override {}
+  void StopRingClock() override {}
+  double TotalClock() override { return 1; }
+  void Close() override { Closed = true; }
+
+  bool Closed = false;
+
+ private:
+  GenerationParameters parameters_;
+};
+
+class HeadlessShell : public RunShell {
+ public:
+  static constexpr int kMaxPresses = 1000000;
+
+  HeadlessShell(TDataMod& dataMod, OrganisingChecks& checks, DataFileContext& files,
+                const GenerationParameters& parameters, std::filesystem::path backup,
+                std::function<int()> regenerate)
+      : dataMod_(dataMod),
+        checks_(checks),
+        files_(files),
+        dialog_(parameters),
+        backup_(std::move(backup)),
+        regenerate_(std::move(regenerate)) {}
+
+  // The model is the only copy of the data: there are no data-entry tables to read or write.
+  void LoadAllTables() override {}
+  void StoreAssignments() override {}
+  bool SaveDataFile() override { return false; }
+  void UpdateCaption() override {}
+  void ShowDataFrame() override {}
+  void OpenSolutionFrameWhenNone() override {}
+  OrganisingChecks& ChecksBeforeOrganising() override { return checks_; }
+  int RegenerateSolution() override { return regenerate_(); }
+  bool WriteBackup() override { return WriteDataFile(files_, backup_.string()) == 1; }
+  void EmptyIncidents() override { zuriplan::EmptyIncidents(dataMod_); }
+  void WriteIncidents(IncidentLog& incidents) override {
+    zuriplan::WriteIncidents(incidents, dataMod_);
+  }
+  void ShowIncidentsWhenAny() override {}
+  // Every pause continues at once, as the dialog's timer continues one the user did not ask
+  // for; a run that neither finishes nor moves on is given up.
+  void ShowGenerationDialog(GenerationRun& run) override {
+    run.AttachDialog(dialog_);
+    // Each pause resumes below the ring that failed, so the presses are bounded by the rings;
+    // the cap only guards against a run that stops making progress.
+    for (int presses = 0; presses < kMaxPresses && !run.Finished() && !dialog_.Closed; ++presses) {
+      run.Generate();
+      if (run.StopPressed()) break;  // the edited-session modes stop on a failure
+    }
+    run.DetachDialog();
+  }
+  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
+                                             RingPlacementDriver& driver) override {
+    return MakeSearchingRingSearch(run, driver);
+  }
+
+ private:
+  TDataMod& dataMod_;
+  OrganisingChecks& checks_;
+  DataFileContext& files_;
+  HeadlessDialog dialog_;
+  std::filesystem::path backup_;
+  std::function<int()> regenerate_;
+};
+
+}  // namespace
+
+HeadlessSchool::HeadlessSchool(const std::filesystem::path& folder)
+    : folder_(folder), context_{Model, Options, where_, state_, Ui, Texts, *this, nullptr} {
+  if (AllocateModel(Model) == 0) throw std::runtime_error("the model cannot be allocated");
+  where_.ProgramFolder = folder;
+  where_.StartFolder = folder.string();
+  // Until a file is read, the per-file settings of a write belong to the scratch folder.
+  where_.CurrentDataPath = (folder / "ANONIMO.DAT").string();
+  dataMod_ = std::make_unique<TDataMod>(folder);
+  if (!RecreateWorkTables(*dataMod_, Ui))
+    throw std::runtime_error("the work tables cannot be made in " + folder.string());
+  Model.Flags.ChecksEnabled = 1;
+  ResetErrorTable(*dataMod_, Model);
+  checks_ = std::make_unique<DataChecks>(CheckContext{Model, *dataMod_, Texts}, Ui,
+                                         static_cast<ErrorPanels&>(*this), Options);
+}
+
+HeadlessSchool::~HeadlessSchool() = default;
+
+bool HeadlessSchool::Load(const std::string& path) { return LoadDataFile(context_, path) == 1; }
+
+bool HeadlessSchool::Write(const std::string& path) { return WriteDataFile(context_, path) == 1; }
+
+bool HeadlessSchool::Organises() {
+  Model.Flags.ConnectionsPending = 1;
+  return NumberAssignments(Model, tables_, *checks_, Ui, Texts) == 1;
+}
+
+std::vector<std::string> HeadlessSchool::ErrorTexts() {
+  std::vector<std::string> texts;
+  dbf::Table& errors = dataMod_->TablaErrores;
+  errors.CheckBrowseMode();
+  for (errors.First(); !errors.Eof(); errors.Next())
+    texts.push_back(Cp1252ToUtf8(errors.FieldByName("TEXTO").AsString()));
+  return texts;
+}
+
+RunSummary HeadlessSchool::Generate(GenerationMode mode, const GenerationParameters& parameters,
+                                    uint32_t seed) {
+  HeadlessShell shell(
+      *dataMod_, *checks_, context_, parameters, folder_ / (Options.BackupName + ".DAT"),
+      [this] { return RegenerateSolution(Model, tables_, *checks_, state_, Ui, Texts); });
+  return RunGeneration(mode, Model, tables_, parameters, shell, Ui, Texts, seed);
+}
+
+Combination HeadlessSchool::Figures() {
+  GenerationContext run(Model, tables_);
+  run.WeightsInUse = Options.WeightsInUse;
+  Combination figures;
+  ScoreCombination(run, figures);
+  return figures;
+}
+
+int HeadlessSchool::CountClashes() const {
+  const int sessions = SessionsInUse(Model);
+  // The ring of each session: its first member, the one whose link does not point below it.
+  std::vector<int> ring(sessions);
+  for (int i = 0; i < sessions; ++i)
+    ring[i] = Model.Sessions[i].NextMember >= i || i == 0 ? i : ring[i - 1];
+  const int cellsPerDay = Model.Parameters.CellsPerDay();
+  const int week = Model.Parameters.CellsInUse();
+  int clashes = 0;
+  for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
+    std::vector<int> owner(static_cast<std::size_t>(kResourceCapacity) * week, -1);
+    for (int i = 0; i < sessions; ++i) {
+      const Session& s = Model.Sessions[i];
+      if (s.Assignment >= kAssignmentCapacity || s.StartCell < 0) continue;
+      const int32_t resource = kind == ResourceKind::Group     ? EffectiveGroup(s)
+                               : kind == ResourceKind::Teacher ? EffectiveTeacher(s)
+                                                               : EffectiveRoom(s);
+      if (!IsReal(resource, kResourceCapacity)) continue;
+      const int dayEnd = (s.StartCell / cellsPerDay + 1) * cellsPerDay;
+      for (int cell = s.StartCell; cell < s.StartCell + s.Length && cell < dayEnd; ++cell) {
+        int& held = owner[static_cast<std::size_t>(resource) * week + cell];
+        if (held >= 0 && held != ring[i]) ++clashes;
+        held = ring[i];
+      }
+    }
+  }
+  return clashes;
+}
+
+}  // namespace zuriplan
