@@ -92,26 +92,6 @@ class FakeSolutionFrame : public QWidget, public RecordingSolutionFrame {
   }
 };
 
-inline const char* ModeName(GenerationMode mode) {
-  switch (mode) {
-    case GenerationMode::PonerTodas:
-      return "PonerTodas";
-    case GenerationMode::PonerNoColocadas:
-      return "PonerNoColocadas";
-    case GenerationMode::PonerEditada:
-      return "PonerEditada";
-    case GenerationMode::PonerDesplazadas:
-      return "PonerDesplazadas";
-    case GenerationMode::MoverNoCondic:
-      return "MoverNoCondic";
-    case GenerationMode::MoverMarcadas:
-      return "MoverMarcadas";
-    case GenerationMode::MoverEditada:
-      return "MoverEditada";
-  }
-  return "";
-}
-
 inline const char* KindName(ResourceKind kind) {
   switch (kind) {
     case ResourceKind::Teacher:
@@ -202,7 +182,7 @@ class RecordingShellServices : public ShellServices {
   }
   OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return Checks; }
   void RunGeneration(TMainForm&, GenerationMode mode) override {
-    Calls.emplace_back(std::string("RunGeneration ") + ModeName(mode));
+    Calls.emplace_back("RunGeneration " + std::string(GenerationModeName(mode)));
   }
   void PrepareRegeneration(TMainForm&) override { Calls.emplace_back("PrepareRegeneration"); }
   PrintCommands* Printing() override { return &Print; }
