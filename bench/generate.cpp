@@ -2,11 +2,19 @@
 //   generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] [--out OUT.DAT]
 // The file is copied into a temporary folder, which also takes the run's work tables and backup,
 // so that nothing is written beside it. The last line printed holds name=value pairs.
+//
+// allocations_in_search counts the heap allocations made inside the ring searches, which must
+// make none: the global operator new is replaced by a counter, and the run's ring search is this
+// program's own wrapper of RingPlacement, which counts only while a ring is being placed; the rest
+// of the run is wired exactly as the program wires it.
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -14,9 +22,54 @@
 
 #include "generation/generation_mode.h"
 #include "generation/headless_school.h"
+#include "generation/ring_placement.h"
+#include "generation/run_seams.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
+
+namespace {
+std::atomic<long long> allocations{0};
+std::atomic<bool> searching{false};
+}  // namespace
+
+// Out of line, so that the compiler pairs no inlined malloc with a free of its own.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  if (searching.load(std::memory_order_relaxed)) ++allocations;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace zuriplan {
+namespace {
+
+// The engine's ring placement, with the allocation counter on while a ring is placed. Building
+// it (the search's pools) is left out: that happens once per run, before the first ring.
+class CountingRingSearch : public RingSearch {
+ public:
+  CountingRingSearch(GenerationContext& run, RingPlacementDriver& driver)
+      : placement_(run, driver) {}
+  int PlaceRingBySearch(int session, int oldCell) override {
+    searching = true;
+    const int placed = placement_.PlaceRingBySearch(session, oldCell);
+    searching = false;
+    return placed;
+  }
+
+ private:
+  RingPlacement placement_;
+};
+
+}  // namespace
+
+std::unique_ptr<RingSearch> MakeCountingRingSearch(GenerationContext& run,
+                                                   RingPlacementDriver& driver) {
+  return std::make_unique<CountingRingSearch>(run, driver);
+}
+
+}  // namespace zuriplan
 
 namespace {
 
@@ -107,7 +160,7 @@ int main(int argc, char** argv) {
     parameters.AdvancedMode = options->Advanced ? 1 : 0;
 
     const auto start = std::chrono::steady_clock::now();
-    const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed);
+    const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed, MakeCountingRingSearch);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
@@ -127,11 +180,11 @@ int main(int argc, char** argv) {
     std::printf(
         "mode=%s finished=%d sessions=%d placed=%d unplaced=%d rings_failed=%d evaluations=%lld "
         "seconds=%.3f clashes=%d gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
-        "score=%g\n",
+        "score=%g allocations_in_search=%lld\n",
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
         seconds, school.CountClashes(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score);
+        figures.TeachersBelowMinimum, figures.Score, allocations.load());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "generate: " << error.what() << '\n';

@@ -65,13 +65,14 @@ class HeadlessShell : public RunShell {
 
   HeadlessShell(TDataMod& dataMod, OrganisingChecks& checks, DataFileContext& files,
                 const GenerationParameters& parameters, std::filesystem::path backup,
-                std::function<int()> regenerate)
+                std::function<int()> regenerate, RingSearchFactory makeSearch)
       : dataMod_(dataMod),
         checks_(checks),
         files_(files),
         dialog_(parameters),
         backup_(std::move(backup)),
-        regenerate_(std::move(regenerate)) {}
+        regenerate_(std::move(regenerate)),
+        makeSearch_(std::move(makeSearch)) {}
 
   // The model is the only copy of the data: there are no data-entry tables to read or write.
   void LoadAllTables() override {}
@@ -102,7 +103,7 @@ class HeadlessShell : public RunShell {
   }
   std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
                                              RingPlacementDriver& driver) override {
-    return MakeSearchingRingSearch(run, driver);
+    return makeSearch_(run, driver);
   }
 
  private:
@@ -112,6 +113,7 @@ class HeadlessShell : public RunShell {
   HeadlessDialog dialog_;
   std::filesystem::path backup_;
   std::function<int()> regenerate_;
+  RingSearchFactory makeSearch_;
 };
 
 }  // namespace
@@ -153,10 +155,11 @@ std::vector<std::string> HeadlessSchool::ErrorTexts() {
 }
 
 RunSummary HeadlessSchool::Generate(GenerationMode mode, const GenerationParameters& parameters,
-                                    uint32_t seed) {
+                                    uint32_t seed, RingSearchFactory makeSearch) {
   HeadlessShell shell(
       *dataMod_, *checks_, context_, parameters, folder_ / (Options.BackupName + ".DAT"),
-      [this] { return RegenerateSolution(Model, tables_, *checks_, state_, Ui, Texts); });
+      [this] { return RegenerateSolution(Model, tables_, *checks_, state_, Ui, Texts); },
+      std::move(makeSearch));
   return RunGeneration(mode, Model, tables_, parameters, shell, Ui, Texts, seed);
 }
 

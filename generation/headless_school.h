@@ -12,6 +12,7 @@
 #include "database/data_module.h"
 #include "database/error_panels.h"
 #include "generation/run_generation.h"
+#include "generation/run_seams.h"
 #include "model/data_file_context.h"
 #include "model/organising_tables.h"
 #include "model/settings.h"
@@ -58,7 +59,9 @@ class HeadlessSchool : private DataFileServices, private ErrorPanels {
   // The texts of the errors table, as the last data checks left it (UTF-8).
   std::vector<std::string> ErrorTexts();
   // A generation run in mode; the parameters are read at every ring (power 1 in a review pass).
-  RunSummary Generate(GenerationMode mode, const GenerationParameters& parameters, uint32_t seed);
+  // makeSearch builds the ring search of the run (a measuring program may wrap the engine's).
+  RunSummary Generate(GenerationMode mode, const GenerationParameters& parameters, uint32_t seed,
+                      RingSearchFactory makeSearch = MakeSearchingRingSearch);
 
   // The figures and score of the timetable as it stands, as advanced generation records them
   // for a combination.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -97,5 +98,8 @@ class RunShell {
 // The engine's own search of ring_placement.h behind the seam.
 std::unique_ptr<RingSearch> MakeSearchingRingSearch(GenerationContext& run,
                                                     RingPlacementDriver& driver);
+// Builds the ring search of a run; MakeSearchingRingSearch is the engine's own.
+using RingSearchFactory =
+    std::function<std::unique_ptr<RingSearch>(GenerationContext&, RingPlacementDriver&)>;
 
 }  // namespace zuriplan

@@ -11,41 +11,14 @@
 #include "model/connection_grid_cells.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
+#include "tests/generation/fake_ring_driver.h"
 #include "tests/generation/generation_fixture.h"
 
 namespace zuriplan {
 namespace {
 
+using testing::FakeDriver;
 using testing::GenerationFixture;
-
-// The dialog and the run driver as ring placement sees them: the parameters it is given, and
-// what it was shown.
-class FakeDriver : public RingPlacementDriver {
- public:
-  void ReadConditions(GenerationContext& run) override { run.Parameters = Parameters; }
-  int32_t Cursor() const override { return cursor; }
-  void SetCursor(int32_t value) override { cursor = value; }
-  int PrevRing(int session) override { return session - 1; }
-  int NextRing(int session) override { return session + 1; }
-  void ShowProgress(int) override {}
-  bool PlacingAll() const override { return true; }
-  void StartRingClock() override {}
-  void StopRingClock() override {}
-  void ShowRunningButtons(bool) override {}
-  void ShowSearchLabels(const SearchLabels& labels) override {
-    tries.push_back(std::to_string(labels.Power) + labels.Preferences);
-  }
-  void ShowCombinationsFound(int32_t count) override { combinationsShown = count; }
-  int ChooseCombination() override { return 0; }
-  void PressStop() override {}
-  void ShowOutOfMemory(const char* tag) override { outOfMemory = tag; }
-
-  GenerationParameters Parameters;
-  int32_t cursor = 0;
-  std::vector<std::string> tries;  // power and preferences label of every try
-  int32_t combinationsShown = 0;
-  std::string outOfMemory;
-};
 
 class RingPlacementTest : public GenerationFixture {
  protected:

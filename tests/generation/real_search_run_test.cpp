@@ -1,0 +1,216 @@
+// Whole runs with the engine's own ring search on a small organised school: every mode must leave
+// a timetable without clashes, and a school that cannot be solved must end with its unplaced rings
+// reported and the grids still matching the sessions.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "generation/run_generation.h"
+#include "model/effective_resources.h"
+#include "model/placement.h"
+#include "model/ring_walk.h"
+#include "platform/text/fixed_field.h"
+#include "tests/generation/run_fakes.h"
+#include "tests/model/organising_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+// The recording shell with the real search instead of the scripted one.
+class SearchingShell : public RecordingShell {
+ public:
+  using RecordingShell::RecordingShell;
+  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
+                                             RingPlacementDriver& driver) override {
+    return MakeSearchingRingSearch(run, driver);
+  }
+};
+
+class RealSearchRunTest : public OrganisingFixture {
+ protected:
+  void SetUp() override {
+    OrganisingFixture::SetUp();
+    UseWeek(5, 5);
+    for (int t = 0; t < model.Teachers.Count; ++t) model.Teachers[t].MaxHours = 4;
+    PutSubjectName(model, 3, "FIS");
+    // Two groups of 18 hours in a week of 25, sharing teachers T1 and T3 and rooms R1 and R2;
+    // two-hour sessions in three subjects of each.
+    struct LineOfGroup {
+      const char* Hours;
+      LineSpec Spec;
+    };
+    for (const char* group : {"1A", "1B"}) {
+      const bool a = group[1] == 'A';
+      const LineOfGroup lines[] = {
+          {"4", {.Subject = "MAT", .Teacher = "T1", .Room = "R1", .Sessions = "22"}},
+          {"4", {.Subject = "LEN", .Teacher = a ? "T2" : "T4", .Sessions = "211"}},
+          {"5", {.Subject = "ING", .Teacher = "T3", .Room = "R2", .Sessions = "2111"}},
+          {"5",
+           {.Subject = "FIS",
+            .Teacher = a ? "T5" : "T6",
+            .Room = a ? "R3" : "R1",
+            .Sessions = "11111"}},
+      };
+      for (int subject = 0; subject < 4; ++subject) {
+        LineSpec spec = lines[subject].Spec;
+        spec.Group = group;
+        // The data checks would name the subject; the scripted ones leave it to the test.
+        model.Assignments[AddTimedLine(lines[subject].Hours, spec)].Subject = subject;
+      }
+    }
+  }
+
+  RunSummary Run(GenerationMode mode) {
+    model.Flags.SolutionModified = 0;
+    shell.Reset();
+    shell.Presses = 1000;  // every pause is continued, as the dialog's timer would
+    return RunGeneration(mode, model, tables, parameters, shell, host, messages, 11);
+  }
+
+  std::vector<int> Unplaced() const {
+    std::vector<int> unplaced;
+    for (int s = 0; s < SessionsInUse(model); ++s)
+      if (model.Sessions[s].Assignment < kAssignmentCapacity && model.Sessions[s].StartCell < 0)
+        unplaced.push_back(s);
+    return unplaced;
+  }
+
+  // Group, teacher and room cells that members of two rings book at once, recounted from the
+  // sessions; and every grid cell that disagrees with them.
+  void ExpectNoClashAndGridsMatchSessions() const {
+    const int week = model.Parameters.CellsInUse();
+    const int perDay = model.Parameters.CellsPerDay();
+    for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
+      const ResourceTable& table = model.Resources(kind);
+      std::vector<std::vector<int>> booked(table.Count, std::vector<int>(week, -1));
+      for (int s = 0; s < SessionsInUse(model); ++s) {
+        const Session& session = model.Sessions[s];
+        if (session.Assignment >= kAssignmentCapacity || session.StartCell < 0) continue;
+        const int32_t r = kind == ResourceKind::Group     ? EffectiveGroup(session)
+                          : kind == ResourceKind::Teacher ? EffectiveTeacher(session)
+                                                          : EffectiveRoom(session);
+        if (r < 0 || r >= table.Count) continue;
+        const int end =
+            std::min(session.StartCell + session.Length, (session.StartCell / perDay + 1) * perDay);
+        for (int cell = session.StartCell; cell < end; ++cell) {
+          int& holder = booked[r][cell];
+          EXPECT_TRUE(holder < 0 || RingsShare(holder, s))
+              << "cell " << cell << " of resource " << r << " booked by " << holder << " and " << s;
+          holder = s;
+        }
+      }
+      for (int r = 0; r < table.Count; ++r)
+        for (int cell = 0; cell < week; ++cell) {
+          const int held = table.Grids[r][cell];
+          if (booked[r][cell] < 0)
+            EXPECT_LT(held, 0) << "grid cell " << cell << " holds an unplaced or absent session";
+          else
+            EXPECT_TRUE(held >= 0 && RingsShare(held, booked[r][cell]))
+                << "grid cell " << cell << " of resource " << r << " misses its session";
+        }
+    }
+  }
+
+  bool RingsShare(int a, int b) const {
+    bool shared = false;
+    ForEachRingMember(model, a, [&](int m) {
+      shared = m == b;
+      return !shared;
+    });
+    return shared;
+  }
+
+  GenerationParameters parameters;
+  SearchingShell shell{checks};
+};
+
+TEST_F(RealSearchRunTest, AnUnsolvableSchoolEndsWithItsUnplacedRingsShownAndNothingCorrupted) {
+  // Ten more hours for 1A in a subject of its own: 28 hours in a week of 25.
+  PutSubjectName(model, 4, "HIS");
+  model
+      .Assignments[AddTimedLine(
+          "10", {.Subject = "HIS", .Group = "1A", .Teacher = "T2", .Sessions = "1111111111"})]
+      .Subject = 4;
+  const RunSummary summary = Run(GenerationMode::PonerTodas);
+  EXPECT_TRUE(summary.Finished);
+  EXPECT_EQ(shell.Backups, 1);
+  const std::vector<int> unplaced = Unplaced();
+  EXPECT_GE(unplaced.size(), 3u);
+  EXPECT_EQ(shell.Dialog.Counters.Unplaced, static_cast<int>(unplaced.size()));
+  // Each failure shows its session; the rings alike to a failed one are not tried again.
+  std::vector<std::string> failures;
+  for (const std::string& banner : shell.Dialog.Banners)
+    if (banner.find("NO PUEDO COLOCAR") != std::string::npos) failures.push_back(banner);
+  EXPECT_EQ(static_cast<int>(failures.size()), summary.RingsFailed);
+  for (int s : unplaced) {
+    EXPECT_EQ(model.Sessions[s].Group, 0) << "only 1A is over full";
+    const std::string_view subject =
+        FieldText(model.SubjectNames[model.Sessions[s].Subject].Abbrev);
+    EXPECT_TRUE(std::any_of(
+        failures.begin(), failures.end(),
+        [&](const std::string& banner) { return banner.find(subject) != std::string::npos; }))
+        << "session " << s << " of no failure shown";
+  }
+  ExpectNoClashAndGridsMatchSessions();
+}
+
+// What each mode is given to do on the placed school.
+struct ModeCase {
+  const char* Name;
+  GenerationMode Mode;
+  std::function<void(TimetableModel&)> Prepare;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.Name; }
+
+class EveryModeTest : public RealSearchRunTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(EveryModeTest, EndsWithoutClash) {
+  ASSERT_TRUE(Run(GenerationMode::PonerTodas).Finished);
+  ASSERT_TRUE(Unplaced().empty());
+  GetParam().Prepare(model);
+  const RunSummary summary = Run(GetParam().Mode);
+  EXPECT_TRUE(summary.Finished);
+  EXPECT_EQ(summary.RingsFailed, 0);
+  EXPECT_GT(summary.Evaluations, 0) << "the search placed the rings";
+  ExpectNoClashAndGridsMatchSessions();
+  EXPECT_TRUE(Unplaced().empty()) << "the school has room for every ring";
+}
+
+// Takes the rings of sessions 0, 5 and 9 out, as an edit would.
+void Unplace(TimetableModel& model) {
+  for (int s : {0, 5, 9}) RemoveRing(model, s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, EveryModeTest,
+    ::testing::Values(ModeCase{"PonerTodas", GenerationMode::PonerTodas, [](TimetableModel&) {}},
+                      ModeCase{"PonerNoColocadas", GenerationMode::PonerNoColocadas, Unplace},
+                      ModeCase{"PonerEditada", GenerationMode::PonerEditada,
+                               [](TimetableModel& m) {
+                                 RemoveRing(m, 5);
+                                 m.Held.HeldSession = 5;
+                               }},
+                      ModeCase{"PonerDesplazadas", GenerationMode::PonerDesplazadas,
+                               [](TimetableModel& m) {
+                                 Unplace(m);
+                                 m.Displaced.Lines[0] = m.Sessions[0].Assignment;
+                                 m.Displaced.Lines[1] = m.Sessions[5].Assignment;
+                                 m.Displaced.Lines[2] = m.Sessions[9].Assignment;
+                               }},
+                      ModeCase{"MoverNoCondic", GenerationMode::MoverNoCondic,
+                               [](TimetableModel&) {}},
+                      ModeCase{"MoverMarcadas", GenerationMode::MoverMarcadas,
+                               [](TimetableModel& m) {
+                                 for (int s = 0; s < SessionsInUse(m); s += 3)
+                                   m.Sessions[s].Flags |= kMarkedFlag;
+                               }},
+                      ModeCase{"MoverEditada", GenerationMode::MoverEditada,
+                               [](TimetableModel& m) { m.Info.Session = 4; }}),
+    [](const ::testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace zuriplan::testing
