@@ -120,6 +120,29 @@ constexpr MessageText kLiteralMessages[] = {
     {"Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n"},
     {"SNoPuedoMover", "*\\n* NO PUEDO MOVER *\\n* "},
     {"SNoPuedoColoc", "*\\n* NO PUEDO COLOCAR *\\n* "},
+    // shell: the conditions tree of the generation dialog
+    {"SGenParPonder", "Ponderación"},
+    {"SGenParAltern", "Alternancia"},
+    {"SGenParContig", "Contigüidad"},
+    {"SGenParPrefer", "Preferencias"},
+    {"SGenParProhib", "Prohibiciones"},
+    {"SGenParMostrCamb", "Mostrar Cambios"},
+    {"SGenParAsigPondeAlta", "Asig. con ponderación alta"},
+    {"SGenParSesionMitadHora", "Sesiones en mitad de una hora"},
+    {"SGenParCambioEdifCortes", "Cambio de edificio solo en cortes"},
+    {"SGenMinSesProf", "Mínimo de sesiones por profesor"},
+    {"SNo", "No"},
+    {"SSi", "Si"},
+    {"SObl", "Obligatoria"},
+    {"SPrincipio", "Principio"},
+    {"SFinal", "Final"},
+    {"SAlternas", "Alternas"},
+    // generation: the conditions-tree files
+    {"SNoAbreArbolCond", "No se puede abrir el archivo %s (%s)."},
+    {"SArbolCondMal",
+     "El archivo de condiciones %s no es válido (%s); se conservan las condiciones anteriores."},
+    // shell: the weight sets of advanced generation
+    {"SNoBorrarUltConfGen", "No se puede borrar la última configuración."},
     // database: row hooks of the course templates
     {"SCursoExist", "Este curso ya existe."},
     {"SAsigExist", "Esta asignatura ya existe."},
@@ -136,6 +159,16 @@ constexpr MessageText kLiteralMessages[] = {
      "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es 'ANONIMO.DAT'"},
     {"SSolucEliminada", "La solución actual será eliminada. ¿Continuar?"},
     {"SIncluirListAsig", "¿Incluir lista de asignaturas?"},
+    // shell: the review of combinations of advanced generation
+    {"SNum", "Nº"},
+    {"SAsig", "Asig"},
+    {"SGrup", "Grup"},
+    {"SProf", "Prof"},
+    {"SSes", "Ses"},
+    {"STip", "Tip"},
+    {"SConex", "Conex"},
+    {"SOrigen", "Origen"},
+    {"SDestino", "Destino"},
 };
 
 }  // namespace

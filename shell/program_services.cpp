@@ -1,15 +1,22 @@
 #include "shell/program_services.h"
 
 #include <QDialog>
+#include <new>
+#include <optional>
+#include <random>
 
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
+#include "generation/prepare_regeneration.h"
+#include "generation/run_generation.h"
 #include "model/connections.h"
 #include "model/data_file_writer.h"
+#include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "shell/main_form.h"
 #include "shell/main_form_data_files.h"
+#include "shell/run_shell.h"
 
 namespace zuriplan {
 namespace {
@@ -119,19 +126,35 @@ void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, Resour
 
 int ProgramServices::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 
-OrganisingChecks& ProgramServices::ChecksBeforeOrganising(TMainForm& form) {
+OrganisingChecks& ProgramServices::ChecksBeforeOrganising(TMainForm& form) { return Checks(form); }
+
+DataChecks& ProgramServices::Checks(TMainForm& form) {
   if (!checks_)
     checks_ = std::make_unique<DataChecks>(CheckContext{form.Model(), dataMod_, form.Texts()},
                                            form.UserHost(), form, form.ProgramSettings());
   return *checks_;
 }
 
-// The generation engine's run comes here; the autosave must not write its tentative state.
-void ProgramServices::RunGeneration(TMainForm&, GenerationMode) {
+// The autosave must not write the run's tentative state. A run whose tables cannot be allocated
+// does not start.
+void ProgramServices::RunGeneration(TMainForm& form, GenerationMode mode) {
   const RaisedFlag running(runInProgress_);
+  MainFormRunShell shell(form, *this, dataMod_, Checks(form), generationParameters_);
+  try {
+    zuriplan::RunGeneration(mode, form.Model(), form.Organising(), generationParameters_, shell,
+                            form.UserHost(), form.Texts(), std::random_device{}());
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory(form.UserHost(), form.Texts(), "Generar");
+  }
 }
 
-void ProgramServices::PrepareRegeneration(TMainForm&) {}
+// "&Reorganizar sistema": a refusal has been shown, and the window goes on as it was.
+void ProgramServices::PrepareRegeneration(TMainForm& form) {
+  DataChecks& checks = Checks(form);
+  static_cast<void>(
+      zuriplan::PrepareRegeneration(form.Model(), std::nullopt, form.UserHost(), form.Texts(),
+                                    [&] { return RegenerateMainFormSolution(form, checks); }));
+}
 
 PrintCommands* ProgramServices::Printing() { return nullptr; }
 

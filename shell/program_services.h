@@ -1,12 +1,13 @@
 // The shell services of the running program, wired to the parts that exist: the work tables of
 // the data module, the connections of the model, the data-file writer, the autosave, the data
-// checks and the solution frames' cursors. The frames, the generation run, the report forms and
-// the exchange are wired by the work that brings them; until then no frame is made, a run does
-// nothing and there is nothing to print or exchange.
+// checks, the solution frames' cursors and the generation run with its dialog. The frames, the
+// report forms and the exchange are wired by the work that brings them; until then no frame is
+// made and there is nothing to print or exchange.
 #pragma once
 
 #include <memory>
 
+#include "generation/generation_state.h"
 #include "model/autosave.h"
 #include "shell/shell_services.h"
 
@@ -38,10 +39,13 @@ class ProgramServices : public ShellServices {
   ExchangeCommands* Exchange() override;
 
  private:
+  DataChecks& Checks(TMainForm& form);
+
   TDataMod& dataMod_;
   AutosaveClock autosaveClock_;
   bool runInProgress_ = false;  // a generation run is going: no autosave
   std::unique_ptr<DataChecks> checks_;
+  GenerationParameters generationParameters_;  // the generation dialog's, kept between runs
 };
 
 }  // namespace zuriplan

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "shell/backup_form.h"
+#include "shell/generation_form.h"
+#include "shell/combination_chooser_form.h"
+#include "shell/combination_moves_form.h"
+#include "shell/incidents_form.h"
 #include "model/messages.h"
 #include "model/organising_checks.h"
 #include "shell/para_gen_form.h"
@@ -24,6 +28,9 @@
 #include "shell/printed_texts_dialog.h"
 #include "shell/translation.h"
 #include "shell/translation_section.h"
+#include "shell/weight_sets_form.h"
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
 
 namespace zuriplan {
 namespace {
@@ -111,6 +118,25 @@ class CatalogServices : public ShellServices {
   } checks_;
 };
 
+// The review of combinations as its forms start: nothing to save, translate or show.
+CombinationReview CatalogReview(CatalogProgram& program) {
+  return {program.Model(),
+          program.LanguageSettings(),
+          program.LanguageHost(),
+          program.LanguageTexts(),
+          {},
+          {},
+          {}};
+}
+
+// The weight-set dialog over a closed table: its texts need no rows.
+std::unique_ptr<QWidget> MakeCatalogWeightSetsForm(CatalogProgram& program) {
+  static dbf::Session session;
+  static dbf::Table closedTable(session);
+  return std::make_unique<TFormConfGenAv2>(closedTable, program.LanguageHost(),
+                                           program.LanguageTexts());
+}
+
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
 
 // Every form whose texts the language file holds, in the order of its sections.
@@ -134,6 +160,24 @@ const std::vector<FormMaker>& CatalogForms() {
       [](CatalogProgram& program) {
         return std::make_unique<TFormRespaldo>(program.LanguageSettings(), program.LanguageHost(),
                                                program.LanguageTexts());
+      },
+      [](CatalogProgram& program) { return MakeCatalogWeightSetsForm(program); },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormCambios>(CatalogReview(program));
+      },
+      [](CatalogProgram& program) {
+        static int row = 0;
+        return std::make_unique<TFormVerCambios>(CatalogReview(program), row, kViewTagChooser);
+      },
+      [](CatalogProgram&) {
+        return std::make_unique<TFormIncidencias>(std::vector<std::string>{}, [] {});
+      },
+      [](CatalogProgram& program) {
+        static GenerationParameters parameters;
+        return std::make_unique<TFormGenerar>(GenerationDialogContext{
+            GenerationMode::PonerTodas, program.Model(), parameters,
+            program.LanguageSettings().WeightsInUse, program.ProgramFolder(),
+            program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}});
       },
   };
   return forms;

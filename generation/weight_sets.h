@@ -1,0 +1,79 @@
+// The weight sets of advanced generation, the rows of "confgen.DBF": a description and the five
+// weights 0..100 of a combination's score. The program opens the table that ships with it
+// (TDataMod::TablaConfGen) and never creates it; the weights in use follow its current row.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "database/work_table_schema.h"
+#include "model/settings.h"
+
+namespace zuriplan {
+
+namespace dbf {
+class Table;
+}
+
+inline constexpr const char* kWeightSetTable = "confgen.DBF";
+inline constexpr int kWeightSetDescriptionWidth = 40;
+inline constexpr int kMaxWeight = 100;
+
+inline constexpr const char* kDescriptionField = "DESCRIP";
+
+// A weight's column and the member of ScoreWeights it holds.
+struct WeightColumn {
+  const char* Field;
+  std::int32_t ScoreWeights::*Weight;
+};
+
+// In the order of the table's columns.
+inline constexpr std::array<WeightColumn, 5> kWeightColumns{{
+    {"HUECOS", &ScoreWeights::Gaps},
+    {"PROHIB", &ScoreWeights::Prohibited},
+    {"PREFER", &ScoreWeights::NotDesired},
+    {"ALTER", &ScoreWeights::Alternation},
+    {"PONDER", &ScoreWeights::Weighting},
+}};
+
+struct WeightSet {
+  std::string Description;  // "DESCRIP"
+  ScoreWeights Weights;
+
+  bool operator==(const WeightSet&) const = default;
+};
+
+// The layout of "confgen.DBF": "DESCRIP" then "HUECOS", "PROHIB", "PREFER", "ALTER", "PONDER".
+WorkTableDef WeightSetTableDef();
+
+// The sets the program ships with.
+std::vector<WeightSet> DefaultWeightSets();
+
+// weight brought into 0..100.
+std::int32_t ClampWeight(std::int64_t weight);
+ScoreWeights ClampWeights(const ScoreWeights& weights);
+
+// The set of the table's current row, weights clamped; the table must be on a row.
+WeightSet CurrentWeightSet(dbf::Table& table);
+
+// weightsInUse := the current row's weights, clamped; with no current row (table closed,
+// empty, or past its ends) they stay as they were. False when they stayed.
+bool TakeWeightsInUse(dbf::Table& table, ScoreWeights& weightsInUse);
+
+// Writes set into the row being edited or inserted, weights clamped.
+void SetWeightSetFields(dbf::Table& table, const WeightSet& set);
+
+// Clamps the weights of the row being edited or inserted and posts it; nothing to do in browse
+// state. False when the table refused the row.
+bool PostWeightSet(dbf::Table& table);
+
+// Deletes the current row unless it is the last set; false when refused or there is no row.
+bool DeleteWeightSet(dbf::Table& table);
+
+// Creates the table file in folder with sets as its rows, replacing a file of that name.
+void WriteWeightSetFile(const std::filesystem::path& folder, const std::vector<WeightSet>& sets);
+
+}  // namespace zuriplan

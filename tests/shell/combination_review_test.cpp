@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <string>
+#include <vector>
+
+#include "database/data_module.h"
+#include "database/work_table_schema.h"
+#include "model/messages.h"
+#include "model/settings.h"
+#include "platform/dbf/table_operations.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/scripted_host.h"
+#include "shell/combination_chooser_form.h"
+#include "shell/combination_moves_form.h"
+#include "shell/incidents_form.h"
+#include "tests/model/model_builders.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// A school of two teachers, one group and one room, whose table holds two combinations: the first
+// moves a one-hour session within Monday and places a two-unit ring on Wednesday, passing over a
+// cell-text move; the second moves the session by half an hour.
+class CombinationReviewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(AllocateModel(model), 1);
+    PutSubjectName(model, 0, "MAT");
+    PutSubjectName(model, 1, "LEN");
+    PutResource(model.Groups, 0, "1A");
+    PutResource(model.Teachers, 0, "ANA");
+    PutResource(model.Teachers, 1, "LUIS");
+    PutResource(model.Rooms, 0, "LAB");
+    PutAssignment(model, 0, 0, 0, 0);
+    PutAssignment(model, 1, 1, 0, 1, 7);
+    AddSession(0, 0, 0, 1, 0);
+    AddSession(1, 1, 2, 2, 0);
+    AddSession(2, 1, 1, 2, 1);
+    model.Sessions[0].ChosenRoom = 0;
+    model.Sessions[1].Kind = 'B';
+    model.LastSession = 2;
+    SetFieldText(settings.DayNames[0], "Lunes");
+    SetFieldText(settings.DayNames[1], "Martes");
+    SetFieldText(settings.DayNames[2], Utf8ToCp1252("Miércoles"));
+
+    CombinationTable& table = model.Combinations;
+    table.Count = 2;
+    Combination& best = table.Rows[0];
+    best.Score = 6.04f;
+    best.Gaps = 3;
+    best.Prohibited = 1;
+    best.NotDesired = 2;
+    best.Alternation = 0.5f;
+    best.WeightingFailures = 4;
+    const CombinationMove moves[] = {{0, 12, 0}, {20000, 3, 4}, {1, 25, -1}, {-1, -1, -1}};
+    std::copy(std::begin(moves), std::end(moves), best.Moves);
+    best.MoveCount = 4;
+    table.Rows[1].Moves[0] = {0, 1, 0};
+    table.Rows[1].MoveCount = 1;
+  }
+
+  // Session s of line `line` in a ring that goes on to next.
+  void AddSession(int s, int line, int next, int blockUnits, int unitIndex) {
+    Session& session = model.Sessions[s];
+    session = EmptySession();
+    session.Assignment = line;
+    session.Subject = model.Assignments[line].Subject;
+    session.Group = model.Assignments[line].Group;
+    session.Teacher = model.Assignments[line].Teacher;
+    session.NextMember = next;
+    session.Length = 2;
+    session.BlockUnits = static_cast<int16_t>(blockUnits);
+    session.UnitIndex = static_cast<int16_t>(unitIndex);
+  }
+
+  // Runs the chooser; act plays the user on the chooser, view on the view of its moves.
+  int Choose(const std::function<void(TFormCambios&)>& act,
+             const std::function<void(TFormVerCambios&)>& view = {}) {
+    CombinationReview review{model,
+                             settings,
+                             host,
+                             texts,
+                             [this] { ++statesSaved; },
+                             [](QWidget&) {},
+                             [&act, &view](QDialog& dialog) {
+                               if (auto* chooser = qobject_cast<TFormCambios*>(&dialog))
+                                 act(*chooser);
+                               else
+                                 view(static_cast<TFormVerCambios&>(dialog));
+                               return dialog.result();
+                             }};
+    return ChooseCombinationDialog(review);
+  }
+
+  static QString Text(QDialog& form, const char* label) {
+    return form.findChild<QLabel*>(label)->text();
+  }
+  static void Click(QDialog& form, const char* button) {
+    form.findChild<QPushButton*>(button)->click();
+  }
+  // The grid's filled rows below the header.
+  static Rows GridRows(QDialog& form) {
+    auto* grid = form.findChild<QTableWidget*>("StringGridCambios");
+    Rows rows;
+    for (int row = 1; row < grid->rowCount() && grid->item(row, 0) != nullptr; ++row) {
+      rows.emplace_back();
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* item = grid->item(row, column);
+        rows.back().push_back(item != nullptr ? item->text().toStdString() : "");
+      }
+    }
+    return rows;
+  }
+
+  TimetableModel model;
+  Settings settings;
+  ScriptedHost host;
+  Messages texts;
+  int statesSaved = 0;
+};
+
+TEST_F(CombinationReviewTest, ListsTheBestCombinationWithItsFiguresAndMovedBlocks) {
+  int result = Choose([](TFormCambios& form) {
+    EXPECT_EQ(Text(form, "LCombinaciones"), "Combinaciones: 2");
+    EXPECT_EQ(Text(form, "LActual"), "Actual: 1");
+    EXPECT_EQ(Text(form, "labValor"), "6.0");
+    EXPECT_EQ(Text(form, "labHuecosp"), "3.0");
+    EXPECT_EQ(Text(form, "labHuecospm"), "1.50");  // over two teachers
+    EXPECT_EQ(Text(form, "labxp"), "1.0");
+    EXPECT_EQ(Text(form, "labpp"), "2.0");
+    EXPECT_EQ(Text(form, "labAlter"), "0.5");
+    EXPECT_EQ(Text(form, "labPonder"), "4.0");
+    auto* grid = form.findChild<QTableWidget*>("StringGridCambios");
+    EXPECT_EQ(grid->item(0, 0)->text(), "Nº");
+    EXPECT_EQ(grid->item(0, 9)->text(), "Destino");
+    // The cell-text move is passed over; the ring's second unit is no row of its own.
+    EXPECT_EQ(GridRows(form),
+              (Rows{{"  1", "MAT", "1A", "ANA", "LAB", "1.0", "", "", "Lunes(1.0)", "Martes(1.0)"},
+                    {"  2", "LEN", "1A", "LUIS", "", "2.0", "B", "7", "", "Miércoles(1.5)"}}));
+    form.done(kResultClosed);
+  });
+  EXPECT_EQ(result, -1);
+  EXPECT_EQ(host.StatusTexts[0], (std::vector<std::string>{" - Trabajando . . .", ""}));
+  EXPECT_EQ(host.HourglassDepth, 0);
+}
+
+TEST_F(CombinationReviewTest, BrowsesWithinTheTableAndAppliesTheRowShown) {
+  int result = Choose([](TFormCambios& form) {
+    form.BAnteriorClick();
+    EXPECT_EQ(form.CurrentCombination(), 0);
+    form.BUltimaClick();
+    form.BSiguienteClick();
+    EXPECT_EQ(form.CurrentCombination(), 1);
+    EXPECT_EQ(Text(form, "LActual"), "Actual: 2");
+    EXPECT_EQ(GridRows(form).size(), 1u);
+    EXPECT_EQ(GridRows(form)[0][8], "Lunes(1.0)");
+    EXPECT_EQ(GridRows(form)[0][9], "Lunes(1.5)");
+    form.BPrimeraClick();
+    form.BSiguienteClick();
+    Click(form, "BPoner");
+  });
+  EXPECT_EQ(result, 1);
+}
+
+TEST_F(CombinationReviewTest, DecisionsOtherThanApplyingApplyNothing) {
+  EXPECT_EQ(Choose([](TFormCambios& form) { Click(form, "BNoPoner"); }), -1);
+  EXPECT_EQ(Choose([](TFormCambios& form) { Click(form, "BParar"); }), -2);
+  EXPECT_EQ(Choose([](TFormCambios& form) { form.reject(); }), -1);
+}
+
+TEST_F(CombinationReviewTest, SavingTheStateAppliesNoCombination) {
+  const int result = Choose([](TFormCambios& form) {
+    form.BSiguienteClick();
+    Click(form, "BSalvarEstado");
+  });
+  EXPECT_EQ(statesSaved, 1);
+  EXPECT_EQ(result, -1);
+}
+
+TEST_F(CombinationReviewTest, TheViewDrawsATimetablePerResourceTouchedColouredByMove) {
+  int views = 0;
+  auto look = [&views](TFormVerCambios& view) {
+    ++views;
+    EXPECT_FALSE(view.findChild<QPushButton*>("BPonerDesplazadas")->isVisibleTo(&view));
+    auto grids = [&view](const char* box) {
+      return view.findChild<QWidget*>(box)->findChildren<QTableWidget*>().size();
+    };
+    EXPECT_EQ(grids("ScrollBoxProf"), 2);
+    EXPECT_EQ(grids("ScrollBoxGrup"), 1);
+    EXPECT_EQ(grids("ScrollBoxAula"), 1);
+    auto* ana = view.findChild<QTableWidget*>("Grid1000");
+    ASSERT_NE(ana, nullptr);
+    EXPECT_EQ(ana->horizontalHeaderItem(2)->text(), "Miér");              // cut to four characters
+    EXPECT_EQ(ana->item(0, 0)->background().color(), QColor(Qt::green));  // origin only
+    EXPECT_EQ(ana->item(0, 0)->text(), "");
+    EXPECT_EQ(ana->item(0, 1)->background().color(), QColor(Qt::cyan));  // destination only
+    EXPECT_EQ(ana->item(0, 1)->text(), "MAT");
+    EXPECT_EQ(ana->item(1, 1)->background().style(), Qt::NoBrush);
+    // "&No poner" goes back to the chooser, which stays open.
+    view.findChild<QPushButton*>("BNoPoner")->click();
+  };
+  const int result = Choose(
+      [](TFormCambios& form) {
+        form.BVerCambiosClick();
+        EXPECT_EQ(form.result(), 0);
+        Click(form, "BPoner");
+      },
+      look);
+  EXPECT_EQ(views, 1);
+  EXPECT_EQ(result, 0);
+
+  // A ring moved within its own cells: origin and destination at once.
+  model.Combinations.Rows[0].Moves[0] = {0, 0, 0};
+  const Combination& row = model.Combinations.Rows[0];
+  const CellMove move = CellMoveAt(model, row, ResourceKind::Teacher, 0, 0);
+  EXPECT_EQ(move.State, 0);
+  EXPECT_TRUE(move.Origin && move.Destination);
+  EXPECT_EQ(CellMoveAt(model, row, ResourceKind::Teacher, 1, 0).State, -1);
+  EXPECT_EQ(CellMoveAt(model, row, ResourceKind::Group, 0, 25).State, 1);
+}
+
+class IncidentsListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const WorkTableDef* layout = FindTableDef("inciden.dbf");
+    ASSERT_NE(layout, nullptr);
+    dbf::CreateTable(dataMod.Session(), "Vemora", "inciden.dbf", layout->Fields, layout->Indexes);
+  }
+
+  // The lists shown by ShowIncidentsWhenAny.
+  int ListsShown() {
+    int shown = 0;
+    ShowIncidentsWhenAny(
+        dataMod, nullptr, [] {}, [](QWidget&) {},
+        [&shown](QDialog& dialog) {
+          EXPECT_EQ(dialog.objectName(), "FormIncidencias");
+          return ++shown;
+        });
+    return shown;
+  }
+
+  TempDir dir;
+  TDataMod dataMod{dir.Path()};
+};
+
+TEST_F(IncidentsListTest, ShowsTheTableRowsByLineAndPrintsThroughTheMainWindow) {
+  EXPECT_EQ(ListsShown(), 0);  // a run without incidents shows no list
+  {
+    dbf::Table table(dataMod.Session());
+    table.SetDatabaseName("Vemora");
+    table.SetTableName("inciden.dbf");
+    table.Open();
+    for (const auto& [line, text] : {std::pair{9, "Compruebe el profesor de LEN"},
+                                     std::pair{2, "Compruebe la sesión de MAT"}}) {
+      table.Append();
+      table.FieldByName("NASIG").SetInteger(line);
+      table.FieldByName("TEXTO").SetString(Utf8ToCp1252(text));
+      table.Post();
+    }
+    table.Close();
+  }
+
+  int printed = 0;
+  TFormIncidencias form(ReadIncidentTexts(dataMod), [&printed] { ++printed; });
+  EXPECT_EQ(form.objectName(), "FormIncidencias");
+  auto* grid = form.findChild<QTableWidget*>("DBGridIncidencias");
+  ASSERT_EQ(grid->rowCount(), 2);
+  EXPECT_EQ(grid->item(0, 0)->text().trimmed(), "Compruebe la sesión de MAT");
+  EXPECT_EQ(grid->item(1, 0)->text().trimmed(), "Compruebe el profesor de LEN");
+  form.findChild<QPushButton*>("BImprimir")->click();
+  EXPECT_EQ(printed, 1);
+  EXPECT_EQ(ListsShown(), 1);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing

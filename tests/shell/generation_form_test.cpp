@@ -1,0 +1,227 @@
+// The generation dialog driving a whole run of the engine on a small school: its buttons, the
+// stop that reaches a search through the pumped events, the conditions it shows and reads back,
+// and its look in Spanish.
+#include "shell/generation_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <filesystem>
+#include <memory>
+
+#include "database/data_module.h"
+#include "generation/condition_tree.h"
+#include "generation/generation_run.h"
+#include "generation/weight_sets.h"
+#include "tests/generation/run_fakes.h"
+#include "tests/model/organising_fixture.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class EngineSearchShell : public RecordingShell {
+ public:
+  using RecordingShell::RecordingShell;
+  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
+                                             RingPlacementDriver& driver) override {
+    return MakeSearchingRingSearch(run, driver);
+  }
+};
+
+class GenerationFormTest : public OrganisingFixture {
+ protected:
+  void SetUp() override {
+    OrganisingFixture::SetUp();
+    UseWeek(5, 5);
+    for (int t = 0; t < model.Teachers.Count; ++t) model.Teachers[t].MaxHours = 4;
+    for (const char* group : {"1A", "1B"}) {
+      const bool a = group[1] == 'A';
+      const struct {
+        const char* Hours;
+        LineSpec Spec;
+      } lines[] = {
+          {"4", {.Subject = "MAT", .Teacher = "T1", .Room = "R1", .Sessions = "22"}},
+          {"3", {.Subject = "LEN", .Teacher = a ? "T2" : "T4", .Sessions = "111"}},
+          {"2", {.Subject = "ING", .Teacher = "T3", .Room = "R2", .Sessions = "11"}},
+      };
+      for (int subject = 0; subject < 3; ++subject) {
+        LineSpec spec = lines[subject].Spec;
+        spec.Group = group;
+        model.Assignments[AddTimedLine(lines[subject].Hours, spec)].Subject = subject;
+      }
+    }
+    std::string error;
+    for (const char* file : {kStandardConditionTreeFile, kAdvancedConditionTreeFile})
+      ASSERT_TRUE(WriteConditionTree(folder.Path() / file, DefaultConditionTree(), error)) << error;
+  }
+
+  // The dialog attached to a fresh "PonerTodas" run.
+  void Open(GenerationMode mode = GenerationMode::PonerTodas, dbf::Table* weightSets = nullptr) {
+    run = std::make_unique<GenerationContext>(model, tables);
+    driver = std::make_unique<GenerationRun>(mode, *run, shell, host, messages);
+    dialog = std::make_unique<TFormGenerar>(GenerationDialogContext{
+        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}});
+    dialog->Attach(*driver);
+  }
+
+  QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+
+  // The names of the buttons the dialog shows, in the order of the form.
+  std::vector<std::string> VisibleButtons() const {
+    std::vector<std::string> shown;
+    for (const char* name : {"BGenerar", "BParar", "BSigSes", "BSalir"})
+      if (!Button(name)->isHidden()) shown.push_back(name);
+    return shown;
+  }
+
+  int UnplacedSessions() const {
+    int unplaced = 0;
+    for (int s = 0; s <= model.LastSession; ++s)
+      if (model.Sessions[s].Assignment < kAssignmentCapacity && model.Sessions[s].StartCell < 0)
+        ++unplaced;
+    return unplaced;
+  }
+
+  TempDir folder;
+  GenerationParameters parameters;
+  ScoreWeights weights;
+  EngineSearchShell shell{checks};
+  std::unique_ptr<GenerationContext> run;
+  std::unique_ptr<GenerationRun> driver;
+  std::unique_ptr<TFormGenerar> dialog;
+};
+
+TEST_F(GenerationFormTest, ARunFromGenerarPlacesEverySessionAndLeavesOnlySalir) {
+  Open();
+  EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"BGenerar", "BSalir"}));
+  // A pause continues with "&Generar", as the timer would after its wait.
+  for (int presses = 0; presses < 50 && !driver->Finished(); ++presses) dialog->BGenerarClick();
+  ASSERT_TRUE(driver->Finished());
+  EXPECT_GT(model.LastSession, 0);
+  EXPECT_EQ(UnplacedSessions(), 0);
+  EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"BSalir"}));
+  EXPECT_EQ(shell.Backups, 1);
+}
+
+TEST_F(GenerationFormTest, PararPressedDuringASearchPausesTheRun) {
+  Open();
+  // Delivered by the events the search pumps while it evaluates the first ring.
+  QMetaObject::invokeMethod(
+      dialog.get(), [this] { dialog->BPararClick(); }, Qt::QueuedConnection);
+  dialog->BGenerarClick();
+  EXPECT_FALSE(driver->Finished());
+  EXPECT_TRUE(driver->StopPressed());
+  EXPECT_GT(UnplacedSessions(), 0);
+  EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"BGenerar", "BSalir"}));
+  // "&Generar" goes on from where the run stood.
+  for (int presses = 0; presses < 50 && !driver->Finished(); ++presses) dialog->BGenerarClick();
+  EXPECT_TRUE(driver->Finished());
+  EXPECT_EQ(UnplacedSessions(), 0);
+}
+
+TEST_F(GenerationFormTest, SalirDuringASearchClosesOnlyOnceTheWalkHasReturned) {
+  Open();
+  QMetaObject::invokeMethod(
+      dialog.get(),
+      [this] {
+        dialog->BPararClick();
+        dialog->BSalirClick();
+        EXPECT_EQ(dialog->result(), 0);  // still open: the search goes on under it
+      },
+      Qt::QueuedConnection);
+  dialog->BGenerarClick();
+  EXPECT_EQ(dialog->result(), 2);
+  EXPECT_FALSE(driver->Finished());
+  dialog->BGenerarClick();  // a closed dialog drives no run any more
+  EXPECT_FALSE(driver->Finished());
+}
+
+TEST_F(GenerationFormTest, TheConditionsShownAreTheConditionsReadBack) {
+  parameters.AlternationDesired = parameters.AlternationMandatory = 2;
+  parameters.ContiguityDesired = 2;
+  parameters.HeavySubjectRule = 'F';
+  parameters.Potencia = 4;
+  parameters.MinutesPerSession = 75;
+  model.Parameters.MidHourStarts = 1;  // refused: the week is not in half-hours
+  Open(GenerationMode::MoverNoCondic);
+  const QTreeWidgetItem* alternation =
+      dialog->findChild<QTreeWidget*>("TreeCondiciones")->topLevelItem(1);
+  EXPECT_EQ(alternation->child(2)->checkState(0), Qt::Checked);
+  EXPECT_EQ(alternation->child(0)->checkState(0), Qt::Unchecked);
+
+  GenerationContext readInto(model, tables);
+  dialog->ReadConditions(readInto);
+  const GenerationParameters& read = readInto.Parameters;
+  EXPECT_EQ(read.AlternationDesired, 2);
+  EXPECT_EQ(read.AlternationMandatory, 2);
+  // "Si" of contiguity relaxes to 1 in a moving mode.
+  EXPECT_EQ(read.ContiguityDesired, 2);
+  EXPECT_EQ(read.ContiguityMandatory, 1);
+  EXPECT_EQ(read.HeavySubjectRule, 'F');
+  EXPECT_EQ(read.Potencia, 4);
+  EXPECT_EQ(read.MinutesPerSession, 75);
+  EXPECT_EQ(model.Parameters.MidHourStarts, 0);
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(GenerationFormTest, MostrarCambiosTurnsOnAdvancedGeneration) {
+  Open();
+  QTreeWidgetItem* changes = dialog->findChild<QTreeWidget*>("TreeCondiciones")->topLevelItem(5);
+  changes->child(1)->setCheckState(0, Qt::Checked);
+  EXPECT_EQ(changes->child(0)->checkState(0), Qt::Unchecked);  // radio items
+  GenerationContext readInto(model, tables);
+  dialog->ReadConditions(readInto);
+  EXPECT_EQ(readInto.Parameters.ShowChanges, 1);
+  EXPECT_EQ(readInto.Parameters.AdvancedMode, 1);
+  EXPECT_TRUE(dialog->findChild<QCheckBox*>("CBGenAvanzada")->isChecked());
+}
+
+TEST_F(GenerationFormTest, AMissingTreeFileIsReportedAndTheBuiltInTreeShows) {
+  std::filesystem::remove(folder.Path() / kStandardConditionTreeFile);
+  Open();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(dialog->findChild<QTreeWidget*>("TreeCondiciones")->topLevelItemCount(), 10);
+}
+
+TEST_F(GenerationFormTest, TheWeightsInUseFollowTheWeightSetShown) {
+  const std::vector<WeightSet> sets{{"Equilibrada", {50, 20, 10, 5, 50}},
+                                    {"Sin huecos", {100, 10, 10, 0, 10}}};
+  WriteWeightSetFile(folder.Path(), sets);
+  TDataMod dataMod{folder.Path()};
+  parameters.AdvancedMode = 1;
+  Open(GenerationMode::PonerTodas, &dataMod.TablaConfGen);
+  EXPECT_EQ(weights, sets[0].Weights);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Equilibrada");
+  EXPECT_FALSE(dialog->findChild<QPushButton*>("BConfGenAv")->isHidden());
+
+  // The navigator's third button moves to the next set.
+  dialog->findChild<QWidget*>("wwDBNavigatorConfGen")->findChildren<QToolButton*>()[2]->click();
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Sin huecos");
+  GenerationContext readInto(model, tables);
+  dialog->ReadConditions(readInto);
+  EXPECT_EQ(readInto.WeightsInUse, sets[1].Weights);
+
+  dialog.reset();  // closing the dialog closes the table it opened
+  EXPECT_FALSE(dataMod.TablaConfGen.Active());
+}
+
+TEST_F(GenerationFormTest, TheDialogSavedAsAnImageShowsItsSpanishButtons) {
+  Open();
+  EXPECT_EQ(Button("BGenerar")->text(), "&Generar");
+  EXPECT_EQ(Button("BSalir")->text(), "&Salir");
+  EXPECT_EQ(Button("BSigSes")->text(), QString::fromUtf8("S&altar Sesión"));
+  const std::filesystem::path image = folder.Path() / "generar.png";
+  ASSERT_TRUE(dialog->grab().save(QString::fromStdString(image.string()), "PNG"));
+  ASSERT_TRUE(std::filesystem::exists(image));
+  EXPECT_GT(std::filesystem::file_size(image), 0u);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
