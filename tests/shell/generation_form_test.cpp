@@ -6,19 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "database/data_module.h"
 #include "generation/condition_tree.h"
 #include "generation/generation_run.h"
 #include "generation/weight_sets.h"
+#include "model/effective_resources.h"
+#include "model/ring_walk.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
 #include "tests/support/temp_dir.h"
@@ -89,6 +95,45 @@ class GenerationFormTest : public OrganisingFixture {
     return unplaced;
   }
 
+  bool SameRing(int a, int b) const {
+    bool same = false;
+    ForEachRingMember(model, a, [&](int m) {
+      same = m == b;
+      return !same;
+    });
+    return same;
+  }
+
+  // Every group, teacher and room cell holds exactly the placed session that books it.
+  void ExpectGridsMatchSessions() const {
+    const int week = model.Parameters.CellsInUse();
+    const int perDay = model.Parameters.CellsPerDay();
+    for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
+      const ResourceTable& table = model.Resources(kind);
+      std::vector<std::vector<int>> booked(table.Count, std::vector<int>(week, -1));
+      for (int s = 0; s < SessionsInUse(model); ++s) {
+        const Session& session = model.Sessions[s];
+        if (session.Assignment >= kAssignmentCapacity || session.StartCell < 0) continue;
+        const int32_t r = kind == ResourceKind::Group     ? EffectiveGroup(session)
+                          : kind == ResourceKind::Teacher ? EffectiveTeacher(session)
+                                                          : EffectiveRoom(session);
+        if (r < 0 || r >= table.Count) continue;
+        const int end =
+            std::min(session.StartCell + session.Length, (session.StartCell / perDay + 1) * perDay);
+        for (int cell = session.StartCell; cell < end; ++cell) booked[r][cell] = s;
+      }
+      for (int r = 0; r < table.Count; ++r)
+        for (int cell = 0; cell < week; ++cell) {
+          const int held = table.Grids[r][cell];
+          if (booked[r][cell] < 0)
+            EXPECT_LT(held, 0) << "cell " << cell << " of resource " << r << " holds " << held;
+          else
+            EXPECT_TRUE(held >= 0 && SameRing(held, booked[r][cell]))
+                << "cell " << cell << " of resource " << r << " misses " << booked[r][cell];
+        }
+    }
+  }
+
   TempDir folder;
   GenerationParameters parameters;
   ScoreWeights weights;
@@ -124,6 +169,38 @@ TEST_F(GenerationFormTest, PararPressedDuringASearchPausesTheRun) {
   for (int presses = 0; presses < 50 && !driver->Finished(); ++presses) dialog->BGenerarClick();
   EXPECT_TRUE(driver->Finished());
   EXPECT_EQ(UnplacedSessions(), 0);
+}
+
+TEST_F(GenerationFormTest, SaltarSesionDuringASearchGoesOnWithTheNextRing) {
+  // Seventeen more hours for 1A: 26 in a week of 25, so some ring of 1A cannot be placed.
+  PutSubjectName(model, 3, "HIS");
+  model
+      .Assignments[AddTimedLine(
+          "17",
+          {.Subject = "HIS", .Group = "1A", .Teacher = "T2", .Sessions = "11111111111111111"})]
+      .Subject = 3;
+  Open();
+  run->PumpInterval = {};
+  // "S&altar Sesión" is pressed from every pump of the search, whichever ring it evaluates.
+  bool pressing = true;
+  int presses = 0;
+  std::function<void()> press = [&] {
+    if (!pressing) return;
+    ++presses;
+    dialog->BSigSesClick();
+    QMetaObject::invokeMethod(dialog.get(), press, Qt::QueuedConnection);
+  };
+  QMetaObject::invokeMethod(dialog.get(), press, Qt::QueuedConnection);
+  dialog->BGenerarClick();
+  pressing = false;
+  QCoreApplication::sendPostedEvents();
+  ASSERT_GT(presses, 0);
+  // No pause at the ring that could not be placed: the walk went on to the end of the run.
+  EXPECT_FALSE(driver->StopPressed());
+  EXPECT_TRUE(driver->Finished());
+  EXPECT_GE(driver->RingsFailed(), 1);
+  EXPECT_GT(UnplacedSessions(), 0);
+  ExpectGridsMatchSessions();
 }
 
 TEST_F(GenerationFormTest, SalirDuringASearchClosesOnlyOnceTheWalkHasReturned) {
@@ -210,6 +287,34 @@ TEST_F(GenerationFormTest, TheWeightsInUseFollowTheWeightSetShown) {
 
   dialog.reset();  // closing the dialog closes the table it opened
   EXPECT_FALSE(dataMod.TablaConfGen.Active());
+}
+
+TEST_F(GenerationFormTest, AnEditedWeightSetIsTheOneTheNextRunUses) {
+  const std::vector<WeightSet> sets{{"Equilibrada", {50, 20, 10, 5, 50}},
+                                    {"Sin huecos", {100, 10, 10, 0, 10}}};
+  WriteWeightSetFile(folder.Path(), sets);
+  TDataMod dataMod{folder.Path()};
+  parameters.AdvancedMode = 1;
+  Open(GenerationMode::PonerTodas, &dataMod.TablaConfGen);
+  const QList<QToolButton*> navigator =
+      dialog->findChild<QWidget*>("wwDBNavigatorConfGen")->findChildren<QToolButton*>();
+  navigator[2]->click();
+  ASSERT_EQ(weights, sets[1].Weights);
+
+  const WeightSet edited{"Sin huecos", {30, 40, 60, 70, 90}};
+  dbf::Table& table = dataMod.TablaConfGen;
+  ASSERT_TRUE(table.Edit());
+  SetWeightSetFields(table, edited);
+  ASSERT_TRUE(PostWeightSet(table));
+  EXPECT_EQ(CurrentWeightSet(table), edited);
+  // Back to the first set and on again: the set shown is read afresh from the table.
+  navigator[0]->click();
+  navigator[2]->click();
+  EXPECT_EQ(weights, edited.Weights);
+
+  for (int presses = 0; presses < 50 && !driver->Finished(); ++presses) dialog->BGenerarClick();
+  EXPECT_TRUE(driver->Finished());
+  EXPECT_EQ(run->WeightsInUse, edited.Weights);
 }
 
 TEST_F(GenerationFormTest, TheDialogSavedAsAnImageShowsItsSpanishButtons) {
