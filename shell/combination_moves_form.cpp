@@ -1,9 +1,10 @@
 #include "shell/combination_moves_form.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -11,7 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/availability_grid.h"
+#include "model/cell_texts.h"
 #include "model/effective_resources.h"
+#include "model/rings.h"
 #include "model/ring_walk.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
@@ -20,8 +24,8 @@
 namespace zuriplan {
 namespace {
 
-constexpr int kGridsPerLine = 4;
 constexpr int kColumnWidth = 32;
+constexpr int kStripWidth = 6;
 constexpr int kKinds = 3;
 constexpr ResourceKind kKindOfPage[kKinds] = {ResourceKind::Teacher, ResourceKind::Group,
                                               ResourceKind::Room};
@@ -61,6 +65,67 @@ bool CoversCell(const Session& member, int start, int step, int cell) {
          cell <= start + (member.UnitShift + member.UnitIndex) * step;
 }
 
+QString SubjectAbbrev(const TimetableModel& model, int subject) {
+  if (!IsReal(subject, static_cast<int>(model.SubjectNames.size()))) return {};
+  return Cp1252FieldText(model.SubjectNames[subject].Abbrev,
+                         sizeof model.SubjectNames[subject].Abbrev);
+}
+
+// Subject of the member of session's ring whose timetable is the resource's.
+QString MemberSubject(const TimetableModel& model, ResourceKind kind, int resource, int session) {
+  int shown = session;
+  ForEachRingMember(model, session, [&](int m) {
+    if (!MemberOfResource(model.Sessions[m], kind, resource)) return true;
+    shown = m;
+    return false;
+  });
+  return SubjectAbbrev(model, model.Sessions[shown].Subject);
+}
+
+QColor MoveColour(const CellMove& move) {
+  if (move.Origin && move.Destination) return Qt::yellow;
+  if (move.Origin) return Qt::green;
+  if (move.Destination) return Qt::cyan;
+  return {};
+}
+
+// Paints a cell of the view: the upper half (the whole cell outside half-hour mode) and, when it
+// has its own content, the lower half, each with its availability strip at the left.
+class MovesCellPainter : public QStyledItemDelegate {
+ public:
+  MovesCellPainter(bool halfHours, QObject* parent)
+      : QStyledItemDelegate(parent), halfHours_(halfHours) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QRect upper = option.rect;
+    if (halfHours_) upper.setHeight(option.rect.height() / 2);
+    const QVariant background = index.data(Qt::BackgroundRole);
+    if (background.canConvert<QBrush>() && background.value<QBrush>().style() != Qt::NoBrush)
+      painter->fillRect(option.rect, background.value<QBrush>());
+    Half(painter, upper, index.data(kRoleCode).toString(), index.data().toString());
+    if (!halfHours_ || !index.data(kRoleLowerShown).toBool()) return;
+    QRect lower = option.rect;
+    lower.setTop(upper.bottom() + 1);
+    const QVariant colour = index.data(kRoleLowerColour);
+    painter->fillRect(lower, colour.isValid() ? colour.value<QColor>() : option.palette.base().color());
+    Half(painter, lower, index.data(kRoleLowerCode).toString(),
+         index.data(kRoleLowerText).toString());
+    if (index.data(kRoleLowerSession).toBool())
+      painter->drawLine(lower.left(), lower.top(), lower.right(), lower.top());
+  }
+
+ private:
+  static void Half(QPainter* painter, const QRect& rect, const QString& code, const QString& text) {
+    painter->drawText(QRect(rect.left(), rect.top(), kStripWidth, rect.height()),
+                      Qt::AlignCenter, code);
+    painter->drawText(rect.adjusted(kStripWidth + 1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                      text);
+  }
+
+  bool halfHours_;
+};
+
 }  // namespace
 
 CellMove CellMoveAt(const TimetableModel& model, const Combination& combination, ResourceKind kind,
@@ -87,6 +152,43 @@ CellMove CellMoveAt(const TimetableModel& model, const Combination& combination,
     });
   });
   return result;
+}
+
+ViewCell ViewCellAt(const TimetableModel& model, const Combination& combination, ResourceKind kind,
+                    int resource, int cell) {
+  ViewCell view;
+  const Resource& record = model.Resources(kind)[resource];
+  if (IsGridCode(record.Availability[cell])) view.Code = record.Availability[cell];
+  view.Move = CellMoveAt(model, combination, kind, resource, cell);
+  const int occupant = model.Resources(kind).Grids[resource][cell];
+  if (IsReal(occupant, SessionsInUse(model))) view.Session = occupant;
+  if (view.Move.State >= 0) view.Session = view.Move.State;
+  if (view.Move.State == kOnlyOrigin) view.Session = -1;
+  if (view.Session >= 0) {
+    view.Text = MemberSubject(model, kind, resource, view.Session);
+    return view;
+  }
+  const int cellsPerDay = model.Parameters.CellsPerDay();
+  const int slot =
+      cellsPerDay > 0 ? FindCellTextAt(model, cell / cellsPerDay, cell % cellsPerDay, kind, resource)
+                      : -1;
+  if (slot >= 0) {
+    const CellText& text = model.CellTexts[slot];
+    view.Text = Cp1252FieldText(text.Lines[0], sizeof text.Lines[0]);
+  }
+  return view;
+}
+
+bool LowerHalfOwnContent(const TimetableModel& model, const ViewCell& upper, const ViewCell& lower,
+                         int upperCell) {
+  if (lower.Session < 0) return !lower.Text.isEmpty();
+  // The same ring running on is no content of its own.
+  if (SameRing(model, upper.Session, lower.Session) != 0) return false;
+  return RingsSameAssignments(model, upper.Session, lower.Session, upperCell, upperCell + 1) == 0;
+}
+
+int GridsPerLine(int pageWidth, int gridWidth) {
+  return std::max(1, (pageWidth - 20) / (gridWidth + 10));
 }
 
 std::vector<int> ResourcesTouched(const TimetableModel& model, const Combination& combination,
@@ -147,9 +249,9 @@ void TFormVerCambios::BuildComponents() {
     QWidget* tab = NamedComponent<QWidget>(PageControl, pages[page][0]);
     PageControl->addTab(tab, pages[page][1]);
     ScrollBoxes[page] = NamedComponent<QScrollArea>(tab, boxes[page]);
-    ScrollBoxes[page]->setWidgetResizable(true);
+    // Grids are placed by FormResize, so the content keeps its own size and scrolls.
+    ScrollBoxes[page]->setWidgetResizable(false);
     ScrollBoxes[page]->setWidget(new QWidget);
-    new QGridLayout(ScrollBoxes[page]->widget());
     (new QVBoxLayout(tab))->addWidget(ScrollBoxes[page]);
   }
 
@@ -191,6 +293,11 @@ void TFormVerCambios::Actualiza() {
     for (QWidget* widget : widgets) delete widget;
     widgets.clear();
   }
+  const GeneralParameters& parameters = review_.Model.Parameters;
+  const int hours = std::clamp(parameters.HoursPerDay, 0, kHourRows / 2);
+  gridWidth_ = std::clamp(parameters.DaysPerWeek, 0, kDayNameCount) * kColumnWidth + 28;
+  rowHeight_ = parameters.HalfHourMode != 0 ? 24 : 12;
+  gridHeight_ = 13 * hours + 21 + (parameters.HalfHourMode != 0 ? 12 * hours : 0);
   if (IsReal(current_, static_cast<int>(review_.Model.Combinations.Rows.size()))) {
     const Combination& combination = review_.Model.Combinations.Rows[current_];
     for (ResourceKind kind : kKindOfPage)
@@ -199,6 +306,34 @@ void TFormVerCambios::Actualiza() {
   }
   LNCombinaciones->setText(QString::number(review_.Model.Combinations.Count));
   LNActual->setText(QString::number(current_ + 1));
+  FormResize();
+}
+
+void TFormVerCambios::FormResize() {
+  const int perLine = GridsPerLine(PageControl->width(), gridWidth_);
+  for (int page = 0; page < kKinds; ++page) {
+    const std::vector<QWidget*>& widgets = shown_[page];
+    const int count = static_cast<int>(widgets.size()) / 2;
+    for (int index = 0; index < count; ++index) {
+      const int left = index % perLine * (gridWidth_ + 5) + 5;
+      const int top = index / perLine * (gridHeight_ + 20);
+      widgets[2 * index]->setGeometry(left, top + 2, gridWidth_, 16);
+      widgets[2 * index + 1]->move(left, top + 20);
+    }
+    const int lines = (count + perLine - 1) / perLine;
+    ScrollBoxes[page]->widget()->resize(std::min(count, perLine) * (gridWidth_ + 5) + 5,
+                                        lines * (gridHeight_ + 20) + 20);
+  }
+}
+
+void TFormVerCambios::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  FormResize();
+}
+
+void TFormVerCambios::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FormResize();
 }
 
 QTableWidget* TFormVerCambios::NewGrid(QWidget* page) const {
@@ -211,6 +346,10 @@ QTableWidget* TFormVerCambios::NewGrid(QWidget* page) const {
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QFont font("Arial", 7);
   grid->setFont(font);
+  grid->verticalHeader()->setFixedWidth(18);
+  grid->horizontalHeader()->setFixedHeight(16);
+  grid->setFixedSize(gridWidth_, gridHeight_);
+  grid->setItemDelegate(new MovesCellPainter(model.Parameters.HalfHourMode != 0, grid));
   const Settings& settings = review_.ProgramSettings;
   for (int day = 0; day < days; ++day) {
     const QString name = Cp1252FieldText(settings.DayNames[day], sizeof settings.DayNames[day]);
@@ -219,24 +358,11 @@ QTableWidget* TFormVerCambios::NewGrid(QWidget* page) const {
   }
   for (int hour = 0; hour < hours; ++hour) {
     const HourRow& row = settings.HourTable[2 * hour];
+    grid->setRowHeight(hour, rowHeight_);
     grid->setVerticalHeaderItem(hour,
                                 new QTableWidgetItem(Cp1252FieldText(row.Text, sizeof row.Text)));
   }
   return grid;
-}
-
-QString TFormVerCambios::CellText(ResourceKind kind, int resource, int session) const {
-  const TimetableModel& model = review_.Model;
-  int shown = session;
-  ForEachRingMember(model, session, [&](int m) {
-    if (!MemberOfResource(model.Sessions[m], kind, resource)) return true;
-    shown = m;
-    return false;
-  });
-  const int subject = model.Sessions[shown].Subject;
-  if (!IsReal(subject, static_cast<int>(model.SubjectNames.size()))) return {};
-  return Cp1252FieldText(model.SubjectNames[subject].Abbrev,
-                         sizeof model.SubjectNames[subject].Abbrev);
 }
 
 void TFormVerCambios::AddGrid(ResourceKind kind, int resource) {
@@ -258,27 +384,31 @@ void TFormVerCambios::AddGrid(ResourceKind kind, int resource) {
   grid->setObjectName(QString("Grid%1").arg(resource + 1000 * (page + 1)));
 
   const Combination& combination = model.Combinations.Rows[current_];
-  const OccupancyGrid& occupancy = model.Resources(kind).Grids[resource];
-  const int sessions = SessionsInUse(model);
+  const int cellsPerDay = model.Parameters.CellsPerDay();
+  const bool halfHours = model.Parameters.HalfHourMode != 0;
   for (int day = 0; day < grid->columnCount(); ++day) {
     for (int hour = 0; hour < grid->rowCount(); ++hour) {
-      const int cell = day * model.Parameters.CellsPerDay() + 2 * hour;
-      const CellMove move = CellMoveAt(model, combination, kind, resource, cell);
-      int session = IsReal(occupancy[cell], sessions) ? occupancy[cell] : -1;
-      if (move.State >= 0) session = move.State;
-      if (move.State == kOnlyOrigin) session = -1;
-      auto* item = new QTableWidgetItem(session >= 0 ? CellText(kind, resource, session) : "");
-      if (move.Origin || move.Destination)
-        item->setBackground(move.Origin && move.Destination ? Qt::yellow
-                            : move.Origin                   ? Qt::green
-                                                            : Qt::cyan);
+      const int cell = day * cellsPerDay + 2 * hour;
+      const ViewCell upper = ViewCellAt(model, combination, kind, resource, cell);
+      auto* item = new QTableWidgetItem(upper.Text);
+      item->setData(kRoleCode, QString(QChar::fromLatin1(upper.Code)));
+      const QColor colour = MoveColour(upper.Move);
+      if (colour.isValid()) item->setBackground(colour);
+      if (halfHours) {
+        const ViewCell lower = ViewCellAt(model, combination, kind, resource, cell + 1);
+        const bool own = LowerHalfOwnContent(model, upper, lower, cell);
+        item->setData(kRoleLowerShown, own);
+        if (own) {
+          item->setData(kRoleLowerText, lower.Text);
+          item->setData(kRoleLowerCode, QString(QChar::fromLatin1(lower.Code)));
+          item->setData(kRoleLowerSession, lower.Session >= 0);
+          const QColor lowerColour = MoveColour(lower.Move);
+          if (lowerColour.isValid()) item->setData(kRoleLowerColour, lowerColour);
+        }
+      }
       grid->setItem(hour, day, item);
     }
   }
-  auto* layout = static_cast<QGridLayout*>(box->layout());
-  const int index = static_cast<int>(shown_[page].size()) / 2;
-  layout->addWidget(caption, 2 * (index / kGridsPerLine), index % kGridsPerLine);
-  layout->addWidget(grid, 2 * (index / kGridsPerLine) + 1, index % kGridsPerLine);
   shown_[page].push_back(caption);
   shown_[page].push_back(grid);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -35,6 +36,33 @@ struct CellMove {
 CellMove CellMoveAt(const TimetableModel& model, const Combination& combination, ResourceKind kind,
                     int resource, int cell);
 
+// What one half-hour cell of a resource's grid in the view shows: the availability code for the
+// strip, the text beside it, the session shown (-1 for none) and its move colouring.
+struct ViewCell {
+  char Code = '.';
+  QString Text;
+  int Session = -1;
+  CellMove Move;
+};
+ViewCell ViewCellAt(const TimetableModel& model, const Combination& combination, ResourceKind kind,
+                    int resource, int cell);
+
+// Whether the lower half-hour of a grid cell draws its own content rather than continuing the
+// upper one: another ring (not the same assignment lines) or a cell text.
+bool LowerHalfOwnContent(const TimetableModel& model, const ViewCell& upper, const ViewCell& lower,
+                         int upperCell);
+
+// Grids that fit on one line of a page of pageWidth pixels; never less than one.
+int GridsPerLine(int pageWidth, int gridWidth);
+
+// Item roles the view's cell painter reads besides the text and background of the upper half.
+inline constexpr int kRoleCode = Qt::UserRole;
+inline constexpr int kRoleLowerShown = Qt::UserRole + 1;  // bool: the lower half has its own content
+inline constexpr int kRoleLowerText = Qt::UserRole + 2;
+inline constexpr int kRoleLowerCode = Qt::UserRole + 3;
+inline constexpr int kRoleLowerColour = Qt::UserRole + 4;
+inline constexpr int kRoleLowerSession = Qt::UserRole + 5;  // bool: draws the line across
+
 // The resources of kind that the moves touch, in index order, at most kMaxResourcesShown.
 std::vector<int> ResourcesTouched(const TimetableModel& model, const Combination& combination,
                                   ResourceKind kind);
@@ -56,17 +84,23 @@ class TFormVerCambios : public QDialog {
   void BSiguienteClick();
   void BPrimeraClick();
   void BUltimaClick();
+  // Places the grids of each page, as many per line as the page's width takes.
+  void FormResize();
 
  private:
   void BuildComponents();
   void Browse(int row);
   void AddGrid(ResourceKind kind, int resource);
-  QString CellText(ResourceKind kind, int resource, int session) const;
   QTableWidget* NewGrid(QWidget* page) const;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
   CombinationReview review_;
   int& current_;
   int tag_;
+  int gridWidth_ = 0;
+  int gridHeight_ = 0;
+  int rowHeight_ = 12;
   std::array<std::vector<QWidget*>, 3> shown_;  // per kind: caption and grid of each resource
 
   // Components.

@@ -8,6 +8,7 @@
 
 #include "database/data_module.h"
 #include "database/work_table_schema.h"
+#include "model/cell_texts.h"
 #include "model/messages.h"
 #include "model/settings.h"
 #include "platform/dbf/table_operations.h"
@@ -185,6 +186,7 @@ TEST_F(CombinationReviewTest, SavingTheStateAppliesNoCombination) {
 }
 
 TEST_F(CombinationReviewTest, TheViewDrawsATimetablePerResourceTouchedColouredByMove) {
+  model.Teachers[0].Availability[12] = 'p';
   int views = 0;
   auto look = [&views](TFormVerCambios& view) {
     ++views;
@@ -202,6 +204,7 @@ TEST_F(CombinationReviewTest, TheViewDrawsATimetablePerResourceTouchedColouredBy
     EXPECT_EQ(ana->item(0, 0)->text(), "");
     EXPECT_EQ(ana->item(0, 1)->background().color(), QColor(Qt::cyan));  // destination only
     EXPECT_EQ(ana->item(0, 1)->text(), "MAT");
+    EXPECT_EQ(ana->item(0, 1)->data(kRoleCode).toString(), "p");  // the availability strip
     EXPECT_EQ(ana->item(1, 1)->background().style(), Qt::NoBrush);
     // "&No poner" goes back to the chooser, which stays open.
     view.findChild<QPushButton*>("BNoPoner")->click();
@@ -224,6 +227,56 @@ TEST_F(CombinationReviewTest, TheViewDrawsATimetablePerResourceTouchedColouredBy
   EXPECT_TRUE(move.Origin && move.Destination);
   EXPECT_EQ(CellMoveAt(model, row, ResourceKind::Teacher, 1, 0).State, -1);
   EXPECT_EQ(CellMoveAt(model, row, ResourceKind::Group, 0, 25).State, 1);
+}
+
+TEST_F(CombinationReviewTest, AViewCellShowsItsCodeAndTheSessionOrElseTheCellText) {
+  const int slot = AllocCellText(model);
+  ASSERT_GE(slot, 0);
+  model.CellTexts[slot].CellPosition = 2;  // Monday, second hour
+  model.CellTexts[slot].OwnerTeacher = 0;
+  SetFieldText(model.CellTexts[slot].Lines[0], "Guardia");
+  SetFieldText(model.CellTexts[slot].Lines[1], "patio");
+  model.Teachers[0].Availability[2] = 'x';
+  const Combination& row = model.Combinations.Rows[0];
+
+  const ViewCell text = ViewCellAt(model, row, ResourceKind::Teacher, 0, 2);
+  EXPECT_EQ(text.Code, 'x');
+  EXPECT_EQ(text.Session, -1);
+  EXPECT_EQ(text.Text, "Guardia");  // first line only
+  // Another owner's timetable does not show the text.
+  EXPECT_EQ(ViewCellAt(model, row, ResourceKind::Teacher, 1, 2).Text, "");
+  // The destination shows the moved session's subject, the emptied origin nothing.
+  const ViewCell destination = ViewCellAt(model, row, ResourceKind::Teacher, 0, 12);
+  EXPECT_EQ(destination.Session, 0);
+  EXPECT_EQ(destination.Text, "MAT");
+  EXPECT_EQ(destination.Code, '.');
+  EXPECT_EQ(ViewCellAt(model, row, ResourceKind::Teacher, 0, 0).Text, "");
+}
+
+TEST_F(CombinationReviewTest, TheLowerHalfHourHasItsOwnContentOnlyForAnotherRingOrACellText) {
+  model.Sessions[0].StartCell = 2;
+  model.Sessions[1].StartCell = 3;
+  model.Sessions[2].StartCell = 3;
+  ViewCell upper, lower;
+  upper.Session = 0;
+  lower.Session = 0;
+  EXPECT_FALSE(LowerHalfOwnContent(model, upper, lower, 2));  // the same session runs on
+  lower.Session = 1;
+  EXPECT_TRUE(LowerHalfOwnContent(model, upper, lower, 2));  // another line's ring
+  upper.Session = 2;
+  EXPECT_FALSE(LowerHalfOwnContent(model, upper, lower, 2));  // same ring
+  lower.Session = -1;
+  EXPECT_FALSE(LowerHalfOwnContent(model, upper, lower, 2));
+  lower.Text = "Guardia";
+  EXPECT_TRUE(LowerHalfOwnContent(model, upper, lower, 2));
+}
+
+TEST(CombinationViewLayout, FitsAsManyGridsPerLineAsThePageWidthTakes) {
+  const int fiveDays = 5 * 32 + 28;
+  EXPECT_EQ(GridsPerLine(1000, fiveDays), 4);  // (1000 - 20) / 198
+  EXPECT_EQ(GridsPerLine(812, fiveDays), 4);
+  EXPECT_EQ(GridsPerLine(811, fiveDays), 3);
+  EXPECT_EQ(GridsPerLine(100, fiveDays), 1);  // a narrow page still shows one per line
 }
 
 class IncidentsListTest : public ::testing::Test {
