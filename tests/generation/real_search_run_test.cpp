@@ -15,6 +15,7 @@
 #include "platform/text/fixed_field.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
+#include "tests/support/grid_consistency.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -78,49 +79,8 @@ class RealSearchRunTest : public OrganisingFixture {
     return unplaced;
   }
 
-  // Group, teacher and room cells that members of two rings book at once, recounted from the
-  // sessions; and every grid cell that disagrees with them.
   void ExpectNoClashAndGridsMatchSessions() const {
-    const int week = model.Parameters.CellsInUse();
-    const int perDay = model.Parameters.CellsPerDay();
-    for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
-      const ResourceTable& table = model.Resources(kind);
-      std::vector<std::vector<int>> booked(table.Count, std::vector<int>(week, -1));
-      for (int s = 0; s < SessionsInUse(model); ++s) {
-        const Session& session = model.Sessions[s];
-        if (session.Assignment >= kAssignmentCapacity || session.StartCell < 0) continue;
-        const int32_t r = kind == ResourceKind::Group     ? EffectiveGroup(session)
-                          : kind == ResourceKind::Teacher ? EffectiveTeacher(session)
-                                                          : EffectiveRoom(session);
-        if (r < 0 || r >= table.Count) continue;
-        const int end =
-            std::min(session.StartCell + session.Length, (session.StartCell / perDay + 1) * perDay);
-        for (int cell = session.StartCell; cell < end; ++cell) {
-          int& holder = booked[r][cell];
-          EXPECT_TRUE(holder < 0 || RingsShare(holder, s))
-              << "cell " << cell << " of resource " << r << " booked by " << holder << " and " << s;
-          holder = s;
-        }
-      }
-      for (int r = 0; r < table.Count; ++r)
-        for (int cell = 0; cell < week; ++cell) {
-          const int held = table.Grids[r][cell];
-          if (booked[r][cell] < 0)
-            EXPECT_LT(held, 0) << "grid cell " << cell << " holds an unplaced or absent session";
-          else
-            EXPECT_TRUE(held >= 0 && RingsShare(held, booked[r][cell]))
-                << "grid cell " << cell << " of resource " << r << " misses its session";
-        }
-    }
-  }
-
-  bool RingsShare(int a, int b) const {
-    bool shared = false;
-    ForEachRingMember(model, a, [&](int m) {
-      shared = m == b;
-      return !shared;
-    });
-    return shared;
+    testing::ExpectGridsMatchSessions(model, /*checkClashes=*/true);
   }
 
   GenerationParameters parameters;

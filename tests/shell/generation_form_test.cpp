@@ -27,6 +27,7 @@
 #include "model/ring_walk.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
+#include "tests/support/grid_consistency.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -95,43 +96,9 @@ class GenerationFormTest : public OrganisingFixture {
     return unplaced;
   }
 
-  bool SameRing(int a, int b) const {
-    bool same = false;
-    ForEachRingMember(model, a, [&](int m) {
-      same = m == b;
-      return !same;
-    });
-    return same;
-  }
-
   // Every group, teacher and room cell holds exactly the placed session that books it.
   void ExpectGridsMatchSessions() const {
-    const int week = model.Parameters.CellsInUse();
-    const int perDay = model.Parameters.CellsPerDay();
-    for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
-      const ResourceTable& table = model.Resources(kind);
-      std::vector<std::vector<int>> booked(table.Count, std::vector<int>(week, -1));
-      for (int s = 0; s < SessionsInUse(model); ++s) {
-        const Session& session = model.Sessions[s];
-        if (session.Assignment >= kAssignmentCapacity || session.StartCell < 0) continue;
-        const int32_t r = kind == ResourceKind::Group     ? EffectiveGroup(session)
-                          : kind == ResourceKind::Teacher ? EffectiveTeacher(session)
-                                                          : EffectiveRoom(session);
-        if (r < 0 || r >= table.Count) continue;
-        const int end =
-            std::min(session.StartCell + session.Length, (session.StartCell / perDay + 1) * perDay);
-        for (int cell = session.StartCell; cell < end; ++cell) booked[r][cell] = s;
-      }
-      for (int r = 0; r < table.Count; ++r)
-        for (int cell = 0; cell < week; ++cell) {
-          const int held = table.Grids[r][cell];
-          if (booked[r][cell] < 0)
-            EXPECT_LT(held, 0) << "cell " << cell << " of resource " << r << " holds " << held;
-          else
-            EXPECT_TRUE(held >= 0 && SameRing(held, booked[r][cell]))
-                << "cell " << cell << " of resource " << r << " misses " << booked[r][cell];
-        }
-    }
+    testing::ExpectGridsMatchSessions(model, /*checkClashes=*/false);
   }
 
   TempDir folder;
