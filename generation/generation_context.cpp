@@ -9,7 +9,7 @@ void GenerationContext::ShowMemoryAndPump() {
   ++Evaluations;
   if (Pump == nullptr) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < PumpInterval) return;
+  if (lastPump_ && now - *lastPump_ < PumpInterval) return;
   lastPump_ = now;
   Pump->ShowMemoryAndPump(Status.MemoryCounter);
 }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 #include "generation/generation_state.h"
 #include "generation/incidents.h"
@@ -46,7 +47,9 @@ class GenerationContext {
   std::chrono::steady_clock::duration PumpInterval = std::chrono::milliseconds(25);
 
  private:
-  std::chrono::steady_clock::time_point lastPump_{};
+  // None until the first pump: the steady clock may start near zero on a freshly started
+  // machine, so its epoch is no pump time.
+  std::optional<std::chrono::steady_clock::time_point> lastPump_;
 };
 
 }  // namespace zuriplan
