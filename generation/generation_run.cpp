@@ -182,6 +182,7 @@ void GenerationRun::GenerateAll() {
     dialog_->Close();
     return;
   }
+  shell_.SessionsOrganisedAfresh();
   model.Flags.SolutionPresent = 1;
   model.Flags.SessionsCurrent = 1;
   shell_.UpdateCaption();

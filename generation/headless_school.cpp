@@ -83,6 +83,7 @@ class HeadlessShell : public RunShell {
   void OpenSolutionFrameWhenNone() override {}
   OrganisingChecks& ChecksBeforeOrganising() override { return checks_; }
   int RegenerateSolution() override { return regenerate_(); }
+  void SessionsOrganisedAfresh() override { RaiseLoadedFormatLetter(files_.State); }
   bool WriteBackup() override { return WriteDataFile(files_, backup_.string()) == 1; }
   void EmptyIncidents() override { zuriplan::EmptyIncidents(dataMod_); }
   void WriteIncidents(IncidentLog& incidents) override {

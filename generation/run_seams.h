@@ -81,6 +81,9 @@ class RunShell {
   virtual OrganisingChecks& ChecksBeforeOrganising() = 0;
   // RegenerateSolution over the current solution: 1 done, 0 failed (already reported).
   virtual int RegenerateSolution() = 0;
+  // The sessions were organised afresh, in the current layout: the loaded format letter is
+  // raised (RaiseLoadedFormatLetter), so that the next regeneration matches them as such.
+  virtual void SessionsOrganisedAfresh() = 0;
   // The backup data file of a finished run; false when it was not written.
   virtual bool WriteBackup() = 0;
   // "Inciden.dbf": emptied at the start of a run, appended between rings, listed after it.

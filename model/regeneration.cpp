@@ -10,6 +10,7 @@
 #include "model/data_file_repair.h"
 #include "model/messages.h"
 #include "model/numbering.h"
+#include "model/regeneration_compare.h"
 #include "model/regeneration_passes.h"
 #include "model/regeneration_snapshot.h"
 #include "model/ring_walk.h"
@@ -70,15 +71,9 @@ void TellWhenSessionsWereLost(const TimetableModel& model, const SolutionSnapsho
   host.ShowMessage(MessageCaption::Attention, text, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-void RaiseLoadedFormatLetter(DataFileState& state) {
-  if (state.LoadedHeader.size() <= kFormatLetterPosition) return;
-  char& letter = state.LoadedHeader[kFormatLetterPosition];
-  if (letter < kRegeneratedFormatLetter) letter = kRegeneratedFormatLetter;
-}
-
 // The passes, with the status stages " 1/4" to " 4/4", the progress meter and the hourglass.
-void CarryOverPlacement(TimetableModel& model, SolutionSnapshot& saved, Host& host,
-                        const Messages& messages) {
+void CarryOverPlacement(TimetableModel& model, SolutionSnapshot& saved, char formatLetter,
+                        Host& host, const Messages& messages) {
   HourglassScope hourglass(host);
   const std::string working = messages.LoadMessage("STrabajando", " - Trabajando . . .");
   const PassProgress progress = [&host](int percent) {
@@ -88,13 +83,14 @@ void CarryOverPlacement(TimetableModel& model, SolutionSnapshot& saved, Host& ho
   host.SetStatusText(0, working + " 1/4");
   host.ShowProgress(0, 100);
   ClearRegenerationMarks(model, saved);
-  CarryOverRings(model, saved, 1, progress);
+  CarryOverRings(model, saved, 1, formatLetter, progress);
   host.SetStatusText(0, working + " 2/4");
-  CarryOverRings(model, saved, 2, progress);
+  CarryOverRings(model, saved, 2, formatLetter, progress);
   // Split rings carried over may leave a chain that no longer closes.
   RepairRings(model);
   host.SetStatusText(0, working + " 3/4");
-  CarryOverFlexibleSessions(model, saved);
+  // Sessions of the old layout keep no grid place to find them by; passes 1 and 2 carried them.
+  if (!HasOldSessionLayout(formatLetter)) CarryOverFlexibleSessions(model, saved);
   host.SetStatusText(0, working + " 4/4");
   SettlePlacement(model, progress);
   host.HideProgress();
@@ -102,6 +98,12 @@ void CarryOverPlacement(TimetableModel& model, SolutionSnapshot& saved, Host& ho
 }
 
 }  // namespace
+
+void RaiseLoadedFormatLetter(DataFileState& state) {
+  if (state.LoadedHeader.size() <= kFormatLetterPosition) return;
+  char& letter = state.LoadedHeader[kFormatLetterPosition];
+  if (letter < kRegeneratedFormatLetter) letter = kRegeneratedFormatLetter;
+}
 
 int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, OrganisingChecks& checks,
                        DataFileState& state, Host& host, const Messages& messages) {
@@ -119,7 +121,7 @@ int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, Organisi
     return 0;
   }
 
-  CarryOverPlacement(model, saved, host, messages);
+  CarryOverPlacement(model, saved, FormatLetter(state.LoadedHeader), host, messages);
   RecountTeacherAssignmentUse(model);
   TellWhenSessionsWereLost(model, saved, host, messages);
   model.Flags.SessionsCurrent = 1;

@@ -24,4 +24,9 @@ struct DataFileState;
 int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, OrganisingChecks& checks,
                        DataFileState& state, Host& host, const Messages& messages);
 
+// Sessions organised afresh, or regenerated, are in the current layout: a loaded format letter
+// below "H" is raised to it, so that the next regeneration does not read them as sessions of a
+// legacy solution file.
+void RaiseLoadedFormatLetter(DataFileState& state);
+
 }  // namespace zuriplan

@@ -36,4 +36,11 @@ int CompareSessionsSplit(const Session& rebuilt, const Session& saved) {
   return EqualFields(rebuilt, saved);
 }
 
+int CompareSessionsOld(const Session& rebuilt, const Session& saved) {
+  if (saved.RegenerationMark == 1 || IsEmptyMember(rebuilt) || rebuilt.StartCell >= 0 ||
+      rebuilt.UnitIndex != 0 || rebuilt.BlockUnits * rebuilt.Length != saved.Length)
+    return 0;
+  return EqualFields(rebuilt, saved);
+}
+
 }  // namespace zuriplan

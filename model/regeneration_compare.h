@@ -2,6 +2,7 @@
 // the old placement can be carried over to it.
 #pragma once
 
+#include "model/data_file_format.h"
 #include "model/records.h"
 
 namespace zuriplan {
@@ -21,5 +22,19 @@ int CompareSessions(const Session& rebuilt, const Session& saved);
 // As CompareSessions for a saved session that was split: the unit and length may differ, and two
 // empty members give only kSameSubject.
 int CompareSessionsSplit(const Session& rebuilt, const Session& saved);
+
+// Data files before format letter "E" kept a block as one session of its whole length, and
+// their rings had no empty members; their sessions are matched by CompareSessionsOld.
+inline constexpr char kUnitLayoutFormatLetter = 'E';
+inline bool HasOldSessionLayout(char formatLetter) {
+  return formatLetter >= kOldestFormatLetter && formatLetter < kUnitLayoutFormatLetter;
+}
+
+// For a saved session of the old layout: 0 when saved was carried over already, or when rebuilt
+// is an empty member, is placed, is not the first unit of its block, or its block is not as long
+// as saved; otherwise the bits of the equal fields. Connection numbers are not compared: below
+// "B" every session of a connected line carries the line's number, its own sessions too, so
+// only the ring a session stood in tells whether it was connected.
+int CompareSessionsOld(const Session& rebuilt, const Session& saved);
 
 }  // namespace zuriplan

@@ -24,7 +24,12 @@ struct RingMatch {
 // sessions of model. Mode 1 asks every member to be the same (kAllSame), mode 2 any likeness.
 // Rebuilt sessions whose RegenerationMark is 1 are passed over. A split saved ring is paired
 // with the `size` rebuilt sessions from the first candidate on, whatever their ring.
+// For sessions read with a format letter of the old layout (HasOldSessionLayout) each saved
+// member stands for a whole block: it is paired by CompareSessionsOld with the first unit of a
+// block of the candidate ring and gives its data to every unit of that block; the candidate ring
+// must then be covered whole, its empty members excepted, which take no data (-1). The match has
+// one position per member of the candidate ring, so it may hold more than `size`.
 RingMatch MatchRing(const TimetableModel& model, const std::vector<Session>& saved, int first,
-                    int size, int mode);
+                    int size, int mode, char formatLetter);
 
 }  // namespace zuriplan

@@ -38,15 +38,8 @@ int32_t SplitNextMember(const RingMatch& match, int k) {
   return k == 0 ? match.Rebuilt.back() : match.Rebuilt[k - 1];
 }
 
-// Gives rebuilt position k the data of its saved member; returns whether the saved member counts
-// as carried over (a start cell outside the week in use does not).
-bool GiveData(TimetableModel& model, const RingMatch& match, int k, const Session& from) {
-  Session& to = model.Sessions[match.Rebuilt[k]];
-  to.RegenerationMark = 1;
-  to.Split = from.Split;
-  if (from.Split != 0) to.NextMember = SplitNextMember(match, k);
-  if (!IsRealLine(to)) return true;
-
+// The placement a rebuilt session takes from a saved one in every layout.
+void GivePlacement(Session& to, const Session& from) {
   to.StartCell = from.StartCell;
   to.Flags = from.Flags;
   to.ChosenTeacher = from.ChosenTeacher;
@@ -56,17 +49,43 @@ bool GiveData(TimetableModel& model, const RingMatch& match, int k, const Sessio
   to.OverrideTeacher = from.OverrideTeacher;
   to.OverrideGroup = from.OverrideGroup;
   to.OverrideRoom = from.OverrideRoom;
+}
+
+// The unit layout of the current format, with the connection grid cell it stands in.
+void GiveUnitLayout(TimetableModel& model, Session& to, const Session& from) {
   to.BlockId = from.BlockId;
   to.UnitIndex = from.UnitIndex;
   to.BlockUnits = from.BlockUnits;
   to.UnitShift = from.UnitShift;
-  if (IsConnectionNumber(to.ConnectionNumber)) {
-    if (ConnectionGridCell* cell =
-            model.ConnectionCellAt(to.ConnectionNumber, to.GridRow, to.GridColumn)) {
-      cell->UnitIndex = to.UnitIndex;
-      cell->BlockUnits = to.BlockUnits;
-    }
+  if (!IsConnectionNumber(to.ConnectionNumber)) return;
+  if (ConnectionGridCell* cell =
+          model.ConnectionCellAt(to.ConnectionNumber, to.GridRow, to.GridColumn)) {
+    cell->UnitIndex = to.UnitIndex;
+    cell->BlockUnits = to.BlockUnits;
   }
+}
+
+// Gives rebuilt position k the data of its saved member; returns whether the saved member counts
+// as carried over (a start cell outside the week in use does not). A saved session of the old
+// layout spans its whole block: the rebuilt unit keeps its own layout and starts its own unit
+// length further on.
+bool GiveData(TimetableModel& model, const RingMatch& match, int k, const Session& from,
+              char formatLetter) {
+  Session& to = model.Sessions[match.Rebuilt[k]];
+  const bool oldLayout = HasOldSessionLayout(formatLetter);
+  to.RegenerationMark = 1;
+  if (!oldLayout) {
+    to.Split = from.Split;
+    if (from.Split != 0) to.NextMember = SplitNextMember(match, k);
+  }
+  if (!IsRealLine(to)) return true;
+
+  GivePlacement(to, from);
+  const int step = model.Parameters.Step();
+  if (!oldLayout)
+    GiveUnitLayout(model, to, from);
+  else if (from.Length > step && to.StartCell >= 0)
+    to.StartCell += to.UnitIndex * step;
   if (!IsReal(to.StartCell, model.Parameters.CellsInUse())) {
     to.StartCell = kFreeCell;
     return false;
@@ -108,24 +127,26 @@ void FreeEveryCell(ResourceTable& table) {
 
 }  // namespace
 
-void CarryOverRings(TimetableModel& model, SolutionSnapshot& saved, int mode,
+void CarryOverRings(TimetableModel& model, SolutionSnapshot& saved, int mode, char formatLetter,
                     const PassProgress& progress) {
   const int count = static_cast<int>(saved.Sessions.size());
+  // The old layout had no empty members: an unplaced saved session has nothing to give.
+  const bool oldLayout = HasOldSessionLayout(formatLetter);
   ProgressMeter meter(progress, count);
   for (int t = 0; t < count;) {
     meter.At(t);
     const Session& first = saved.Sessions[t];
-    if (first.RegenerationMark == 1 || (IsRealLine(first) && first.StartCell < 0)) {
+    if (first.RegenerationMark == 1 || ((oldLayout || IsRealLine(first)) && first.StartCell < 0)) {
       ++t;
       continue;
     }
     const int size = std::clamp(first.NextMember - t + 1, 1, count - t);
-    const RingMatch match = MatchRing(model, saved.Sessions, t, size, mode);
+    const RingMatch match = MatchRing(model, saved.Sessions, t, size, mode, formatLetter);
     if (mode == 1 ? match.Value == kAllSame : match.Value > 0) {
-      for (int k = 0; k < size; ++k) {
+      for (int k = 0; k < static_cast<int>(match.Rebuilt.size()); ++k) {
         if (match.Rebuilt[k] < 0) continue;
         Session& from = saved.Sessions[t + match.SavedPosition[k]];
-        if (GiveData(model, match, k, from)) from.RegenerationMark = 1;
+        if (GiveData(model, match, k, from, formatLetter)) from.RegenerationMark = 1;
       }
     }
     t += size;

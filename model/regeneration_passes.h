@@ -18,8 +18,10 @@ using PassProgress = std::function<void(int percent)>;
 // was placed, or that belongs to no real line, and is not carried over yet gives its start
 // cells, flags and chosen or overridden resources (and its unit layout) to the rebuilt ring that
 // matches it. A start cell outside the week in use is not carried over. Carried-over saved
-// sessions get RegenerationMark 1.
-void CarryOverRings(TimetableModel& model, SolutionSnapshot& saved, int mode,
+// sessions get RegenerationMark 1. formatLetter is the loaded one: with the old layout
+// (HasOldSessionLayout) a saved session gives its data to every unit of its block, each unit
+// starting its unit length after the one before, and the rebuilt units keep their own layout.
+void CarryOverRings(TimetableModel& model, SolutionSnapshot& saved, int mode, char formatLetter,
                     const PassProgress& progress);
 
 // Every rebuilt session of a flexible connection takes the whole data, its NextMember apart, of

@@ -9,6 +9,7 @@
 #include "model/day_bands.h"
 #include "model/legacy_solution_command.h"
 #include "model/numbering.h"
+#include "model/regeneration.h"
 #include "model/stacking.h"
 #include "platform/text/windows_path.h"
 #include "shell/main_form.h"
@@ -200,6 +201,7 @@ void TMainForm::NuevaSolucClick() {
     return;
   }
   if (StackSessions(model_, organising_, *host_, messages_) == 0) return;
+  RaiseLoadedFormatLetter(fileState_);
   flags.OfferDataWarnings = 1;
   flags.SolutionPresent = 1;
   flags.SessionsCurrent = 0;

@@ -57,6 +57,8 @@ OrganisingChecks& MainFormRunShell::ChecksBeforeOrganising() { return checks_; }
 
 int MainFormRunShell::RegenerateSolution() { return RegenerateMainFormSolution(form_, checks_); }
 
+void MainFormRunShell::SessionsOrganisedAfresh() { RaiseLoadedFormatLetter(form_.FileState()); }
+
 bool MainFormRunShell::WriteBackup() {
   const Settings& settings = form_.ProgramSettings();
   MainFormDataFiles files(form_);

@@ -29,6 +29,7 @@ class MainFormRunShell : public RunShell {
   void OpenSolutionFrameWhenNone() override;
   OrganisingChecks& ChecksBeforeOrganising() override;
   int RegenerateSolution() override;
+  void SessionsOrganisedAfresh() override;
   bool WriteBackup() override;
   void EmptyIncidents() override;
   void WriteIncidents(IncidentLog& incidents) override;

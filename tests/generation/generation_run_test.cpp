@@ -94,9 +94,10 @@ TEST_F(GenerationRunTest, PonerTodasPlacesEverythingThatFitsAndWritesTheBackup) 
   ASSERT_EQ(shell.Script.Tried.size(), 26u);
   EXPECT_TRUE(std::is_sorted(shell.Script.Tried.rbegin(), shell.Script.Tried.rend()));
   EXPECT_EQ(shell.Dialog.ConditionReads, 26 + 1);  // and once more as the dialog closes
-  EXPECT_EQ(shell.Calls, (std::vector<std::string>{"LoadAllTables", "StoreAssignments",
-                                                   "EmptyIncidents", "ShowGenerationDialog",
-                                                   "OpenSolutionFrame", "ShowIncidents"}));
+  EXPECT_EQ(shell.Calls,
+            (std::vector<std::string>{"LoadAllTables", "StoreAssignments", "EmptyIncidents",
+                                      "ShowGenerationDialog", "SessionsOrganisedAfresh",
+                                      "OpenSolutionFrame", "ShowIncidents"}));
 }
 
 TEST_F(GenerationRunTest, AFailedRingPausesAndGenerarContinuesBelowItThenTheReviewPassRetries) {

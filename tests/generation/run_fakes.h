@@ -12,8 +12,10 @@
 #include "generation/generation_context.h"
 #include "generation/generation_run.h"
 #include "generation/run_seams.h"
+#include "model/data_file_context.h"
 #include "model/organising_checks.h"
 #include "model/placement.h"
+#include "model/regeneration.h"
 #include "model/timetable_model.h"
 
 namespace zuriplan::testing {
@@ -107,6 +109,10 @@ class RecordingShell : public RunShell {
     Calls.push_back("RegenerateSolution");
     return RegenerateResult;
   }
+  void SessionsOrganisedAfresh() override {
+    Calls.push_back("SessionsOrganisedAfresh");
+    if (FileState != nullptr) RaiseLoadedFormatLetter(*FileState);
+  }
   bool WriteBackup() override {
     ++Backups;
     return true;
@@ -149,6 +155,8 @@ class RecordingShell : public RunShell {
   int Presses = 1;
   int Backups = 0;
   int RegenerateResult = 1;
+  // The loaded format letter that SessionsOrganisedAfresh raises; none: only the call is kept.
+  DataFileState* FileState = nullptr;
 
  private:
   OrganisingChecks& checks_;
