@@ -3,6 +3,8 @@
 #include <QSpinBox>
 #include <filesystem>
 
+#include "model/placement.h"
+#include "model/regeneration.h"
 #include "platform/text/atomic_file.h"
 #include "platform/text/fixed_field.h"
 #include "tests/model/legacy_file_builders.h"
@@ -139,6 +141,44 @@ TEST_F(FilesTest, ALegacyDataFileAsksForItsSolutionFileAndThenForANewSolution) {
   EXPECT_NE(form->MarcoDatos(), nullptr);
   EXPECT_FALSE(form->SlotInUse(0));
   EXPECT_EQ(Model().Flags.SolutionPresent, 0);
+}
+
+// The new solution is in the current layout: its next regeneration must not take its units for
+// the whole-block sessions of a legacy solution file.
+TEST_F(FilesTest, ANewSolutionForALegacyDataFileRegeneratesAsACurrentOne) {
+  const std::string old = folder.Write("Viejo.dat", LegacySchool('C').Image()).string();
+  OpenDataSet(0);
+  host.FileChoices.push_back(old);
+  host.FileChoices.push_back(std::nullopt);    // no legacy solution file
+  host.Answers.push_back(MessageResult::Yes);  // a new solution
+  form->FileOpen();
+  ASSERT_TRUE(form->SlotInUse(0));
+  EXPECT_EQ(FormatLetter(form->FileState().LoadedHeader), 'H');
+
+  // Every ring of the mathematics line, its two-hour block among them, placed a day apart.
+  TimetableModel& model = Model();
+  std::vector<int> placed;
+  for (int s = 0; s <= model.LastSession; ++s) {
+    if (model.Sessions[s].Assignment != 0 || model.Sessions[s].StartCell >= 0) continue;
+    ASSERT_EQ(PlaceRing(model, s, 12 * static_cast<int>(placed.size())), 0);
+    placed.push_back(s);
+  }
+  ASSERT_EQ(placed.size(), 2u);
+  const auto cellsOfMathematics = [&model] {
+    std::vector<int> cells;
+    for (int s = 0; s <= model.LastSession; ++s)
+      if (model.Sessions[s].Assignment == 0) cells.push_back(model.Sessions[s].StartCell);
+    std::sort(cells.begin(), cells.end());
+    return cells;
+  };
+  const std::vector<int> cells = cellsOfMathematics();
+  ClearAssignment(model.Assignments[1]);
+
+  ASSERT_EQ(RegenerateSolution(model, form->Organising(), services.Checks, form->FileState(), host,
+                               form->Texts()),
+            1);
+  EXPECT_EQ(cellsOfMathematics(), cells);
+  EXPECT_EQ(cells, (std::vector<int>{0, 12, 14})) << "the connected hour and the block's two units";
 }
 
 TEST_F(FilesTest, TheHistoryMenusReopenAFileAndAMissingOneChangesNothing) {
