@@ -33,6 +33,13 @@ LegacyLine Line(std::string subject, std::string group, std::string teacher, int
   return line;
 }
 
+// The line as a member of a flexible connection at the level (letter "D" marks it "F").
+LegacyLine Flexible(LegacyLine line, int level) {
+  line.ConnectionKind = 'F';
+  line.Level = level;
+  return line;
+}
+
 // A session of the line at start (-1 unplaced) of length cells; the connection number is only
 // stored from letter "B" on.
 LegacySession OldSession(const LegacyLine& line, int start, int length = 2,
@@ -41,6 +48,8 @@ LegacySession OldSession(const LegacyLine& line, int start, int length = 2,
   session.Start = start;
   session.Length = length;
   session.Connection = connection;
+  session.FlexibleMark = line.ConnectionKind;
+  session.Level = line.Level;
   return session;
 }
 
@@ -212,6 +221,13 @@ const OldRingCase kOldRingCases[] = {
      {{{0, 40, 2, 29999}}, {{0, 30, 2, 5}, {1, 30, 2, 5}}},
      nullptr,
      {{30, 40}, {30}}},
+    {"a flexible connection with a two-hour block beside a one-hour member",
+     'D',
+     {Flexible(Line("MAT", "1A", "ANA", 2, "2", 9, "2"), 1),
+      Flexible(Line("LEN", "1B", "LUIS", 1, "1", 9, "1"), 2)},
+     {{{0, 20, 4, 9}, {1, 20, 2, 9}}},
+     nullptr,
+     {{20, 22}, {20}}},
     {"a connected ring is matched whole or not at all",
      'D',
      {Line("MAT", "1A", "ANA", 1, "1", 5, "1"), Line("LEN", "1B", "LUIS", 1, "1", 5, "1")},
@@ -249,6 +265,9 @@ TEST_F(LegacyRegenerationTest, OldRingsAndBlocksAreMatchedByTheirWholeLength) {
     ASSERT_EQ(Regenerate(), 1);
     EXPECT_EQ(CellsOfEveryLine(), c.Cells);
     ExpectGridsMatchSessions(app.model, true);
+    for (int s = 0; s <= app.model.LastSession; ++s)
+      if (app.model.Sessions[s].Assignment < kAssignmentCapacity)
+        EXPECT_EQ(app.model.Sessions[s].Length, 2) << "session " << s << " is one unit";
   }
 }
 
