@@ -14,7 +14,8 @@ class TimetableModel;
 struct DataFileState;
 
 // Organises the data again (NumberAssignments, StackSessions, with the data warnings off) and
-// carries the old placement over: rings equal in every member first, then rings alike in part;
+// carries the old placement over: rings equal in every member first, then rings alike in part
+// (sessions read from a legacy solution file, loaded letter below "E", each as a whole block);
 // rings that would clash with one carried over before them, and start cells outside the week,
 // are left unplaced. Then the teachers' assignment use is counted again, "SQuitadoSes" is shown
 // when more sessions of real lines are unplaced than before, the held session is dropped,

@@ -4,8 +4,6 @@ namespace zuriplan {
 
 namespace {
 
-bool IsEmptyMember(const Session& s) { return s.Assignment == kNone; }
-
 int EqualFields(const Session& rebuilt, const Session& saved) {
   return (rebuilt.Subject == saved.Subject ? kSameSubject : 0) |
          (rebuilt.Group == saved.Group ? kSameGroup : 0) |

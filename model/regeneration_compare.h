@@ -14,6 +14,9 @@ inline constexpr int kSameTeacher = 4;
 inline constexpr int kSameRoom = 8;
 inline constexpr int kAllSame = kSameSubject | kSameGroup | kSameTeacher | kSameRoom;
 
+// A member of a connection ring where the connection's grid has no line.
+inline bool IsEmptyMember(const Session& s) { return s.Assignment == kNone; }
+
 // 0 when saved was carried over already or the two cannot stand for each other (another place in
 // a connection, another unit or length, or rebuilt already placed); kAllSame for two empty
 // members of a connection ring; otherwise the bits of the equal fields.

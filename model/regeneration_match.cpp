@@ -91,8 +91,6 @@ RingMatch MatchCurrentRing(const TimetableModel& model, const std::vector<Sessio
   }
 }
 
-bool IsEmptyMember(const Session& s) { return s.Assignment == kNone; }
-
 // A later unit of the block whose first unit is head.
 bool LaterUnitOf(const Session& head, const Session& unit) {
   return head.BlockUnits > 1 && unit.Assignment == head.Assignment &&
@@ -143,7 +141,7 @@ RingMatch MatchRingOld(const TimetableModel& model, const std::vector<Session>& 
     const int candidate = FindCandidate(model, saved[first], from, mode, CompareSessionsOld);
     if (candidate < 0) return RingMatch{};
     CollectRing(model, candidate, members);
-    from = std::max(candidate, members.back()) + 1;
+    from = members.back() + 1;
     if (PairOldMembers(model, saved, first, size, members, mode, match)) return match;
   }
 }
