@@ -209,6 +209,15 @@ const OldRingCase kOldRingCases[] = {
      {{{0, 6, 4, 29999}}},
      nullptr,
      {{6, 8}}},
+    // "1½1": the half sign (0xBD) puts the week in half-hour mode.
+    {"in half-hour mode a block of an hour and a half and one of an hour, unit by unit",
+     'C',
+     {Line("MAT", "1A", "ANA", 2,
+           "1\xBD"
+           "1")},
+     {{{0, 6, 3, 29999}}, {{0, 13, 2, 29999}}},
+     nullptr,
+     {{6, 7, 8, 13, 14}}},
     {"a connected block of three hours beside a one-hour member, in a ring with empty members",
      'C',
      {Line("MAT", "1A", "ANA", 3, "3", 5, "3"), Line("LEN", "1B", "LUIS", 1, "1", 5, "1")},
@@ -267,7 +276,8 @@ TEST_F(LegacyRegenerationTest, OldRingsAndBlocksAreMatchedByTheirWholeLength) {
     ExpectGridsMatchSessions(app.model, true);
     for (int s = 0; s <= app.model.LastSession; ++s)
       if (app.model.Sessions[s].Assignment < kAssignmentCapacity)
-        EXPECT_EQ(app.model.Sessions[s].Length, 2) << "session " << s << " is one unit";
+        EXPECT_EQ(app.model.Sessions[s].Length, app.model.Parameters.Step())
+            << "session " << s << " is one unit";
   }
 }
 
