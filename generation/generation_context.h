@@ -29,7 +29,8 @@ class GenerationContext {
   // Allocates the per-run tables (std::bad_alloc when memory runs out).
   GenerationContext(TimetableModel& model, OrganisingTables& tables);
 
-  // Counts an evaluation and pumps, but not more often than PumpInterval.
+  // Counts an evaluation and pumps, but not more often than PumpInterval; the first evaluation
+  // of a run always pumps.
   void ShowMemoryAndPump();
 
   TimetableModel& Model;

@@ -239,19 +239,22 @@ class CountingPump : public EvaluationPump {
   int32_t LastCounter = 0;
 };
 
+// The intervals "never again" and "always" keep the test apart from the clock's readings, which
+// count from the machine's start.
 TEST_F(RingEvaluationTest, EveryEvaluationIsCountedAndPumpedAtMostSoOften) {
   CountingPump pump;
   Run().Pump = &pump;
-  Run().PumpInterval = std::chrono::hours(1);
+  Run().PumpInterval = std::chrono::steady_clock::duration::max();
   Run().Status.MemoryCounter = 7;
   const int s = AddSession(0, 0, 0, 0);
   for (int cell = 0; cell < 12; cell += 2) EvaluateRingAt(Run(), s, cell, {}, conflicts);
   EXPECT_EQ(Run().Evaluations, 6);
-  EXPECT_EQ(pump.Calls, 1);
+  EXPECT_EQ(pump.Calls, 1) << "the first evaluation of a run pumps, later ones wait";
   EXPECT_EQ(pump.LastCounter, 7);
   Run().PumpInterval = {};
   EvaluateRingAt(Run(), s, 0, {}, conflicts);
-  EXPECT_EQ(pump.Calls, 2);
+  EvaluateRingAt(Run(), s, 2, {}, conflicts);
+  EXPECT_EQ(pump.Calls, 3);
 }
 
 }  // namespace
