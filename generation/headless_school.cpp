@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "database/check_context.h"
 #include "database/error_table.h"
@@ -24,10 +25,29 @@
 
 namespace zuriplan {
 
+namespace {
+
+// The answer that lets a run go on without a user, and its text for the log.
+std::pair<MessageResult, const char*> ConsoleAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok:
+      return {MessageResult::Ok, "OK"};
+    case MessageButtons::OkCancel:
+      return {MessageResult::Cancel, "Cancel"};
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+      break;
+  }
+  return {MessageResult::No, "No"};
+}
+
+}  // namespace
+
 MessageResult ConsoleHost::ShowMessage(MessageCaption, const std::string& text, MessageIcon,
                                        MessageButtons buttons) {
-  std::cerr << text << '\n';
-  return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::No;
+  const auto [answer, answerText] = ConsoleAnswer(buttons);
+  std::cerr << text << " -> " << answerText << '\n';
+  return answer;
 }
 
 namespace {

@@ -20,8 +20,10 @@
 
 namespace zuriplan {
 
-// Shows every message on standard error and answers every question No, so that a run never
-// waits for a user: no save of a modified solution, no data warnings.
+// Shows every message on standard error with the answer it gives, so that a run never waits for
+// a user and the log reads as answered: a notice is acknowledged (OK), a confirmation cancelled
+// and every question answered No (no save of a modified solution, no data warnings). Standard
+// output stays free for the program's own results.
 class ConsoleHost : public Host {
  public:
   void SetStatusText(int, const std::string&) override {}

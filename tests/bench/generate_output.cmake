@@ -1,0 +1,18 @@
+# Runs the generate program on the sample school: standard output holds the result line alone,
+# so that scripts can read it, and standard error shows each question with the answer given.
+execute_process(
+  COMMAND ${GENERATE} ${SAMPLE}
+  OUTPUT_VARIABLE output
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "generate failed (${result}): ${errors}")
+endif()
+string(REGEX MATCHALL "\n" newlines "${output}")
+list(LENGTH newlines lines)
+if(NOT lines EQUAL 1 OR NOT output MATCHES "^mode=PonerTodas .*placed=")
+  message(FATAL_ERROR "standard output is not one result line:\n${output}")
+endif()
+if(NOT errors MATCHES "HACER COMPROBACIONES \\? +-> No\n")
+  message(FATAL_ERROR "standard error does not show the answered question:\n${errors}")
+endif()
