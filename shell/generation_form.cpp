@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
@@ -35,10 +36,10 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr double kMsPerDay = 86400000.0;
-constexpr int kAdvancedTreeHeight = 144;
-constexpr int kStandardTreeHeight = 177;
-constexpr int kCancelResult = 2;    // "&Salir" closes as Cancel
-constexpr int kHeavyRuleImage = 3;  // the images of "?", "P", "F", "A" follow
+constexpr QSize kDialogSize(621, 535);
+constexpr int kSearchLabelWidth = 16;  // one letter beside each condition
+constexpr int kCancelResult = 2;       // "&Salir" closes as Cancel
+constexpr int kHeavyRuleImage = 3;     // the images of "?", "P", "F", "A" follow
 constexpr char kHeavyRules[] = "?PFA";
 
 // The conditions as the tree names them, with the language-file key of their display text.
@@ -140,15 +141,13 @@ void TFormGenerar::BuildComponents() {
   TrackBarPotencia->setRange(1, 6);
   TrackBarPotencia->setPageStep(1);
   TrackBarPotencia->setTickPosition(QSlider::TicksBelow);
-  auto* scale = NamedComponent<QLabel>(this, "LabelEscala",
-                                       "  1        2        3       4        5        6 ");
-  auto* potencia = NamedComponent<QLabel>(this, "LabelPotencia", "Potencia");
+  NamedComponent<QLabel>(this, "LabelEscala", "  1        2        3       4        5        6 ");
+  NamedComponent<QLabel>(this, "LabelPotencia", "Potencia");
   EdTiempoMaxSesion = NamedComponent<QSpinBox>(this, "EdTiempoMaxSesion");
   EdTiempoMaxSesion->setRange(0, 99);
-  auto* tiempo = NamedComponent<QLabel>(
-      this, "LabelTiempoMax", QString::fromUtf8("Tiempo máximo por sesión (en minutos):"));
-  auto* sinLimite = NamedComponent<QLabel>(this, "LabelSinLimite",
-                                           QString::fromUtf8("( 0 - Sin límite de tiempo)"));
+  NamedComponent<QLabel>(this, "LabelTiempoMax",
+                         QString::fromUtf8("Tiempo máximo por sesión (en minutos):"));
+  NamedComponent<QLabel>(this, "LabelSinLimite", QString::fromUtf8("( 0 - Sin límite de tiempo)"));
   CBGenAvanzada =
       NamedComponent<QCheckBox>(this, "CBGenAvanzada", QString::fromUtf8("Generación avanzada"));
   connect(CBGenAvanzada, &QCheckBox::toggled, this, [this] { CBGenAvanzadaClick(); });
@@ -171,15 +170,16 @@ void TFormGenerar::BuildComponents() {
     connect(button, &QToolButton::clicked, this, [this, move = move] { MoveWeightSet(move); });
   }
 
-  auto* counters = new QGridLayout;
+  counters_ = new QGridLayout;
+  counters_->setVerticalSpacing(2);
   int row = 0;
   const auto addCounter = [&](const char* name, const char* caption, QLabel*& value,
                               const char* valueName) {
-    counters->addWidget(NamedComponent<QLabel>(this, name, QString::fromUtf8(caption)), row, 0);
+    counters_->addWidget(NamedComponent<QLabel>(this, name, QString::fromUtf8(caption)), row, 0);
     value = NamedComponent<QLabel>(this, valueName);
-    counters->addWidget(value, row++, 1);
+    counters_->addWidget(value, row++, 1);
   };
-  counters->addWidget(NamedComponent<QLabel>(this, "LabelSesiones", "SESIONES:"), row++, 0);
+  counters_->addWidget(NamedComponent<QLabel>(this, "LabelSesiones", "SESIONES:"), row++, 0);
   addCounter("LabelTotal", "Total:", labTotSes, "labTotSes");
   addCounter("LabelActual", "Actual:", labActSes, "labActSes");
   addCounter("LabelSinColocar", "Sin colocar:", labSinColSes, "labSinColSes");
@@ -206,33 +206,84 @@ void TFormGenerar::BuildComponents() {
   Timer1->setInterval(kTimerMs);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
-  auto* conditions = new QGridLayout;
-  conditions->addWidget(TreeCondiciones, 0, 0, 6, 1);
-  int labelRow = 0;
-  for (QLabel* label : {labPond, labAlter, labContig, labPrefer, labProhib})
-    conditions->addWidget(label, labelRow++, 1);
+  LayOutComponents();
+}
+
+// The conditions tree on the left over the dialog's height, with the search's letters beside the
+// first five conditions; on the right the power, the time limit, advanced generation with its
+// weight set, the counters and clocks, the banner and the buttons.
+void TFormGenerar::LayOutComponents() {
+  setFixedSize(kDialogSize);
+  for (QLabel* label : {labPond, labAlter, labContig, labPrefer, labProhib}) {
+    label->setFixedWidth(kSearchLabelWidth);
+    label->setAlignment(Qt::AlignCenter);
+  }
+  TreeCondiciones->viewport()->installEventFilter(this);
+  connect(TreeCondiciones->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          [this] { PlaceSearchLabels(); });
+  connect(TreeCondiciones, &QTreeWidget::itemExpanded, this, [this] { PlaceSearchLabels(); });
+  connect(TreeCondiciones, &QTreeWidget::itemCollapsed, this, [this] { PlaceSearchLabels(); });
+
   auto* power = new QGridLayout;
-  power->addWidget(potencia, 0, 0);
+  power->addWidget(findChild<QLabel*>("LabelPotencia"), 0, 0);
   power->addWidget(TrackBarPotencia, 0, 1);
   power->addWidget(labPot, 0, 2);
-  power->addWidget(scale, 1, 1);
+  power->addWidget(findChild<QLabel*>("LabelEscala"), 1, 1);
+  labPot->setFixedWidth(kSearchLabelWidth);
+  auto* timeLimit = new QHBoxLayout;
+  timeLimit->addWidget(EdTiempoMaxSesion);
+  timeLimit->addWidget(findChild<QLabel*>("LabelSinLimite"), 1);
+  auto* weightSet = new QHBoxLayout;
+  weightSet->addWidget(wwDBEditConfGen, 1);
+  weightSet->addWidget(wwDBNavigatorConfGen);
+  labTextoGen->setWordWrap(true);
+  labTextoGen->setMinimumHeight(5 * fontMetrics().lineSpacing());
   auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
   for (QPushButton* button : {BGenerar, BParar, BSigSes, BSalir}) buttons->addWidget(button);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(conditions);
-  layout->addLayout(power);
-  layout->addWidget(tiempo);
-  layout->addWidget(EdTiempoMaxSesion, 0, Qt::AlignLeft);
-  layout->addWidget(sinLimite);
-  layout->addWidget(CBGenAvanzada);
-  auto* weightSets = new QHBoxLayout;
-  weightSets->addWidget(BConfGenAv);
-  weightSets->addWidget(wwDBEditConfGen);
-  weightSets->addWidget(wwDBNavigatorConfGen);
-  layout->addLayout(weightSets);
-  layout->addLayout(counters);
-  layout->addWidget(labTextoGen);
-  layout->addLayout(buttons);
+
+  auto* right = new QVBoxLayout;
+  right->addLayout(power);
+  right->addWidget(findChild<QLabel*>("LabelTiempoMax"));
+  right->addLayout(timeLimit);
+  right->addWidget(CBGenAvanzada);
+  right->addWidget(BConfGenAv, 0, Qt::AlignLeft);
+  right->addLayout(weightSet);
+  right->addLayout(counters_);
+  right->addStretch(1);
+  right->addWidget(labTextoGen);
+  right->addLayout(buttons);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(TreeCondiciones, 1);
+  layout->addSpacing(kSearchLabelWidth + 4);
+  layout->addLayout(right, 1);
+}
+
+bool TFormGenerar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TreeCondiciones->viewport() && event->type() == QEvent::Resize)
+    PlaceSearchLabels();
+  return QDialog::eventFilter(watched, event);
+}
+
+// Each letter stands level with its condition's row, and only while that row shows.
+void TFormGenerar::PlaceSearchLabels() {
+  const std::pair<QLabel*, const char*> beside[] = {{labPond, kWeighting.Key},
+                                                    {labAlter, kAlternation.Key},
+                                                    {labContig, kContiguity.Key},
+                                                    {labPrefer, kPreferences.Key},
+                                                    {labProhib, kProhibitions.Key}};
+  const QWidget* viewport = TreeCondiciones->viewport();
+  const int left = TreeCondiciones->geometry().right() + 3;
+  for (const auto& [label, key] : beside) {
+    const QTreeWidgetItem* condition = FindCondition(key);
+    const QRect row = condition != nullptr ? TreeCondiciones->visualItemRect(condition) : QRect();
+    const bool shown = row.isValid() && viewport->rect().contains(row);
+    label->setVisible(shown);
+    if (shown)
+      label->setGeometry(QRect(QPoint(left, viewport->mapTo(this, row.topLeft()).y()),
+                               QSize(kSearchLabelWidth, row.height())));
+  }
 }
 
 void TFormGenerar::FormCreate() {
@@ -386,7 +437,6 @@ void TFormGenerar::LoadConditionsTree() {
         static_cast<QWidget*>(labCombEncontradas), static_cast<QWidget*>(wwDBEditConfGen),
         wwDBNavigatorConfGen})
     shown->setVisible(advanced);
-  TreeCondiciones->setFixedHeight(advanced ? kAdvancedTreeHeight : kStandardTreeHeight);
   const std::filesystem::path file =
       context_.ProgramFolder / (advanced ? kAdvancedConditionTreeFile : kStandardConditionTreeFile);
   std::string error;
@@ -395,6 +445,7 @@ void TFormGenerar::LoadConditionsTree() {
                                   MessageButtons::Ok);
   ShowTree(tree_);
   ShowParametersInTree();
+  PlaceSearchLabels();
 }
 
 void TFormGenerar::ShowTree(const ConditionTree& tree) {

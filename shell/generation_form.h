@@ -18,6 +18,7 @@
 #include "generation/run_seams.h"
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -114,6 +115,10 @@ class TFormGenerar : public QDialog, public RunDialog, public EvaluationPump {
 
  private:
   void BuildComponents();
+  void LayOutComponents();
+  // Puts the search's letters level with the first five conditions of the tree.
+  void PlaceSearchLabels();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void FormCreate();
   void FormClose();
   void ShowTree(const ConditionTree& tree);
@@ -167,6 +172,7 @@ class TFormGenerar : public QDialog, public RunDialog, public EvaluationPump {
   QPushButton* BSigSes = nullptr;
   QPushButton* BSalir = nullptr;
   QTimer* Timer1 = nullptr;
+  QGridLayout* counters_ = nullptr;  // the counters and clocks with their captions
 };
 
 }  // namespace zuriplan

@@ -262,6 +262,8 @@ class TMainForm : public QMainWindow,
   void LoadMessageBoxCaptionsIntoHost();
   bool SaveSettingsFile(SettingsMode mode);
   void ShowGridFontInBoxes();
+  // The font box as wide as the name of the font in use, so that the name shows whole.
+  void FitFontBoxToName();
   void OpenLanguageFile();
   void FocusChanged(QWidget* old, QWidget* now);
   void EventLoopGoesIdle();

@@ -3,6 +3,8 @@
 #include <QFontComboBox>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -164,10 +166,27 @@ void TMainForm::ShowGridFontInBoxes() {
   const QSignalBlocker sizeBlocker(OvcComboSizeFontBox);
   OvcFontComboBox->setCurrentFont(ToQFont(settings_.GridFont));
   OvcComboSizeFontBox->setEditText(QString::number(settings_.GridFont.Size));
+  FitFontBoxToName();
+}
+
+void TMainForm::FitFontBoxToName() {
+  QStyleOptionComboBox option;
+  option.initFrom(OvcFontComboBox);
+  option.editable = OvcFontComboBox->isEditable();
+  const QFontMetrics metrics = OvcFontComboBox->fontMetrics();
+  // The box's line edit keeps a margin of its own on each side of the text.
+  constexpr int kEditMargins = 8;
+  const QSize name(metrics.horizontalAdvance(OvcFontComboBox->currentText()) + kEditMargins,
+                   metrics.height());
+  OvcFontComboBox->setFixedWidth(
+      OvcFontComboBox->style()
+          ->sizeFromContents(QStyle::CT_ComboBox, &option, name, OvcFontComboBox)
+          .width());
 }
 
 void TMainForm::OvcFontComboBoxChange() {
   settings_.GridFont.Name = OvcFontComboBox->currentFont().family().toStdString();
+  FitFontBoxToName();
   ApplyGridFont();
 }
 

@@ -17,8 +17,8 @@ constexpr int kSpeedBarHeight = 33;
 struct SpeedButtonSpec {
   const char* Name;
   const char* Hint;
-  const char* ThemeGlyph;
-  const char* Letters;  // the glyph when the icon theme has none
+  const char* Glyph;    // a name of the icon theme, or one of our own pictures (":/...")
+  const char* Letters;  // the glyph when neither can be drawn
   void (TMainForm::*Handler)();
 };
 
@@ -33,9 +33,12 @@ constexpr SpeedButtonSpec kGuardarButtons[] = {
     {"SpeedButton5", "Solución nueva|Solución nueva", "view-refresh", "SN",
      &TMainForm::NuevaSolucClick},
     {"SpeedButton9", "Imprimir|Imprimir", "document-print", "I", &TMainForm::FilePrint},
-    {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución", "", "DS", &TMainForm::LayoutClick},
-    {"SBLayout2", "Ver solo Datos|Ver solo Datos", "", "D", &TMainForm::LayoutClick},
-    {"SBLayout3", "Ver solo Solución|Ver solo Solución", "", "So", &TMainForm::LayoutClick},
+    {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución", ":/speed_bar/layout_both.svg", "DS",
+     &TMainForm::LayoutClick},
+    {"SBLayout2", "Ver solo Datos|Ver solo Datos", ":/speed_bar/layout_data.svg", "D",
+     &TMainForm::LayoutClick},
+    {"SBLayout3", "Ver solo Solución|Ver solo Solución", ":/speed_bar/layout_solution.svg", "So",
+     &TMainForm::LayoutClick},
 };
 
 constexpr SpeedButtonSpec kDatosButtons[] = {
@@ -44,7 +47,8 @@ constexpr SpeedButtonSpec kDatosButtons[] = {
     {"SpeedButtonPega", "Pegar|Pegar", "edit-paste", "V", &TMainForm::EditPaste},
     {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", "edit-find", "B",
      &TMainForm::MBuscarClick},
-    {"SpeedButtonFiltro", "Filtrar|Filtrar", "view-filter", "F", &TMainForm::MFiltroClick},
+    {"SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F",
+     &TMainForm::MFiltroClick},
 };
 
 constexpr SpeedButtonSpec kSolucButtons[] = {
@@ -56,21 +60,24 @@ constexpr SpeedButtonSpec kSolucButtons[] = {
      &TMainForm::SpeedButtonPonerClick},
     {"SpeedButtonEditar", "Editar sesión|Editar", "document-properties", "E",
      &TMainForm::SpeedButtonEditarClick},
-    {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", "", "F", &TMainForm::SpeedButtonFijarClick},
-    {"SpeedButtonfijartodo", "Fijar todo|Fijar todo", "", "FT",
+    {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg", "F",
+     &TMainForm::SpeedButtonFijarClick},
+    {"SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg", "FT",
      &TMainForm::SpeedButtonfijartodoClick},
-    {"SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo", "", "FH",
-     &TMainForm::SpeedButtonFijarhorarioClick},
-    {"SpeedButtonMarcar", "Marcar sesión|Marcar", "", "M", &TMainForm::SpeedButtonMarcarClick},
-    {"SpeedButtonMarcartodo", "Marcar todo|Marcar todo", "", "MT",
+    {"SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
+     ":/speed_bar/fix_timetable.svg", "FH", &TMainForm::SpeedButtonFijarhorarioClick},
+    {"SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg", "M",
+     &TMainForm::SpeedButtonMarcarClick},
+    {"SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg", "MT",
      &TMainForm::SpeedButtonMarcartodoClick},
-    {"SpeedButtonPermutar", "Permutar|Permutar", "", "P", &TMainForm::SpeedButtonPermutarClick},
-    {"SpeedButtonIntercambiar", "Intercambiar|Intercambiar", "", "I",
+    {"SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P",
+     &TMainForm::SpeedButtonPermutarClick},
+    {"SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg", "I",
      &TMainForm::SpeedButtonIntercambiarClick},
-    {"SpeedButtonConfCelda", "Configurar celda|Configurar celda", "", "CC",
-     &TMainForm::ConfigurarceldaClick},
-    {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows", "", "PP",
-     &TMainForm::SpeedButtonCopiaClipClick},
+    {"SpeedButtonConfCelda", "Configurar celda|Configurar celda", ":/speed_bar/cell_layout.svg",
+     "CC", &TMainForm::ConfigurarceldaClick},
+    {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
+     ":/speed_bar/copy_timetables.svg", "PP", &TMainForm::SpeedButtonCopiaClipClick},
 };
 
 constexpr const char* kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
@@ -101,8 +108,7 @@ void TMainForm::BuildSpeedBar() {
 
   const auto addButtons = [this](QWidget* group, const auto& buttons) {
     for (const SpeedButtonSpec& spec : buttons) {
-      QToolButton* button =
-          AddSpeedButton(group, spec.Name, spec.Hint, ThemeGlyph(spec.ThemeGlyph, spec.Letters));
+      QToolButton* button = AddSpeedButton(group, spec.Name, spec.Hint, spec.Glyph, spec.Letters);
       connect(button, &QToolButton::clicked, this, spec.Handler);
     }
   };
@@ -119,7 +125,6 @@ void TMainForm::BuildSpeedBar() {
   connect(CBSincro, &QCheckBox::clicked, this, &TMainForm::CBSincroClick);
   OvcFontComboBox = new QFontComboBox(PanelSBGuardar);
   OvcFontComboBox->setObjectName("OvcFontComboBox");
-  OvcFontComboBox->setFixedWidth(100);
   SetHint(OvcFontComboBox, "Fuentes|Seleccionar fuente");
   PanelSBGuardar->layout()->addWidget(OvcFontComboBox);
   connect(OvcFontComboBox, &QFontComboBox::currentFontChanged, this,

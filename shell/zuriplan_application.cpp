@@ -3,10 +3,13 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/ui/qt_defaults.h"
+
 namespace zuriplan {
 
 ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("zuriplan");
+  PrepareQtDefaults(*this);
 }
 
 bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {

@@ -13,9 +13,7 @@ void SetHint(QWidget* widget, const QString& hint) {
   widget->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-QIcon ThemeGlyph(const char* themeName, const QString& letters) {
-  const QIcon themed = QIcon::fromTheme(QString::fromLatin1(themeName));
-  if (!themed.isNull()) return themed;
+QIcon LettersGlyph(const QString& letters) {
   QPixmap glyph(20, 20);
   glyph.fill(Qt::transparent);
   QPainter painter(&glyph);
@@ -28,13 +26,17 @@ QIcon ThemeGlyph(const char* themeName, const QString& letters) {
   return QIcon(glyph);
 }
 
-QToolButton* AddSpeedButton(QWidget* group, const char* name, const char* hint,
-                            const QIcon& glyph) {
+QToolButton* AddSpeedButton(QWidget* group, const char* name, const char* hint, const char* glyph,
+                            const QString& letters) {
+  const QString pictureName = QString::fromLatin1(glyph);
+  const QIcon picture =
+      pictureName.startsWith(":/") ? QIcon(pictureName) : QIcon::fromTheme(pictureName);
   auto* button = new QToolButton(group);
   button->setObjectName(name);
   button->setAutoRaise(true);
   button->setFixedSize(25, 25);
-  button->setIcon(glyph);
+  button->setText(letters);
+  button->setIcon(picture.isNull() ? LettersGlyph(letters) : picture);
   button->setFocusPolicy(Qt::NoFocus);  // a tool-bar click leaves the focus in the frame
   SetHint(button, QString::fromUtf8(hint));
   if (auto* layout = qobject_cast<QBoxLayout*>(group->layout())) layout->addWidget(button);

@@ -15,10 +15,13 @@ namespace zuriplan {
 // both the whole text.
 void SetHint(QWidget* widget, const QString& hint);
 
-// The icon theme's glyph of that name, or else the letters drawn as a glyph.
-QIcon ThemeGlyph(const char* themeName, const QString& letters);
+// Letters drawn as a glyph, the last resort of a button without a picture.
+QIcon LettersGlyph(const QString& letters);
 
-// A new button named name inside group, appended to the group's box layout.
-QToolButton* AddSpeedButton(QWidget* group, const char* name, const char* hint, const QIcon& glyph);
+// A new button named name inside group, appended to the group's box layout. Its glyph is the
+// picture that glyph names, one of our own (":/...") or a name of the icon theme, or else its
+// letters, which are also the button's text (not shown beside a glyph).
+QToolButton* AddSpeedButton(QWidget* group, const char* name, const char* hint, const char* glyph,
+                            const QString& letters);
 
 }  // namespace zuriplan

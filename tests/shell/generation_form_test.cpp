@@ -28,6 +28,7 @@
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
 #include "tests/support/grid_consistency.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -284,15 +285,37 @@ TEST_F(GenerationFormTest, AnEditedWeightSetIsTheOneTheNextRunUses) {
   EXPECT_EQ(run->WeightsInUse, edited.Weights);
 }
 
-TEST_F(GenerationFormTest, TheDialogSavedAsAnImageShowsItsSpanishButtons) {
+TEST_F(GenerationFormTest, TheDialogShowsEveryControlWholeAtItsFixedSize) {
   Open();
   EXPECT_EQ(Button("BGenerar")->text(), "&Generar");
   EXPECT_EQ(Button("BSalir")->text(), "&Salir");
   EXPECT_EQ(Button("BSigSes")->text(), QString::fromUtf8("S&altar Sesión"));
-  const std::filesystem::path image = folder.Path() / "generar.png";
-  ASSERT_TRUE(dialog->grab().save(QString::fromStdString(image.string()), "PNG"));
-  ASSERT_TRUE(std::filesystem::exists(image));
-  EXPECT_GT(std::filesystem::file_size(image), 0u);
+  // As a search shows itself while it places a ring.
+  dialog->ShowSearchLabels(SearchLabels{3, '1', '2', '2', '1', '1'});
+  dialog->ShowCounters(RunCounters{920, 415, 505});
+  dialog->ShowCombinationsFound(12);
+  dialog->ShowBanner(
+      "*\n * *     G E N E R A N D O     * *\n* MAT 1ESO-A  Lu 3 (2) GARCIA LOPEZ  *\n*");
+  dialog->ShowButtons(RunButtons::Running);
+  for (const bool advanced : {false, true}) {
+    dialog->findChild<QCheckBox*>("CBGenAvanzada")->setChecked(advanced);
+    ExpectShownWhole(*dialog, advanced ? "generar_avanzada" : "generar");
+    EXPECT_EQ(dialog->size(), QSize(621, 535));
+    // The first five conditions show with every choice, beside their labels.
+    auto* tree = dialog->findChild<QTreeWidget*>("TreeCondiciones");
+    const QTreeWidgetItem* fifth = tree->topLevelItem(4);
+    ASSERT_NE(fifth, nullptr);
+    const QRect lastChoice = tree->visualItemRect(fifth->child(fifth->childCount() - 1));
+    EXPECT_TRUE(tree->viewport()->rect().contains(lastChoice)) << "advanced " << advanced;
+    for (int condition = 0; condition < 5; ++condition) {
+      const char* labels[] = {"labPond", "labAlter", "labContig", "labPrefer", "labProhib"};
+      const QWidget* label = dialog->findChild<QLabel*>(labels[condition]);
+      const QRect row = tree->visualItemRect(tree->topLevelItem(condition));
+      const int rowCentre = tree->viewport()->mapTo(dialog.get(), row.center()).y();
+      EXPECT_NEAR(label->mapTo(dialog.get(), label->rect().center()).y(), rowCentre, row.height())
+          << labels[condition];
+    }
+  }
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
+#include "platform/ui/speed_button.h"
 #include "platform/ui/splitter_panes.h"
 #include "tests/shell/main_form_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -24,6 +29,47 @@ class FramesTest : public MainFormTest {
     return *dynamic_cast<FakeSolutionFrame*>(form->SolutionFrameWidget(slot));
   }
 };
+
+// Every button of the tool bar as it stands shows a picture, never its letters, and the font box
+// shows the whole name of the font in use.
+void ExpectToolBarPictures(QWidget& bar, const std::string& image) {
+  SaveScreenshot(bar, image);
+  ExpectNothingCut(bar);
+  int buttons = 0;
+  for (const QToolButton* button : bar.findChildren<QToolButton*>()) {
+    if (!button->isVisibleTo(&bar) || button->objectName().isEmpty()) continue;
+    ++buttons;
+    const QImage glyph = button->icon().pixmap(20, 20).toImage();
+    EXPECT_FALSE(glyph.isNull()) << button->objectName().toStdString();
+    EXPECT_NE(glyph, LettersGlyph(button->text()).pixmap(20, 20).toImage())
+        << button->objectName().toStdString() << " shows letters";
+  }
+  EXPECT_GT(buttons, 0) << image;
+  const auto* fonts = bar.findChild<QFontComboBox*>("OvcFontComboBox");
+  if (fonts->isVisibleTo(&bar)) {
+    const QLineEdit* name = fonts->lineEdit();
+    EXPECT_GE(name->width(), name->fontMetrics().horizontalAdvance(fonts->currentText()))
+        << fonts->currentText().toStdString();
+  }
+}
+
+TEST_F(FramesTest, EachToolBarGroupShowsItsButtonsWithPictures) {
+  form->resize(1200, 700);
+  form->show();
+  QWidget& bar = *Component("SpeedBarInicio");
+  ShowAsOpened(*form);
+  ExpectToolBarPictures(bar, "barra_inicio");
+  // A frame's activation shows the data group or the solution group, never both.
+  form->OpenSolutionFrame();
+  form->DataFrameActivated();
+  ShowAsOpened(*form);
+  EXPECT_TRUE(Component("PanelSBSoluc")->isHidden());
+  ExpectToolBarPictures(bar, "barra_datos");
+  form->SolutionFrameActivated(0);
+  ShowAsOpened(*form);
+  EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
+  ExpectToolBarPictures(bar, "barra_soluciones");
+}
 
 TEST_F(FramesTest, TheDataFrameIsMadeOnceAndDockedInTheDataPanel) {
   services.ErrorsFoundByCreation = 1;

@@ -1,13 +1,17 @@
 // The main of test programs that drive forms: one QApplication for all their tests, on the
-// offscreen platform unless another is asked for.
+// offscreen platform unless another is asked for, with Qt's icon theme and Spanish texts set as
+// the program sets them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/ui/qt_defaults.h"
+
 int main(int argc, char* argv[]) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
+  zuriplan::PrepareQtDefaults(application);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
