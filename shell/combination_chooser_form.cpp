@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
@@ -188,6 +189,19 @@ void TFormCambios::ShowRow(int k) {
   labAlter->setText(Figure("%.1f", row.Alternation));
   labPonder->setText(Figure("%.1f", row.WeightingFailures));
   FillMoveRows();
+  FitColumns();
+}
+
+void TFormCambios::FitColumns() {
+  int width = 2 * StringGridCambios->frameWidth() +
+              StringGridCambios->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < static_cast<int>(kColumns.size()); ++column) {
+    StringGridCambios->resizeColumnToContents(column);
+    StringGridCambios->setColumnWidth(
+        column, std::max(kColumns[column].Width, StringGridCambios->columnWidth(column)));
+    width += StringGridCambios->columnWidth(column);
+  }
+  StringGridCambios->setMinimumWidth(width);
 }
 
 void TFormCambios::FillMoveRows() {

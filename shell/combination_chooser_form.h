@@ -94,6 +94,9 @@ class TFormCambios : public QDialog {
  private:
   void BuildComponents();
   void ShowRow(int k);
+  // The columns at their laid-out widths, wider where a text needs it; the grid as wide as
+  // they are, so that no column needs scrolling sideways.
+  void FitColumns();
   void FillMoveRows();
   void AddBlockRow(int member, int origin, int destination);
 

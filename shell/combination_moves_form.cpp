@@ -4,9 +4,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,8 +15,8 @@
 #include "model/availability_grid.h"
 #include "model/cell_texts.h"
 #include "model/effective_resources.h"
-#include "model/rings.h"
 #include "model/ring_walk.h"
+#include "model/rings.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/ui/named_component.h"
@@ -108,7 +108,8 @@ class MovesCellPainter : public QStyledItemDelegate {
     QRect lower = option.rect;
     lower.setTop(upper.bottom() + 1);
     const QVariant colour = index.data(kRoleLowerColour);
-    painter->fillRect(lower, colour.isValid() ? colour.value<QColor>() : option.palette.base().color());
+    painter->fillRect(lower,
+                      colour.isValid() ? colour.value<QColor>() : option.palette.base().color());
     Half(painter, lower, index.data(kRoleLowerCode).toString(),
          index.data(kRoleLowerText).toString());
     if (index.data(kRoleLowerSession).toBool())
@@ -117,8 +118,8 @@ class MovesCellPainter : public QStyledItemDelegate {
 
  private:
   static void Half(QPainter* painter, const QRect& rect, const QString& code, const QString& text) {
-    painter->drawText(QRect(rect.left(), rect.top(), kStripWidth, rect.height()),
-                      Qt::AlignCenter, code);
+    painter->drawText(QRect(rect.left(), rect.top(), kStripWidth, rect.height()), Qt::AlignCenter,
+                      code);
     painter->drawText(rect.adjusted(kStripWidth + 1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                       text);
   }
@@ -169,9 +170,9 @@ ViewCell ViewCellAt(const TimetableModel& model, const Combination& combination,
     return view;
   }
   const int cellsPerDay = model.Parameters.CellsPerDay();
-  const int slot =
-      cellsPerDay > 0 ? FindCellTextAt(model, cell / cellsPerDay, cell % cellsPerDay, kind, resource)
-                      : -1;
+  const int slot = cellsPerDay > 0 ? FindCellTextAt(model, cell / cellsPerDay, cell % cellsPerDay,
+                                                    kind, resource)
+                                   : -1;
   if (slot >= 0) {
     const CellText& text = model.CellTexts[slot];
     view.Text = Cp1252FieldText(text.Lines[0], sizeof text.Lines[0]);
@@ -213,6 +214,7 @@ TFormVerCambios::TFormVerCambios(const CombinationReview& review, int& currentCo
     : QDialog(parent), review_(review), current_(currentCombination), tag_(tag) {
   setObjectName("FormVerCambios");
   setWindowTitle("Cambios");
+  setWindowState(Qt::WindowMaximized);  // as many timetables side by side as the screen takes
   BuildComponents();
 }
 
@@ -260,11 +262,19 @@ void TFormVerCambios::BuildComponents() {
     component->setStyleSheet(QString("background-color: %1; padding: 2px").arg(colour));
     return component;
   };
+  // The colours' legend stands beside the tabs, so that the row above keeps its room.
+  auto* legends = new QWidget(PageControl);
+  auto* legendRow = new QHBoxLayout(legends);
+  legendRow->setContentsMargins(0, 0, 0, 2);
+  for (QLabel* label : {legend("LDestino", "Destino", "aqua"), legend("LOrigen", "Origen", "lime"),
+                        legend("LOrigenDestino", "Origen y destino", "yellow")})
+    legendRow->addWidget(label);
+  PageControl->setCornerWidget(legends, Qt::TopRightCorner);
   auto* top = new QHBoxLayout;
-  for (QWidget* widget : std::initializer_list<QWidget*>{
-           LCombinaciones, LNCombinaciones, LActual, LNActual, BPrimera, BAnterior, BSiguiente,
-           BUltima, legend("LDestino", "Destino", "aqua"), legend("LOrigen", "Origen", "lime"),
-           legend("LOrigenDestino", "Origen y destino", "yellow")})
+  top->setSpacing(4);  // the whole row fits a screen 800 pixels wide
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{LCombinaciones, LNCombinaciones, LActual, LNActual, BPrimera,
+                                       BAnterior, BSiguiente, BUltima})
     top->addWidget(widget);
   top->addStretch(1);
   for (QPushButton* button : {BPoner, BNoPoner, BAlto, BPonerDesplazadas}) top->addWidget(button);
@@ -347,6 +357,8 @@ QTableWidget* TFormVerCambios::NewGrid(QWidget* page) const {
   QFont font("Arial", 7);
   grid->setFont(font);
   grid->verticalHeader()->setFixedWidth(18);
+  // Rows as low as the layout says, below the height the header's font would ask for.
+  grid->verticalHeader()->setMinimumSectionSize(rowHeight_);
   grid->horizontalHeader()->setFixedHeight(16);
   grid->setFixedSize(gridWidth_, gridHeight_);
   grid->setItemDelegate(new MovesCellPainter(model.Parameters.HalfHourMode != 0, grid));

@@ -19,6 +19,7 @@
 #include "shell/combination_moves_form.h"
 #include "shell/incidents_form.h"
 #include "tests/model/model_builders.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -229,6 +230,20 @@ TEST_F(CombinationReviewTest, TheViewDrawsATimetablePerResourceTouchedColouredBy
   EXPECT_EQ(CellMoveAt(model, row, ResourceKind::Group, 0, 25).State, 1);
 }
 
+TEST_F(CombinationReviewTest, TheChooserAndTheViewShowEveryControlWhole) {
+  Choose(
+      [](TFormCambios& form) {
+        ExpectShownWhole(form, "FormCambios");
+        form.BVerCambiosClick();
+        Click(form, "BNoPoner");
+      },
+      [](TFormVerCambios& view) {
+        ExpectShownWhole(view, "FormVerCambios");
+        EXPECT_TRUE(view.isMaximized());
+        Click(view, "BNoPoner");
+      });
+}
+
 TEST_F(CombinationReviewTest, AViewCellShowsItsCodeAndTheSessionOrElseTheCellText) {
   const int slot = AllocCellText(model);
   ASSERT_GE(slot, 0);
@@ -330,6 +345,13 @@ TEST_F(IncidentsListTest, ShowsTheTableRowsByLineAndPrintsThroughTheMainWindow) 
   form.findChild<QPushButton*>("BImprimir")->click();
   EXPECT_EQ(printed, 1);
   EXPECT_EQ(ListsShown(), 1);
+}
+
+TEST_F(IncidentsListTest, TheListShowsEveryControlWhole) {
+  TFormIncidencias form(
+      {"Compruebe el profesor de LEN del grupo 1ESO-A, que no tiene horas libres bastantes"},
+      [] {});
+  ExpectShownWhole(form, "FormIncidencias");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "shell/about_box.h"
 #include "shell/translation.h"
 #include "tests/shell/language_test_printing.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -37,6 +38,11 @@ TEST_F(AboutBoxTest, WithoutACentreNameTheLabelKeepsItsTranslatedText) {
 TEST_F(AboutBoxTest, OkClosesTheBoxAsAccepted) {
   about_.BOKClick();
   EXPECT_EQ(about_.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutBoxTest, ShowsEveryControlWhole) {
+  about_.ShowCentreName("IES Zurita de Zaragoza");
+  testing::ExpectShownWhole(about_, "FormAcercade");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shell/language_file_lines.h"
 #include "tests/shell/language_test_owner.h"
 #include "tests/shell/language_test_printing.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -242,6 +243,12 @@ TEST(LanguageTextDelegateTest, EditsCellsUnderTheValidator) {
   EXPECT_EQ(line->text(), "");  // the insertion as a whole is refused
   line->insert("abc");
   EXPECT_EQ(line->text(), "abc");
+}
+
+TEST_F(LanguageDialogTest, OpensMaximisedWithEveryControlWhole) {
+  Sections()->setCurrentText("Menu");
+  testing::ExpectShownWhole(dialog_, "FormCambioIdioma2");
+  EXPECT_TRUE(dialog_.isMaximized());
 }
 
 }  // namespace

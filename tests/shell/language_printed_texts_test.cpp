@@ -11,6 +11,7 @@
 #include "shell/printed_texts_dialog_fields.h"
 #include "tests/shell/language_test_owner.h"
 #include "tests/shell/language_test_printing.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -146,6 +147,11 @@ TEST_F(PrintedTextsTest, AFailedWriteIsShownAndTheDialogStaysOpen) {
   EXPECT_EQ(owner_.UserHost.Messages.size(), 1u);
   EXPECT_EQ(owner_.Values, before);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
+}
+
+TEST_F(PrintedTextsTest, TheDialogShowsEveryControlWhole) {
+  TFormCambioIdioma dialog(owner_, true);
+  testing::ExpectShownWhole(dialog, "FormCambioIdioma");
 }
 
 }  // namespace

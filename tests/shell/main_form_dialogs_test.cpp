@@ -6,11 +6,12 @@
 #include <QSpinBox>
 #include <filesystem>
 
+#include "platform/text/fixed_field.h"
 #include "shell/backup_form.h"
 #include "shell/para_gen_form.h"
-#include "platform/text/fixed_field.h"
 #include "tests/model/model_builders.h"
 #include "tests/shell/main_form_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -166,6 +167,23 @@ TEST_F(DialogsTest, TheParametersDialogKeepsRefusedEntriesAndAppliesOnlyCheckedO
   // The frames are made again for the new week.
   EXPECT_EQ(services.Calls, (Calls{"ExecDialog FormParaGen", "AssignConnections",
                                    "CreateDataFrame 0", "CreateSolutionFrame 0"}));
+}
+
+TEST_F(DialogsTest, TheParametersStatesAndBackupDialogsShowEveryControlWhole) {
+  TFormParaGen parameters(Model(), form->ProgramSettings(), host, form->Texts());
+  ExpectShownWhole(parameters, "FormParaGen");
+  folder.Write("Escuela.dat", "");
+  folder.Write("Escuela.V01", "");
+  folder.Write("Escuela.V02", "");
+  std::vector<std::string> shown;
+  services.OnDialog = [&shown](QDialog& dialog) {
+    shown.push_back(dialog.objectName().toStdString());
+    ExpectShownWhole(dialog, shown.back());
+    return static_cast<int>(QDialog::Rejected);
+  };
+  form->MRecuperarEstadosAnterioresClick();
+  form->MCopiaSeguridadClick();
+  EXPECT_EQ(shown, (std::vector<std::string>{"FormEstados", "FormRespaldo"}));
 }
 
 TEST_F(DialogsTest, TheParametersDialogCancelledByAQuestionChangesNothing) {

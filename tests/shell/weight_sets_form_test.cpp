@@ -13,6 +13,7 @@
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 #include "platform/ui/scripted_host.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -97,6 +98,10 @@ TEST_F(WeightSetsFormTest, TheLastSetIsNotDeleted) {
   EXPECT_EQ(table.RecordCount(), 1);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "Segunda");
+}
+
+TEST_F(WeightSetsFormTest, ShowsEveryControlWhole) {
+  testing::ExpectShownWhole(*form, "FormConfGenAv2");
 }
 
 }  // namespace
