@@ -11,6 +11,7 @@
 
 #include "model/numbered_kinds.h"
 #include "model/timetable_model.h"
+#include "platform/report/font_spec.h"
 
 namespace zuriplan {
 
@@ -26,26 +27,6 @@ struct SettingsEnvironment {
   int32_t WindowWidth = 0;              // of the main window, pixels
   int32_t WindowHeight = 0;
   int32_t ScreenHeight = 0;
-};
-
-// Not stored: a font dialog may set it, the ConfigFile keeps only colour, face and size.
-struct FontStyle {
-  bool Bold = false;
-  bool Italic = false;
-  bool Underline = false;
-  bool StrikeOut = false;
-
-  bool operator==(const FontStyle&) const = default;
-};
-
-// A font as plain values; the forms turn it into a real font.
-struct FontSpec {
-  std::string Name = "Arial";  // face name, UTF-8
-  int32_t Size = 8;            // points
-  FontStyle Style;
-  int32_t Colour = 0;  // 0x00BBGGRR; a value with the top byte 0x80 names a system colour
-
-  bool operator==(const FontSpec&) const = default;
 };
 
 struct ItemRect {

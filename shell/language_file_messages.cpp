@@ -159,6 +159,8 @@ constexpr MessageText kLiteralMessages[] = {
      "Se ha habilitado espacio para un nuevo conjunto de datos. Su nombre es 'ANONIMO.DAT'"},
     {"SSolucEliminada", "La solución actual será eliminada. ¿Continuar?"},
     {"SIncluirListAsig", "¿Incluir lista de asignaturas?"},
+    // model: the school's name, which the user writes into the language file
+    {"SNombreCentro", ""},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
     {"SAsig", "Asig"},

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 
 #include "exchange/exchange_commands.h"
+#include "model/centre_name.h"
 #include "shell/about_box.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
@@ -106,7 +107,9 @@ void TMainForm::MCambioTextosImpHorariosClick() {
 
 // Where the centre name comes from is for the work that needs it in the reports; until then the
 // about box shows its own text.
-void TMainForm::HelpAbout() { ShowAboutBox(this, CurrentLanguageFilePath(*this), ""); }
+void TMainForm::HelpAbout() {
+  ShowAboutBox(this, CurrentLanguageFilePath(*this), CentreName(messages_));
+}
 
 void TMainForm::MReorganizarAutomatClick() {
   model_.Flags.AutoReorganize = MReorganizarAutomat->isChecked() ? 1 : 0;

@@ -1,10 +1,10 @@
 // Our tables against independent dBase code: Debian's dbfread reads what we write, and we read
 // what python-dbf writes, Windows-1252 texts included.
-#include <cstdio>
 #include <string>
 
 #include "platform/text/cp1252.h"
 #include "tests/dbf/dbf_test_support.h"
+#include "tests/support/command_output.h"
 
 namespace zuriplan::dbf::testing {
 namespace {
@@ -14,31 +14,15 @@ constexpr const char* kPython = "/usr/bin/python3";
 // The scripts stand beside this test.
 std::string Script(const char* name) { return std::string(ZURIPLAN_TESTS) + "/dbf/" + name; }
 
-std::string Quote(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
-}
-
 bool HasModule(const char* module) {
-  const std::string command = std::string(kPython) + " -c 'import " + module + "' 2>/dev/null";
-  return std::system(command.c_str()) == 0;
+  return zuriplan::testing::CommandSucceeds(std::string(kPython) + " -c 'import " + module + "'");
 }
 
 // Runs the Python script with the path and returns what it printed, or fails the test.
 std::string RunScript(const char* script, const std::filesystem::path& path) {
-  const std::string command =
-      std::string(kPython) + " " + Quote(Script(script)) + " " + Quote(path.string());
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  if (!pipe) {
-    ADD_FAILURE() << "cannot run " << command;
-    return output;
-  }
-  char buffer[4096];
-  while (std::size_t read = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, read);
-  EXPECT_EQ(pclose(pipe), 0) << command << "\n" << output;
-  return output;
+  using zuriplan::testing::ShellQuoted;
+  return zuriplan::testing::CommandOutput(std::string(kPython) + " " + ShellQuoted(Script(script)) +
+                                          " " + ShellQuoted(path.string()));
 }
 
 using InteropTest = DbfTest;

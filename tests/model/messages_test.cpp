@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/centre_name.h"
+
 #include "platform/text/ini_file.h"
 #include "platform/ui/scripted_host.h"
 #include "tests/support/temp_dir.h"
@@ -29,6 +31,14 @@ TEST_F(MessagesTest, BuiltInTextWithoutLanguageFileOrKey) {
   UseLanguageFile("SOtra=Otra cosa\r\nSVacia=\r\n");
   EXPECT_EQ(messages_.LoadMessage("SNoHayAsig", "No hay asignaturas."), "No hay asignaturas.");
   EXPECT_EQ(messages_.LoadMessage("SVacia", "Por defecto"), "Por defecto");
+}
+
+TEST_F(MessagesTest, CentreNameIsWhatTheUserWroteIntoTheLanguageFile) {
+  EXPECT_EQ(CentreName(messages_), "");
+  UseLanguageFile("SNombreCentro=\r\n");
+  EXPECT_EQ(CentreName(messages_), "");
+  UseLanguageFile("SNombreCentro=IES Ca\xF1" "ada \xBD\r\n");
+  EXPECT_EQ(CentreName(messages_), "IES Cañada ½");
 }
 
 TEST_F(MessagesTest, TranslatedTextIsConvertedFromWindows1252) {

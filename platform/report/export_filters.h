@@ -1,0 +1,43 @@
+// The export filters of the preview: each writes what a run printed into one file (the
+// metafile filter one file per page) through a temporary name, so a failed export says why in
+// error, keeps the previous file and returns false.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/report/page_model.h"
+
+namespace zuriplan {
+
+// Pages as printed, their rows as lines with the texts at their columns; a form feed parts the
+// pages.
+bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF.
+bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// One table per page.
+bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// One worksheet of the table rows.
+bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// Rows as paragraphs with tab stops, a page break between pages; code page 1252.
+bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// Placeable Windows metafiles, one per page, named by WmfPagePaths.
+bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+// "informe.wmf" gives "informe1.wmf", "informe2.wmf"...
+std::vector<std::filesystem::path> WmfPagePaths(const std::filesystem::path& path, int pages);
+
+using ExportWriter = std::function<bool(const PageModel& model, const std::filesystem::path& path,
+                                        std::string& error)>;
+
+struct ExportFilter {
+  std::string Description;  // UTF-8, as the file chooser lists it
+  std::string Extension;    // with its dot
+  ExportWriter Write;
+};
+
+// Text, CSV, HTML, spreadsheet, RTF and metafile, in that order.
+std::vector<ExportFilter> FileExportFilters();
+
+}  // namespace zuriplan

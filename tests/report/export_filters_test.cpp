@@ -1,0 +1,138 @@
+// Each export filter's file read back by an independent reader: Python's csv and html.parser,
+// openpyxl, unrtf and libwmf's wmf2svg.
+#include <filesystem>
+
+#include "platform/report/export_filters.h"
+#include "platform/report/report_run.h"
+#include "platform/text/atomic_file.h"
+#include "platform/text/cp1252.h"
+#include "tests/report/report_test_support.h"
+#include "tests/report/two_page_report.h"
+
+namespace zuriplan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kReader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
+
+class ExportFiltersTest : public ::testing::Test {
+ protected:
+  ExportFiltersTest() {
+    BuildTwoPageReport(report, row);
+    model = RunReport(report);
+  }
+
+  fs::path Export(bool (*filter)(const PageModel&, const fs::path&, std::string&),
+                  const char* name) {
+    const fs::path path = dir / name;
+    std::string error;
+    EXPECT_TRUE(filter(model, path, error)) << error;
+    return path;
+  }
+
+  std::vector<std::string> Read(const char* format, const fs::path& path) {
+    return Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(kReader) + " " + format + " " +
+                               ShellQuoted(path.string())));
+  }
+
+  static std::string Row(int n) { return "Nº " + std::to_string(n) + "\t" + RowName(n) + "\t" + kQuotedText; }
+
+  TempDir dir;
+  Report report;
+  int row = 0;
+  PageModel model;
+};
+
+TEST_F(ExportFiltersTest, CsvHoldsOneTableWithTheFirstPageHeader) {
+  ASSERT_EQ(model.Pages.size(), 2u);
+  const std::vector<std::string> expected = {"Lista ½ ñ\tP.: 1", Row(1), Row(2), Row(3), Row(4)};
+  EXPECT_EQ(Read("csv", Export(ExportCsv, "lista.csv")), expected);
+}
+
+TEST_F(ExportFiltersTest, HtmlHoldsEachPageEscaped) {
+  const std::vector<std::string> expected = {
+      "charset\tutf-8", "<table>", "Lista ½ ñ\tP.: 1", Row(1), Row(2),
+      "<table>",        "Lista ½ ñ\tP.: 2", Row(3), Row(4)};
+  EXPECT_EQ(Read("html", Export(ExportHtml, "lista.htm")), expected);
+}
+
+TEST_F(ExportFiltersTest, SpreadsheetHoldsTheTable) {
+  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+    GTEST_SKIP() << "python3-openpyxl is not installed";
+  const std::vector<std::string> expected = {"Lista ½ ñ\tP.: 1", Row(1), Row(2), Row(3), Row(4)};
+  EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "lista.xlsx")), expected);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportFiltersTest, TextHoldsThePagesPartedByAFormFeed) {
+  std::string error;
+  const std::string text = *ReadWholeFile(Export(ExportText, "lista.txt"), error);
+  const std::size_t feed = text.find('\f');
+  ASSERT_NE(feed, std::string::npos);
+  const std::vector<std::string> first = Lines(text.substr(0, feed));
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_TRUE(first[0].starts_with("Lista ½ ñ ")) << first[0];
+  EXPECT_TRUE(first[0].ends_with(" P.: 1")) << first[0];
+  EXPECT_TRUE(first[1].starts_with("Nº 1 ")) << first[1];
+  EXPECT_NE(first[1].find(" Niño ½ 1 "), std::string::npos) << first[1];
+  EXPECT_TRUE(first[1].ends_with(kQuotedText)) << first[1];
+  EXPECT_NE(text.find("P.: 2", feed), std::string::npos);
+}
+
+TEST_F(ExportFiltersTest, RtfReadsBackThroughUnrtf) {
+  if (!HasCommand("unrtf")) GTEST_SKIP() << "unrtf is not installed";
+  const fs::path path = Export(ExportRtf, "lista.rtf");
+  // unrtf writes the document's own code page, Windows-1252.
+  const std::string text = Cp1252ToUtf8(CommandOutput("unrtf --text " + ShellQuoted(path.string())));
+  for (const std::string& expected : {std::string("Lista ½ ñ"), std::string("P.: 2"), RowName(4),
+                                      std::string("Nº 3"), kQuotedText})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+}
+
+TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
+  if (!HasCommand("wmf2svg")) GTEST_SKIP() << "libwmf-bin is not installed";
+  Export(ExportWmf, "lista.wmf");
+  const std::vector<fs::path> pages = WmfPagePaths(dir / "lista.wmf", 2);
+  ASSERT_EQ(pages[1], dir / "lista2.wmf");
+  for (int page = 0; page < 2; ++page) {
+    SCOPED_TRACE(page);
+    const fs::path svg = dir / ("page" + std::to_string(page) + ".svg");
+    CommandOutput("wmf2svg -o " + ShellQuoted(svg.string()) + " " + ShellQuoted(pages[page].string()) +
+                  " 2>&1");
+    const std::vector<std::string> texts = Read("svg", svg);
+    const std::vector<std::string> expected = {
+        "Lista ½ ñ", "P.: " + std::to_string(page + 1),
+        "Nº " + std::to_string(2 * page + 1), RowName(2 * page + 1), kQuotedText,
+        "Nº " + std::to_string(2 * page + 2), RowName(2 * page + 2), kQuotedText};
+    EXPECT_EQ(texts, expected);
+  }
+}
+
+TEST_F(ExportFiltersTest, AnExportIntoAMissingFolderFailsAndLeavesNoFile) {
+  for (const ExportFilter& filter : FileExportFilters()) {
+    SCOPED_TRACE(filter.Description);
+    std::string error;
+    EXPECT_FALSE(filter.Write(model, dir / "falta" / ("lista" + filter.Extension), error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_FALSE(fs::exists(dir / "falta"));
+  EXPECT_TRUE(fs::is_empty(dir.Path()));
+}
+
+TEST_F(ExportFiltersTest, AFailedExportKeepsThePreviousFile) {
+  // A folder standing where the file would go cannot be replaced by it.
+  for (const ExportFilter& filter : FileExportFilters()) {
+    SCOPED_TRACE(filter.Description);
+    const fs::path target = dir / ("previa" + filter.Extension);
+    fs::create_directory(filter.Extension == ".wmf" ? dir / "previa1.wmf" : target);
+    std::string error;
+    EXPECT_FALSE(filter.Write(model, target, error));
+    EXPECT_FALSE(error.empty());
+  }
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
