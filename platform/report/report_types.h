@@ -24,7 +24,8 @@ enum FillStyle : int {
   kFillDiagonalCross = 7,
 };
 
-enum class PenStyle { Solid, Dotted, None };
+// Numbered as the Windows pen styles they stand for.
+enum class PenStyle { Solid = 0, Dotted = 2, None = 5 };
 enum class TextAlignment { Left, Right, Centre };
 enum class BandKind { PageHeader, Detail, SubDetail, Summary };
 

@@ -80,7 +80,7 @@ class MetafileWriter {
 
   void Pen(const ReportPen& pen) {
     std::string p;
-    Word(p, pen.Style == PenStyle::None ? 5 : pen.Style == PenStyle::Dotted ? 2 : 0);
+    Word(p, static_cast<std::uint16_t>(pen.Style));
     Word(p, static_cast<std::uint16_t>(Units(pen.Style == PenStyle::Dotted ? 0 : pen.Width)));
     Word(p, 0);
     DoubleWord(p, static_cast<std::uint32_t>(Resolved(pen.Colour)));

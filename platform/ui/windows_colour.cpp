@@ -79,4 +79,12 @@ Qt::BrushStyle WindowsFillStyle(int style) {
   return kStyles[static_cast<std::size_t>(style)];
 }
 
+Qt::PenStyle WindowsPenStyle(int style) {
+  static constexpr std::array<Qt::PenStyle, 6> kStyles = {
+      Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine, Qt::NoPen,
+  };
+  if (style < 0 || style >= static_cast<int>(kStyles.size())) return Qt::SolidLine;
+  return kStyles[static_cast<std::size_t>(style)];
+}
+
 }  // namespace zuriplan

@@ -18,4 +18,7 @@ QColor WindowsColour(std::uint32_t value);
 // cross, diagonal cross. Any other style fills solid.
 Qt::BrushStyle WindowsFillStyle(int style);
 
+// Pen styles 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 none; any other draws solid.
+Qt::PenStyle WindowsPenStyle(int style);
+
 }  // namespace zuriplan

@@ -42,5 +42,12 @@ TEST(WindowsColourTest, FillStylesInTheirOrder) {
   EXPECT_EQ(WindowsFillStyle(9), Qt::SolidPattern);
 }
 
+TEST(WindowsColourTest, PenStylesInTheirOrder) {
+  EXPECT_EQ(WindowsPenStyle(0), Qt::SolidLine);
+  EXPECT_EQ(WindowsPenStyle(2), Qt::DotLine);
+  EXPECT_EQ(WindowsPenStyle(5), Qt::NoPen);
+  EXPECT_EQ(WindowsPenStyle(6), Qt::SolidLine);
+}
+
 }  // namespace
 }  // namespace zuriplan
