@@ -1,0 +1,17 @@
+// The PDF filter, drawn by Qt's PDF writer with the fonts embedded.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/report/export_filters.h"
+#include "platform/report/page_model.h"
+
+namespace zuriplan {
+
+bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+
+// PDF first, then the file filters of the core.
+std::vector<ExportFilter> PreviewExportFilters();
+
+}  // namespace zuriplan

@@ -1,0 +1,140 @@
+// The Qt preview driven offscreen: its pages, printing from it, exporting from it, and the
+// report without pages that shows nothing.
+#include <QAction>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <filesystem>
+
+#include "platform/report/qt_report_preview.h"
+#include "platform/report/report.h"
+#include "platform/text/atomic_file.h"
+#include "platform/ui/scripted_host.h"
+#include "tests/report/report_test_support.h"
+
+namespace zuriplan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReportPreviewTest : public ::testing::Test {
+ protected:
+  // Three pages of two rows; counts the runs and the closing.
+  ReportPreviewTest() {
+    report.PageHeader().Height = 30;
+    ReportLabel& title = report.PageHeader().AddLabel();
+    title.SetBounds(0, 0, 400, 20);
+    title.Caption = "Horarios de grupos";
+    ReportSystemData& page = report.PageHeader().AddSystemData();
+    page.Data = SystemDataKind::PageNumber;
+    page.Caption = "P.: ";
+    page.SetBounds(600, 0, 100, 20);
+    report.Detail().Height = 450;
+    ReportLabel& line = report.Detail().AddLabel();
+    line.SetBounds(0, 0, 300, 20);
+    ReportShape& box = report.Detail().AddShape();
+    box.SetBounds(0, 30, 700, 400);
+    box.Brush = {0x00F0D0A0, kFillCross};
+    report.Detail().BeforePrint = [this, &line](ReportBand&, bool&) {
+      line.Caption = "Fila " + std::to_string(row);
+    };
+    report.BeforePrint = [this](Report&, bool&) { row = 0, ++runs; };
+    report.OnNeedData = [this](bool& more) { more = ++row <= rows; };
+    report.AfterPreview = [this] { ++closed; };
+  }
+
+  QtReportPreviewContext Context(std::function<int(QDialog&)> drive) {
+    QtReportPreviewContext context{nullptr, host};
+    context.ShowModal = std::move(drive);
+    return context;
+  }
+
+  TempDir dir;
+  ScriptedHost host;
+  Report report;
+  int rows = 6, row = 0, runs = 0, closed = 0;
+};
+
+TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsByRunningTheReportAgain) {
+  int shown = 0;
+  QtReportPreview preview(Context([&](QDialog& shownDialog) {
+    auto& dialog = dynamic_cast<ReportPreviewDialog&>(shownDialog);
+    ++shown;
+    dialog.resize(900, 700);
+    dialog.show();
+    QPrintPreviewWidget* pages = dialog.PreviewWidget();
+    pages->updatePreview();
+    EXPECT_EQ(pages->pageCount(), 3);
+    pages->setViewMode(QPrintPreviewWidget::FacingPagesView);
+    pages->fitInView();
+    const fs::path screenshot = fs::path(ZURIPLAN_SCREENSHOTS) / "report_preview.png";
+    fs::create_directories(screenshot.parent_path());
+    EXPECT_TRUE(dialog.grab().save(QString::fromStdString(screenshot.string()), "PNG"));
+
+    const int before = runs;
+    const fs::path printed = dir / "impreso.pdf";
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(QString::fromStdString(printed.string()));
+    pages->print();
+    EXPECT_EQ(runs, before + 1);  // the print ran the report from its start
+    EXPECT_TRUE(fs::exists(printed));
+    if (HasCommand("pdfinfo"))
+      EXPECT_NE(CommandOutput("pdfinfo " + ShellQuoted(printed.string())).find("Pages:           3"),
+                std::string::npos);
+    dialog.reject();
+    return 0;
+  }));
+  EXPECT_TRUE(preview.Preview(report));
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ReportPreviewTest, ExportsThroughTheChosenFilter) {
+  const fs::path csv = dir / "filas.csv";
+  QtReportPreviewContext context = Context([&](QDialog& shownDialog) {
+    auto& dialog = dynamic_cast<ReportPreviewDialog&>(shownDialog);
+    EXPECT_EQ(dialog.Exportar->text(), "Exportar...");
+    dialog.Exportar->trigger();
+    return 0;
+  });
+  std::vector<std::string> offered;
+  context.ChooseExport = [&](QWidget*, const std::vector<ExportFilter>& filters) {
+    for (const ExportFilter& filter : filters) offered.push_back(filter.Extension);
+    return std::optional<ExportTarget>({csv, 2});
+  };
+  QtReportPreview preview(std::move(context));
+  EXPECT_TRUE(preview.Preview(report));
+  EXPECT_EQ(offered, (std::vector<std::string>{".pdf", ".txt", ".csv", ".htm", ".xlsx", ".rtf", ".wmf"}));
+  std::string error;
+  const std::vector<std::string> lines = Lines(*ReadWholeFile(csv, error));
+  ASSERT_EQ(lines.size(), 7u);  // the first page's header and six rows
+  EXPECT_EQ(lines[0], "Horarios de grupos,P.: 1\r");
+  EXPECT_EQ(lines[6], "Fila 6\r");
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(ReportPreviewTest, TellsOfAFailedExport) {
+  QtReportPreviewContext context = Context([](QDialog& dialog) {
+    dynamic_cast<ReportPreviewDialog&>(dialog).Exportar->trigger();
+    return 0;
+  });
+  context.ChooseExport = [&](QWidget*, const std::vector<ExportFilter>&) {
+    return std::optional<ExportTarget>({dir / "falta" / "filas.txt", 1});
+  };
+  QtReportPreview preview(std::move(context));
+  EXPECT_TRUE(preview.Preview(report));
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_FALSE(fs::exists(dir / "falta"));
+}
+
+TEST_F(ReportPreviewTest, AReportWithoutRowsShowsNothing) {
+  report.PrintIfEmpty = false;
+  rows = 0;
+  bool shown = false;
+  QtReportPreview preview(Context([&](QDialog&) { return shown = true; }));
+  EXPECT_FALSE(preview.Preview(report));
+  EXPECT_FALSE(shown);
+  EXPECT_EQ(closed, 0);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
