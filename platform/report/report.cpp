@@ -52,6 +52,12 @@ double Report::PageHeight() const {
   return Page.Orientation == PageOrientation::Portrait ? sides.Long : sides.Short;
 }
 
+double Report::BandTop(BandKind kind) const {
+  const ReportBand* header = FindBand(BandKind::PageHeader);
+  const bool below = kind != BandKind::PageHeader && header;
+  return PrintableArea().Top + (below ? header->Height : 0);
+}
+
 ReportRect Report::PrintableArea() const {
   const double left = Pixels(Page.MarginLeftMm), top = Pixels(Page.MarginTopMm);
   return {left, top, std::max(0.0, PageWidth() - left - Pixels(Page.MarginRightMm)),

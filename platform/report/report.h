@@ -48,6 +48,7 @@ class Report {
   PageSetup Page;
   int PageColumns = 1;
   bool FirstPageHeader = true;
+  // Kept as the forms set it; these reports have no page footer band for it to show.
   bool LastPageFooter = true;
   // Off: a report without rows has no pages at all.
   bool PrintIfEmpty = true;
@@ -81,6 +82,9 @@ class Report {
   ReportRect PrintableArea() const;
   // The width a band spans: the page between its side margins.
   double BandWidth() const { return PrintableArea().Width; }
+  // Where a band of the kind begins on a page: the top margin and the page header above it.
+  // A layout keeps a band within PageHeight() less this top.
+  double BandTop(BandKind kind) const;
 
   // The measure text is sized with; a fixed one until another is set. Not owned.
   void SetMeasure(const TextMeasure& measure) { measure_ = &measure; }

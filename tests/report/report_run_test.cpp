@@ -166,6 +166,19 @@ TEST_F(ReportRunTest, PageColumnsShareTheBandWidth) {
   EXPECT_EQ(model.Bands[3].Bounds.Top, area.Top + 30);
 }
 
+// A4 portrait with 10 mm margins: a 718 px band under a header starting at the margin.
+TEST_F(ReportRunTest, PageGeometryInReportPixels) {
+  report.PageHeader().Height = 75;
+  EXPECT_EQ(static_cast<int>(report.BandWidth()), 718);
+  EXPECT_NEAR(report.PageHeight(), 1122.5, 0.1);
+  EXPECT_NEAR(report.BandTop(BandKind::PageHeader), 37.8, 0.1);
+  EXPECT_NEAR(report.BandTop(BandKind::Detail), 37.8 + 75, 0.1);
+  report.Page.Orientation = PageOrientation::Landscape;
+  report.Page.PaperSize = kPaperA3;
+  EXPECT_NEAR(report.PageWidth(), 1587.4, 0.1);
+  EXPECT_NEAR(report.PageHeight(), 1122.5, 0.1);
+}
+
 TEST_F(ReportRunTest, ABandTallerThanThePageIsCutAtTheBottomMargin) {
   BuildGroupList(2000);
   ReportShape& frame = report.Detail().AddShape();
