@@ -205,6 +205,30 @@ TEST_F(ReportRunTest, ClipsATextToItsLabel) {
   EXPECT_EQ(text.Clip.Height, 16);
 }
 
+// With the fixed measure a 10 point character is 6.67 px wide and a line 16 px high.
+TEST_F(ReportRunTest, WrapsAMemoToItsWidthAndCutsItAtItsHeight) {
+  ReportMemo& memo = report.PageHeader().AddMemo();
+  report.PageHeader().Height = 100;
+  memo.SetBounds(0, 0, 60, 40);
+  memo.Lines = {"uno dos tres cuatro", "cinco"};
+  const auto texts = [this] {
+    std::vector<std::string> shown;
+    const PageModel printed = RunReport(report);
+    for (const PageItem& item : printed.Pages[0].Items)
+      shown.push_back(std::get<PageText>(item).Text);
+    return shown;
+  };
+  // The fourth line and "cinco" lie below the memo.
+  EXPECT_EQ(texts(), (std::vector<std::string>{"uno dos", "tres", "cuatro"}));
+  model = RunReport(report);
+  const auto& first = std::get<PageText>(model.Pages[0].Items[0]);
+  const auto& third = std::get<PageText>(model.Pages[0].Items[2]);
+  EXPECT_EQ(third.Bounds.Top - first.Bounds.Top, 32);
+  EXPECT_EQ(third.Clip.Height, 8);  // cut at the memo's bottom
+  memo.Lines = {"abcdefghijklmnop"};  // a word wider than the memo breaks inside it
+  EXPECT_EQ(texts(), (std::vector<std::string>{"abcdefghi", "jklmnop"}));
+}
+
 TEST_F(ReportRunTest, RefusesAFieldTheTableLacks) {
   ReportBand& detail = report.Detail();
   EXPECT_THROW(detail.AddDataText().SetField(*groups, "NOMBRE"), ReportError);
