@@ -4,6 +4,7 @@
 #include "platform/dbf/table.h"
 #include "platform/report/report.h"
 #include "platform/report/report_elements.h"
+#include "platform/text/cp1252.h"
 
 namespace zuriplan {
 namespace {
@@ -13,10 +14,12 @@ void CheckField(dbf::Table& table, const std::string& field) {
     throw ReportError("La tabla " + table.TableName() + " no tiene el campo " + field);
 }
 
+// As the data grids show it: the record's Windows-1252 text in UTF-8, numbers in their shortest
+// decimal form.
 std::string FieldText(dbf::Table& table, const std::string& field) {
   CheckField(table, field);
-  if (!table.Active() || (table.Eof() && table.Bof())) return {};
-  return table.FieldByName(field).AsString();
+  if (!table.Active() || table.Position() < 0) return {};
+  return Cp1252ToUtf8(table.FieldByName(field).AsString());
 }
 
 std::string Trimmed(std::string_view text) {

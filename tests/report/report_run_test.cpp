@@ -205,6 +205,20 @@ TEST_F(ReportRunTest, ClipsATextToItsLabel) {
   EXPECT_EQ(text.Clip.Height, 16);
 }
 
+TEST_F(ReportRunTest, PrintsFieldsAsTheGridsShowThem) {
+  ASSERT_TRUE(groups->Edit());
+  groups->FieldByName("NIVEL").SetString("ESO \xBD");  // the half sign in Windows-1252
+  ASSERT_TRUE(groups->Post());
+  groups->SetIndexName("N");
+  groups->SetRange({Value(1.0)}, {Value(1.0)});
+  report.DataSet = groups.get();
+  report.Detail().Height = 20;
+  ReportExpression& level = report.Detail().AddExpression();
+  level.SetBounds(0, 0, 200, 16);
+  level.SetExpression(*groups, "N+' º '+NIVEL");
+  EXPECT_EQ(Run(), Pages{"1 º ESO ½"});
+}
+
 // With the fixed measure a 10 point character is 6.67 px wide and a line 16 px high.
 TEST_F(ReportRunTest, WrapsAMemoToItsWidthAndCutsItAtItsHeight) {
   ReportMemo& memo = report.PageHeader().AddMemo();
