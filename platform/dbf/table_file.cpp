@@ -77,6 +77,7 @@ TableFile ParseTableFile(std::string_view bytes, const std::string& label) {
   file.HeaderLength = ReadLittleEndian(bytes, 8, 2);
   const std::size_t recordLength = ReadLittleEndian(bytes, 10, 2);
   file.HasProductionIndex = bytes[28] != 0;
+  file.LanguageDriver = static_cast<std::uint8_t>(bytes[29]);
   if (file.HeaderLength < kHeaderSize + 1) Fail(label, "header length below 33 bytes");
   if (file.HeaderLength > bytes.size()) Fail(label, "header runs past the end of the file");
 
@@ -108,6 +109,21 @@ TableFile ParseTableFile(std::string_view bytes, const std::string& label) {
   }
   file.Records = bytes.substr(file.HeaderLength, file.RecordCount * recordLength);
   return file;
+}
+
+std::optional<OemCodePage> LanguageCodePage(std::uint8_t languageDriver) {
+  // The dBase language drivers of DOS code page 437 (US, Dutch, Finnish, French, German,
+  // Italian, Swedish, Spanish, British, American) and of 850 (the multilingual ones).
+  switch (languageDriver) {
+    case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18:
+    case 0x19: case 0x1B:
+      return OemCodePage::Cp437;
+    case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A:
+    case 0x1D: case 0x25: case 0x37:
+      return OemCodePage::Cp850;
+    default:
+      return std::nullopt;
+  }
 }
 
 std::string HeaderDateAndCount(std::uint32_t count) {

@@ -5,11 +5,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/dbf/field_def.h"
+#include "platform/text/oem_code_page.h"
 
 namespace zuriplan::dbf {
 
@@ -28,6 +30,8 @@ struct TableFile {
   // Header byte 28: the table has a production index (.mdx) that its writer keeps.
   bool HasProductionIndex = false;
   bool HasMemoFile = false;  // version 0x83 or 0x8B
+  // Header byte 29: the language driver, which names the code page of the texts.
+  std::uint8_t LanguageDriver = 0;
   std::size_t HeaderLength = 0;
   RecordLayout Layout;
   std::uint32_t RecordCount = 0;
@@ -48,6 +52,9 @@ std::string BuildTableFile(const RecordLayout& layout, std::string_view records,
 // record is appended.
 inline constexpr std::size_t kHeaderDateOffset = 1;
 std::string HeaderDateAndCount(std::uint32_t count);
+
+// The DOS code page a language driver byte names, if it names code page 437 or 850.
+std::optional<OemCodePage> LanguageCodePage(std::uint8_t languageDriver);
 
 inline constexpr char kDeletedFlag = '*';
 inline constexpr char kLiveFlag = ' ';

@@ -13,6 +13,17 @@ IndexKey Table::ResolveIndex(std::string_view name) const {
   if (name.empty()) return {};
   const auto definition = std::find_if(indexDefs_.begin(), indexDefs_.end(),
                                        [&](const IndexDef& index) { return EqualsNoCase(index.Name, name); });
+  if (definition == indexDefs_.end() && store_ && store_->ReadOnly()) {
+    // A partner's table: its production index's tags are its index definitions.
+    for (const IndexTag& tag : store_->ProductionTags()) {
+      if (!EqualsNoCase(tag.Name, name)) continue;
+      try {
+        return IndexKey(ResolveTagKey(tag, FieldDefs()).Fields, tag.Descending);
+      } catch (const DbfError& error) {
+        throw DbfError(Label() + ": " + error.what());
+      }
+    }
+  }
   if (definition == indexDefs_.end()) {
     const int field = FindFieldIndex(FieldDefs(), name);
     if (field < 0) throw DbfError(Label() + " has no index or field named \"" + std::string(name) + "\"");

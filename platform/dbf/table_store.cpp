@@ -50,6 +50,15 @@ std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
   store->readOnly_ = file.HasProductionIndex;
   store->records_ = std::string(file.Records);
   store->count_ = file.RecordCount;
+  store->codePage_ = LanguageCodePage(file.LanguageDriver);
+  if (store->codePage_) {
+    for (std::size_t at = 0; at < store->records_.size(); at += file.Layout.RecordLength) {
+      std::string record = store->records_.substr(at, file.Layout.RecordLength);
+      store->ConvertTexts(record, false);
+      store->records_.replace(at, record.size(), record);
+    }
+  }
+  if (store->readOnly_) store->LoadProductionTags();
   for (const FieldDef& field : store->layout_.Fields) store->hasMemo_ |= field.Type == FieldType::Memo;
   if (store->hasMemo_) {
     store->memo_ = LoadMemoFile(path, file.Version == 0x8B);
@@ -63,6 +72,43 @@ std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
     }
   }
   return store;
+}
+
+// A missing or malformed index file fails only the uses of its tags, so that the table can
+// still be read in file order.
+void TableStore::LoadProductionTags() {
+  const std::optional<fs::path> index = CompanionFile(path_, ".mdx");
+  if (!index) {
+    productionTagsError_ = "dBase table \"" + Label(path_) + "\" has no production index file";
+    return;
+  }
+  try {
+    productionTags_ = ReadIndexTagsOfFile(*index);
+  } catch (const DbfError& error) {
+    productionTagsError_ = error.what();
+  }
+}
+
+const std::vector<IndexTag>& TableStore::ProductionTags() const {
+  if (!productionTagsError_.empty()) throw DbfError(productionTagsError_);
+  return productionTags_;
+}
+
+void TableStore::ConvertTexts(std::string& record, bool toFile) const {
+  for (std::size_t field = 0; field < layout_.Fields.size(); ++field) {
+    const FieldDef& def = layout_.Fields[field];
+    if (def.Type != FieldType::Character) continue;
+    const std::size_t offset = layout_.Offsets[field];
+    const std::string_view text = std::string_view(record).substr(offset, static_cast<std::size_t>(def.Width));
+    record.replace(offset, text.size(), toFile ? Cp1252ToOem(*codePage_, text) : OemToCp1252(*codePage_, text));
+  }
+}
+
+std::string TableStore::FileRecord(const std::string& record) const {
+  if (!codePage_) return record;
+  std::string bytes = record;
+  ConvertTexts(bytes, true);
+  return bytes;
 }
 
 bool TableStore::IsDeleted(std::uint32_t recordNumber) const {
@@ -123,7 +169,7 @@ void TableStore::Journal(ChangeKind kind, std::uint32_t recordNumber) {
 std::uint32_t TableStore::Append(const std::string& record) {
   CheckWritable();
   const std::uint32_t recordNumber = count_ + 1;
-  WriteAt(RecordOffset(recordNumber), record + kEndOfFile);
+  WriteAt(RecordOffset(recordNumber), FileRecord(record) + kEndOfFile);
   WriteAt(kHeaderDateOffset, HeaderDateAndCount(recordNumber));
   records_ += record;
   count_ = recordNumber;
@@ -133,7 +179,7 @@ std::uint32_t TableStore::Append(const std::string& record) {
 
 void TableStore::Update(std::uint32_t recordNumber, const std::string& record) {
   CheckWritable();
-  WriteAt(RecordOffset(recordNumber), record);
+  WriteAt(RecordOffset(recordNumber), FileRecord(record));
   records_.replace((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength, record);
   Journal(ChangeKind::Update, recordNumber);
 }

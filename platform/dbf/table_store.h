@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dbf/index_tag.h"
 #include "platform/dbf/memo_file.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/value.h"
@@ -41,8 +42,12 @@ class TableStore {
   const std::filesystem::path& Path() const { return path_; }
   const std::vector<FieldDef>& Fields() const { return layout_.Fields; }
   const RecordLayout& Layout() const { return layout_; }
-  // A partner's table whose production index we do not keep: every change is refused.
+  // A partner's table whose production index we do not keep up to date: every change is
+  // refused (EditPartnerTable changes such a table on a copy and rebuilds its index).
   bool ReadOnly() const { return readOnly_; }
+  // The tags of its production index, which cursors take as index definitions. Throws
+  // DbfError, saying why, when the table's index file is missing or malformed.
+  const std::vector<IndexTag>& ProductionTags() const;
 
   // Records are numbered from 1 in file order; deleted ones keep their number.
   std::uint32_t RecordCount() const { return count_; }
@@ -73,11 +78,18 @@ class TableStore {
   void WriteAt(std::size_t offset, std::string_view bytes) const;
   std::size_t RecordOffset(std::uint32_t recordNumber) const;
   void Journal(ChangeKind kind, std::uint32_t recordNumber);
+  void LoadProductionTags();
+  // Texts of a DOS table are held in Windows-1252 and written back in its code page.
+  void ConvertTexts(std::string& record, bool toFile) const;
+  std::string FileRecord(const std::string& record) const;
 
   std::filesystem::path path_;
   std::string header_;  // as read, so that emptying keeps the writer's header
   RecordLayout layout_;
   bool readOnly_ = false;
+  std::vector<IndexTag> productionTags_;
+  std::string productionTagsError_;
+  std::optional<OemCodePage> codePage_;
   MemoFile memo_;
   bool hasMemo_ = false;
   std::string records_;

@@ -282,6 +282,7 @@ TEST_F(EditingTest, APartnersTableWithAProductionIndexIsReadOnly) {
   bytes[28] = 1;  // the header says a production index file goes with it
   dir.Write("prof.dbf", bytes);
 
+  teachers->SetIndexName("");  // the index file is missing: only file order can be read
   teachers->Open();
   EXPECT_TRUE(teachers->ReadOnly());
   EXPECT_EQ(Field("NOMBRE"), "Ana");

@@ -1,0 +1,33 @@
+// Changes to a partner program's table, which may carry a production index that the partner
+// relies on. Ordinary cursors keep such a table read only; a change goes through here.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/dbf/index_tag.h"
+
+namespace zuriplan::dbf {
+
+class Session;
+class Table;
+
+// Throws DbfError, naming the table and, where it is one, the tag, unless the table file at path
+// can be changed and its index rebuilt: the file (and its index and memo files) no symbolic
+// link, readable and well formed, and every tag of its production index one we can evaluate.
+// Gives the tags (none for a table without a production index).
+std::vector<IndexTag> CheckPartnerTable(const std::filesystem::path& path);
+
+// Makes the change on a scratch copy in the table's folder (its production-index flag cleared
+// meanwhile, its memo file beside it): change gets a cursor open on the copy, and throws to
+// drop it. Then, when the change appended a row or changed a keyed field, the tags are
+// rebuilt from the copy's records (the index naming the original table); otherwise the index
+// file stays byte for byte. The index, memo and table files then replace the originals.
+// Throws DbfError before any change for what CheckPartnerTable refuses and for a table that a
+// cursor has open; any failure leaves the originals untouched and removes the scratch files.
+void EditPartnerTable(Session& session, std::string_view database, std::string_view table,
+                      const std::function<void(Table&)>& change);
+
+}  // namespace zuriplan::dbf

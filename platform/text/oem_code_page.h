@@ -1,0 +1,19 @@
+// Texts of tables written by DOS programs, in code page 437 or 850, to and from the
+// Windows-1252 bytes every record of ours holds.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zuriplan {
+
+enum class OemCodePage { Cp437, Cp850 };
+
+// Each byte to its Windows-1252 byte ("?" where the character has none).
+std::string OemToCp1252(OemCodePage page, std::string_view oem);
+
+// Each Windows-1252 byte to the code page's byte of the same character; a character the code
+// page lacks becomes "?".
+std::string Cp1252ToOem(OemCodePage page, std::string_view windows);
+
+}  // namespace zuriplan
