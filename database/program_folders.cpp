@@ -12,6 +12,10 @@ std::filesystem::path ImportFolder(const std::filesystem::path& programFolder) {
   return ResolvePathNoCase(ExchangeFolder(programFolder), "Import");
 }
 
+std::filesystem::path ExportFolder(const std::filesystem::path& programFolder) {
+  return ResolvePathNoCase(ExchangeFolder(programFolder), "Export");
+}
+
 std::filesystem::path TemplatesFolder(const std::filesystem::path& programFolder) {
   return ResolvePathNoCase(programFolder, "Plantillas");
 }

@@ -12,6 +12,9 @@ std::filesystem::path ExchangeFolder(const std::filesystem::path& programFolder)
 // "VTEMP/Import": the older-format import's tables.
 std::filesystem::path ImportFolder(const std::filesystem::path& programFolder);
 
+// "VTEMP/Export": where the older-format export writes its tables.
+std::filesystem::path ExportFolder(const std::filesystem::path& programFolder);
+
 // "Plantillas": the base tables a new course template is made from, one sub-folder per template.
 std::filesystem::path TemplatesFolder(const std::filesystem::path& programFolder);
 

@@ -2,6 +2,8 @@
 // recording fake.
 #pragma once
 
+#include "exchange/exchange_context.h"
+
 namespace zuriplan {
 
 class ExchangeCommands {
@@ -14,6 +16,21 @@ class ExchangeCommands {
   virtual void MImportarDatosGrupos0Click() = 0;     // group-organiser program
   virtual void ExportarClick() = 0;
   virtual void Exportar2Click() = 0;
+};
+
+// The commands over the main window's model, tables and side.
+class DataExchange : public ExchangeCommands {
+ public:
+  explicit DataExchange(ExchangeContext context) : context_(context) {}
+
+  void MImportarDatosGestionM10Click() override;
+  void MImportardatosGestionClick() override;
+  void MImportarDatosGrupos0Click() override;
+  void ExportarClick() override;
+  void Exportar2Click() override;
+
+ private:
+  ExchangeContext context_;
 };
 
 }  // namespace zuriplan

@@ -161,6 +161,36 @@ constexpr MessageText kLiteralMessages[] = {
     {"SIncluirListAsig", "¿Incluir lista de asignaturas?"},
     // model: the school's name, which the user writes into the language file
     {"SNombreCentro", ""},
+    // exchange: the imports and exports of the partner programs' tables
+    {"SImportarM10",
+     "Se cargarán los datos existentes en los archivos DBase\\ndel directorio IMPORT (hijo del "
+     "directorio del programa)\\nSe usarán los siguientes archivos:\\nNomAsg - Nombres de "
+     "asignaturas\\nProf   - Profesores\\nGrup   - Grupos\\nAula   - Aulas\\nAsig   - "
+     "Asignaturas\\nLa integridad de los datos es responsabilidad del usuario."},
+    {"SImportar",
+     "Se cargarán los datos existentes en los archivos DBase\\ndel directorio C:VTEMP\\nSe usarán "
+     "los siguientes archivos:\\nAsignomt - Nombres de asignaturas\\nProft   - "
+     "Profesores\\nGrupost   - Grupos\\nAulat   - Aulas\\nAsigt   - Asignaturas\\nLa integridad "
+     "de los datos es responsabilidad del usuario."},
+    {"SImportarGrupos",
+     "Se cargarán los datos existentes en los archivos DBase\\ndel directorio C:VTEMP\\nSe usarán "
+     "los siguientes archivos:\\nAsignomt - Nombres de asignaturas\\nProft   - "
+     "Profesores\\nGrupost   - Grupos\\nAulat   - Aulas\\nAsigcurt   - Asignaturas en cada "
+     "curso\\nTipgrup   - Asignaturas de cada grupo\\nConex   - Conexiones\\n"},
+    {"SImportando", "Importando"},
+    {"SErrTablaImport", "Error en la tabla %s: %s"},
+    {"SConexMas999", "%d líneas sin conexión: CONEX tiene más de 999"},
+    {"SFaltanTablas", "No se encontraron las tablas: %s"},
+    {"SExportar",
+     "En el directorio EXPORT (hijo del directorio del programa)\\nSe grabarán los siguientes "
+     "archivos DBase:\\nNomAsg - Nombres de asignaturas\\nProf   - Profesores\\nGrup   - "
+     "Grupos\\nAula   - Aulas\\nAsig   - Asignaturas\\nSoluc  - Solución"},
+    {"SExportar2",
+     "En el directorio C:\\VTemp \\nSe grabarán los siguientes archivos DBase:\\nAsignomt - "
+     "Nombres de asignaturas\\nProft   - Profesores\\nGrupt   - Grupos\\nAulat   - "
+     "Aulas\\nDiasHorast   - Dias y horas\\nSoluc  - Solución"},
+    {"SProcesoFin", "Proceso terminado"},
+    {"SErrArchivoExport", "No se pudo escribir %s: %s"},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
     {"SAsig", "Asig"},

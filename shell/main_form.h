@@ -123,6 +123,22 @@ class TMainForm : public QMainWindow,
   void DataFileOpened() override;
 
   void UpdateCaption();
+
+  // What the file commands and the imports share. The save question while the data set has
+  // unsaved changes: false when the user's save failed, and the command that asked must stop.
+  bool OfferToSave();
+  // Closes every frame with the checks off and recreates the work tables; false when the tables
+  // could not be made.
+  bool ReplaceDataSet();
+  // "anonimo.dat" in the folder of the last data file.
+  std::string NewDataSetPath();
+  // The general-parameters dialog; true when confirmed.
+  bool ShowGeneralParameters();
+  // A ready layout: both panel sizes kept in the settings and shown.
+  void ApplyPanelLayout(int solutionPanelHeight);
+  // The layout of the tool button "SBLayout1": data and solution panels half and half.
+  void ApplyDataAndSolutionLayout();
+
   // Shows in the current solution frame the teacher, group or room of the data-entry frame's
   // page; called by every page change of the data-entry frame.
   void SyncSolutionFrame();
@@ -224,21 +240,12 @@ class TMainForm : public QMainWindow,
   void Bind(QAction* item, void (TMainForm::*handler)());
 
   // The file commands.
-  // The save question while the data set has unsaved changes: false when the user's save failed,
-  // and the command that asked must stop.
-  bool OfferToSave();
   std::optional<std::string> ChooseDataFileToOpen();
   // Opens the data file at path as FileOpen and the recent files do: the file is checked before
   // any frame closes, so that a refused one leaves everything as it was.
   void OpenDataFile(const std::string& path);
-  // Closes every frame with the checks off and recreates the work tables; false when the tables
-  // could not be made.
-  bool ReplaceDataSet();
   void ShowOpenedDataSet(bool legacy);
-  std::string NewDataSetPath();
   void CloseSolutionFrames();
-  // The general-parameters dialog; true when confirmed.
-  bool ShowGeneralParameters();
 
   // The generation commands act only while the data-entry frame exists.
   void RunGenerationMode(GenerationMode mode);
@@ -254,8 +261,6 @@ class TMainForm : public QMainWindow,
   // The collapsed panels keep their sizes in the settings; these change only what shows.
   void SetSolutionPanelSize(int height);
   void SetInfoPanelSize(int width);
-  // A ready layout: both panel sizes kept in the settings and shown.
-  void ApplyPanelLayout(int solutionPanelHeight);
   void ShowSyncViews();
   void ShowRecentFiles();
   void ShowDataTexts();

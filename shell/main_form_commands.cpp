@@ -172,7 +172,7 @@ void TMainForm::MReorganizarSistemaClick() {
 }
 
 void TMainForm::ForwardToExchange(void (ExchangeCommands::*command)()) {
-  if (ExchangeCommands* exchange = services_.Exchange()) (exchange->*command)();
+  if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*command)();
 }
 
 void TMainForm::MImportardatosGestionClick() {

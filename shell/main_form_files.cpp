@@ -97,7 +97,7 @@ void TMainForm::FileNew() {
   ShowDataFrame(0);
   OpenSolutionFrame();
   UpdateCaption();
-  ApplyPanelLayout((height() - PanelSBAbrir->height()) / 2);
+  ApplyDataAndSolutionLayout();
 }
 
 // "anonimo.dat" in the folder of the last data file; the first time, in the program folder,

@@ -130,10 +130,14 @@ void TMainForm::ApplyPanelLayout(int solutionPanelHeight) {
   SetSolutionPanelSize(settings_.SolutionPanelHeight);
 }
 
+void TMainForm::ApplyDataAndSolutionLayout() {
+  ApplyPanelLayout((height() - PanelSBAbrir->height()) / 2);
+}
+
 void TMainForm::LayoutClick() {
   const QString button = sender() != nullptr ? sender()->objectName() : QString();
   const int room = height() - PanelSBAbrir->height();
-  if (button == "SBLayout1") ApplyPanelLayout(room / 2);
+  if (button == "SBLayout1") ApplyDataAndSolutionLayout();
   if (button == "SBLayout2") ApplyPanelLayout(0);
   // The solution alone makes no sense while the data have errors.
   if (button == "SBLayout3" && model_.Flags.ErrorsFound == 0)

@@ -8,6 +8,7 @@
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
+#include "exchange/exchange_commands.h"
 #include "generation/prepare_regeneration.h"
 #include "generation/run_generation.h"
 #include "model/connections.h"
@@ -15,6 +16,7 @@
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "shell/main_form.h"
+#include "shell/exchange_shell.h"
 #include "shell/main_form_data_files.h"
 #include "shell/run_shell.h"
 
@@ -158,6 +160,13 @@ void ProgramServices::PrepareRegeneration(TMainForm& form) {
 
 PrintCommands* ProgramServices::Printing() { return nullptr; }
 
-ExchangeCommands* ProgramServices::Exchange() { return nullptr; }
+ExchangeCommands* ProgramServices::Exchange(TMainForm& form) {
+  if (!exchange_) {
+    exchangeShell_ = std::make_unique<MainFormExchangeShell>(form);
+    exchange_ = std::make_unique<DataExchange>(ExchangeContext{form.Model(), form.ProgramSettings(), form.FileState(),
+                                                               dataMod_, form.UserHost(), form.Texts(), *exchangeShell_});
+  }
+  return exchange_.get();
+}
 
 }  // namespace zuriplan

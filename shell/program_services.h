@@ -1,8 +1,8 @@
 // The shell services of the running program, wired to the parts that exist: the work tables of
 // the data module, the connections of the model, the data-file writer, the autosave, the data
 // checks, the solution frames' cursors and the generation run with its dialog. The frames, the
-// report forms and the exchange are wired by the work that brings them; until then no frame is
-// made and there is nothing to print or exchange.
+// report forms are wired by the work that brings them; until then no frame is made and there
+// is nothing to print. The exchange works over the window it is first asked for.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@
 namespace zuriplan {
 
 class DataChecks;
+class ExchangeShell;
 class TDataMod;
 
 class ProgramServices : public ShellServices {
@@ -36,7 +37,7 @@ class ProgramServices : public ShellServices {
   void RunGeneration(TMainForm& form, GenerationMode mode) override;
   void PrepareRegeneration(TMainForm& form) override;
   PrintCommands* Printing() override;
-  ExchangeCommands* Exchange() override;
+  ExchangeCommands* Exchange(TMainForm& form) override;
 
  private:
   DataChecks& Checks(TMainForm& form);
@@ -46,6 +47,8 @@ class ProgramServices : public ShellServices {
   bool runInProgress_ = false;  // a generation run is going: no autosave
   std::unique_ptr<DataChecks> checks_;
   GenerationParameters generationParameters_;  // the generation dialog's, kept between runs
+  std::unique_ptr<ExchangeShell> exchangeShell_;
+  std::unique_ptr<ExchangeCommands> exchange_;
 };
 
 }  // namespace zuriplan

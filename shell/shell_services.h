@@ -74,9 +74,10 @@ class ShellServices {
   // Makes the next run rebuild the sessions from the data ("&Reorganizar sistema").
   virtual void PrepareRegeneration(TMainForm& form) = 0;
 
-  // The report forms and the exchange commands; null while the program has none.
+  // The report forms, and the exchange commands over the window; null while the program has
+  // none.
   virtual PrintCommands* Printing() = 0;
-  virtual ExchangeCommands* Exchange() = 0;
+  virtual ExchangeCommands* Exchange(TMainForm& form) = 0;
 };
 
 }  // namespace zuriplan

@@ -110,7 +110,7 @@ class CatalogServices : public ShellServices {
   void RunGeneration(TMainForm&, GenerationMode) override {}
   void PrepareRegeneration(TMainForm&) override {}
   PrintCommands* Printing() override { return nullptr; }
-  ExchangeCommands* Exchange() override { return nullptr; }
+  ExchangeCommands* Exchange(TMainForm&) override { return nullptr; }
 
  private:
   class RefusingChecks : public OrganisingChecks {

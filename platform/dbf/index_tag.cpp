@@ -19,12 +19,14 @@ namespace {
 
 std::uint32_t Little(std::string_view bytes, std::size_t offset, std::size_t size) {
   std::uint32_t value = 0;
-  for (std::size_t i = size; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+  for (std::size_t i = size; i-- > 0;)
+    value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
   return value;
 }
 
 // The zero-terminated text of size bytes at offset, or nothing when it has no end there.
-std::optional<std::string> ZeroTerminated(std::string_view bytes, std::size_t offset, std::size_t size) {
+std::optional<std::string> ZeroTerminated(std::string_view bytes, std::size_t offset,
+                                          std::size_t size) {
   const std::string_view area = bytes.substr(offset, size);
   const std::size_t end = area.find('\0');
   if (end == std::string_view::npos) return std::nullopt;
@@ -46,7 +48,8 @@ std::string Trimmed(std::string text) {
 std::vector<IndexTag> ReadIndexTags(std::string_view bytes, const std::string& label) {
   using namespace mdx;
   if (bytes.size() < kHeaderPages * kPageSize) Malformed(label, "shorter than its header");
-  if (bytes[0] != 2) Malformed(label, "version byte " + std::to_string(static_cast<unsigned char>(bytes[0])));
+  if (bytes[0] != 2)
+    Malformed(label, "version byte " + std::to_string(static_cast<unsigned char>(bytes[0])));
   const std::uint32_t blockLength = Little(bytes, 22, 2);
   if (blockLength < kPageSize || blockLength % kPageSize != 0) {
     Malformed(label, "block length " + std::to_string(blockLength));
@@ -64,9 +67,11 @@ std::vector<IndexTag> ReadIndexTags(std::string_view bytes, const std::string& l
     const std::optional<std::string> name = ZeroTerminated(bytes, entry + 4, 11);
     if (!name || name->empty()) Malformed(label, "tag " + std::to_string(i + 1) + " has no name");
     for (std::size_t thread = 16; thread <= 18; ++thread) {
-      if (static_cast<unsigned char>(bytes[entry + thread]) > count) Malformed(label, "tag " + *name + " threads");
+      if (static_cast<unsigned char>(bytes[entry + thread]) > count)
+        Malformed(label, "tag " + *name + " threads");
     }
-    if (header < kHeaderPages * kPageSize || header > bytes.size() || bytes.size() - header < blockLength) {
+    if (header < kHeaderPages * kPageSize || header > bytes.size() ||
+        bytes.size() - header < blockLength) {
       Malformed(label, "the header of tag " + *name + " lies outside the file");
     }
     IndexTag tag;
@@ -81,11 +86,14 @@ std::vector<IndexTag> ReadIndexTags(std::string_view bytes, const std::string& l
     }
     const std::size_t keyLength = Little(bytes, header + 12, 2);
     const std::size_t itemLength = Little(bytes, header + 18, 2);
-    if (keyLength == 0 || itemLength < keyLength + 4 || itemLength + kNodeHeaderSize + 4 > blockLength) {
+    if (keyLength == 0 || itemLength < keyLength + 4 ||
+        itemLength + kNodeHeaderSize + 4 > blockLength) {
       Malformed(label, "tag " + tag.Name + " has key lengths that do not fit");
     }
-    const std::optional<std::string> expression = ZeroTerminated(bytes, header + kExpressionOffset, kExpressionSize);
-    if (!expression || Trimmed(*expression).empty()) Malformed(label, "tag " + tag.Name + " has no key expression");
+    const std::optional<std::string> expression =
+        ZeroTerminated(bytes, header + kExpressionOffset, kExpressionSize);
+    if (!expression || Trimmed(*expression).empty())
+      Malformed(label, "tag " + tag.Name + " has no key expression");
     tag.Expression = Trimmed(*expression);
     tags.push_back(std::move(tag));
   }
@@ -118,7 +126,8 @@ TagKey ResolveTagKey(const IndexTag& tag, const std::vector<FieldDef>& fields) {
     key.KeyType = 'C';
     for (int field : key.Fields) {
       const FieldDef& def = fields[static_cast<std::size_t>(field)];
-      if (def.Type != FieldType::Character) CannotEvaluate(tag, "field " + def.Name + " cannot be joined");
+      if (def.Type != FieldType::Character)
+        CannotEvaluate(tag, "field " + def.Name + " cannot be joined");
       key.Length += static_cast<std::size_t>(def.Width);
     }
     if (key.Length > mdx::kMaxCharacterKey) CannotEvaluate(tag, "its key is longer than 100 bytes");
@@ -127,7 +136,8 @@ TagKey ResolveTagKey(const IndexTag& tag, const std::vector<FieldDef>& fields) {
 }
 
 IndexTag TagForIndex(const IndexDef& index, const std::vector<FieldDef>& fields) {
-  IndexTag tag{AsciiUpper(index.Name), AsciiUpper(index.Expression), 'C', index.Descending, false, false};
+  IndexTag tag{
+      AsciiUpper(index.Name), AsciiUpper(index.Expression), 'C', index.Descending, false, false};
   tag.KeyType = ResolveTagKey(tag, fields).KeyType;
   return tag;
 }
@@ -138,7 +148,8 @@ std::string NumericKey(double number) {
   if (number == 0 || !std::isfinite(number)) return key;
   // The shortest decimal digits that read back as the number, as a mantissa and exponent.
   char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number), std::chars_format::scientific);
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(number),
+                                    std::chars_format::scientific);
   const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   const std::size_t e = text.find('e');
   std::string digits;
@@ -146,7 +157,8 @@ std::string NumericKey(double number) {
     if (c != '.') digits.push_back(c);
   }
   int exponent = 0;
-  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(), exponent);
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  exponent);
   while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
   if (digits.size() > 20) digits.resize(20);
   key[0] = static_cast<char>(0x34 + exponent + 1);

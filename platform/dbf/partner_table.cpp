@@ -69,7 +69,8 @@ class ScratchFiles {
 };
 
 // A row was appended, or a field some tag keys on changed in a row that was there before.
-bool KeysChanged(const TableFile& before, const TableFile& after, const std::vector<IndexTag>& tags) {
+bool KeysChanged(const TableFile& before, const TableFile& after,
+                 const std::vector<IndexTag>& tags) {
   if (after.RecordCount != before.RecordCount) return true;
   const RecordLayout& layout = before.Layout;
   std::vector<int> keyed;
@@ -92,7 +93,8 @@ bool KeysChanged(const TableFile& before, const TableFile& after, const std::vec
 void Rename(const fs::path& from, const fs::path& to) {
   std::error_code error;
   fs::rename(from, to, error);
-  if (error) throw DbfError("cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + error.message());
+  if (error)
+    throw DbfError("cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + error.message());
 }
 
 }  // namespace
@@ -138,9 +140,13 @@ void EditPartnerTable(Session& session, std::string_view database, std::string_v
     Table cursor(session);
     cursor.SetDatabaseName(path.parent_path().string());
     cursor.SetTableName(scratch.Stem() + ".dbf");
+    std::vector<IndexDef> indexes;
+    for (const IndexTag& tag : tags) indexes.push_back({tag.Name, tag.Expression, tag.Descending});
+    cursor.SetIndexDefs(std::move(indexes));
     cursor.Open();
     change(cursor);
-    if (!cursor.CheckBrowseMode()) throw DbfError("dBase table " + Quoted(path) + ": a change was refused");
+    if (!cursor.CheckBrowseMode())
+      throw DbfError("dBase table " + Quoted(path) + ": a change was refused");
   }
 
   // Everything is written beside the originals first; only renames remain after that.
@@ -149,7 +155,8 @@ void EditPartnerTable(Session& session, std::string_view database, std::string_v
   if (!tags.empty()) {
     const TableFile after = ParseTableFile(changed, path.string());
     rebuilt = KeysChanged(before, after, tags);
-    if (rebuilt) WriteFile(scratch.Path(".mdx"), BuildProductionIndex(after, path.stem().string(), tags));
+    if (rebuilt)
+      WriteFile(scratch.Path(".mdx"), BuildProductionIndex(after, path.stem().string(), tags));
     changed[kIndexFlagOffset] = original[kIndexFlagOffset];
     WriteFile(scratch.Path(".dbf"), changed);
   }

@@ -22,9 +22,10 @@ std::vector<IndexTag> CheckPartnerTable(const std::filesystem::path& path);
 
 // Makes the change on a scratch copy in the table's folder (its production-index flag cleared
 // meanwhile, its memo file beside it): change gets a cursor open on the copy, and throws to
-// drop it. Then, when the change appended a row or changed a keyed field, the tags are
-// rebuilt from the copy's records (the index naming the original table); otherwise the index
-// file stays byte for byte. The index, memo and table files then replace the originals.
+// drop it; the copy's cursor knows the table's tags by name. Then, when the change appended a
+// row or changed a keyed field, the tags are rebuilt from the copy's records (the index naming
+// the original table); otherwise the index file stays byte for byte. The index, memo and table
+// files then replace the originals.
 // Throws DbfError before any change for what CheckPartnerTable refuses and for a table that a
 // cursor has open; any failure leaves the originals untouched and removes the scratch files.
 void EditPartnerTable(Session& session, std::string_view database, std::string_view table,

@@ -19,7 +19,8 @@ namespace {
 constexpr std::size_t kHeaderFlagOffset = 28;  // of the table file
 
 void PutLittle(std::string& bytes, std::size_t offset, std::uint32_t value, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+  for (std::size_t i = 0; i < size; ++i)
+    bytes[offset + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
 void PutToday(std::string& bytes, std::size_t offset) {
@@ -40,10 +41,12 @@ struct KeyItem {
 
 KeyItem MakeKey(const TableFile& table, const TagKey& tagKey, std::uint32_t record) {
   const RecordLayout& layout = table.Layout;
-  const std::string_view bytes = table.Records.substr((record - 1) * layout.RecordLength, layout.RecordLength);
+  const std::string_view bytes =
+      table.Records.substr((record - 1) * layout.RecordLength, layout.RecordLength);
   const auto fieldBytes = [&](int field) {
     const auto index = static_cast<std::size_t>(field);
-    return bytes.substr(layout.Offsets[index], static_cast<std::size_t>(layout.Fields[index].Width));
+    return bytes.substr(layout.Offsets[index],
+                        static_cast<std::size_t>(layout.Fields[index].Width));
   };
   KeyItem key;
   key.Pointer = record;
@@ -70,7 +73,8 @@ KeyItem MakeKey(const TableFile& table, const TagKey& tagKey, std::uint32_t reco
 std::vector<KeyItem> SortedKeys(const TableFile& table, const IndexTag& tag, const TagKey& tagKey) {
   std::vector<KeyItem> keys;
   keys.reserve(table.RecordCount);
-  for (std::uint32_t record = 1; record <= table.RecordCount; ++record) keys.push_back(MakeKey(table, tagKey, record));
+  for (std::uint32_t record = 1; record <= table.RecordCount; ++record)
+    keys.push_back(MakeKey(table, tagKey, record));
   const bool byBytes = tagKey.KeyType == 'C';
   const auto compare = [&](const KeyItem& a, const KeyItem& b) {
     if (byBytes) return a.Bytes.compare(b.Bytes);
@@ -81,7 +85,8 @@ std::vector<KeyItem> SortedKeys(const TableFile& table, const IndexTag& tag, con
     return tag.Descending ? order > 0 : order < 0;
   });
   if (tag.Unique) {
-    keys.erase(std::unique(keys.begin(), keys.end(), [&](const KeyItem& a, const KeyItem& b) { return compare(a, b) == 0; }),
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [&](const KeyItem& a, const KeyItem& b) { return compare(a, b) == 0; }),
                keys.end());
   }
   return keys;
@@ -156,12 +161,13 @@ class TagWriter {
   std::size_t maxKeys_;
 };
 
-std::string TagHeader(const IndexTag& tag, const TagKey& key, const TagWriter& writer, std::uint32_t root,
-                      std::uint32_t pages) {
+std::string TagHeader(const IndexTag& tag, const TagKey& key, const TagWriter& writer,
+                      std::uint32_t root, std::uint32_t pages) {
   std::string block(kBlockSize, '\0');
   PutLittle(block, 0, root, 4);
   PutLittle(block, 4, pages, 4);
-  block[8] = static_cast<char>((key.Fields.size() == 1 ? kFieldFormat : 0) | (tag.Descending ? kDescendingFormat : 0) |
+  block[8] = static_cast<char>((key.Fields.size() == 1 ? kFieldFormat : 0) |
+                               (tag.Descending ? kDescendingFormat : 0) |
                                (tag.Unique ? kUniqueFormat : 0));
   block[9] = key.KeyType;
   PutLittle(block, 12, static_cast<std::uint32_t>(key.Length), 2);
@@ -240,22 +246,28 @@ std::string BuildProductionIndex(const TableFile& table, std::string_view dataFi
 }
 
 fs::path ProductionIndexPath(const fs::path& table) {
-  return CompanionFile(table, ".mdx").value_or(table.parent_path() / (table.stem().string() + ".mdx"));
+  if (std::optional<fs::path> existing = CompanionFile(table, ".mdx")) return *existing;
+  // A new index file takes the letter case of the table's extension.
+  const bool upper = table.extension() == ".DBF";
+  return table.parent_path() / (table.stem().string() + (upper ? ".MDX" : ".mdx"));
 }
 
-void WriteProductionIndex(const fs::path& table, const std::vector<IndexTag>& tags, std::string_view dataFileName) {
+void WriteProductionIndex(const fs::path& table, const std::vector<IndexTag>& tags,
+                          std::string_view dataFileName) {
   std::string error;
   std::optional<std::string> bytes = ReadWholeFile(table, error);
   if (!bytes) throw DbfError("cannot read dBase table: " + error);
   const TableFile file = ParseTableFile(*bytes, table.string());
   const std::string stem = table.stem().string();
-  const std::string index = BuildProductionIndex(file, dataFileName.empty() ? stem : dataFileName, tags);
+  const std::string index =
+      BuildProductionIndex(file, dataFileName.empty() ? stem : dataFileName, tags);
   if (!WriteFileAtomically(ProductionIndexPath(table), index, error)) {
     throw DbfError("cannot write production index: " + error);
   }
   if ((*bytes)[kHeaderFlagOffset] == 1) return;
   (*bytes)[kHeaderFlagOffset] = 1;
-  if (!WriteFileAtomically(table, *bytes, error)) throw DbfError("cannot mark dBase table as indexed: " + error);
+  if (!WriteFileAtomically(table, *bytes, error))
+    throw DbfError("cannot mark dBase table as indexed: " + error);
 }
 
 }  // namespace zuriplan::dbf

@@ -29,7 +29,8 @@ std::string BuildProductionIndex(const TableFile& table, std::string_view dataFi
 void WriteProductionIndex(const std::filesystem::path& table, const std::vector<IndexTag>& tags,
                           std::string_view dataFileName = {});
 
-// The index file's path for the table file at path: the existing one, else the one to make.
+// The index file's path for the table file at path: the existing one, else the one to make
+// (".MDX" beside a ".DBF", else ".mdx").
 std::filesystem::path ProductionIndexPath(const std::filesystem::path& table);
 
 }  // namespace zuriplan::dbf

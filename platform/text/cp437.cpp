@@ -20,7 +20,7 @@ constexpr unsigned char kUpperHalf[128] = {
     '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',   // 0xD8 lines and blocks
     '?',  0xDF, '?',  '?',  '?',  '?',  0xB5, '?',   // 0xE0 alpha ß Gamma pi Sigma sigma µ tau
     '?',  '?',  '?',  '?',  '?',  '?',  '?',  '?',   // 0xE8 Greek letters, infinity, intersection
-    '?',  0xB1, '?',  '?',  '?',  '?',  0xF7, '?',   // 0xF0 identical ± >= <= integral halves ÷ ≈
+    '?',  0xB1, '?',  '?',  '?',  '?',  0xF7, '?',  // 0xF0 identical ± >= <= integral halves ÷ ≈
     0xB0, '?',  0xB7, '?',  '?',  0xB2, '?',  0xA0,  // 0xF8 ° bullet · root n ² square nbsp
 };
 

@@ -22,7 +22,8 @@ ByteTable FromWindowsTable(const ByteTable& toWindows) {
   table.fill('?');
   for (int byte = 255; byte >= 0; --byte) {
     const char windows = toWindows[byte];
-    if (windows != '?' || byte == '?') table[static_cast<unsigned char>(windows)] = static_cast<char>(byte);
+    if (windows != '?' || byte == '?')
+      table[static_cast<unsigned char>(windows)] = static_cast<char>(byte);
   }
   return table;
 }
@@ -47,7 +48,9 @@ std::string Convert(const ByteTable& table, std::string_view bytes) {
 
 }  // namespace
 
-std::string OemToCp1252(OemCodePage page, std::string_view oem) { return Convert(ToWindows(page), oem); }
+std::string OemToCp1252(OemCodePage page, std::string_view oem) {
+  return Convert(ToWindows(page), oem);
+}
 
 std::string Cp1252ToOem(OemCodePage page, std::string_view windows) {
   return Convert(FromWindows(page), windows);

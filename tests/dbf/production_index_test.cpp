@@ -2,13 +2,14 @@
 // write its index, and DBD::XBase's index reader walks and searches every tag. A script checks
 // the header fields a walk does not need; the key bytes of numbers and dates are checked
 // against a table worked out by hand.
+#include "platform/dbf/production_index.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/partner_table.h"
-#include "platform/dbf/production_index.h"
 #include "platform/text/atomic_file.h"
 #include "platform/text/cp1252.h"
 #include "tests/dbf/dbf_test_support.h"
@@ -94,7 +95,8 @@ TEST_F(ProductionIndexTest, EveryTagWalksEachRecordOnceInKeyOrderAndItsSearchFin
   EXPECT_EQ(WalkedRecords(byCode), RecordsSortedBy([](int i) { return Code(i); }));
   EXPECT_NE(byCode.find("found C037|2\n"), std::string::npos) << byCode;  // row 1, the first of two
   // The names "Niño <i> camión" order by i's digits, a blank ending a shorter number first.
-  EXPECT_EQ(WalkedRecords(Walk("CODNOM")), RecordsSortedBy([](int i) { return Code(i) + std::to_string(i) + " "; }));
+  EXPECT_EQ(WalkedRecords(Walk("CODNOM")),
+            RecordsSortedBy([](int i) { return Code(i) + std::to_string(i) + " "; }));
 
   const std::string byHours = Walk("HORAS");
   EXPECT_EQ(WalkedRecords(byHours), RecordsSortedBy(Hours));
@@ -159,13 +161,16 @@ TEST_F(ProductionIndexTest, TablesWeCannotKeepIndexedAreRefusedUnchanged) {
   forClause[codeHeader + 245] = 1;
   std::string upper = index;
   upper.replace(codeHeader + 24, 14, std::string("UPPER(CODIGO)\0", 14));
-  const Case cases[] = {{"FOR clause", forClause}, {"UPPER()", upper}, {"truncated", index.substr(0, 1000)}};
+  const Case cases[] = {
+      {"FOR clause", forClause}, {"UPPER()", upper}, {"truncated", index.substr(0, 1000)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(std::ofstream(mdx, std::ios::binary).write(c.indexBytes.data(), static_cast<std::streamsize>(c.indexBytes.size())));
+    ASSERT_TRUE(std::ofstream(mdx, std::ios::binary)
+                    .write(c.indexBytes.data(), static_cast<std::streamsize>(c.indexBytes.size())));
     const std::string tableBefore = Bytes(table);
     bool changed = false;
-    EXPECT_THROW(EditPartnerTable(session, "Vemora", "partner", [&](Table&) { changed = true; }), DbfError);
+    EXPECT_THROW(EditPartnerTable(session, "Vemora", "partner", [&](Table&) { changed = true; }),
+                 DbfError);
     EXPECT_FALSE(changed);
     EXPECT_TRUE(Bytes(table) == tableBefore);
     EXPECT_TRUE(Bytes(mdx) == c.indexBytes);
@@ -181,7 +186,9 @@ TEST_F(ProductionIndexTest, ALinkedTableIsRefusedUnchanged) {
   fs::rename(table, dir / "real.dbf");
   fs::create_symlink(dir / "real.dbf", table);
   const std::string before = Bytes(dir / "real.dbf");
-  EXPECT_THROW(EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) { cursor.Append(); }), DbfError);
+  EXPECT_THROW(
+      EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) { cursor.Append(); }),
+      DbfError);
   EXPECT_TRUE(Bytes(dir / "real.dbf") == before);
   EXPECT_TRUE(fs::is_symlink(table));
 }
@@ -189,18 +196,24 @@ TEST_F(ProductionIndexTest, ALinkedTableIsRefusedUnchanged) {
 using IndexHeaderTest = DbfTest;
 
 TEST_F(IndexHeaderTest, TheFieldsAWalkSkipsAgree) {
-  MakeTable("grup", {FieldDef::SmallInt("N"), FieldDef::Character("ABREV", 4), FieldDef::Character("TURNO", 1),
-                     FieldDef::Character("NIVEL", 5), FieldDef::Character("CURSO", 3), FieldDef::Character("GRUPO", 1)},
-            {{1.0, std::string("1A"), std::string("M"), std::string("ESO"), std::string("1"), std::string("A")}});
+  MakeTable("grup",
+            {FieldDef::SmallInt("N"), FieldDef::Character("ABREV", 4),
+             FieldDef::Character("TURNO", 1), FieldDef::Character("NIVEL", 5),
+             FieldDef::Character("CURSO", 3), FieldDef::Character("GRUPO", 1)},
+            {{1.0, std::string("1A"), std::string("M"), std::string("ESO"), std::string("1"),
+              std::string("A")}});
   WriteProductionIndex(dir / "grup.dbf", {{"N", "N", 'N'},
                                           {"ABREV", "ABREV", 'C', false, true},
                                           {"TNCG", "TURNO+NIVEL+CURSO+GRUPO", 'C', true}});
   EXPECT_EQ(Bytes(dir / "grup.dbf")[28], 1);
   EXPECT_EQ(RunScriptWith(kPython, "check_mdx_header.py", {(dir / "grup.mdx").string()}),
             "version=2 pages-per-block=2 block=1024 production=1 entries=48 entry-size=32 tags=3\n"
-            "N format=0x10 left=2 right=3 parent=0 type=N | format=0x10 keylen=12 keys=63 item=16 unique=0 for=0 expr=N\n"
-            "ABREV format=0x10 left=0 right=0 parent=1 type=C | format=0x50 keylen=4 keys=126 item=8 unique=64 for=0 expr=ABREV\n"
-            "TNCG format=0x0 left=0 right=0 parent=1 type=C | format=0x8 keylen=10 keys=63 item=16 unique=0 for=0 "
+            "N format=0x10 left=2 right=3 parent=0 type=N | format=0x10 keylen=12 keys=63 item=16 "
+            "unique=0 for=0 expr=N\n"
+            "ABREV format=0x10 left=0 right=0 parent=1 type=C | format=0x50 keylen=4 keys=126 "
+            "item=8 unique=64 for=0 expr=ABREV\n"
+            "TNCG format=0x0 left=0 right=0 parent=1 type=C | format=0x8 keylen=10 keys=63 item=16 "
+            "unique=0 for=0 "
             "expr=TURNO+NIVEL+CURSO+GRUPO\n");
 }
 
@@ -210,9 +223,9 @@ TEST(IndexKeys, NumbersAndDatesTakeTheBytesTheFormatDescribes) {
     const char* bytes;
   };
   const Case cases[] = {
-      {0, "34 00 00 00 00 00 00 00 00 00 00 00"},   {1, "35 04 10 00 00 00 00 00 00 00 00 00"},
-      {10, "36 04 10 00 00 00 00 00 00 00 00 00"},  {123, "37 0C 12 30 00 00 00 00 00 00 00 00"},
-      {2.5, "35 08 25 00 00 00 00 00 00 00 00 00"}, {-3, "35 84 30 00 00 00 00 00 00 00 00 00"},
+      {0, "34 00 00 00 00 00 00 00 00 00 00 00"},    {1, "35 04 10 00 00 00 00 00 00 00 00 00"},
+      {10, "36 04 10 00 00 00 00 00 00 00 00 00"},   {123, "37 0C 12 30 00 00 00 00 00 00 00 00"},
+      {2.5, "35 08 25 00 00 00 00 00 00 00 00 00"},  {-3, "35 84 30 00 00 00 00 00 00 00 00 00"},
       {0.05, "33 04 50 00 00 00 00 00 00 00 00 00"},
   };
   for (const Case& c : cases) EXPECT_EQ(Hex(NumericKey(c.number)), c.bytes) << c.number;

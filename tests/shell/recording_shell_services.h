@@ -186,7 +186,7 @@ class RecordingShellServices : public ShellServices {
   }
   void PrepareRegeneration(TMainForm&) override { Calls.emplace_back("PrepareRegeneration"); }
   PrintCommands* Printing() override { return &Print; }
-  ExchangeCommands* Exchange() override { return &Exchanges; }
+  ExchangeCommands* Exchange(TMainForm&) override { return &Exchanges; }
 };
 
 }  // namespace zuriplan::testing

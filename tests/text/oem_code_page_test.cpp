@@ -14,8 +14,9 @@ TEST(OemCodePage, Cp437AndCp850DifferWhereTheirTablesDo) {
     const char* utf8;
   };
   const Case cases[] = {
-      {OemCodePage::Cp437, 0xA4, "ñ"}, {OemCodePage::Cp850, 0xA4, "ñ"}, {OemCodePage::Cp437, 0x9B, "¢"},
-      {OemCodePage::Cp850, 0x9B, "ø"}, {OemCodePage::Cp437, 0xE1, "ß"}, {OemCodePage::Cp437, 0xB5, "?"},
+      {OemCodePage::Cp437, 0xA4, "ñ"}, {OemCodePage::Cp850, 0xA4, "ñ"},
+      {OemCodePage::Cp437, 0x9B, "¢"}, {OemCodePage::Cp850, 0x9B, "ø"},
+      {OemCodePage::Cp437, 0xE1, "ß"}, {OemCodePage::Cp437, 0xB5, "?"},
       {OemCodePage::Cp850, 0xB5, "Á"}, {OemCodePage::Cp437, 0xAB, "½"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,32 @@
+// What the imports and exports need of the main window: its save question, its frames, its
+// caption, the general-parameters dialog and the panel layout. The main window's side
+// implements it in shell/; tests use a recording fake.
+#pragma once
+
+namespace zuriplan {
+
+class ExchangeShell {
+ public:
+  virtual ~ExchangeShell() = default;
+
+  // The save question while the data set has unsaved changes; false when the user wanted the
+  // save and it failed, and the command must stop.
+  virtual bool OfferToSave() = 0;
+  // The current data file becomes "anonimo.dat" in the folder of the last data file.
+  virtual void SetAnonymousDataPath() = 0;
+  // Closes every frame with the checks off and recreates the work tables; false, already shown,
+  // when the tables could not be made.
+  virtual bool ReplaceDataSet() = 0;
+  // The general-parameters dialog, shown again for as long as it asks to be.
+  virtual void ShowGeneralParameters() = 0;
+  virtual void UpdateCaption() = 0;
+  virtual void CloseAllFrames() = 0;
+  // fromTables 1: the data-entry frame reads the work tables into the model.
+  virtual void ShowDataFrame(int fromTables) = 0;
+  virtual void OpenSolutionFrame() = 0;
+  // The data-and-solution layout of the tool button "SBLayout1", kept as the saved sizes.
+  virtual void ApplyDataAndSolutionLayout() = 0;
+  virtual void FocusDataFrame() = 0;
+};
+
+}  // namespace zuriplan

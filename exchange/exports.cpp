@@ -1,0 +1,284 @@
+#include "exchange/exports.h"
+
+#include <stdexcept>
+
+#include "database/data_module.h"
+#include "database/program_folders.h"
+#include "database/work_table_schema.h"
+#include "exchange/day_hour_texts.h"
+#include "exchange/exchange_context.h"
+#include "exchange/exchange_shell.h"
+#include "exchange/partner_cursor.h"
+#include "exchange/timetable_table.h"
+#include "model/messages.h"
+#include "model/settings.h"
+#include "model/timetable_model.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/partner_table.h"
+#include "platform/dbf/production_index.h"
+#include "platform/dbf/table_file.h"
+#include "platform/dbf/table_operations.h"
+#include "platform/text/atomic_file.h"
+#include "platform/ui/host.h"
+
+namespace zuriplan {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A file that could not be written, and why.
+class ExportError : public std::runtime_error {
+ public:
+  ExportError(fs::path file, const std::string& what)
+      : std::runtime_error(what), file_(std::move(file)) {}
+  const fs::path& File() const { return file_; }
+
+ private:
+  fs::path file_;
+};
+
+void Writing(const fs::path& file, const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const dbf::DbfError& error) {
+    throw ExportError(file, error.what());
+  } catch (const fs::filesystem_error& error) {
+    throw ExportError(file, error.code().message());
+  }
+}
+
+// A partner's table the newer export appends to: the work table it takes its rows from, the
+// field that finds an existing row and the fields of an appended one (partner's, ours).
+struct AppendedTable {
+  const char* File;
+  const char* WorkTable;
+  const char* MatchField;
+  std::vector<std::pair<const char*, const char*>> Fields;
+};
+
+const std::vector<AppendedTable>& AppendedTables() {
+  static const std::vector<AppendedTable> tables{
+      {"AsigNomt.DBF",
+       "Nomasg",
+       "COD",
+       {{"NOMBRE", "NOMBRE"}, {"COD", "ABREV"}, {"CODLARGO", "ABREV8"}}},
+      {"GRUPOST.DBF",
+       "grup",
+       "ABREV",
+       {{"ABREV", "ABREV"},
+        {"TURNO", "TURNO"},
+        {"NIVEL", "NIVEL"},
+        {"CURSO", "CURSO"},
+        {"GRUPO", "GRUPO"}}},
+      {"proft.DBF",
+       "prof",
+       "ABREV",
+       {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"DEPART", "DEPART"}}},
+      {"AULAT.DBF",
+       "aula",
+       "ABREV",
+       {{"ABREV", "ABREV"}, {"NOMBRE", "NOMBRE"}, {"EDIFICIO", "EDIFICIO"}}},
+  };
+  return tables;
+}
+
+constexpr const char* kDayHourFile = "DiasHorast.DBF";
+const std::vector<const char*> kDayHourFields{"DIA",       "HORA",      "DIHO",   "TEXTODIA",
+                                              "HORADESDE", "HORAHASTA", "MINUTOS"};
+
+void ShowFailure(ExchangeContext& context, const ExportError& error) {
+  context.UserHost.ShowMessage(
+      MessageCaption::Attention,
+      context.Texts.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
+                                  error.File().string(), std::string(error.what())),
+      MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// The failure, or the notice that the export is done.
+void Report(ExchangeContext& context, const std::optional<ExportError>& failure) {
+  if (failure) {
+    ShowFailure(context, *failure);
+    return;
+  }
+  context.UserHost.ShowMessage(MessageCaption::Information,
+                               context.Texts.LoadMessage("SProcesoFin", "Proceso terminado"),
+                               MessageIcon::Information, MessageButtons::Ok);
+}
+
+bool Confirmed(ExchangeContext& context, const std::string& text, const fs::path& folder) {
+  return context.UserHost.ShowMessage(MessageCaption::Information, text + "\n\n" + folder.string(),
+                                      MessageIcon::Information,
+                                      MessageButtons::OkCancel) == MessageResult::Ok;
+}
+
+// The file of that name in the folder, whatever its letter case, or the name to make.
+fs::path Destination(const fs::path& folder, const std::string& name) {
+  return FindPartnerFile(folder, name).value_or(folder / name);
+}
+
+void MakeFolder(const fs::path& folder) {
+  Writing(folder, [&] { fs::create_directories(folder); });
+}
+
+// Throws ExportError unless every partner table present can take its rows: readable, its
+// fields there, its tags ones we can rebuild, no symbolic link.
+void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
+  const auto check = [&](const char* file, const std::vector<const char*>& fields) {
+    const std::optional<fs::path> path = FindPartnerFile(folder, file);
+    if (!path) return;
+    Writing(*path, [&] {
+      dbf::CheckPartnerTable(*path);
+      const std::vector<dbf::FieldDef> defs =
+          dbf::ReadFieldDefs(context.DataMod.Session(), folder.string(), path->filename().string());
+      for (const char* field : fields) {
+        if (dbf::FindFieldIndex(defs, field) < 0)
+          throw dbf::DbfError("it has no field " + std::string(field));
+      }
+    });
+  };
+  for (const AppendedTable& table : AppendedTables()) {
+    std::vector<const char*> fields;
+    for (const auto& [partner, ours] : table.Fields) fields.push_back(partner);
+    check(table.File, fields);
+  }
+  check(kDayHourFile, kDayHourFields);
+}
+
+void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
+                       const AppendedTable& table) {
+  const std::optional<fs::path> path = FindPartnerFile(folder, table.File);
+  if (!path) return;
+  Writing(*path, [&] {
+    auto work = WorkTableCursor(context.DataMod, table.WorkTable);
+    work->Open();
+    dbf::EditPartnerTable(
+        context.DataMod.Session(), folder.string(), path->filename().string(),
+        [&](dbf::Table& partner) {
+          for (work->First(); !work->Eof(); work->Next()) {
+            if (partner.Locate(table.MatchField, work->FieldByName("ABREV").GetValue())) continue;
+            partner.Append();
+            for (const auto& [theirs, ours] : table.Fields) {
+              partner.FieldByName(theirs).SetValue(work->FieldByName(ours).GetValue());
+            }
+            if (!partner.Post()) throw dbf::DbfError("a row was refused");
+          }
+        });
+  });
+}
+
+void WriteDayHours(ExchangeContext& context, const fs::path& folder) {
+  const std::optional<fs::path> path = FindPartnerFile(folder, kDayHourFile);
+  if (!path) return;
+  Writing(*path, [&] {
+    dbf::EditPartnerTable(context.DataMod.Session(), folder.string(), path->filename().string(),
+                          [&](dbf::Table& table) {
+                            WriteDayHourTexts(table, context.Model.Parameters,
+                                              context.ProgramSettings);
+                          });
+  });
+}
+
+void WriteTimetable(ExchangeContext& context, const fs::path& destination) {
+  Writing(destination, [&] { WriteTimetableTable(destination, TimetableRows(context.Model)); });
+}
+
+// A work table's file copied to the folder under the name found there, with its production
+// index of the catalogue's tags written first.
+void CopyWorkTable(const fs::path& source, const fs::path& folder,
+                   const std::vector<dbf::IndexDef>& indexes) {
+  const fs::path destination = Destination(folder, source.filename().string());
+  Writing(destination, [&] {
+    std::string error;
+    std::optional<std::string> bytes = ReadWholeFile(source, error);
+    if (!bytes) throw dbf::DbfError(error);
+    const dbf::TableFile table = dbf::ParseTableFile(*bytes, source.string());
+    std::vector<dbf::IndexTag> tags;
+    for (const dbf::IndexDef& index : indexes)
+      tags.push_back(dbf::TagForIndex(index, table.Layout.Fields));
+    const std::string index = dbf::BuildProductionIndex(table, destination.stem().string(), tags);
+    (*bytes)[28] = 1;  // the production index goes with it
+    if (!WriteFileAtomically(dbf::ProductionIndexPath(destination), index, error) ||
+        !WriteFileAtomically(destination, *bytes, error)) {
+      throw dbf::DbfError(error);
+    }
+  });
+}
+
+// A pending edit of the five data-entry tables is written first; false when one was refused.
+bool PostPendingEdits(TDataMod& dataMod) {
+  for (dbf::Table* table : {&dataMod.TablaNomAsg, &dataMod.TablaProf, &dataMod.TablaGrup,
+                            &dataMod.TablaAula, &dataMod.TablaAsig}) {
+    if (table->Active() && !table->CheckBrowseMode()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ExportOlder(ExchangeContext& context) {
+  if (!PostPendingEdits(context.DataMod)) return;
+  const fs::path programFolder = context.DataMod.ProgramFolder();
+  const fs::path folder = ExportFolder(programFolder);
+  const std::string text =
+      context.Texts.LoadMessage("SExportar",
+                                "En el directorio EXPORT (hijo del directorio del programa)\\nSe "
+                                "grabarán los siguientes archivos "
+                                "DBase:\\nNomAsg - Nombres de asignaturas\\nProf   - "
+                                "Profesores\\nGrup   - Grupos\\nAula   - Aulas\\nAsig   "
+                                "- Asignaturas\\nSoluc  - Solución");
+  if (!Confirmed(context, text, folder)) return;
+  std::optional<ExportError> failure;
+  {
+    HourglassScope hourglass(context.UserHost);
+    try {
+      MakeFolder(folder);
+      for (const char* name : {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf"}) {
+        if (const std::optional<fs::path> source = FindPartnerFile(programFolder, name)) {
+          CopyWorkTable(*source, folder, FindTableDef(name)->Indexes);
+        }
+      }
+      const std::optional<fs::path> timetable = FindPartnerFile(programFolder, "soluc.dbf");
+      WriteTimetable(context,
+                     Destination(folder, timetable ? timetable->filename().string() : "Soluc.dbf"));
+    } catch (const ExportError& error) {
+      failure = error;
+    }
+  }
+  Report(context, failure);
+}
+
+void ExportNewer(ExchangeContext& context) {
+  const fs::path folder = ExchangeFolder(context.DataMod.ProgramFolder());
+  const std::string text =
+      context.Texts.LoadMessage("SExportar2",
+                                "En el directorio C:\\VTemp \\nSe grabarán los siguientes archivos "
+                                "DBase:\\nAsignomt - Nombres de "
+                                "asignaturas\\nProft   - Profesores\\nGrupt   - Grupos\\nAulat   - "
+                                "Aulas\\nDiasHorast   - Dias y "
+                                "horas\\nSoluc  - Solución");
+  if (!Confirmed(context, text, folder)) return;
+  try {
+    CheckPartnerTables(context, folder);
+  } catch (const ExportError& error) {
+    ShowFailure(context, error);
+    return;
+  }
+  context.Shell.CloseAllFrames();
+  std::optional<ExportError> failure;
+  {
+    HourglassScope hourglass(context.UserHost);
+    try {
+      MakeFolder(folder);
+      for (const AppendedTable& table : AppendedTables()) AppendMissingRows(context, folder, table);
+      WriteTimetable(context, Destination(folder, "SOLUC.DBF"));
+      WriteDayHours(context, folder);
+    } catch (const ExportError& error) {
+      failure = error;
+    }
+  }
+  Report(context, failure);
+  context.Shell.OpenSolutionFrame();
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,78 @@
+#include "exchange/import_run.h"
+
+#include "exchange/base_tables.h"
+#include "exchange/exchange_context.h"
+#include "exchange/exchange_shell.h"
+#include "model/data_file_context.h"
+#include "model/messages.h"
+#include "model/timetable_model.h"
+#include "platform/ui/host.h"
+
+namespace zuriplan {
+
+namespace {
+
+bool Confirmed(ExchangeContext& context, const ImportSteps& steps) {
+  const std::string text = steps.Confirmation + "\n\n" + steps.Folder;
+  return context.UserHost.ShowMessage(MessageCaption::Information, text, MessageIcon::Information,
+                                      MessageButtons::OkCancel) == MessageResult::Ok;
+}
+
+// Replaces the data set; false when the work tables could not be made.
+bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
+  ExchangeShell& shell = context.Shell;
+  shell.SetAnonymousDataPath();
+  if (!shell.ReplaceDataSet()) return false;
+  TimetableModel& model = context.Model;
+  model.Flags.ErrorsFound = 0;
+  ClearModel(model);
+  ClearSolution(model, 1);
+  model.Parameters.HalfHourMode = 0;
+  if (steps.AsksGeneralParameters) shell.ShowGeneralParameters();
+  context.FileState.DataLoaded = 1;
+  model.Flags.SolutionPresent = 0;
+  model.Flags.SolutionModified = 0;
+  model.Flags.SessionsCurrent = 0;
+  model.Flags.DataModified = 0;
+  if (steps.ConnectionsPending) model.Flags.ConnectionsPending = 1;
+  shell.UpdateCaption();
+  context.UserHost.SetStatusText(0, context.Texts.LoadMessage("SImportando", "Importando"));
+  context.UserHost.SetHourglass(true);
+  return true;
+}
+
+void ClearStatus(ExchangeContext& context) {
+  context.UserHost.SetStatusText(0, "");
+  context.UserHost.SetHourglass(false);
+}
+
+void Epilogue(ExchangeContext& context) {
+  ExchangeShell& shell = context.Shell;
+  shell.ShowDataFrame(1);
+  shell.OpenSolutionFrame();
+  context.Model.Flags.DataModified = 1;
+  shell.UpdateCaption();
+  shell.ApplyDataAndSolutionLayout();
+  shell.FocusDataFrame();
+}
+
+}  // namespace
+
+void RunImport(ExchangeContext& context, const ImportSteps& steps) {
+  if (!context.Shell.OfferToSave() || !Confirmed(context, steps) || !Preamble(context, steps))
+    return;
+  try {
+    steps.FillTables();
+    ClearStatus(context);
+  } catch (const ImportTableError& error) {
+    ClearStatus(context);
+    context.UserHost.ShowMessage(
+        MessageCaption::Attention,
+        context.Texts.FormatMessage("SErrTablaImport", "Error en la tabla %s: %s", error.Table(),
+                                    std::string(error.what())),
+        MessageIcon::Stop, MessageButtons::Ok);
+  }
+  Epilogue(context);
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,46 @@
+#include "exchange/partner_cursor.h"
+
+#include "database/data_module.h"
+#include "platform/text/windows_path.h"
+
+namespace zuriplan {
+
+std::optional<std::filesystem::path> FindPartnerFile(const std::filesystem::path& folder,
+                                                     std::string_view file) {
+  std::optional<std::filesystem::path> found = ResolveNoCase(folder, file);
+  std::error_code error;
+  if (found && !std::filesystem::is_regular_file(*found, error)) return std::nullopt;
+  return found;
+}
+
+std::unique_ptr<dbf::Table> PartnerCursor(TDataMod& dataMod, const std::filesystem::path& folder,
+                                          std::string_view table) {
+  auto cursor = std::make_unique<dbf::Table>(dataMod.Session());
+  cursor->SetDatabaseName(folder.string());
+  cursor->SetTableName(std::string(table));
+  return cursor;
+}
+
+std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view table) {
+  auto cursor = std::make_unique<dbf::Table>(dataMod.Session());
+  cursor->SetDatabaseName("Vemora");
+  cursor->SetTableName(std::string(table));
+  return cursor;
+}
+
+std::string FieldText(dbf::Table& table, std::string_view field) {
+  return table.FieldByName(field).AsString();
+}
+
+std::string OptionalFieldText(dbf::Table& table, std::string_view field) {
+  const std::optional<dbf::Field> found = table.FindField(field);
+  return found ? found->AsString() : std::string();
+}
+
+std::string Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace zuriplan

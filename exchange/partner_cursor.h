@@ -1,0 +1,36 @@
+// Cursors of the exchange's own on the data module's session: on a partner's table by its
+// folder, or on a work table through "Vemora". None of them is a data-module component, so no
+// row hook fires while the exchange reads or writes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/dbf/table.h"
+
+namespace zuriplan {
+
+class TDataMod;
+
+// The file of that name in the folder, whatever its letter case; nothing when there is none.
+std::optional<std::filesystem::path> FindPartnerFile(const std::filesystem::path& folder,
+                                                     std::string_view file);
+
+// A closed cursor on the table in the folder (the folder's path serves as its database).
+std::unique_ptr<dbf::Table> PartnerCursor(TDataMod& dataMod, const std::filesystem::path& folder,
+                                          std::string_view table);
+
+// A closed cursor on a work table of the program folder.
+std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view table);
+
+// A field's text, trailing blanks cut ("" for a field the table lacks when optional).
+std::string FieldText(dbf::Table& table, std::string_view field);
+std::string OptionalFieldText(dbf::Table& table, std::string_view field);
+
+// The same text, leading and trailing blanks cut.
+std::string Trimmed(std::string_view text);
+
+}  // namespace zuriplan

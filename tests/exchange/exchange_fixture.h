@@ -1,0 +1,123 @@
+// An exchange over a fresh program folder: rebuilt work tables, an allocated model, a scripted
+// host and a recording main-window side whose data-entry frame reads the work tables into the
+// model as the real frame does after an import. Partner tables are written by python-dbf.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/data_module.h"
+#include "database/program_folders.h"
+#include "database/recreate_work_tables.h"
+#include "database/table_transfer.h"
+#include "exchange/exchange_commands.h"
+#include "exchange/exchange_shell.h"
+#include "model/data_file_context.h"
+#include "model/messages.h"
+#include "model/settings.h"
+#include "model/timetable_model.h"
+#include "platform/text/windows_path.h"
+#include "platform/ui/scripted_host.h"
+#include "tests/database/table_transfer_fixture.h"
+#include "tests/dbf/script_runner.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+
+class RecordingExchangeShell : public ExchangeShell {
+ public:
+  RecordingExchangeShell(TDataMod& dataMod, TimetableModel& model, ScriptedHost& host)
+      : dataMod_(dataMod), model_(model), host_(host) {}
+
+  std::vector<std::string> Calls;
+  bool SaveSucceeds = true;
+  // What the general-parameters dialog changes when it is confirmed.
+  std::function<void()> OnGeneralParameters;
+
+  bool OfferToSave() override { return Record("OfferToSave"), SaveSucceeds; }
+  void SetAnonymousDataPath() override { Record("SetAnonymousDataPath"); }
+  bool ReplaceDataSet() override {
+    Record("ReplaceDataSet");
+    return RecreateWorkTables(dataMod_, host_);
+  }
+  void ShowGeneralParameters() override {
+    Record("ShowGeneralParameters");
+    if (OnGeneralParameters) OnGeneralParameters();
+  }
+  void UpdateCaption() override { Record("UpdateCaption"); }
+  void CloseAllFrames() override { Record("CloseAllFrames"); }
+  // As the data-entry frame created after an import: the work tables into the model.
+  void ShowDataFrame(int fromTables) override {
+    Record("ShowDataFrame " + std::to_string(fromTables));
+    if (fromTables != 1) return;
+    for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup, &dataMod_.TablaAula,
+                              &dataMod_.TablaAsig, &dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
+                              &dataMod_.TablaGrupList, &dataMod_.TablaAulaList, &dataMod_.TablaAsigEstruct,
+                              &dataMod_.TablaAsigProf, &dataMod_.TablaConex})
+      table->Open();
+    FakeTransferChecks checks;
+    FakeTransferFrame frame(dataMod_);
+    Messages messages;
+    TableTransfer(model_, dataMod_, host_, messages, checks, frame).LoadImportedTables();
+  }
+  void OpenSolutionFrame() override { Record("OpenSolutionFrame"); }
+  void ApplyDataAndSolutionLayout() override { Record("ApplyDataAndSolutionLayout"); }
+  void FocusDataFrame() override { Record("FocusDataFrame"); }
+
+ private:
+  void Record(std::string call) { Calls.push_back(std::move(call)); }
+  TDataMod& dataMod_;
+  TimetableModel& model_;
+  ScriptedHost& host_;
+};
+
+class ExchangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!dbf::testing::HasPythonModule("dbf")) GTEST_SKIP() << "python3-dbf is not installed";
+    ASSERT_EQ(AllocateModel(model), 1);
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+  }
+
+  std::filesystem::path Exchange() const { return ExchangeFolder(dir.Path()); }
+
+  // A partner's table in the folder, replacing one of that name in any letter case; rows as JSON.
+  void WritePartner(const std::filesystem::path& folder, const std::string& file, const std::string& fields,
+                    const std::string& rows, const std::string& codepage = "cp1252") {
+    std::filesystem::create_directories(folder);
+    while (const auto existing = ResolveNoCase(folder, file)) std::filesystem::remove(*existing);
+    dbf::testing::RunScriptWith(dbf::testing::kPython, "../exchange/write_partner_table.py",
+                                {(folder / file).string(), fields, codepage, rows});
+  }
+
+  // The texts of a work table's field, in file order.
+  std::vector<std::string> Column(const std::string& table, const std::string& field) {
+    dbf::Table cursor(dataMod.Session());
+    cursor.SetDatabaseName("Vemora");
+    cursor.SetTableName(table);
+    cursor.Open();
+    std::vector<std::string> texts;
+    for (cursor.First(); !cursor.Eof(); cursor.Next()) texts.push_back(cursor.FieldByName(field).AsString());
+    return texts;
+  }
+
+  // Answers the next questions of the host.
+  void Answer(std::initializer_list<MessageResult> answers) {
+    for (MessageResult answer : answers) host.Answers.push_back(answer);
+  }
+
+  TempDir dir;
+  TDataMod dataMod{dir.Path()};
+  TimetableModel model;
+  Settings settings;
+  DataFileState fileState;
+  ScriptedHost host;
+  Messages messages;
+  RecordingExchangeShell shell{dataMod, model, host};
+  DataExchange exchange{ExchangeContext{model, settings, fileState, dataMod, host, messages, shell}};
+};
+
+}  // namespace zuriplan::testing
