@@ -1,0 +1,110 @@
+// The group organiser's import: lines from group types, weekly hours and connections, the
+// numbering of its connection table, and what it says about what it could not do.
+#include <cstdio>
+
+#include "platform/dbf/production_index.h"
+#include "platform/text/atomic_file.h"
+#include "tests/exchange/exchange_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class GroupOrganiserTest : public ExchangeTest {
+ protected:
+  void WriteGroups() {
+    WritePartner(Exchange(), "GRUPOST.DBF", "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1)",
+                 R"([["1A", "M", "ESO", "1", "A"], ["1B", "M", "ESO", "1", "B"],
+                     ["1A2", "M", "ESO", "1", "A"], ["2A", "M", "ESO", "2", "A"]])");
+  }
+  void WriteGroupTypes(const std::string& rows) {
+    WritePartner(Exchange(), "TIPGRUP.DBF",
+                 "TNCG C(12); TNC C(2); ASIG1 C(4); CON1 C(4); DIV1 C(1); ASIG2 C(4); CON2 C(4); DIV2 C(1)", rows);
+  }
+  void Import() {
+    Answer({MessageResult::Ok});
+    exchange.MImportarDatosGrupos0Click();
+  }
+  std::string Bytes(const std::filesystem::path& path) {
+    std::string error;
+    return ReadWholeFile(path, error).value_or("");
+  }
+};
+
+TEST_F(GroupOrganiserTest, GroupTypesGiveOneLinePerSubjectAndDivisionWithHoursAndConnections) {
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "MAT", "", ""],
+                      ["MESO1A", "T1", "LEN", "Z", "X", "MAT", "", ""],
+                      ["MESO1A", "T1", "LEN", "", "Y", "", "", ""],
+                      ["MESO  1  B", "T1", "MAT", "B2", "", "", "", ""],
+                      ["MESO3C", "T1", "FIS", "", "", "", "", ""]])");
+  WritePartner(Exchange(), "ASIGCURT.DBF", "NIVEL C(5); CURSO C(3); ASIG C(4); HORAS N(4,1)",
+               R"([["ESO", "1", "MAT", 3], ["ESO", "1", "LEN", 7.5]])");
+  WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0); OTRO C(2)",
+               R"([["T1B2", 0, "a"], ["T1A", 7, "b"], ["T1A", 9, "c"]])");
+  dbf::WriteProductionIndex(Exchange() / "CONEX.DBF", {{"TNCCON", "TNCCON", 'C'}});
+  const std::string index = Bytes(Exchange() / "CONEX.mdx");
+  Import();
+
+  EXPECT_EQ(Column("asig", "GRUP"), (Texts{"1A", "1A", "1A", "1B"}));
+  EXPECT_EQ(Column("asig", "ASIG"), (Texts{"MAT", "LEN", "LEN", "MAT"}));
+  EXPECT_EQ(Column("asig", "NHORAS"), (Texts{"3", "7\xBD", "7\xBD", "3"}));
+  EXPECT_EQ(Column("asig", "SESI"), (Texts{"111", "2221", "2221", "111"}));
+  // Numbers as the data-entry frame writes them back after reading the lines.
+  EXPECT_EQ(Column("asig", "NCON"), (Texts{"001", "", "", "002"}));
+  EXPECT_EQ(Column("asig", "SESICON"), (Texts{"111", "", "", "111"}));
+  EXPECT_EQ(Column("asig", "N"), (Texts{"1", "2", "3", "4"}));
+  EXPECT_EQ(Column("asig", "PROF"), (Texts{"", "", "", ""}));
+
+  // The connection table numbered in key order, its index untouched: no tag on NCON.
+  dbf::Table connections(dataMod.Session());
+  connections.SetDatabaseName(Exchange().string());
+  connections.SetTableName("CONEX");
+  connections.Open();
+  Texts numbers;
+  for (connections.First(); !connections.Eof(); connections.Next()) numbers.push_back(connections.FieldByName("NCON").AsString());
+  EXPECT_EQ(numbers, (Texts{"2", "1", "1"}));
+  EXPECT_TRUE(Bytes(Exchange() / "CONEX.mdx") == index);
+  EXPECT_EQ(host.Messages.size(), 1u);  // the confirmation only
+  EXPECT_EQ(model.AssignmentCount, 4);
+}
+
+TEST_F(GroupOrganiserTest, KeysPastTheNineHundredNinetyNinthGetNoConnection) {
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "K", "MAT", "1000", "", "LEN", "0005", ""]])");
+  WritePartner(Exchange(), "ASIGCURT.DBF", "NIVEL C(5); CURSO C(3); ASIG C(4); HORAS C(4)",
+               R"([["ESO", "1", "MAT", "2"], ["ESO", "1", "LEN", "2"]])");
+  std::string rows = "[";
+  for (int i = 1; i <= 1001; ++i) {
+    char row[32];
+    std::snprintf(row, sizeof row, "%s[\"K%04d\", 0]", i == 1 ? "" : ",", i);
+    rows += row;
+  }
+  WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)", rows + "]");
+  Import();
+  EXPECT_EQ(Column("asig", "NCON"), (Texts{"", "005"}));  // "K1000" has no number, "K0005" its own
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[1].Text, "1 líneas sin conexión: CONEX tiene más de 999");
+}
+
+TEST_F(GroupOrganiserTest, MissingTablesCountAsEmptyAndAreNamed) {
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "", "", ""]])");
+  Import();
+  EXPECT_EQ(Column("asig", "ASIG"), (Texts{"MAT"}));
+  EXPECT_EQ(Column("asig", "NHORAS"), (Texts{""}));
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[1].Text, "No se encontraron las tablas: ASIGCURT, CONEX");
+}
+
+TEST_F(GroupOrganiserTest, WithoutGroupTypesOnlyTheBaseTablesComeIn) {
+  WriteGroups();
+  Import();
+  EXPECT_EQ(Column("grup", "ABREV"), (Texts{"1A", "1B", "1A2", "2A"}));
+  EXPECT_TRUE(Column("asig", "ASIG").empty());
+  EXPECT_EQ(host.Messages.size(), 1u);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
