@@ -8,7 +8,9 @@ namespace zuriplan {
 
 bool MainFormExchangeShell::OfferToSave() { return form_.OfferToSave(); }
 
-void MainFormExchangeShell::SetAnonymousDataPath() { form_.SetCurrentDataPath(form_.NewDataSetPath()); }
+void MainFormExchangeShell::SetAnonymousDataPath() {
+  form_.SetCurrentDataPath(form_.NewDataSetPath());
+}
 
 bool MainFormExchangeShell::ReplaceDataSet() { return form_.ReplaceDataSet(); }
 

@@ -53,10 +53,11 @@ class RecordingExchangeShell : public ExchangeShell {
   void ShowDataFrame(int fromTables) override {
     Record("ShowDataFrame " + std::to_string(fromTables));
     if (fromTables != 1) return;
-    for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup, &dataMod_.TablaAula,
-                              &dataMod_.TablaAsig, &dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
-                              &dataMod_.TablaGrupList, &dataMod_.TablaAulaList, &dataMod_.TablaAsigEstruct,
-                              &dataMod_.TablaAsigProf, &dataMod_.TablaConex})
+    for (dbf::Table* table :
+         {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup, &dataMod_.TablaAula,
+          &dataMod_.TablaAsig, &dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
+          &dataMod_.TablaGrupList, &dataMod_.TablaAulaList, &dataMod_.TablaAsigEstruct,
+          &dataMod_.TablaAsigProf, &dataMod_.TablaConex})
       table->Open();
     FakeTransferChecks checks;
     FakeTransferFrame frame(dataMod_);
@@ -85,8 +86,9 @@ class ExchangeTest : public ::testing::Test {
   std::filesystem::path Exchange() const { return ExchangeFolder(dir.Path()); }
 
   // A partner's table in the folder, replacing one of that name in any letter case; rows as JSON.
-  void WritePartner(const std::filesystem::path& folder, const std::string& file, const std::string& fields,
-                    const std::string& rows, const std::string& codepage = "cp1252") {
+  void WritePartner(const std::filesystem::path& folder, const std::string& file,
+                    const std::string& fields, const std::string& rows,
+                    const std::string& codepage = "cp1252") {
     std::filesystem::create_directories(folder);
     while (const auto existing = ResolveNoCase(folder, file)) std::filesystem::remove(*existing);
     dbf::testing::RunScriptWith(dbf::testing::kPython, "../exchange/write_partner_table.py",
@@ -100,7 +102,8 @@ class ExchangeTest : public ::testing::Test {
     cursor.SetTableName(table);
     cursor.Open();
     std::vector<std::string> texts;
-    for (cursor.First(); !cursor.Eof(); cursor.Next()) texts.push_back(cursor.FieldByName(field).AsString());
+    for (cursor.First(); !cursor.Eof(); cursor.Next())
+      texts.push_back(cursor.FieldByName(field).AsString());
     return texts;
   }
 
@@ -117,7 +120,8 @@ class ExchangeTest : public ::testing::Test {
   ScriptedHost host;
   Messages messages;
   RecordingExchangeShell shell{dataMod, model, host};
-  DataExchange exchange{ExchangeContext{model, settings, fileState, dataMod, host, messages, shell}};
+  DataExchange exchange{
+      ExchangeContext{model, settings, fileState, dataMod, host, messages, shell}};
 };
 
 }  // namespace zuriplan::testing

@@ -14,13 +14,16 @@ using Texts = std::vector<std::string>;
 class GroupOrganiserTest : public ExchangeTest {
  protected:
   void WriteGroups() {
-    WritePartner(Exchange(), "GRUPOST.DBF", "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1)",
+    WritePartner(Exchange(), "GRUPOST.DBF",
+                 "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1)",
                  R"([["1A", "M", "ESO", "1", "A"], ["1B", "M", "ESO", "1", "B"],
                      ["1A2", "M", "ESO", "1", "A"], ["2A", "M", "ESO", "2", "A"]])");
   }
   void WriteGroupTypes(const std::string& rows) {
-    WritePartner(Exchange(), "TIPGRUP.DBF",
-                 "TNCG C(12); TNC C(2); ASIG1 C(4); CON1 C(4); DIV1 C(1); ASIG2 C(4); CON2 C(4); DIV2 C(1)", rows);
+    WritePartner(
+        Exchange(), "TIPGRUP.DBF",
+        "TNCG C(12); TNC C(2); ASIG1 C(4); CON1 C(4); DIV1 C(1); ASIG2 C(4); CON2 C(4); DIV2 C(1)",
+        rows);
   }
   void Import() {
     Answer({MessageResult::Ok});
@@ -63,7 +66,8 @@ TEST_F(GroupOrganiserTest, GroupTypesGiveOneLinePerSubjectAndDivisionWithHoursAn
   connections.SetTableName("CONEX");
   connections.Open();
   Texts numbers;
-  for (connections.First(); !connections.Eof(); connections.Next()) numbers.push_back(connections.FieldByName("NCON").AsString());
+  for (connections.First(); !connections.Eof(); connections.Next())
+    numbers.push_back(connections.FieldByName("NCON").AsString());
   EXPECT_EQ(numbers, (Texts{"2", "1", "1"}));
   EXPECT_TRUE(Bytes(Exchange() / "CONEX.mdx") == index);
   EXPECT_EQ(host.Messages.size(), 1u);  // the confirmation only

@@ -22,13 +22,23 @@ TEST(HoursText, NumbersAndTextsBecomeTheModelsHours) {
     std::string text;
   };
   const Case cases[] = {
-      {std::string("3"), "3"},   {std::string("2") + kHalf, "2" + kHalf}, {std::string("2.5"), "2" + kHalf},
-      {std::string("2,5"), "2" + kHalf}, {std::string(""), ""},           {std::string("x"), "x"},
-      {std::string("2.7"), "2" + kHalf}, {std::string("2.3"), "2"},       {std::string("abcd"), "abc"},
-      {3.0, "3"},                        {2.5, "2" + kHalf},              {0.5, kHalf},
-      {dbf::Value{}, ""},                {-1.0, "-1"},
+      {std::string("3"), "3"},
+      {std::string("2") + kHalf, "2" + kHalf},
+      {std::string("2.5"), "2" + kHalf},
+      {std::string("2,5"), "2" + kHalf},
+      {std::string(""), ""},
+      {std::string("x"), "x"},
+      {std::string("2.7"), "2" + kHalf},
+      {std::string("2.3"), "2"},
+      {std::string("abcd"), "abc"},
+      {3.0, "3"},
+      {2.5, "2" + kHalf},
+      {0.5, kHalf},
+      {dbf::Value{}, ""},
+      {-1.0, "-1"},
   };
-  for (const Case& c : cases) EXPECT_EQ(HoursFieldText(c.hours), c.text) << dbf::ValueToText(c.hours);
+  for (const Case& c : cases)
+    EXPECT_EQ(HoursFieldText(c.hours), c.text) << dbf::ValueToText(c.hours);
 }
 
 TEST(HoursText, SessionSplitsOverAFiveDayWeek) {
@@ -46,21 +56,26 @@ TEST(HoursText, SessionSplitsOverAFiveDayWeek) {
 class ImportTest : public ExchangeTest {
  protected:
   void WriteBaseTables() {
-    WritePartner(Exchange(), "AsigNomt.DBF", "NOMBRE C(40); COD C(4); CODLARGO C(8); EXTRA N(3,0)",
-                 R"([["Matemáticas", "MAT", "MATEMAT", 7], ["Lengua española", "LEN", "LENGUA", null]])", "cp850");
-    WritePartner(Exchange(), "GRUPOST.DBF", "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1); TUTOR C(4)",
+    WritePartner(
+        Exchange(), "AsigNomt.DBF", "NOMBRE C(40); COD C(4); CODLARGO C(8); EXTRA N(3,0)",
+        R"([["Matemáticas", "MAT", "MATEMAT", 7], ["Lengua española", "LEN", "LENGUA", null]])",
+        "cp850");
+    WritePartner(Exchange(), "GRUPOST.DBF",
+                 "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1); TUTOR C(4)",
                  R"([["1A", "M", "ESO", "1", "A", "ANA"]])");
     WritePartner(Exchange(), "proft.DBF", "ABREV C(4); NOMBRE C(40); DEPART C(40); TELEF C(9)",
                  R"([["ANA", "Ana Núñez", "Ciencias", "555"], ["LUIS", "Luis", "Letras", ""]])");
-    WritePartner(Exchange(), "AULAT.DBF", "ABREV C(4); NOMBRE C(40); EDIFICIO C(1)", R"([["A1", "Aula 1", "B"]])");
+    WritePartner(Exchange(), "AULAT.DBF", "ABREV C(4); NOMBRE C(40); EDIFICIO C(1)",
+                 R"([["A1", "Aula 1", "B"]])");
   }
 };
 
 TEST_F(ImportTest, TheNewerImportMapsEveryTableAndTheModelReadsThem) {
   WriteBaseTables();
-  WritePartner(Exchange(), "ASIGT.DBF",
-               "CASIG C(4); CPROF C(4); CGRUP C(4); CAULA C(4); HORAS C(4); SESIONES C(30); OTRA C(2)",
-               R"([["MAT", "ANA", "1A", "A1", "3", "111", "x"],
+  WritePartner(
+      Exchange(), "ASIGT.DBF",
+      "CASIG C(4); CPROF C(4); CGRUP C(4); CAULA C(4); HORAS C(4); SESIONES C(30); OTRA C(2)",
+      R"([["MAT", "ANA", "1A", "A1", "3", "111", "x"],
                    ["LEN", "LUIS", "1A", "", "2.5", "1111111111222222", ""],
                    ["LEN", "", "1A", "", "2,5", "", ""],
                    ["MAT", "", "1A", "", "", "", ""],
@@ -70,7 +85,8 @@ TEST_F(ImportTest, TheNewerImportMapsEveryTableAndTheModelReadsThem) {
 
   EXPECT_EQ(Column("Nomasg", "N"), (Texts{"1", "2"}));
   EXPECT_EQ(Column("Nomasg", "ABREV8"), (Texts{"MATEMAT", "LENGUA"}));
-  EXPECT_EQ(Column("Nomasg", "COLORFONDO"), (Texts{std::to_string(DefaultColour(model, 0)), std::to_string(DefaultColour(model, 1))}));
+  EXPECT_EQ(Column("Nomasg", "COLORFONDO"), (Texts{std::to_string(DefaultColour(model, 0)),
+                                                   std::to_string(DefaultColour(model, 1))}));
   EXPECT_EQ(Column("Nomasg", "ESTILOFOND"), (Texts{"5", "5"}));
   EXPECT_EQ(Column("prof", "N"), (Texts{"10", "20"}));
   EXPECT_EQ(Column("prof", "MAXHDIA"), (Texts{"5", "5"}));
@@ -89,11 +105,13 @@ TEST_F(ImportTest, TheNewerImportMapsEveryTableAndTheModelReadsThem) {
   EXPECT_EQ(model.AssignmentCount, 5);
   EXPECT_EQ(model.Flags.DataModified, 1);
   EXPECT_EQ(fileState.DataLoaded, 1);
-  EXPECT_EQ(shell.Calls, (Texts{"OfferToSave", "SetAnonymousDataPath", "ReplaceDataSet", "ShowGeneralParameters",
-                                "UpdateCaption", "ShowDataFrame 1", "OpenSolutionFrame", "UpdateCaption",
-                                "ApplyDataAndSolutionLayout", "FocusDataFrame"}));
+  EXPECT_EQ(shell.Calls,
+            (Texts{"OfferToSave", "SetAnonymousDataPath", "ReplaceDataSet", "ShowGeneralParameters",
+                   "UpdateCaption", "ShowDataFrame 1", "OpenSolutionFrame", "UpdateCaption",
+                   "ApplyDataAndSolutionLayout", "FocusDataFrame"}));
   EXPECT_EQ(host.HourglassDepth, 0);
-  EXPECT_EQ(Texts(host.StatusTexts[0].begin(), host.StatusTexts[0].begin() + 2), (Texts{"Importando", ""}));
+  EXPECT_EQ(Texts(host.StatusTexts[0].begin(), host.StatusTexts[0].begin() + 2),
+            (Texts{"Importando", ""}));
 }
 
 TEST_F(ImportTest, CancelLeavesEverythingAsItWas) {
@@ -123,20 +141,27 @@ TEST_F(ImportTest, ATruncatedTableIsReportedAndTheFramesOpenOnWhatWasRead) {
   exchange.MImportarDatosGrupos0Click();
 
   ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages[1].Text.rfind("Error en la tabla proft.DBF: ", 0), 0u) << host.Messages[1].Text;
+  EXPECT_EQ(host.Messages[1].Text.rfind("Error en la tabla proft.DBF: ", 0), 0u)
+      << host.Messages[1].Text;
   EXPECT_EQ(host.HourglassDepth, 0);
   EXPECT_EQ(host.StatusTexts[0].back(), "");
   EXPECT_EQ(model.SubjectNameCount, 2);
-  EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "ShowDataFrame 1"), shell.Calls.end());
-  EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "OpenSolutionFrame"), shell.Calls.end());
+  EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "ShowDataFrame 1"),
+            shell.Calls.end());
+  EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "OpenSolutionFrame"),
+            shell.Calls.end());
 }
 
 TEST_F(ImportTest, TheOlderImportReadsTheImportFolder) {
   const auto folder = ImportFolder(dir.Path());
-  WritePartner(folder, "ASIG.DBF", "N N(5,0); ASIG C(4); GRUP C(4); PROF C(4); AULA C(4); NHORAS C(3); SESI C(28); TIPOCON C(1)",
-               R"([[1, "MAT", "1A", "ANA", "", "2,5", "21", ""]])");
-  WritePartner(folder, "NOMASG.DBF", "NOMBRE C(40); ABREV C(4); ABREV8 C(8)", R"([["Mates", "MAT", "MATES"]])");
-  WritePartner(folder, "aula.dbf", "ABREV C(4); NOMBRE C(40); EDIFICIO C(1)", R"([["A2", "Dos", ""]])");
+  WritePartner(
+      folder, "ASIG.DBF",
+      "N N(5,0); ASIG C(4); GRUP C(4); PROF C(4); AULA C(4); NHORAS C(3); SESI C(28); TIPOCON C(1)",
+      R"([[1, "MAT", "1A", "ANA", "", "2,5", "21", ""]])");
+  WritePartner(folder, "NOMASG.DBF", "NOMBRE C(40); ABREV C(4); ABREV8 C(8)",
+               R"([["Mates", "MAT", "MATES"]])");
+  WritePartner(folder, "aula.dbf", "ABREV C(4); NOMBRE C(40); EDIFICIO C(1)",
+               R"([["A2", "Dos", ""]])");
   Answer({MessageResult::Ok});
   exchange.MImportarDatosGestionM10Click();
   EXPECT_EQ(Column("asig", "NHORAS"), (Texts{"2" + kHalf}));
@@ -150,7 +175,9 @@ class DayHourImportTest : public ImportTest {
  protected:
   void Import(int halfHourMode, const std::string& fields, const std::string& rows) {
     WritePartner(Exchange(), "DIASHORAST.DBF", fields, rows);
-    shell.OnGeneralParameters = [this, halfHourMode] { model.Parameters.HalfHourMode = halfHourMode; };
+    shell.OnGeneralParameters = [this, halfHourMode] {
+      model.Parameters.HalfHourMode = halfHourMode;
+    };
     Answer({MessageResult::Ok});
     exchange.MImportardatosGestionClick();
   }
@@ -169,10 +196,10 @@ TEST_F(DayHourImportTest, DaysAndHoursSetTheirNamesAndRowsInWholeHours) {
   EXPECT_STREQ(settings.DayNames[0], "Lunes");
   EXPECT_STREQ(settings.HourTable[2].StartTime, "09:00");
   EXPECT_STREQ(settings.HourTable[2].Minutes, "60");
-  EXPECT_STREQ(settings.HourTable[2].Text, "keep");  // no TEXTOHOR
-  EXPECT_STREQ(settings.HourTable[0].StartTime, "07:30");  // the last row wins
+  EXPECT_STREQ(settings.HourTable[2].Text, "keep");          // no TEXTOHOR
+  EXPECT_STREQ(settings.HourTable[0].StartTime, "07:30");    // the last row wins
   EXPECT_STREQ(settings.HourTable[0].Minutes, "123456789");  // cut to 9
-  EXPECT_STREQ(settings.HourTable[4].StartTime, "");  // the "x" row passed over whole
+  EXPECT_STREQ(settings.HourTable[4].StartTime, "");         // the "x" row passed over whole
 }
 
 }  // namespace
@@ -182,8 +209,9 @@ namespace zuriplan::testing {
 namespace {
 
 TEST_F(DayHourImportTest, InHalfHoursAnHourNumberIsAHalfHourRow) {
-  Import(1, "DIA N(2,0); HORA N(2,0); TEXTODIA C(20); TEXTOHOR C(25); HORADESDE C(9); MINUTOS N(4,0)",
-         R"([[3, 2, "Miércoles", "Segunda media hora larga", "08:30", 30], [3, 13, "", "fuera", "", null]])");
+  Import(
+      1, "DIA N(2,0); HORA N(2,0); TEXTODIA C(20); TEXTOHOR C(25); HORADESDE C(9); MINUTOS N(4,0)",
+      R"([[3, 2, "Miércoles", "Segunda media hora larga", "08:30", 30], [3, 13, "", "fuera", "", null]])");
   EXPECT_STREQ(settings.HourTable[1].StartTime, "08:30");
   EXPECT_STREQ(settings.HourTable[1].Minutes, "30");
   EXPECT_STREQ(settings.HourTable[1].Text, "Segunda media hora l");

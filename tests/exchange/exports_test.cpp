@@ -1,0 +1,270 @@
+// The two exports over partner tables written by python-dbf with production indexes we wrote:
+// rows appended once, found through their tags by DBD::XBase's index reader, the timetable
+// table, the day and hour rows, the end times and the failures that leave files as they were.
+#include <cstring>
+#include <sstream>
+
+#include "exchange/end_time.h"
+#include "exchange/timetable_table.h"
+#include "platform/dbf/production_index.h"
+#include "platform/text/atomic_file.h"
+#include "platform/text/cp1252.h"
+#include "tests/exchange/exchange_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Texts = std::vector<std::string>;
+using dbf::testing::kPerl;
+using dbf::testing::kPython;
+using dbf::testing::RunScriptWith;
+
+TEST(EndTime, StartPlusMinutesFromZeroPastMidnight) {
+  struct Case {
+    const char* start;
+    const char* minutes;
+    std::optional<std::string> end;
+  };
+  const Case cases[] = {{"08:00", "60", "9:00"},      {"23:30", "60", "0:30"},
+                        {"0:00", "60", std::nullopt}, {"x", "60", std::nullopt},
+                        {"08:00", "x", std::nullopt}, {"9:55:00", "15", "10:10"},
+                        {"08:00", "", std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(EndTime(c.start, c.minutes), c.end) << c.start << " + " << c.minutes;
+  EXPECT_EQ(PaddedTime("9:00"), "09:00");
+  EXPECT_EQ(PaddedTime("10:00"), "10:00");
+}
+
+class ExportTest : public ExchangeTest {
+ protected:
+  void SetUp() override {
+    ExchangeTest::SetUp();
+    if (IsSkipped()) return;
+    std::strcpy(model.SubjectNames[0].Abbrev, "MAT");
+    std::strcpy(model.Teachers[0].Abbrev, "ANA");
+    std::strcpy(model.Teachers[1].Abbrev, "LUIS");
+    Resource& group = model.Groups[0];
+    std::strcpy(group.Abbrev, "1A");
+    std::strcpy(group.Shift(), "M");
+    std::strcpy(group.Level(), "ESO");
+    std::strcpy(group.Course(), "1");
+    std::strcpy(group.GroupLetter(), "A");
+    std::strcpy(model.Rooms[0].Abbrev, "A1");
+    PlaceSession(0, 0, 17, 2);
+    PlaceSession(2, 1, -1, 3);
+    model.Sessions[1].Assignment = kNone;
+    model.Sessions[2].Teacher = kNone;
+    model.Sessions[2].OverrideTeacher = 1;
+    model.LastSession = 2;
+    for (int d = 0; d < kDayNameCount; ++d)
+      std::snprintf(settings.DayNames[d], kPrintedWordSize, "Dia %d", d + 1);
+    for (int l = 0; l < 24; ++l) {
+      std::snprintf(settings.HourTable[l].Text, sizeof settings.HourTable[l].Text, "Hora %d",
+                    l + 1);
+      std::snprintf(settings.HourTable[l].StartTime, sizeof settings.HourTable[l].StartTime,
+                    "%d:00", 8 + l / 2);
+      std::strcpy(settings.HourTable[l].Minutes, "60");
+    }
+    FillWorkTable("Nomasg", {{"ABREV", "MAT"}, {"NOMBRE", "Matemáticas"}, {"ABREV8", "MATES"}});
+    FillWorkTable("Nomasg", {{"ABREV", "LEN"}, {"NOMBRE", "Lengua"}});
+    FillWorkTable("Nomasg", {{"ABREV", "MAT"}, {"NOMBRE", "Otra vez"}});
+    FillWorkTable("prof", {{"ABREV", "ANA"}, {"NOMBRE", "Ana"}});
+    FillWorkTable("prof", {{"ABREV", "PEPE"}, {"NOMBRE", "Pepe Ñú"}, {"DEPART", "Letras"}});
+    FillWorkTable(
+        "grup",
+        {{"ABREV", "1A"}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"}, {"GRUPO", "A"}});
+    FillWorkTable("aula", {{"ABREV", "A1"}, {"NOMBRE", "Aula"}});
+  }
+
+  void PlaceSession(int s, int line, int start, int length) {
+    Session& session = model.Sessions[s];
+    session.Assignment = line;
+    session.Subject = 0;
+    session.Group = 0;
+    session.Teacher = 0;
+    session.Room = 0;
+    session.OverrideGroup = session.OverrideTeacher = session.OverrideRoom = kNone;
+    session.ChosenTeacher = session.ChosenRoom = kNone;
+    session.StartCell = start;
+    session.Length = static_cast<int8_t>(length);
+  }
+
+  void FillWorkTable(const std::string& table,
+                     const std::vector<std::pair<std::string, std::string>>& fields) {
+    dbf::Table cursor(dataMod.Session());
+    cursor.SetDatabaseName("Vemora");
+    cursor.SetTableName(table);
+    cursor.Open();
+    cursor.Append();
+    for (const auto& [field, text] : fields)
+      cursor.FieldByName(field).SetString(Utf8ToCp1252(text));
+    cursor.Post();
+  }
+
+  // The partner's own tables, each with its production index.
+  void WritePartnerTables() {
+    WritePartner(Exchange(), "AsigNomt.DBF", "NOMBRE C(40); COD C(4); CODLARGO C(8); EXTRA C(3)",
+                 R"([["Física", "FIS", "FISICA", "x"], ["Matemáticas", "MAT", "MATES", "y"]])",
+                 "cp850");
+    WritePartner(Exchange(), "GRUPOST.DBF",
+                 "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1)", "[]");
+    WritePartner(Exchange(), "proft.DBF", "ABREV C(4); NOMBRE C(40); DEPART C(40)",
+                 R"([["ANA", "Ana", ""]])");
+    WritePartner(Exchange(), "AULAT.DBF", "ABREV C(4); NOMBRE C(40); EDIFICIO C(1)", "[]");
+    WritePartner(Exchange(), "DiasHorast.DBF",
+                 "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); TEXTOHOR C(20); HORADESDE C(5); "
+                 "HORAHASTA C(5); "
+                 "MINUTOS C(3)",
+                 "[]");
+    dbf::WriteProductionIndex(Exchange() / "AsigNomt.DBF",
+                              {{"COD", "COD", 'C'}, {"NOMBRE", "NOMBRE", 'C'}});
+    dbf::WriteProductionIndex(Exchange() / "proft.DBF", {{"ABREV", "ABREV", 'C'}});
+    dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
+  }
+
+  void Export() {
+    Answer({MessageResult::Ok});
+    exchange.Exportar2Click();
+  }
+
+  std::vector<Texts> Rows(const fs::path& table) {
+    std::istringstream lines(RunScriptWith(kPython, "read_with_dbfread.py", {table.string()}));
+    std::vector<Texts> rows;
+    for (std::string line; std::getline(lines, line);) {
+      Texts row;
+      std::istringstream fields(line);
+      for (std::string field; std::getline(fields, field, '|');) row.push_back(field);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+
+  std::string Walk(const fs::path& index, const std::string& tag, const std::string& search) {
+    return RunScriptWith(kPerl, "walk_mdx.pl", {index.string(), tag, search});
+  }
+
+  static std::string Bytes(const fs::path& path) {
+    std::string error;
+    return ReadWholeFile(path, error).value_or("");
+  }
+};
+
+TEST_F(ExportTest, TimetableRowsFollowTheSessions) {
+  const std::vector<TimetableRow> rows = TimetableRows(model);
+  ASSERT_EQ(rows.size(), 2u);  // none for the empty slot 1
+  EXPECT_EQ(rows[0], (TimetableRow{"MAT", "ANA", "1A", "M", "ESO", "1", "A", "A1", 2, 3.5, 1}));
+  EXPECT_EQ(rows[1], (TimetableRow{"MAT", "LUIS", "1A", "M", "ESO", "1", "A", "A1", 0, 0, 1.5}));
+}
+
+TEST_F(ExportTest, TheNewerExportAppendsEachAbbreviationOnceAndUpdatesTheDaysTheSecondTime) {
+  if (!dbf::testing::HasPythonModule("dbfread") || !dbf::testing::HasPerlModule("XBase::Index"))
+    GTEST_SKIP();
+  WritePartnerTables();
+  Export();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  Export();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  EXPECT_EQ(shell.Calls,
+            (Texts{"CloseAllFrames", "OpenSolutionFrame", "CloseAllFrames", "OpenSolutionFrame"}));
+
+  const std::vector<Texts> subjects = Rows(Exchange() / "AsigNomt.DBF");
+  ASSERT_EQ(subjects.size(), 4u);  // the header line, the partner's FIS and MAT, and LEN
+  EXPECT_EQ(subjects[3], (Texts{"Lengua", "LEN", ""}));  // the last, blank field ends the line
+  EXPECT_EQ(Walk(dbf::ProductionIndexPath(Exchange() / "AsigNomt.DBF"), "COD", "LEN"),
+            "FIS|1\nLEN|3\nMAT|2\nfound LEN|3\n");
+  EXPECT_EQ(Rows(Exchange() / "proft.DBF").back(), (Texts{"PEPE", "Pepe Ñú", "Letras"}));
+  EXPECT_EQ(Walk(dbf::ProductionIndexPath(Exchange() / "proft.DBF"), "ABREV", "PEPE"),
+            "ANA|1\nPEPE|2\nfound PEPE|2\n");
+  EXPECT_EQ(Rows(Exchange() / "GRUPOST.DBF").size(), 2u);
+
+  const std::vector<Texts> days = Rows(Exchange() / "DiasHorast.DBF");
+  ASSERT_EQ(days.size(), 31u);
+  EXPECT_EQ(days[1], (Texts{"1", "1", "11", "Dia 1", "Hora 1", "08:00", "09:00", "60"}));
+  EXPECT_EQ(days[30], (Texts{"5", "6", "56", "Dia 5", "Hora 11", "13:00", "14:00", "60"}));
+  EXPECT_NE(Walk(dbf::ProductionIndexPath(Exchange() / "DiasHorast.DBF"), "DIHO", "56")
+                .find("found 56|30"),
+            std::string::npos);
+
+  const std::vector<Texts> timetable = Rows(Exchange() / "SOLUC.DBF");
+  ASSERT_EQ(timetable.size(), 3u);
+  EXPECT_EQ(timetable[1],
+            (Texts{"MAT", "ANA", "1A", "M", "ESO", "1", "A", "A1", "2", "3.5", "1.0"}));
+  EXPECT_EQ(timetable[2],
+            (Texts{"MAT", "LUIS", "1A", "M", "ESO", "1", "A", "A1", "0", "0.0", "1.5"}));
+  EXPECT_EQ(Walk(Exchange() / "SOLUC.MDX", "PROF", "LUIS"), "ANA|1\nLUIS|2\nfound LUIS|2\n");
+  EXPECT_EQ(model.Flags.DataModified, 0);
+}
+
+TEST_F(ExportTest, AppendedDayRowsKeepTheirTimesAndHaveNoPrintedText) {
+  if (!dbf::testing::HasPythonModule("dbfread")) GTEST_SKIP();
+  WritePartnerTables();
+  model.Parameters.HalfHourMode = 1;
+  Export();
+  const std::vector<Texts> days = Rows(Exchange() / "DiasHorast.DBF");
+  ASSERT_EQ(days.size(), 61u);
+  EXPECT_EQ(days[1], (Texts{"1", "1", "11", "Dia 1", "", "8:00", "9:00", "60"}));
+  EXPECT_EQ(days[12], (Texts{"1", "12", "112", "Dia 1", "", "13:00", "14:00", "60"}));
+}
+
+TEST_F(ExportTest, AFolderWhereTheIndexGoesIsReportedAndThePreviousFilesStay) {
+  WritePartnerTables();
+  const std::string previous = "previous timetable";
+  const fs::path timetable = dir.Write("VTEMP/soluc.dbf", previous);
+  fs::create_directories(Exchange() / "SOLUC.MDX");
+  Export();
+  EXPECT_EQ(host.Messages.back().Text.rfind("No se pudo escribir " + timetable.string() + ": ", 0),
+            0u)
+      << host.Messages.back().Text;
+  EXPECT_EQ(Bytes(timetable), previous);
+  EXPECT_EQ(shell.Calls.back(), "OpenSolutionFrame");
+}
+
+TEST_F(ExportTest, ALinkedPartnerTableRefusesTheExportBeforeAnythingIsWritten) {
+  WritePartnerTables();
+  fs::rename(Exchange() / "proft.DBF", dir / "elsewhere.dbf");
+  fs::create_symlink(dir / "elsewhere.dbf", Exchange() / "proft.DBF");
+  const std::string subjects = Bytes(Exchange() / "AsigNomt.DBF");
+  const std::string linked = Bytes(dir / "elsewhere.dbf");
+  Export();
+  EXPECT_NE(host.Messages.back().Text.find("symbolic link"), std::string::npos)
+      << host.Messages.back().Text;
+  EXPECT_TRUE(Bytes(Exchange() / "AsigNomt.DBF") == subjects);
+  EXPECT_TRUE(Bytes(dir / "elsewhere.dbf") == linked);
+  EXPECT_FALSE(fs::exists(Exchange() / "SOLUC.DBF"));
+  EXPECT_TRUE(shell.Calls.empty());
+}
+
+TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
+  if (!dbf::testing::HasPerlModule("XBase::Index")) GTEST_SKIP();
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  const fs::path folder = ExportFolder(dir.Path());
+  EXPECT_EQ(Walk(folder / "Grup.mdx", "TNCG", "MESO  1  A"), "MESO  1  A|1\nfound MESO  1  A|1\n");
+  EXPECT_EQ(Walk(folder / "NomAsg.mdx", "ABREV", "LEN"), "LEN|2\nMAT|1\nMAT|3\nfound LEN|2\n");
+  EXPECT_EQ(Walk(folder / "Soluc.mdx", "ASIG", "MAT"), "MAT|1\nMAT|2\nfound MAT|1\n");
+  EXPECT_EQ(host.HourglassDepth, 0);
+}
+
+TEST_F(ExportTest, AFileWhereTheExportFolderGoesIsReported) {
+  dir.Write("VTEMP/Export", "not a folder");
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  EXPECT_EQ(host.Messages.back().Text.rfind("No se pudo escribir ", 0), 0u)
+      << host.Messages.back().Text;
+  EXPECT_EQ(Bytes(dir / "VTEMP/Export"), "not a folder");
+  EXPECT_EQ(host.HourglassDepth, 0);
+}
+
+TEST_F(ExportTest, CancelWritesNothing) {
+  Answer({MessageResult::Cancel, MessageResult::Cancel});
+  exchange.ExportarClick();
+  exchange.Exportar2Click();
+  EXPECT_FALSE(fs::exists(ExportFolder(dir.Path())));
+  EXPECT_FALSE(ResolveNoCase(Exchange(), "SOLUC.DBF"));
+  EXPECT_TRUE(shell.Calls.empty());
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
