@@ -66,6 +66,20 @@ class FakeTransferFrame : public TransferFrame {
   TDataMod& dataMod_;
 };
 
+// What the data-entry frame does when it is made after an import: it opens its tables and reads
+// them into the model.
+inline void LoadImportedTablesAsTheFrameDoes(TimetableModel& model, TDataMod& dataMod, Host& host,
+                                             const Messages& messages) {
+  for (dbf::Table* table : {&dataMod.TablaNomAsg, &dataMod.TablaProf, &dataMod.TablaGrup,
+                            &dataMod.TablaAula, &dataMod.TablaAsig, &dataMod.TablaNomAsgList,
+                            &dataMod.TablaProfList, &dataMod.TablaGrupList, &dataMod.TablaAulaList,
+                            &dataMod.TablaAsigEstruct, &dataMod.TablaAsigProf, &dataMod.TablaConex})
+    table->Open();
+  FakeTransferChecks checks;
+  FakeTransferFrame frame(dataMod);
+  TableTransfer(model, dataMod, host, messages, checks, frame).LoadImportedTables();
+}
+
 class TableTransferTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -53,16 +53,7 @@ class RecordingExchangeShell : public ExchangeShell {
   void ShowDataFrame(int fromTables) override {
     Record("ShowDataFrame " + std::to_string(fromTables));
     if (fromTables != 1) return;
-    for (dbf::Table* table :
-         {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup, &dataMod_.TablaAula,
-          &dataMod_.TablaAsig, &dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
-          &dataMod_.TablaGrupList, &dataMod_.TablaAulaList, &dataMod_.TablaAsigEstruct,
-          &dataMod_.TablaAsigProf, &dataMod_.TablaConex})
-      table->Open();
-    FakeTransferChecks checks;
-    FakeTransferFrame frame(dataMod_);
-    Messages messages;
-    TableTransfer(model_, dataMod_, host_, messages, checks, frame).LoadImportedTables();
+    LoadImportedTablesAsTheFrameDoes(model_, dataMod_, host_, Messages{});
   }
   void OpenSolutionFrame() override { Record("OpenSolutionFrame"); }
   void ApplyDataAndSolutionLayout() override { Record("ApplyDataAndSolutionLayout"); }

@@ -1,0 +1,130 @@
+// The newer import from the main window's menu, with the real exchange over real work tables:
+// the window's side replaces the data set, asks for the general parameters and hands the
+// tables to the data-entry frame, which reads them into the model as the real frame will.
+#include <QAction>
+#include <cstdlib>
+
+#include "database/data_module.h"
+#include "database/program_folders.h"
+#include "database/recreate_work_tables.h"
+#include "database/table_transfer.h"
+#include "exchange/exchange_commands.h"
+#include "platform/dbf/table_operations.h"
+#include "shell/exchange_shell.h"
+#include "tests/database/table_transfer_fixture.h"
+#include "tests/shell/main_form_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+// The recording services with the real work tables and exchange; the data-entry frame made
+// after an import reads the work tables into the model.
+class ExchangeServices : public RecordingShellServices {
+ public:
+  explicit ExchangeServices(const std::filesystem::path& folder) : dataMod(folder) {}
+
+  bool RecreateWorkTables(Host& host) override {
+    RecordingShellServices::RecreateWorkTables(host);
+    return zuriplan::RecreateWorkTables(dataMod, host);
+  }
+  DataFrame CreateDataFrame(TMainForm& owner, int fromTables) override {
+    const DataFrame frame = RecordingShellServices::CreateDataFrame(owner, fromTables);
+    if (fromTables == 1)
+      LoadImportedTablesAsTheFrameDoes(owner.Model(), dataMod, owner.UserHost(), owner.Texts());
+    return frame;
+  }
+  ExchangeCommands* Exchange(TMainForm& form) override {
+    if (!exchange) {
+      shell = std::make_unique<MainFormExchangeShell>(form);
+      exchange = std::make_unique<DataExchange>(
+          ExchangeContext{form.Model(), form.ProgramSettings(), form.FileState(), dataMod,
+                          form.UserHost(), form.Texts(), *shell});
+    }
+    return exchange.get();
+  }
+
+  TDataMod dataMod;
+  std::unique_ptr<MainFormExchangeShell> shell;
+  std::unique_ptr<DataExchange> exchange;
+};
+
+class MainFormExchangeTest : public ::testing::Test {
+ protected:
+  // The partner's teachers in the exchange folder, written by the dBase layer.
+  void WriteTeachers() {
+    const std::filesystem::path exchangeFolder = ExchangeFolder(folder.Path());
+    std::filesystem::create_directories(exchangeFolder);
+    dbf::Session session;
+    session.SetDatabase("Partner", exchangeFolder);
+    dbf::CreateTable(session, "Partner", "proft.DBF",
+                     {dbf::FieldDef::Character("ABREV", 4), dbf::FieldDef::Character("NOMBRE", 40),
+                      dbf::FieldDef::Character("DEPART", 40)});
+    dbf::Table table(session);
+    table.SetDatabaseName("Partner");
+    table.SetTableName("proft.DBF");
+    table.Open();
+    for (const char* abbrev : {"ANA", "LUIS"}) {
+      table.Append();
+      table.FieldByName("ABREV").SetString(abbrev);
+      table.FieldByName("NOMBRE").SetString(std::string("Profesor ") + abbrev);
+      table.Post();
+    }
+  }
+
+  TempDir folder;
+  ExchangeServices services{folder.Path()};
+  ScriptedHost host;
+  std::unique_ptr<TMainForm> form;
+};
+
+TEST_F(MainFormExchangeTest, TheNewerImportFromTheMenuHandsTheTeachersToTheFrames) {
+  form = std::make_unique<TMainForm>(services, folder.Path(), &host);
+  form->resize(1100, 700);
+  form->show();
+  WriteTeachers();
+  services.Calls.clear();
+  host.Answers.push_back(MessageResult::Ok);  // the confirmation
+
+  auto* item = form->findChild<QAction*>("MImportarDatosGestion0");
+  ASSERT_NE(item, nullptr);
+  item->trigger();
+
+  EXPECT_EQ(services.Calls,
+            (std::vector<std::string>{"RecreateWorkTables", "ExecDialog FormParaGen",
+                                      "CreateDataFrame 1", "CreateSolutionFrame 0"}));
+  EXPECT_EQ(form->Model().Teachers.Count, 2);
+  EXPECT_STREQ(form->Model().Teachers[1].Abbrev, "LUIS");
+  EXPECT_EQ(form->Model().Flags.DataModified, 1);
+  EXPECT_NE(form->windowTitle().toLower().indexOf("anonimo"), -1)
+      << form->windowTitle().toStdString();
+  EXPECT_EQ(host.HourglassDepth, 0);
+  // The data-and-solution layout: the solution panel takes half the height below the tool bar.
+  EXPECT_EQ(form->ProgramSettings().InfoPanelWidth, form->width() - 700);
+
+  const char* shots = std::getenv("ZURIPLAN_SCREENSHOTS");
+  const std::filesystem::path image =
+      (shots != nullptr ? std::filesystem::path(shots) : folder.Path()) / "import-main-window.png";
+  ASSERT_TRUE(form->grab().save(QString::fromStdString(image.string()), "PNG"));
+  EXPECT_GT(std::filesystem::file_size(image), 0u);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+TEST_F(MainFormExchangeTest, YesToTheSaveQuestionWritesThePreviousDataSetBeforeAnythingCloses) {
+  form = std::make_unique<TMainForm>(services, folder.Path(), &host);
+  const std::string previous = form->CurrentDataPath();
+  form->Model().Flags.DataModified = 1;
+  services.Calls.clear();
+  host.Answers = {MessageResult::Yes, MessageResult::Cancel};  // save, then cancel the import
+  form->MImportarDatosGrupos0Click();
+  EXPECT_EQ(services.Calls, (std::vector<std::string>{"WriteDataFile"}));
+  EXPECT_EQ(services.WrittenPaths, (std::vector<std::string>{previous}));
+  EXPECT_EQ(form->CurrentDataPath(), previous);  // Cancel left the data path as it was
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
