@@ -67,7 +67,8 @@ class ExportTest : public ExchangeTest {
       std::strcpy(settings.HourTable[l].Minutes, "60");
     }
     FillWorkTable("Nomasg", {{"ABREV", "MAT"}, {"NOMBRE", "Matemáticas"}, {"ABREV8", "MATES"}});
-    FillWorkTable("Nomasg", {{"ABREV", "LEN"}, {"NOMBRE", "Lengua"}});
+    FillWorkTable("Nomasg",
+                  {{"ABREV", "LEN"}, {"NOMBRE", "Lengua española"}, {"ABREV8", "LENGUA"}});
     FillWorkTable("Nomasg", {{"ABREV", "MAT"}, {"NOMBRE", "Otra vez"}});
     FillWorkTable("prof", {{"ABREV", "ANA"}, {"NOMBRE", "Ana"}});
     FillWorkTable("prof", {{"ABREV", "PEPE"}, {"NOMBRE", "Pepe Ñú"}, {"DEPART", "Letras"}});
@@ -144,6 +145,31 @@ class ExportTest : public ExchangeTest {
     return RunScriptWith(kPerl, "walk_mdx.pl", {index.string(), tag, search});
   }
 
+  // Every tag of the table's production index, walked by DBD::XBase's reader: each record once,
+  // in the order our own cursor gives by that tag.
+  void ExpectEveryTagWalksInKeyOrder(const fs::path& table) {
+    SCOPED_TRACE(table.string());
+    dbf::Table cursor(dataMod.Session());
+    cursor.SetDatabaseName(table.parent_path().string());
+    cursor.SetTableName(table.filename().string());
+    cursor.Open();
+    const std::vector<dbf::IndexTag> tags =
+        dbf::ReadIndexTagsOfFile(dbf::ProductionIndexPath(table));
+    EXPECT_FALSE(tags.empty());
+    for (const dbf::IndexTag& tag : tags) {
+      cursor.SetIndexName(tag.Name);
+      std::string expected;
+      for (cursor.First(); !cursor.Eof(); cursor.Next())
+        expected += std::to_string(cursor.RecNo()) + "\n";
+      std::istringstream walk(RunScriptWith(kPerl, "walk_mdx.pl",
+                                            {dbf::ProductionIndexPath(table).string(), tag.Name}));
+      std::string walked;
+      for (std::string line; std::getline(walk, line);)
+        walked += line.substr(line.rfind('|') + 1) + "\n";
+      EXPECT_EQ(walked, expected) << tag.Name;
+    }
+  }
+
   static std::string Bytes(const fs::path& path) {
     std::string error;
     return ReadWholeFile(path, error).value_or("");
@@ -170,7 +196,7 @@ TEST_F(ExportTest, TheNewerExportAppendsEachAbbreviationOnceAndUpdatesTheDaysThe
 
   const std::vector<Texts> subjects = Rows(Exchange() / "AsigNomt.DBF");
   ASSERT_EQ(subjects.size(), 4u);  // the header line, the partner's FIS and MAT, and LEN
-  EXPECT_EQ(subjects[3], (Texts{"Lengua", "LEN", ""}));  // the last, blank field ends the line
+  EXPECT_EQ(subjects[3], (Texts{"Lengua española", "LEN", "LENGUA"}));  // code page 850 in the file
   EXPECT_EQ(Walk(dbf::ProductionIndexPath(Exchange() / "AsigNomt.DBF"), "COD", "LEN"),
             "FIS|1\nLEN|3\nMAT|2\nfound LEN|3\n");
   EXPECT_EQ(Rows(Exchange() / "proft.DBF").back(), (Texts{"PEPE", "Pepe Ñú", "Letras"}));
@@ -193,6 +219,8 @@ TEST_F(ExportTest, TheNewerExportAppendsEachAbbreviationOnceAndUpdatesTheDaysThe
   EXPECT_EQ(timetable[2],
             (Texts{"MAT", "LUIS", "1A", "M", "ESO", "1", "A", "A1", "0", "0.0", "1.5"}));
   EXPECT_EQ(Walk(Exchange() / "SOLUC.MDX", "PROF", "LUIS"), "ANA|1\nLUIS|2\nfound LUIS|2\n");
+  for (const char* table : {"AsigNomt.DBF", "proft.DBF", "DiasHorast.DBF", "SOLUC.DBF"})
+    ExpectEveryTagWalksInKeyOrder(Exchange() / table);
   EXPECT_EQ(model.Flags.DataModified, 0);
 }
 
@@ -244,6 +272,9 @@ TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
   EXPECT_EQ(Walk(folder / "Grup.mdx", "TNCG", "MESO  1  A"), "MESO  1  A|1\nfound MESO  1  A|1\n");
   EXPECT_EQ(Walk(folder / "NomAsg.mdx", "ABREV", "LEN"), "LEN|2\nMAT|1\nMAT|3\nfound LEN|2\n");
   EXPECT_EQ(Walk(folder / "Soluc.mdx", "ASIG", "MAT"), "MAT|1\nMAT|2\nfound MAT|1\n");
+  for (const char* table :
+       {"NomAsg.dbf", "Prof.dbf", "Grup.dbf", "Aula.dbf", "Asig.dbf", "Soluc.dbf"})
+    ExpectEveryTagWalksInKeyOrder(folder / table);
   EXPECT_EQ(host.HourglassDepth, 0);
 }
 
