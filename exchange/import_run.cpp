@@ -20,9 +20,10 @@ bool Confirmed(ExchangeContext& context, const ImportSteps& steps) {
 
 // Replaces the data set; false when the work tables could not be made.
 bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
+  // As a new data set does: a data set whose tables could not be made keeps its own path.
   ExchangeShell& shell = context.Shell;
-  shell.SetAnonymousDataPath();
   if (!shell.ReplaceDataSet()) return false;
+  shell.SetAnonymousDataPath();
   TimetableModel& model = context.Model;
   model.Flags.ErrorsFound = 0;
   ClearModel(model);

@@ -82,10 +82,12 @@ class ProductionIndexTest : public DbfTest {
 
   fs::path table = dir / "partner.dbf";
   fs::path mdx = dir / "partner.mdx";
-  std::vector<IndexTag> tags{{"CODIGO", "CODIGO", 'C'},
-                             {"HORAS", "HORAS", 'N'},
-                             {"DESDE", "DESDE", 'D'},
-                             {"CODNOM", "CODIGO+NOMBRE", 'C'}};
+  std::vector<IndexTag> tags{
+      {"CODIGO", "CODIGO", 'C'},
+      {"HORAS", "HORAS", 'N'},
+      {"DESDE", "DESDE", 'D'},
+      {"CODNOM", "CODIGO+NOMBRE", 'C'},
+      {"NOMCOD", "NOMBRE+CODIGO+NOMBRE", 'C'}};  // 14 keys a block: three levels
 };
 
 TEST_F(ProductionIndexTest, EveryTagWalksEachRecordOnceInKeyOrderAndItsSearchFindsAKey) {
@@ -97,6 +99,11 @@ TEST_F(ProductionIndexTest, EveryTagWalksEachRecordOnceInKeyOrderAndItsSearchFin
   // The names "Niño <i> camión" order by i's digits, a blank ending a shorter number first.
   EXPECT_EQ(WalkedRecords(Walk("CODNOM")),
             RecordsSortedBy([](int i) { return Code(i) + std::to_string(i) + " "; }));
+
+  const std::string byName = Walk("NOMCOD", "Ni\xA4o 150");  // code page 850 bytes
+  EXPECT_EQ(WalkedRecords(byName), RecordsSortedBy([](int i) { return std::to_string(i) + " "; }));
+  const std::string found = byName.substr(byName.rfind("found"));  // its key printed in hexadecimal
+  EXPECT_EQ(found.substr(found.rfind('|')), "|151\n");
 
   const std::string byHours = Walk("HORAS");
   EXPECT_EQ(WalkedRecords(byHours), RecordsSortedBy(Hours));

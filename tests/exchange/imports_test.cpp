@@ -106,7 +106,7 @@ TEST_F(ImportTest, TheNewerImportMapsEveryTableAndTheModelReadsThem) {
   EXPECT_EQ(model.Flags.DataModified, 1);
   EXPECT_EQ(fileState.DataLoaded, 1);
   EXPECT_EQ(shell.Calls,
-            (Texts{"OfferToSave", "SetAnonymousDataPath", "ReplaceDataSet", "ShowGeneralParameters",
+            (Texts{"OfferToSave", "ReplaceDataSet", "SetAnonymousDataPath", "ShowGeneralParameters",
                    "UpdateCaption", "ShowDataFrame 1", "OpenSolutionFrame", "UpdateCaption",
                    "ApplyDataAndSolutionLayout", "FocusDataFrame"}));
   EXPECT_EQ(host.HourglassDepth, 0);
