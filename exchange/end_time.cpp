@@ -3,15 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "exchange/partner_cursor.h"
+
 namespace zuriplan {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::optional<int> Number(std::string_view text, int below) {
   int value = 0;
@@ -25,7 +21,7 @@ std::optional<int> Number(std::string_view text, int below) {
 
 // Seconds from midnight of "h:mm" or "h:mm:ss".
 std::optional<int> SecondsOfDay(std::string_view text) {
-  text = Trim(text);
+  text = TrimmedView(text);
   const std::size_t colon = text.find(':');
   if (colon == std::string_view::npos) return std::nullopt;
   const std::string_view rest = text.substr(colon + 1);
@@ -43,7 +39,7 @@ std::optional<int> SecondsOfDay(std::string_view text) {
 std::optional<std::string> EndTime(std::string_view start, std::string_view minutes) {
   const std::optional<int> begin = SecondsOfDay(start);
   if (!begin || *begin == 0) return std::nullopt;
-  minutes = Trim(minutes);
+  minutes = TrimmedView(minutes);
   double length = 0;
   const auto [end, error] =
       std::from_chars(minutes.data(), minutes.data() + minutes.size(), length);

@@ -13,6 +13,7 @@
 #include "exchange/imports.h"
 #include "exchange/partner_cursor.h"
 #include "model/messages.h"
+#include "model/text_helpers.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/partner_table.h"
 #include "platform/dbf/table_operations.h"
@@ -33,7 +34,7 @@ struct ConnectionNumbers {
 };
 
 std::string TrailingTrimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
+  TrimRight(text);
   return text;
 }
 

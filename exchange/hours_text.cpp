@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "exchange/partner_cursor.h"
 #include "model/records.h"
 
 namespace zuriplan {
@@ -10,12 +11,6 @@ namespace zuriplan {
 namespace {
 
 constexpr std::size_t kHoursWidth = 3;
-
-std::string_view Trim(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::string HalfHoursText(long whole, bool half) {
   if (whole == 0 && half) return std::string(1, kHalfSign);
@@ -52,7 +47,7 @@ std::string HoursFieldText(const dbf::Value& hours) {
     return HalfHoursText(static_cast<long>(whole), *number - whole >= 0.5);
   }
   const std::string text = dbf::ValueToText(hours);
-  const std::string_view trimmed = Trim(text);
+  const std::string_view trimmed = TrimmedView(text);
   if (trimmed.empty()) return {};
   if (const auto parsed = ParseHoursText(trimmed))
     return HalfHoursText(parsed->first, parsed->second);
@@ -64,7 +59,7 @@ int WholeHours(const dbf::Value& hours) {
     return *number > 0 && *number < 1e6 ? static_cast<int>(*number) : 0;
   }
   const std::string text = dbf::ValueToText(hours);
-  const auto parsed = ParseHoursText(Trim(text));
+  const auto parsed = ParseHoursText(TrimmedView(text));
   return parsed && parsed->first < 1000000 ? static_cast<int>(parsed->first) : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/partner_cursor.h"
 
 #include "database/data_module.h"
+#include "model/text_helpers.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan {
@@ -37,10 +38,10 @@ std::string OptionalFieldText(dbf::Table& table, std::string_view field) {
   return found ? found->AsString() : std::string();
 }
 
-std::string Trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+std::string_view TrimmedView(std::string_view text) {
+  return WithoutLeadingBlanks(WithoutTrailingBlanks(text));
 }
+
+std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
 
 }  // namespace zuriplan

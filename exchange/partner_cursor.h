@@ -30,7 +30,8 @@ std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view 
 std::string FieldText(dbf::Table& table, std::string_view field);
 std::string OptionalFieldText(dbf::Table& table, std::string_view field);
 
-// The same text, leading and trailing blanks cut.
+// The same text, leading and trailing blanks cut: a copy, or a view into text.
 std::string Trimmed(std::string_view text);
+std::string_view TrimmedView(std::string_view text);
 
 }  // namespace zuriplan
