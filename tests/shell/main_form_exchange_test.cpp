@@ -2,7 +2,6 @@
 // the window's side replaces the data set, asks for the general parameters and hands the
 // tables to the data-entry frame, which reads them into the model as the real frame will.
 #include <QAction>
-#include <cstdlib>
 
 #include "database/data_module.h"
 #include "database/program_folders.h"
@@ -13,6 +12,7 @@
 #include "shell/exchange_shell.h"
 #include "tests/database/table_transfer_fixture.h"
 #include "tests/shell/main_form_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -80,7 +80,7 @@ class MainFormExchangeTest : public ::testing::Test {
 TEST_F(MainFormExchangeTest, TheNewerImportFromTheMenuHandsTheTeachersToTheFrames) {
   form = std::make_unique<TMainForm>(services, folder.Path(), &host);
   form->resize(1100, 700);
-  form->show();
+  ShowAsOpened(*form);
   WriteTeachers();
   services.Calls.clear();
   host.Answers.push_back(MessageResult::Ok);  // the confirmation
@@ -101,11 +101,7 @@ TEST_F(MainFormExchangeTest, TheNewerImportFromTheMenuHandsTheTeachersToTheFrame
   // The data-and-solution layout: the solution panel takes half the height below the tool bar.
   EXPECT_EQ(form->ProgramSettings().InfoPanelWidth, form->width() - 700);
 
-  const char* shots = std::getenv("ZURIPLAN_SCREENSHOTS");
-  const std::filesystem::path image =
-      (shots != nullptr ? std::filesystem::path(shots) : folder.Path()) / "import-main-window.png";
-  ASSERT_TRUE(form->grab().save(QString::fromStdString(image.string()), "PNG"));
-  EXPECT_GT(std::filesystem::file_size(image), 0u);
+  SaveScreenshot(*form, "import_main_window");
 }
 
 }  // namespace
