@@ -24,6 +24,7 @@
 #include "generation/headless_school.h"
 #include "generation/ring_placement.h"
 #include "generation/run_seams.h"
+#include "model/grid_recount.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -177,14 +178,16 @@ int main(int argc, char** argv) {
       if (s.StartCell != -1) ++placed;
     }
     const Combination figures = school.Figures();
+    // The grids rebuilt from the sessions: a run must leave no cell that disagrees.
+    const GridRecount recount = RecountGrids(school.Model);
     std::printf(
         "mode=%s finished=%d sessions=%d placed=%d unplaced=%d rings_failed=%d evaluations=%lld "
-        "seconds=%.3f clashes=%d gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
-        "score=%g allocations_in_search=%lld\n",
+        "seconds=%.3f clashes=%zu gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
+        "score=%g allocations_in_search=%lld grid_mismatches=%zu\n",
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
-        seconds, school.CountClashes(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score, allocations.load());
+        seconds, recount.Clashes.size(), figures.Gaps, figures.Prohibited, figures.NotDesired,
+        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "generate: " << error.what() << '\n';

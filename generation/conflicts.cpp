@@ -1,5 +1,7 @@
 #include "generation/conflicts.h"
 
+#include <algorithm>
+
 #include "generation/cut_pattern.h"
 #include "generation/generation_context.h"
 #include "generation/pool_teacher.h"
@@ -158,7 +160,10 @@ int ResourcesInWay(GenerationContext& run, int session, const MemberCells& cells
 }
 
 // The teacher's cells of the day after the displacements, with the member's: above the daily
-// maximum the cell is refused. Sessions of kind "G" do not count.
+// maximum the cell is refused. Sessions of kind "G" do not count. The maximum is the one of the
+// teacher who takes the session, a teacher set by hand first, not of the declared one: the cells
+// counted are that teacher's, and a ring listed for displacement counts as gone whatever member
+// its cells name.
 bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberCells& cells,
                     const WeekGeometry& week, const ConflictList& conflicts) {
   const int32_t teacher = EffectiveTeacher(s);
@@ -170,7 +175,7 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
   for (int c = week.DayStart(cells.Day0); c < week.DayStart(cells.Day0) + week.D; ++c) {
     const int32_t occupant = grid[c];
     if (occupant < 0 || model.Sessions[occupant].Kind == 'G') continue;
-    if (occupant != previous) displaced = conflicts.Holds(RingFirstMember(model, occupant));
+    if (occupant != previous) displaced = conflicts.ListsRingOf(model, occupant);
     previous = occupant;
     if (!displaced) ++taken;
   }
@@ -185,18 +190,22 @@ int ConflictList::Count() const {
   return count;
 }
 
-bool ConflictList::Holds(int32_t ringFirstMember) const {
-  for (int i = 0; i < kConflictCapacity && Entries[i] != -1; ++i)
-    if (Entries[i] == ringFirstMember) return true;
-  return false;
+bool ConflictList::ListsRingOf(const TimetableModel& model, int session, int entries) const {
+  const int listed = std::min(Count(), entries);
+  bool found = false;
+  ForEachRingMember(model, session, [&](int member) {
+    found = std::find(Entries.begin(), Entries.begin() + listed, member) != Entries.begin() + listed;
+    return !found;
+  });
+  return found;
 }
 
 int AddConflict(const TimetableModel& model, ConflictList& conflicts, int session) {
   if (!IsReal(session, SessionsInUse(model))) return 0;
-  // Every entry is the first member of its ring, so comparing first members compares rings.
+  // A ring listed twice would be taken out once and placed twice by the search: the grids would
+  // keep its old cells.
+  if (conflicts.ListsRingOf(model, session, kCheckedEntries)) return 0;
   const int32_t first = RingFirstMember(model, session);
-  for (int i = 0; i < kCheckedEntries; ++i)
-    if (conflicts.Entries[i] == first) return 0;
   for (int32_t& entry : conflicts.Entries) {
     if (entry == -1) {
       entry = first;

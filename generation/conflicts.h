@@ -19,7 +19,10 @@ struct ConflictList {
   void Clear() { Entries.fill(-1); }
   // The entries before the first empty one.
   int Count() const;
-  bool Holds(int32_t ringFirstMember) const;
+  // Whether any member of session's ring is among the first `entries` entries: a ring is listed
+  // whatever member stands for it.
+  bool ListsRingOf(const TimetableModel& model, int session,
+                   int entries = kConflictCapacity) const;
 };
 
 // Results of FindConflicts besides the number of rings to displace (0..20); any value of 10 or
@@ -33,8 +36,8 @@ inline constexpr int kNoOpenRoom = 35;      // no room of the open list is free 
 inline constexpr int kNoPoolTeacher = 36;   // no teacher of the teacher assignment is free
 inline constexpr int kImpossibleCount = 10;
 
-// Adds the ring of session unless it is among the first 10 entries already; 1 added, 0 not (also
-// when all 20 entries are in use).
+// Adds the ring of session, by its first member, unless a member of it is among the first 10
+// entries already; 1 added, 0 not (also when all 20 entries are in use).
 int AddConflict(const TimetableModel& model, ConflictList& conflicts, int session);
 
 // 1 when every member of a's ring, empty ones included, has a member of b's ring with the same

@@ -16,11 +16,9 @@
 #include "generation/run_seams.h"
 #include "model/data_file_reader.h"
 #include "model/data_file_writer.h"
-#include "model/effective_resources.h"
 #include "model/numbering.h"
 #include "model/organising_checks.h"
 #include "model/regeneration.h"
-#include "model/ring_walk.h"
 #include "platform/text/cp1252.h"
 
 namespace zuriplan {
@@ -190,35 +188,6 @@ Combination HeadlessSchool::Figures() {
   Combination figures;
   ScoreCombination(run, figures);
   return figures;
-}
-
-int HeadlessSchool::CountClashes() const {
-  const int sessions = SessionsInUse(Model);
-  // The ring of each session: its first member, the one whose link does not point below it.
-  std::vector<int> ring(sessions);
-  for (int i = 0; i < sessions; ++i)
-    ring[i] = Model.Sessions[i].NextMember >= i || i == 0 ? i : ring[i - 1];
-  const int cellsPerDay = Model.Parameters.CellsPerDay();
-  const int week = Model.Parameters.CellsInUse();
-  int clashes = 0;
-  for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher, ResourceKind::Room}) {
-    std::vector<int> owner(static_cast<std::size_t>(kResourceCapacity) * week, -1);
-    for (int i = 0; i < sessions; ++i) {
-      const Session& s = Model.Sessions[i];
-      if (s.Assignment >= kAssignmentCapacity || s.StartCell < 0) continue;
-      const int32_t resource = kind == ResourceKind::Group     ? EffectiveGroup(s)
-                               : kind == ResourceKind::Teacher ? EffectiveTeacher(s)
-                                                               : EffectiveRoom(s);
-      if (!IsReal(resource, kResourceCapacity)) continue;
-      const int dayEnd = (s.StartCell / cellsPerDay + 1) * cellsPerDay;
-      for (int cell = s.StartCell; cell < s.StartCell + s.Length && cell < dayEnd; ++cell) {
-        int& held = owner[static_cast<std::size_t>(resource) * week + cell];
-        if (held >= 0 && held != ring[i]) ++clashes;
-        held = ring[i];
-      }
-    }
-  }
-  return clashes;
 }
 
 }  // namespace zuriplan

@@ -68,9 +68,6 @@ class HeadlessSchool : private DataFileServices, private ErrorPanels {
   // The figures and score of the timetable as it stands, as advanced generation records them
   // for a combination.
   Combination Figures();
-  // Group, teacher and room cells that sessions of two different rings book at once, counted
-  // from the sessions alone, not from the grids.
-  int CountClashes() const;
 
   TimetableModel Model;
   Settings Options;

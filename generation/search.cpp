@@ -50,7 +50,7 @@ int RingCell(const TimetableModel& model, int session) {
   if (!IsReal(first, SessionsInUse(model))) return -1;
   const Session& member = model.Sessions[first];
   if (member.StartCell < 0) return -1;
-  return member.StartCell - model.Parameters.Step() * (member.UnitShift + member.UnitIndex);
+  return RingCellOf(model.Parameters, member);
 }
 
 SearchEngine::SearchEngine(GenerationContext& run, RingPlacementDriver& driver)

@@ -18,11 +18,16 @@ int WeekCells(const GeneralParameters& parameters) {
 
 bool IsRealLine(const Session& s) { return IsReal(s.Assignment, kAssignmentCapacity); }
 
-// The grid of the first candidate that names a record in use; null when none does.
-OccupancyGrid* GridInUse(ResourceTable& table, std::initializer_list<int32_t> candidates) {
+// The first candidate that names a record in use; kNone when none does.
+int32_t FirstInUse(const ResourceTable& table, std::initializer_list<int32_t> candidates) {
   for (int32_t index : candidates)
-    if (IsReal(index, table.Capacity()) && table[index].Id < kNone) return &table.Grids[index];
-  return nullptr;
+    if (IsReal(index, table.Capacity()) && table[index].Id < kNone) return index;
+  return kNone;
+}
+
+OccupancyGrid* GridInUse(TimetableModel& model, const Session& member, ResourceKind kind) {
+  const int32_t resource = PlacedResource(model, member, kind);
+  return resource == kNone ? nullptr : &model.Resources(kind).Grids[resource];
 }
 
 // Whether a grid cell may take member `index`: free, or already holding its ring. A group cell is
@@ -39,33 +44,21 @@ struct MemberCells {
     bool AnyNegativeFree;
   };
   Target Targets[3];
-  int Start;      // the member's start cell, off its day for a unit cut at the day's end
-  int FirstCell;  // cells FirstCell .. EndCell - 1 are written
-  int EndCell;
+  MemberCellRange Range;
 };
 
 MemberCells CellsOf(TimetableModel& model, const Session& member, int ringCell) {
-  const GeneralParameters& parameters = model.Parameters;
-  const int start = ringCell + parameters.Step() * (member.UnitShift + member.UnitIndex);
-  // A unit that runs past the end of the day is cut there; a negative shift from a file must not
-  // reach back into the previous day either.
-  const int dayStart = ringCell - ringCell % parameters.CellsPerDay();
-  const int dayEnd = std::min(dayStart + parameters.CellsPerDay(), kWeekCells);
-  return MemberCells{
-      {{GridInUse(model.Groups, {member.OverrideGroup, member.Group}), false},
-       {GridInUse(model.Teachers, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher}),
-        true},
-       {GridInUse(model.Rooms, {member.OverrideRoom, member.Room, member.ChosenRoom}), true}},
-      start,
-      std::max(start, dayStart),
-      std::min(start + member.Length, dayEnd)};
+  return MemberCells{{{GridInUse(model, member, ResourceKind::Group), false},
+                      {GridInUse(model, member, ResourceKind::Teacher), true},
+                      {GridInUse(model, member, ResourceKind::Room), true}},
+                     MemberCellsAt(model.Parameters, member, ringCell)};
 }
 
 // Calls visit(slot, anyNegativeFree) for each covered cell, group, teacher and room in turn,
 // while it returns true; returns false when it stopped early.
 template <class Visit>
 bool ForEachCell(const MemberCells& cells, Visit&& visit) {
-  for (int cell = cells.FirstCell; cell < cells.EndCell; ++cell)
+  for (int cell = cells.Range.First; cell < cells.Range.End; ++cell)
     for (const MemberCells::Target& target : cells.Targets)
       if (target.Grid != nullptr && !visit((*target.Grid)[cell], target.AnyNegativeFree))
         return false;
@@ -87,6 +80,33 @@ void ClearRing(const TimetableModel& model, ResourceTable& table,
 
 }  // namespace
 
+int32_t PlacedResource(const TimetableModel& model, const Session& member, ResourceKind kind) {
+  const ResourceTable& table = model.Resources(kind);
+  switch (kind) {
+    case ResourceKind::Group:
+      return FirstInUse(table, {member.OverrideGroup, member.Group});
+    case ResourceKind::Teacher:
+      return FirstInUse(table, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher});
+    case ResourceKind::Room:
+      return FirstInUse(table, {member.OverrideRoom, member.Room, member.ChosenRoom});
+  }
+  return kNone;
+}
+
+MemberCellRange MemberCellsAt(const GeneralParameters& parameters, const Session& member,
+                              int ringCell) {
+  const int start = ringCell + parameters.Step() * (member.UnitShift + member.UnitIndex);
+  // A unit that runs past the end of the day is cut there; a negative shift from a file must not
+  // reach back into the previous day either.
+  const int dayStart = ringCell - ringCell % parameters.CellsPerDay();
+  const int dayEnd = std::min(dayStart + parameters.CellsPerDay(), kWeekCells);
+  return MemberCellRange{start, std::max(start, dayStart), std::min(start + member.Length, dayEnd)};
+}
+
+int RingCellOf(const GeneralParameters& parameters, const Session& member) {
+  return member.StartCell - parameters.Step() * (member.UnitShift + member.UnitIndex);
+}
+
 int PlaceSession(TimetableModel& model, int index, int ringCell, bool first, int& clashes) {
   const GeneralParameters& parameters = model.Parameters;
   if (!IsReal(index, SessionsInUse(model)) || !IsReal(ringCell, WeekCells(parameters))) return 0;
@@ -102,7 +122,7 @@ int PlaceSession(TimetableModel& model, int index, int ringCell, bool first, int
     RemoveRing(model, index);
     return 0;
   }
-  member.StartCell = cells.Start;
+  member.StartCell = cells.Range.Start;
   ForEachCell(cells, [&](int32_t& slot, bool anyNegativeFree) {
     if (takes(slot, anyNegativeFree))
       slot = index;

@@ -9,9 +9,31 @@
 // holding a member of the same ring also counts as free.
 #pragma once
 
+#include <cstdint>
+
+#include "model/records.h"
+
 namespace zuriplan {
 
+struct GeneralParameters;
 class TimetableModel;
+
+// The group, teacher or room whose grid a placed member's cells go to: the first of the hand-set,
+// declared and chosen ones that names a record in use; kNone when none does.
+int32_t PlacedResource(const TimetableModel& model, const Session& member, ResourceKind kind);
+
+// The grid cells a member of a ring placed at ringCell covers: Start is its own start cell,
+// First .. End - 1 the cells written, none of them off the ring's day.
+struct MemberCellRange {
+  int Start;
+  int First;
+  int End;
+};
+MemberCellRange MemberCellsAt(const GeneralParameters& parameters, const Session& member,
+                              int ringCell);
+
+// The ring cell a placed member was placed with: its start less its offset in the ring.
+int RingCellOf(const GeneralParameters& parameters, const Session& member);
 
 // Places the ring of s at ring cell b and sets SolutionModified. A ring cell outside the week in
 // use is refused: nothing is written. When the first member clashes the whole ring is taken out

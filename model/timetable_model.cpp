@@ -272,18 +272,21 @@ void ClearAssignmentExtras(TimetableModel& model) {
 }
 
 int RingFirstMember(const TimetableModel& model, int s) {
-  int first = s;
-  int bestPosition = 1000;
+  int first = -1;
+  int bestPosition = 1000;  // positions from 1000 on never count
   ForEachRingMember(model, s, [&](int member) {
     const Session& session = model.Sessions[member];
     const int position = session.UnitShift + session.UnitIndex;
-    if (IsReal(session.Assignment, kAssignmentCapacity) && position < bestPosition) {
+    // Every member of a connection column ties on its position: the lowest index among the ties
+    // keeps the answer the same from whichever member the walk starts.
+    if (IsReal(session.Assignment, kAssignmentCapacity) &&
+        (position < bestPosition || (position == bestPosition && member < first))) {
       bestPosition = position;
       first = member;
     }
     return true;
   });
-  return first;
+  return first < 0 ? s : first;
 }
 
 int NeedsHalfHours(TimetableModel& model) {

@@ -188,7 +188,9 @@ void ClearSolution(TimetableModel& model, int withCellTexts);
 Session EmptySession();
 // Zeroes every assignment extra when the table exists.
 void ClearAssignmentExtras(TimetableModel& model);
-// First member of the ring of session s: the real member with the smallest shift + index.
+// First member of the ring of session s: the real member with the smallest shift + index, the
+// lowest index among ties, so that every member of a ring names the same one; s itself when the
+// ring has no real member.
 int RingFirstMember(const TimetableModel& model, int s);
 // 0 when whole hours suffice; 1 a text holds "½", 2 a session starts on a half hour, 3 a cell
 // text does.

@@ -80,6 +80,16 @@ TEST_F(ConflictsTest, ClashesAtTheCell) {
          return -1;
        },
        kFixedOrMovedInWay},
+      {"a connection ring in the group by one member and the teacher by another",
+       [&] {
+         // Two lines taught at once: both members hold the ring's first place.
+         const int first = AddSession(1, 1, 0, 1);
+         AddSession(2, 0, 2, 2);
+         Link(first, 2);
+         EXPECT_EQ(PlaceRing(model, first, 4), 0);
+         return first;
+       },
+       1},
       {"the teacher's day full (5 hours)",
        [&] {
          for (int cell : {0, 2, 6, 8, 10}) Placed(cell / 2 + 1, cell / 2 + 1, 0, 1, cell);

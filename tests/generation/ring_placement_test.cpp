@@ -13,6 +13,7 @@
 #include "platform/text/fixed_field.h"
 #include "tests/generation/fake_ring_driver.h"
 #include "tests/generation/generation_fixture.h"
+#include "tests/support/grid_consistency.h"
 
 namespace zuriplan {
 namespace {
@@ -83,6 +84,25 @@ TEST_F(RingPlacementTest, DisplacesARingThatMovesToAFreeCell) {
   EXPECT_EQ(GroupCell(1, 2), displaced);
   EXPECT_LT(RoomCell(1, 0), 0);  // freed
   EXPECT_EQ(RoomCell(1, 3), displaced);
+  EXPECT_EQ(Run().Status.MemoryCounter, 0);
+}
+
+TEST_F(RingPlacementTest, AConnectionRingInTheWayThroughTwoMembersIsMovedOnce) {
+  Week(2, 2);  // ring cells 0 and 2 on Monday, 4 and 6 on Tuesday
+  // Two lines taught at once, as a connection column: both members hold the ring's first place.
+  const int connection = AddSession(1, 1, 1, 1);
+  AddSession(2, 2, 2, 2);
+  Link(connection, 2);
+  ASSERT_EQ(PlaceRing(model, connection, 0), 0);
+  for (int cell : {2, 4, 6}) Fixed(4, 4, 4, 3, cell);  // room 3 is busy but at cell 0
+  // At cell 0 the ring meets the connection in group 2 (its second member) and in teacher 1 (its
+  // first): one ring to displace, not two.
+  const int ring = AddSession(3, 2, 1, 3);
+  EXPECT_EQ(Place(ring), 1);
+  EXPECT_EQ(model.Sessions[ring].StartCell, 0);
+  EXPECT_GT(model.Sessions[connection].StartCell, 0);
+  EXPECT_EQ(model.Sessions[connection + 1].StartCell, model.Sessions[connection].StartCell);
+  testing::ExpectGridsMatchSessions(model, /*checkClashes=*/true);
   EXPECT_EQ(Run().Status.MemoryCounter, 0);
 }
 

@@ -285,13 +285,17 @@ struct RingCase {
   int expected;
 };
 
-TEST_F(AllocatedModel, RingFirstMemberPicksTheEarliestRealMemberAndEndsOnBrokenChains) {
+TEST_F(AllocatedModel, RingFirstMemberPicksOneEarliestRealMemberForTheRingAndEndsOnBrokenChains) {
   const RingCase cases[] = {
       {"alone", {{1, 0, 0, 0, 1}}, 1, 1},
       {"no real line", {{1, kNone, 0, 0, 2}, {2, kNone, 0, 0, 3}, {3, kNone, 0, 0, 1}}, 2, 2},
       {"smaller shift wins", {{1, 0, 2, 0, 2}, {2, 0, 0, 0, 1}}, 1, 2},
       {"shift and index add", {{1, 0, 0, 3, 2}, {2, 0, 2, 0, 1}}, 1, 2},
-      {"first found on ties", {{1, 0, 1, 0, 2}, {2, 0, 0, 0, 3}, {3, 0, 0, 0, 1}}, 1, 2},
+      {"lowest index on ties", {{1, 0, 1, 0, 2}, {2, 0, 0, 0, 3}, {3, 0, 0, 0, 1}}, 1, 2},
+      // A connection column: every member ties, and each of them names the same one.
+      {"ties from the first", {{1, 0, 0, 0, 3}, {3, 0, 0, 0, 2}, {2, 0, 0, 0, 1}}, 1, 1},
+      {"ties from the last", {{1, 0, 0, 0, 3}, {3, 0, 0, 0, 2}, {2, 0, 0, 0, 1}}, 3, 1},
+      {"ties from the middle", {{1, 0, 0, 0, 3}, {3, 0, 0, 0, 2}, {2, 0, 0, 0, 1}}, 2, 1},
       {"empty member skipped", {{1, 0, 4, 0, 2}, {2, kNone, 0, 0, 1}}, 2, 1},
       {"positions from 1000 on never count", {{1, kNone, 0, 0, 2}, {2, 0, 1000, 0, 1}}, 1, 1},
       {"cycle not through s", {{1, 0, 5, 0, 2}, {2, 0, 4, 0, 3}, {3, 0, 3, 0, 2}}, 1, 3},
