@@ -202,12 +202,9 @@ void GenerationRun::PlaceUnplacedRings() {
 }
 
 void GenerationRun::PlaceDisplacedRings() {
-  // Nothing was displaced: there is nothing to place and no run to finish.
-  if (run_.Model.Displaced.Lines[0] < 0) {
-    dialog_->ShowButtons(RunButtons::Idle);
-    return;
-  }
-  if (PlacingWalk(Choice::Displaced)) FinishRun();
+  // Nothing was displaced: the run ends at once, as a walk that found nothing to place would,
+  // instead of standing idle for "&Generar" to regenerate the solution again and again.
+  if (run_.Model.Displaced.Lines[0] < 0 || PlacingWalk(Choice::Displaced)) FinishRun();
 }
 
 void GenerationRun::MoveFailingRings() {

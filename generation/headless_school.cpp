@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "database/check_context.h"
@@ -79,8 +80,6 @@ class HeadlessDialog : public RunDialog {
 
 class HeadlessShell : public RunShell {
  public:
-  static constexpr int kMaxPresses = 1000000;
-
   HeadlessShell(TDataMod& dataMod, OrganisingChecks& checks, DataFileContext& files,
                 const GenerationParameters& parameters, std::filesystem::path backup,
                 std::function<int()> regenerate, RingSearchFactory makeSearch)
@@ -109,14 +108,18 @@ class HeadlessShell : public RunShell {
   }
   void ShowIncidentsWhenAny() override {}
   // Every pause continues at once, as the dialog's timer continues one the user did not ask
-  // for; a run that neither finishes nor moves on is given up.
+  // for. Each pause resumes below the ring that failed, so a press always moves the run on; a
+  // press that changes nothing would change nothing the next time either, and ends the run.
   void ShowGenerationDialog(GenerationRun& run) override {
     run.AttachDialog(dialog_);
-    // Each pause resumes below the ring that failed, so the presses are bounded by the rings;
-    // the cap only guards against a run that stops making progress.
-    for (int presses = 0; presses < kMaxPresses && !run.Finished() && !dialog_.Closed; ++presses) {
+    const auto progress = [&run] {
+      return std::tuple(run.Finished(), run.LastVisited(), run.LastTried(), run.RingsFailed());
+    };
+    while (!run.Finished() && !dialog_.Closed) {
+      const auto before = progress();
       run.Generate();
       if (run.StopPressed()) break;  // the edited-session modes stop on a failure
+      if (progress() == before) break;
     }
     run.DetachDialog();
   }

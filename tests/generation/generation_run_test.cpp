@@ -253,9 +253,11 @@ TEST_F(GenerationRunTest, PonerDesplazadasWithAnEmptyListEndsAtOnce) {
   Run(GenerationMode::PonerTodas);
   RemoveRing(model, SessionOf(lineA));
   NextRun();
-  EXPECT_FALSE(Run(GenerationMode::PonerDesplazadas).Finished);
+  // One press ends the run: nothing is searched and "&Salir" is all that is left.
+  EXPECT_TRUE(Run(GenerationMode::PonerDesplazadas).Finished);
   EXPECT_TRUE(shell.Script.Tried.empty());
-  EXPECT_EQ(shell.Backups, 0);
+  EXPECT_EQ(shell.Dialog.Buttons, RunButtons::ExitOnly);
+  EXPECT_EQ(Unplaced(), std::vector<int>{SessionOf(lineA)});
 
   model.Displaced.Lines[0] = lineA;
   NextRun();
