@@ -1,7 +1,7 @@
 #include "generation/session_description.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 
 #include "generation/week_geometry.h"
 #include "model/effective_resources.h"
@@ -39,18 +39,20 @@ SessionDescription DescribeSession(const TimetableModel& model, int session) {
   CopyAbbrev(buffer, model.Teachers, EffectiveTeacher(*s), kTeacherColumn);
   CopyAbbrev(buffer, model.Rooms, EffectiveRoom(*s), kRoomColumn);
 
+  // The text goes into the incidents table too: numbers with a point whatever the locale.
   char number[16];
   const int unit = GeometryOf(model).Unit;
   if (const int span = SessionSpan(*s, unit); span > 0) {
-    std::snprintf(number, sizeof number, "%1.1f", static_cast<double>(span) / unit);
-    CopyTextAt(buffer, number, kLengthColumn);
+    const auto written = std::to_chars(number, number + sizeof number,
+                                       static_cast<double>(span) / unit, std::chars_format::fixed, 1);
+    CopyTextAt(buffer, std::string_view(number, written.ptr), kLengthColumn);
   }
   if (s->Kind != '\0') CopyTextAt(buffer, std::string_view(&s->Kind, 1), kKindColumn);
   const int32_t connection =
       IsConnectionNumber(s->FlexConnectionNumber) ? s->FlexConnectionNumber : s->ConnectionNumber;
   if (IsConnectionNumber(connection)) {
-    std::snprintf(number, sizeof number, "%d", static_cast<int>(connection));
-    CopyTextAt(buffer, number, kConnectionColumn);
+    const auto written = std::to_chars(number, number + sizeof number, connection);
+    CopyTextAt(buffer, std::string_view(number, written.ptr), kConnectionColumn);
   }
   SetFieldText(description.Text.data(), description.Text.size(),
                FieldText(buffer.data(), buffer.size()));

@@ -1,8 +1,7 @@
 #include "platform/dbf/field_codec.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/memo_file.h"
@@ -56,14 +55,18 @@ std::string EncodeNumber(const FieldDef& field, const Value& value) {
   const double scale = std::pow(10.0, field.Decimals);
   double rounded = std::round(*number * scale) / scale;
   if (rounded == 0) rounded = 0;  // no "-0"
+  // Never the C library's printf: under a locale with a decimal comma it would write "2,5",
+  // which no reader of the file takes for a number.
   char buffer[352];
-  std::snprintf(buffer, sizeof buffer, "%.*f", field.Decimals, rounded);
-  const std::size_t length = std::strlen(buffer);
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, field.Decimals);
+  const std::size_t length = error == std::errc() ? static_cast<std::size_t>(end - buffer) : sizeof buffer;
   if (length > static_cast<std::size_t>(field.Width)) {
     Refuse(field, "the number " + ValueToText(value) + " does not fit its " +
                       std::to_string(field.Width) + " characters");
   }
-  return std::string(static_cast<std::size_t>(field.Width) - length, ' ') + buffer;
+  return std::string(static_cast<std::size_t>(field.Width) - length, ' ') +
+         std::string(buffer, length);
 }
 
 std::string EncodeLogical(const FieldDef& field, const Value& value) {

@@ -1,8 +1,8 @@
 #include "platform/dbf/value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace zuriplan::dbf {
 
@@ -15,11 +15,23 @@ std::string_view TrimBlanks(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// Numbers become text with a decimal point whatever the process locale: the text goes into
+// files (a number set into a character field) and is read back with std::from_chars.
 std::string NumberToText(double number) {
   if (number == 0) return "0";  // no "-0"
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.15g", number);
-  return buffer;
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::general, 15);
+  return error == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// Zero-padded decimal digits of a non-negative value below 10^width.
+void AppendDigits(std::string& out, int value, int width) {
+  char buffer[8];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const std::size_t length = error == std::errc() ? static_cast<std::size_t>(end - buffer) : 0;
+  out.append(static_cast<std::size_t>(width) - std::min<std::size_t>(length, width), '0');
+  out.append(buffer, length);
 }
 
 }  // namespace
@@ -29,10 +41,11 @@ std::string ValueToText(const Value& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (const auto* logical = std::get_if<bool>(&value)) return *logical ? "T" : "F";
   if (const auto* date = std::get_if<Date>(&value)) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", date->Year % 10000, date->Month % 100,
-                  date->Day % 100);
-    return buffer;
+    std::string text;
+    AppendDigits(text, date->Year % 10000, 4);
+    AppendDigits(text, date->Month % 100, 2);
+    AppendDigits(text, date->Day % 100, 2);
+    return text;
   }
   return {};
 }

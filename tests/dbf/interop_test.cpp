@@ -1,5 +1,7 @@
 // Our tables against independent dBase code: Debian's dbfread reads what we write, and we read
 // what python-dbf writes, Windows-1252 texts included.
+#include <clocale>
+#include <cstdio>
 #include <string>
 
 #include "platform/text/cp1252.h"
@@ -48,6 +50,50 @@ TEST_F(InteropTest, DbfreadReadsTheRowsWeWrite) {
             "MAT|Matemáticas ½|3|2.5|true|2024-09-16\n"
             "LEN|Lengua|null|0.0|false|null\n"
             "HIS|Historia, más larga|-12|0.333333|null|null\n");
+}
+
+// The process locale as Qt sets it from a Spanish environment, restored at the end.
+class SpanishLocale {
+ public:
+  SpanishLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
+    set_ = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr;
+  }
+  ~SpanishLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
+  SpanishLocale(const SpanishLocale&) = delete;
+  SpanishLocale& operator=(const SpanishLocale&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  std::string previous_;
+  bool set_ = false;
+};
+
+TEST_F(InteropTest, NumbersKeepTheirDecimalPointUnderASpanishLocale) {
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  ASSERT_STREQ(probe, "2,5") << "the locale writes a decimal comma";
+
+  // A number set into a character field is stored as its text.
+  MakeTable("Pesos",
+            {FieldDef::Character("TEXTO", 10), FieldDef::Float("HORA"), FieldDef::Number("PESO", 6, 2)},
+            {{1.25, 2.5, 1.25}, {std::string("0.5"), -2.5, std::string("1.25")}});
+  auto table = OpenTable("Pesos");
+  EXPECT_EQ(Column(*table, "TEXTO"), (Texts{"1.25", "0.5"}));
+  table->First();
+  EXPECT_EQ(table->FieldByName("HORA").AsFloat(), 2.5);
+  EXPECT_EQ(table->FieldByName("PESO").AsFloat(), 1.25);
+  table->Next();
+  EXPECT_EQ(table->FieldByName("HORA").AsFloat(), -2.5);
+  EXPECT_EQ(table->FieldByName("PESO").AsFloat(), 1.25);
+  table->Close();
+
+  if (!HasModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
+  EXPECT_EQ(RunScript("read_with_dbfread.py", dir / "Pesos.dbf"),
+            "TEXTO C 10 0|HORA N 19 6|PESO N 6 2\n"
+            "1.25|2.5|1.25\n"
+            "0.5|-2.5|1.25\n");
 }
 
 TEST_F(InteropTest, WeReadTheRowsPythonDbfWrites) {
