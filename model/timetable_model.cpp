@@ -271,6 +271,12 @@ void ClearAssignmentExtras(TimetableModel& model) {
   std::fill(model.AssignmentExtras.begin(), model.AssignmentExtras.end(), AssignmentExtra{});
 }
 
+int ResourceTable::InUse() const {
+  const int slots = std::clamp(Count, 0, Capacity());
+  return static_cast<int>(std::count_if(Records.begin(), Records.begin() + slots,
+                                        [](const Resource& r) { return r.Id != kNone; }));
+}
+
 int RingFirstMember(const TimetableModel& model, int s) {
   int first = -1;
   int bestPosition = 1000;  // positions from 1000 on never count

@@ -72,6 +72,8 @@ struct ResourceTable {
   Resource& operator[](int i) { return Records[i]; }
   const Resource& operator[](int i) const { return Records[i]; }
   int Capacity() const { return static_cast<int>(Records.size()); }
+  // The slots below Count that hold a record: a freed slot still counts in Count.
+  int InUse() const;
 };
 
 // A member of a flexible connection that the last build of its grid could not lay whole: its

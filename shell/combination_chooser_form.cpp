@@ -179,7 +179,7 @@ void TFormCambios::ShowRow(int k) {
   const TimetableModel& model = review_.Model;
   if (!IsReal(k, model.Combinations.Count)) return;
   const Combination& row = model.Combinations.Rows[k];
-  const int teachers = model.Teachers.Count;
+  const int teachers = model.Teachers.InUse();
   labValor->setText(Figure("%.1f", row.Score));
   labHuecosp->setText(Figure("%.1f", row.Gaps));
   // No teachers, no mean: a division by zero would show "inf" or "nan".

@@ -39,6 +39,8 @@ class CombinationReviewTest : public ::testing::Test {
     PutResource(model.Groups, 0, "1A");
     PutResource(model.Teachers, 0, "ANA");
     PutResource(model.Teachers, 1, "LUIS");
+    PutResource(model.Teachers, 2, "EVA");
+    model.Teachers[2].Id = kNone;  // freed: the slots in use are two, their high-water mark three
     PutResource(model.Rooms, 0, "LAB");
     PutAssignment(model, 0, 0, 0, 0);
     PutAssignment(model, 1, 1, 0, 1, 7);
