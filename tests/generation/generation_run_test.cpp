@@ -9,6 +9,7 @@
 #include "generation/run_generation.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
+#include "tests/support/grid_consistency.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -57,16 +58,8 @@ class GenerationRunTest : public OrganisingFixture {
                        [&](const std::string& b) { return b.find(words) != std::string::npos; });
   }
 
-  // Every group and teacher cell holds at most the session that the session table places there.
   void ExpectGridsMatchSessions() const {
-    for (ResourceKind kind : {ResourceKind::Group, ResourceKind::Teacher})
-      for (int r = 0; r < model.Resources(kind).Count; ++r)
-        for (int cell = 0; cell < model.Parameters.CellsInUse(); ++cell) {
-          const int held = model.Resources(kind).Grids[r][cell];
-          if (held < 0) continue;
-          ASSERT_LE(held, model.LastSession);
-          EXPECT_NE(model.Sessions[held].StartCell, -1) << "grid cell of an unplaced session";
-        }
+    testing::ExpectGridsMatchSessions(model, /*checkClashes=*/true);
   }
 
   const char* teachers[6] = {"T1", "T2", "T3", "T4", "T5", "T6"};

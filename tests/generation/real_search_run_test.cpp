@@ -62,6 +62,30 @@ class RealSearchRunTest : public OrganisingFixture {
         model.Assignments[AddTimedLine(lines[subject].Hours, spec)].Subject = subject;
       }
     }
+    // Optional subjects taught to both groups at once: an ordinary connection of two one-hour
+    // sessions, and a flexible one of two levels whose second hour is a block of two. Every
+    // member of a connection column holds its ring's first place.
+    PutSubjectName(model, 5, "REL");
+    PutSubjectName(model, 6, "OPT");
+    PutResource(model.Teachers, 6, "T7");
+    PutResource(model.Teachers, 7, "T8");
+    model.Teachers[6].MaxHours = model.Teachers[7].MaxHours = 4;
+    const struct {
+      const char* Hours;
+      LineSpec Spec;
+      int Subject;
+    } connected[] = {
+        {"2", {.Subject = "REL", .Group = "1A", .Teacher = "T7", .Sessions = "11",
+               .Connected = "11", .Number = 5}, 5},
+        {"2", {.Subject = "REL", .Group = "1B", .Teacher = "T8", .Room = "R3", .Sessions = "11",
+               .Connected = "11", .Number = 5}, 5},
+        {"3", {.Subject = "OPT", .Group = "1A", .Teacher = "T8", .Sessions = "12",
+               .Connected = "12", .Flex = 9, .Level = 1}, 6},
+        {"3", {.Subject = "OPT", .Group = "1B", .Teacher = "T7", .Sessions = "12",
+               .Connected = "12", .Flex = 9, .Level = 2}, 6},
+    };
+    for (const auto& line : connected)
+      model.Assignments[AddTimedLine(line.Hours, line.Spec)].Subject = line.Subject;
   }
 
   RunSummary Run(GenerationMode mode) {
