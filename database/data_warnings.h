@@ -15,7 +15,8 @@ namespace zuriplan {
 // stores each used resource's load ratio (load / usable cells) in terms when it has usable
 // cells. Needs the connections built (the AssignmentExtra records).
 // The line's availability merged with those of its teacher, group and room (and of every line of
-// its connection) on a free grid: the cells organising may use.
+// its connection) on a free grid: the cells organising may use. Their restriction codes are merged
+// too, as the generation merges them: a cell a code forbids is no cell the line can have.
 AvailabilityGrid LineAvailability(const TimetableModel& model, int slot);
 
 void AddDataWarnings(CheckContext& context, Host& host, const Settings& settings,

@@ -25,8 +25,9 @@ struct DayLoads {
   }
 };
 
-// Each session the teacher's grid holds is counted once with its length, however many cells it
-// covers; the judged session's own ring is left out, as the caller adds it.
+// Each session the teacher's grid holds is counted with its length once per run of cells it
+// covers, however long the run: a class is a session, not a cell. The judged session's own ring
+// is left out, as the caller adds it.
 DayLoads LoadsOf(const TimetableModel& model, const WeekGeometry& week, const OccupancyGrid& grid,
                  OwnRing& own) {
   DayLoads loads;

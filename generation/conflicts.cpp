@@ -121,7 +121,8 @@ int SameSubjectThatDay(const TimetableModel& model, const Session& s, const Week
 }
 
 // The group, teacher and room cells of the member: every ring in the way is displaced. At the
-// last cell an undetermined teacher and an open room list are chosen.
+// last cell an undetermined teacher and an open room list are chosen, but never for a member
+// whose teacher or room is set by hand: the hand-set one is the one it takes.
 int ResourcesInWay(GenerationContext& run, int session, const MemberCells& cells,
                    ConflictList& conflicts, int preferenceLevel) {
   TimetableModel& model = run.Model;
