@@ -147,6 +147,8 @@ class Table {
   bool Filtered() const { return filtered_; }
 
   Bookmark GetBookmark();
+  // The row at position among the rows shown, without moving; invalid when there is none.
+  Bookmark BookmarkAt(int position);
   // False, not moving, when the row is no longer shown.
   bool GotoBookmark(const Bookmark& bookmark);
 

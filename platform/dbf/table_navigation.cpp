@@ -310,6 +310,13 @@ Bookmark Table::GetBookmark() {
   return {current_};
 }
 
+Bookmark Table::BookmarkAt(int position) {
+  CheckActive();
+  Sync();
+  if (position < 0 || position >= static_cast<int>(view_.Rows().size())) return {};
+  return {view_.Rows()[static_cast<std::size_t>(position)]};
+}
+
 bool Table::GotoBookmark(const Bookmark& bookmark) {
   CheckActive();
   if (!CheckBrowseMode()) return false;

@@ -1,5 +1,6 @@
 // Moving over a table's rows: order by index, search by key, ranges, filters, bookmarks,
 // master-detail links, look-up fields and several cursors on one file.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -167,7 +168,12 @@ TEST_F(GroupsTest, BookmarksReturnToARowWhileItIsShown) {
   groups->SetIndexName("N");
   ASSERT_TRUE(groups->Locate("ABREV", std::string("1B")));
   const Bookmark bookmark = groups->GetBookmark();
+  const Texts order = Column(*groups, "ABREV");
+  const int position = static_cast<int>(std::find(order.begin(), order.end(), "1B") - order.begin());
   groups->First();
+  EXPECT_EQ(groups->BookmarkAt(position).RecordNumber, bookmark.RecordNumber);  // without moving
+  EXPECT_EQ(groups->Position(), 0);
+  EXPECT_FALSE(groups->BookmarkAt(groups->RecordCount()).IsValid());
   ASSERT_TRUE(groups->GotoBookmark(bookmark));
   EXPECT_EQ(Abbrev(), "1B");
 
