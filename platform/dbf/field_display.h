@@ -13,6 +13,8 @@ struct FieldDisplay {
   std::string Title{};   // UTF-8; "~" breaks it into lines; empty shows the field name
   bool Visible = true;
   std::string EditMask{};  // the grid's picture mask, UTF-8 ("*3[#,½]"); empty for none
+  int DisplayWidth = 0;    // column width in characters of the grid font; 0: the field's width,
+                           // or its title's when that is wider
 
   bool operator==(const FieldDisplay&) const = default;
 };

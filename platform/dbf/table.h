@@ -163,6 +163,8 @@ class Table {
 
   // --- Fields of the current row.
   int FieldCount() const;
+  // The number of the field named name (any letter case) for FieldAt and ValueAt, or -1.
+  int FieldIndex(std::string_view name) const;
   Field FieldAt(int index);
   Field FieldByName(std::string_view name);
   std::optional<Field> FindField(std::string_view name);
@@ -212,7 +214,6 @@ class Table {
   std::string Label() const;
   void CheckActive() const;
   const FieldDef& FieldDefAt(int index) const;
-  int FieldIndex(std::string_view name) const;
   int StoreFieldIndex(std::string_view name) const;
   Value FieldValue(int index);
   Value RecordFieldValue(std::string_view record, int index);

@@ -6,26 +6,10 @@
 
 #include "platform/text/cp1252.h"
 #include "tests/dbf/dbf_test_support.h"
-#include "tests/support/command_output.h"
+#include "tests/dbf/python_dbf_scripts.h"
 
 namespace zuriplan::dbf::testing {
 namespace {
-
-constexpr const char* kPython = "/usr/bin/python3";
-
-// The scripts stand beside this test.
-std::string Script(const char* name) { return std::string(ZURIPLAN_TESTS) + "/dbf/" + name; }
-
-bool HasModule(const char* module) {
-  return zuriplan::testing::CommandSucceeds(std::string(kPython) + " -c 'import " + module + "'");
-}
-
-// Runs the Python script with the path and returns what it printed, or fails the test.
-std::string RunScript(const char* script, const std::filesystem::path& path) {
-  using zuriplan::testing::ShellQuoted;
-  return zuriplan::testing::CommandOutput(std::string(kPython) + " " + ShellQuoted(Script(script)) +
-                                          " " + ShellQuoted(path.string()));
-}
 
 using InteropTest = DbfTest;
 

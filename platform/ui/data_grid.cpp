@@ -1,0 +1,317 @@
+#include "platform/ui/data_grid.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/data_grid_delegate.h"
+
+namespace zuriplan {
+
+DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWidget* parent)
+    : QTableView(parent), model_(new DataGridModel(table, this)), host_(host), texts_(texts) {
+  setModel(model_);
+  setItemDelegate(new DataGridDelegate(*this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                  QAbstractItemView::EditKeyPressed);
+  setSortingEnabled(false);
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+  horizontalHeader()->setSectionsClickable(true);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (OnTitleClick && column >= 0 && column < model_->columnCount()) OnTitleClick(model_->ColumnField(column).Name);
+  });
+  connect(model_, &DataGridModel::TableChanged, this, [this] { FollowTable(); });
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] { ApplyColumnWidths(); });
+  SetOptions(options_);
+  ApplyColumnWidths();
+  FollowTable();
+}
+
+void DataGrid::SetOptions(const DataGridOptions& options) {
+  options_ = options;
+  if (options_.ReadOnly) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+  } else {
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed);
+  }
+  verticalHeader()->setVisible(options_.Indicator);
+  setSelectionBehavior(options_.RowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  horizontalHeader()->setSectionResizeMode(options_.ColumnResize ? QHeaderView::Interactive : QHeaderView::Fixed);
+  ApplyColours();
+}
+
+void DataGrid::ApplyColours() {
+  QPalette colours = palette();
+  const QPalette standard = QApplication::palette(this);
+  colours.setColor(QPalette::Base, options_.CellColour.isValid() ? options_.CellColour : standard.color(QPalette::Base));
+  setAlternatingRowColors(options_.AlternateColour.isValid());
+  if (options_.AlternateColour.isValid()) colours.setColor(QPalette::AlternateBase, options_.AlternateColour);
+  setPalette(colours);
+  QPalette titles = horizontalHeader()->palette();
+  titles.setColor(QPalette::Button, options_.TitleColour.isValid() ? options_.TitleColour : standard.color(QPalette::Button));
+  titles.setColor(QPalette::Window, titles.color(QPalette::Button));
+  horizontalHeader()->setPalette(titles);
+  verticalHeader()->setPalette(titles);
+}
+
+void DataGrid::SetFieldEditor(const std::string& field, FieldEditor editor) {
+  editors_[AsciiUpper(field)] = std::move(editor);
+}
+
+const FieldEditor* DataGrid::EditorOf(const std::string& field) const {
+  const auto found = editors_.find(AsciiUpper(field));
+  return found == editors_.end() ? nullptr : &found->second;
+}
+
+void DataGrid::ReadColumns() { model_->ReadColumns(); }
+
+int DataGrid::ColumnWidth(int column) const {
+  const dbf::FieldDisplay& display = model_->ColumnField(column);
+  int characters = display.DisplayWidth;
+  if (characters <= 0) {
+    try {
+      characters = Table().FieldByName(display.Name).Def().Width;
+    } catch (const dbf::DbfError&) {
+      characters = 1;
+    }
+    for (const std::string& line : dbf::TitleLines(display))
+      characters = std::max(characters, static_cast<int>(Cp1252Length(line)));
+  }
+  // A character of the grid font is the width of a digit; a little room either side.
+  return characters * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
+}
+
+void DataGrid::ApplyColumnWidths() {
+  for (int column = 0; column < model_->columnCount(); ++column) setColumnWidth(column, ColumnWidth(column));
+}
+
+void DataGrid::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) {
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setFont(font());
+    ApplyColumnWidths();
+  }
+}
+
+std::string DataGrid::CurrentField() const {
+  const int column = currentIndex().column();
+  return column >= 0 && column < model_->columnCount() ? model_->ColumnField(column).Name : std::string();
+}
+
+void DataGrid::SetCurrentField(const std::string& field) {
+  const int column = model_->ColumnOf(field);
+  if (column < 0) return;
+  const int row = std::max(model_->CurrentRow(), 0);
+  if (row < model_->rowCount()) setCurrentIndex(model_->index(row, column));
+}
+
+// Puts the current cell on the table's row, keeping the column.
+void DataGrid::FollowTable() {
+  if (Table().ControlsDisabled()) return;
+  const int row = model_->CurrentRow();
+  const int column = std::max(currentIndex().column(), 0);
+  following_ = true;
+  if (row >= 0 && row < model_->rowCount() && column < model_->columnCount()) {
+    if (currentIndex().row() != row || currentIndex().column() != column)
+      selectionModel()->setCurrentIndex(model_->index(row, column), QItemSelectionModel::ClearAndSelect);
+  } else {
+    selectionModel()->clearCurrentIndex();
+  }
+  following_ = false;
+  viewport()->update();
+  if (row != lastRow_) {
+    lastRow_ = row;
+    if (OnRowChanged) OnRowChanged();
+  }
+}
+
+bool DataGrid::MoveTableToRow(int row) {
+  dbf::Table& table = Table();
+  try {
+    if (row == model_->CurrentRow()) return true;
+    // A row below one being inserted stands one position higher among the table's rows.
+    const bool inserting = table.State() == dbf::TableState::Insert;
+    const int position = inserting && row > table.Position() ? row - 1 : row;
+    return table.GotoBookmark(table.BookmarkAt(position));
+  } catch (const dbf::DbfError&) {
+    return false;
+  }
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (following_ || !current.isValid()) return;
+  if (current.row() != model_->CurrentRow() && !MoveTableToRow(current.row())) {
+    // Refused (a post the table would not take): the grid stays on the table's row.
+    following_ = true;
+    const int row = model_->CurrentRow();
+    if (row >= 0) selectionModel()->setCurrentIndex(model_->index(row, previous.isValid() ? previous.column() : 0),
+                                                    QItemSelectionModel::ClearAndSelect);
+    following_ = false;
+    return;
+  }
+  FollowTable();
+  if (current.column() != previous.column() && OnCellChanged) OnCellChanged();
+}
+
+bool DataGrid::IsRowSelected(int row) const {
+  if (SelectedRows.empty()) return false;
+  try {
+    dbf::Table& table = Table();
+    const bool inserting = table.State() == dbf::TableState::Insert;
+    if (inserting && row == table.Position()) return false;
+    const dbf::Bookmark mark = table.BookmarkAt(inserting && row > table.Position() ? row - 1 : row);
+    return std::any_of(SelectedRows.begin(), SelectedRows.end(),
+                       [&](const dbf::Bookmark& b) { return b.RecordNumber == mark.RecordNumber && mark.IsValid(); });
+  } catch (const dbf::DbfError&) {
+    return false;
+  }
+}
+
+std::optional<CellColours> DataGrid::ColoursAt(int row, int column) const {
+  if (!CellColoursOf || column < 0 || column >= model_->columnCount()) return std::nullopt;
+  const bool focused = currentIndex().row() == row && currentIndex().column() == column;
+  return CellColoursOf(row, model_->ColumnField(column).Name, IsRowSelected(row), focused);
+}
+
+void DataGrid::MoveToNextCell() {
+  const QModelIndex at = currentIndex();
+  if (!at.isValid()) return;
+  if (at.column() + 1 < model_->columnCount()) {
+    setCurrentIndex(model_->index(at.row(), at.column() + 1));
+  } else if (at.row() + 1 < model_->rowCount()) {
+    setCurrentIndex(model_->index(at.row() + 1, 0));
+  }
+}
+
+void DataGrid::DeleteCurrentRow() {
+  dbf::Table& table = Table();
+  try {
+    if (!table.Active() || table.Position() < 0) return;
+    if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
+                          MessageButtons::YesNo) != MessageResult::Yes)
+      return;
+    table.Delete();
+  } catch (const dbf::DbfError&) {
+  }
+}
+
+// Gives the form's key handler a typed character; true when the event was dealt with here.
+bool DataGrid::FilterTypedKey(QObject* receiver, QKeyEvent* event) {
+  if (!OnKeyPress || replayingKey_ || event->text().size() != 1 || !event->text()[0].isPrint()) return false;
+  QChar character = event->text()[0];
+  if (!OnKeyPress(character)) return true;
+  if (character == event->text()[0]) return false;
+  QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers(), QString(character));
+  replayingKey_ = true;
+  if (receiver == this) {
+    keyPressEvent(&replaced);
+  } else {
+    QApplication::sendEvent(receiver, &replaced);
+  }
+  replayingKey_ = false;
+  return true;
+}
+
+bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched != this && FilterTypedKey(watched, static_cast<QKeyEvent*>(event)))
+    return true;
+  return QTableView::eventFilter(watched, event);
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+  if (FilterTypedKey(this, event)) return;
+  dbf::Table& table = Table();
+  try {
+    const bool editing = state() == QAbstractItemView::EditingState;
+    if (!editing && table.Active()) {
+      const bool canWrite = !options_.ReadOnly && !table.ReadOnly();
+      const bool onLastRow = currentIndex().row() == model_->rowCount() - 1;
+      switch (event->key()) {
+        case Qt::Key_Down:
+          if (options_.AppendOnDown && canWrite && (onLastRow || model_->rowCount() == 0) &&
+              !(table.State() == dbf::TableState::Insert && !table.Modified())) {
+            table.Append();
+            return;
+          }
+          break;
+        case Qt::Key_Insert:
+          if (canWrite) table.Insert();
+          return;
+        case Qt::Key_Delete:
+          if (canWrite && (event->modifiers() & Qt::ControlModifier)) {
+            DeleteCurrentRow();
+            return;
+          }
+          break;
+        case Qt::Key_Escape:
+          if (table.State() != dbf::TableState::Browse) table.Cancel();
+          return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+          if (options_.EnterToNextCell) MoveToNextCell();
+          return;
+        default: break;
+      }
+    }
+  } catch (const dbf::DbfError&) {
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  QTableView::closeEditor(editor, hint);
+  if (hint == QAbstractItemDelegate::SubmitModelCache && options_.EnterToNextCell) MoveToNextCell();
+}
+
+void DataGrid::keyReleaseEvent(QKeyEvent* event) {
+  QTableView::keyReleaseEvent(event);
+  if (OnKeyRelease) OnKeyRelease(event->key(), event->modifiers());
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+  QTableView::mousePressEvent(event);
+  if (OnMousePress) OnMousePress(event->button(), event->modifiers());
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  if (OnDoubleClick) OnDoubleClick();
+}
+
+void DataGrid::focusInEvent(QFocusEvent* event) {
+  QTableView::focusInEvent(event);
+  if (focusInEditor_) {
+    focusInEditor_ = false;
+    return;
+  }
+  if (OnEnter) OnEnter();
+}
+
+void DataGrid::focusOutEvent(QFocusEvent* event) {
+  QTableView::focusOutEvent(event);
+  // Focus going to a cell editor stays inside the grid.
+  const QWidget* next = QApplication::focusWidget();
+  focusInEditor_ = next != nullptr && isAncestorOf(next);
+  if (OnExit && !focusInEditor_) OnExit();
+}
+
+void DataGrid::paintEvent(QPaintEvent* event) {
+  // While the table's controls are disabled a walk is going on: its rows are not shown.
+  if (Table().ControlsDisabled()) return;
+  QTableView::paintEvent(event);
+}
+
+}  // namespace zuriplan

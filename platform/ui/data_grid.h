@@ -1,0 +1,131 @@
+// A data-aware grid over a table cursor: the visible display fields as columns, one row per
+// row the table shows. The table is the one truth: the grid follows its moves and changes, and
+// a click or key moves the table; a move the table refuses leaves both where they were. Typing
+// edits a cell; its text goes into the field when the cell is left or Enter is pressed, and
+// leaving the row posts it. The grid never sorts: a title click is the form's to handle.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QStringList>
+#include <QTableView>
+
+#include "platform/dbf/table.h"
+#include "platform/ui/data_grid_model.h"
+#include "platform/ui/dialog_texts.h"
+#include "platform/ui/host.h"
+
+class QComboBox;
+
+namespace zuriplan {
+
+struct DataGridOptions {
+  bool ReadOnly = false;
+  bool Indicator = false;        // the fixed column before the fields, marking the current row
+  bool RowSelect = false;        // the whole current row shows selected
+  bool ColumnResize = true;
+  bool AppendOnDown = true;      // Down on the last row appends a row
+  bool EnterToNextCell = true;
+  QColor TitleColour{};          // invalid: the style's own
+  QColor CellColour{};
+  QColor AlternateColour{};      // every second row; invalid: none
+};
+
+struct CellColours {
+  QColor Background{};  // invalid: the grid's own
+  QColor Text{};
+};
+
+// How a field's cell is edited, when not as text under its display field's mask.
+struct FieldEditor {
+  enum class Kind { List, Spin, Custom };
+  Kind kind = Kind::List;
+  QStringList Items{};          // List: the values offered, as stored
+  int Minimum = 0;              // Spin
+  int Maximum = 0;
+  // Custom: makes the editor widget (a look-up box); its user property carries the text.
+  std::function<QWidget*(QWidget* parent)> Make{};
+};
+
+class DataGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWidget* parent = nullptr);
+
+  dbf::Table& Table() const { return model_->Table(); }
+  DataGridModel& Model() const { return *model_; }
+
+  void SetOptions(const DataGridOptions& options);
+  const DataGridOptions& Options() const { return options_; }
+  void SetFieldEditor(const std::string& field, FieldEditor editor);
+  const FieldEditor* EditorOf(const std::string& field) const;
+  // Reads the display fields again after the form changed them.
+  void ReadColumns();
+
+  // The field of the current column; setting it moves the current cell along the row.
+  std::string CurrentField() const;
+  void SetCurrentField(const std::string& field);
+
+  // The rows the form marked, painted through CellColoursOf as selected whatever the order.
+  std::vector<dbf::Bookmark> SelectedRows;
+
+  // --- Handlers of the form.
+  std::function<void(const std::string& field)> OnTitleClick;
+  std::function<std::optional<CellColours>(int position, const std::string& field, bool selected,
+                                           bool focusedCell)> CellColoursOf;
+  std::function<void()> OnCellChanged;
+  std::function<void()> OnRowChanged;
+  std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)> OnMousePress;
+  std::function<void()> OnDoubleClick;
+  // A typed character before the cell editor sees it: may change it; false swallows it.
+  std::function<bool(QChar& character)> OnKeyPress;
+  std::function<void(int key, Qt::KeyboardModifiers modifiers)> OnKeyRelease;
+  std::function<void()> OnEnter;
+  std::function<void()> OnExit;
+
+  // What the colour callback gives for a cell, as painting uses it.
+  std::optional<CellColours> ColoursAt(int row, int column) const;
+  bool IsRowSelected(int row) const;
+
+ protected:
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  friend class DataGridDelegate;
+  void FollowTable();
+  void ApplyColumnWidths();
+  void ApplyColours();
+  bool MoveTableToRow(int row);
+  void MoveToNextCell();
+  void DeleteCurrentRow();
+  bool FilterTypedKey(QObject* receiver, QKeyEvent* event);
+  int ColumnWidth(int column) const;
+
+  DataGridModel* model_;
+  Host& host_;
+  const DialogTexts& texts_;
+  DataGridOptions options_;
+  std::map<std::string, FieldEditor> editors_;  // by upper-case field name
+  bool following_ = false;
+  bool replayingKey_ = false;
+  bool focusInEditor_ = false;
+  int lastRow_ = -1;
+};
+
+}  // namespace zuriplan

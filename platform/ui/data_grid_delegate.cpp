@@ -1,0 +1,84 @@
+#include "platform/ui/data_grid_delegate.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/picture_mask_validator.h"
+
+namespace zuriplan {
+
+DataGridDelegate::DataGridDelegate(DataGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+
+namespace {
+
+// A text box under the field's mask, taking no more characters than the field holds.
+QWidget* TextEditor(dbf::Table& table, const dbf::FieldDisplay& display, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame(false);
+  try {
+    edit->setMaxLength(table.FieldByName(display.Name).Def().Width);
+  } catch (const dbf::DbfError&) {
+  }
+  edit->setValidator(PictureMaskValidator::ForMask(display.EditMask, edit));
+  return edit;
+}
+
+}  // namespace
+
+QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const {
+  const dbf::FieldDisplay& display = grid_.Model().ColumnField(index.column());
+  const FieldEditor* editor = grid_.EditorOf(display.Name);
+  QWidget* widget = nullptr;
+  if (editor == nullptr) {
+    widget = TextEditor(grid_.Table(), display, parent);
+  } else if (editor->kind == FieldEditor::Kind::List) {
+    auto* list = new QComboBox(parent);
+    list->addItems(editor->Items);
+    widget = list;
+  } else if (editor->kind == FieldEditor::Kind::Spin) {
+    auto* spin = new QSpinBox(parent);
+    spin->setRange(editor->Minimum, editor->Maximum);
+    widget = spin;
+  } else {
+    widget = editor->Make(parent);
+  }
+  // The form's key handler sees typed characters before the editor does.
+  widget->installEventFilter(&grid_);
+  return widget;
+}
+
+void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  const QString text = index.data(Qt::EditRole).toString();
+  if (auto* list = qobject_cast<QComboBox*>(editor); list && !list->isEditable()) {
+    // A blank field stands for the blank item (" ").
+    const int item = list->findText(text.isEmpty() ? QStringLiteral(" ") : text);
+    list->setCurrentIndex(item >= 0 ? item : 0);
+    return;
+  }
+  if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+    spin->setValue(text.toInt());
+    return;
+  }
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  const std::optional<CellColours> colours = grid_.ColoursAt(index.row(), index.column());
+  if (!colours) return;
+  if (colours->Background.isValid()) {
+    option->backgroundBrush = colours->Background;
+    // The form's colour stands for the selection too.
+    option->palette.setColor(QPalette::Highlight, colours->Background);
+  }
+  if (colours->Text.isValid()) {
+    option->palette.setColor(QPalette::Text, colours->Text);
+    option->palette.setColor(QPalette::HighlightedText, colours->Text);
+  }
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,28 @@
+// The cells of a data grid: their editors (a masked text box, a fixed list, a spin box or the
+// form's own widget) and their colours from the form's callback.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+namespace zuriplan {
+
+class DataGrid;
+
+class DataGridDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  explicit DataGridDelegate(DataGrid& grid);
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
+ private:
+  DataGrid& grid_;
+};
+
+}  // namespace zuriplan

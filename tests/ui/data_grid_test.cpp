@@ -1,0 +1,270 @@
+// The data grid over a table cursor: columns, rows following the table, the current row both
+// ways, editing and posting, colours and the form's handlers.
+#include "platform/ui/data_grid.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+
+#include "tests/dbf/python_dbf_scripts.h"
+#include "tests/ui/ui_tables.h"
+
+namespace zuriplan::dbf::testing {
+namespace {
+
+class DataGridTest : public UiTableTest {
+ protected:
+  DataGridTest() : grid(*asig, host, texts) { grid.resize(700, 220); }
+
+  std::vector<std::string> GridColumn(int column) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < grid.Model().rowCount(); ++row)
+      texts.push_back(grid.Model().CellText(row, column).toStdString());
+    return texts;
+  }
+  QString Title(int column) { return grid.Model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
+  int Column(const char* field) { return grid.Model().ColumnOf(field); }
+
+  DataGrid grid;
+};
+
+TEST_F(DataGridTest, ColumnsShowVisibleFieldsWithTheirTitlesAndWidths) {
+  ASSERT_EQ(grid.Model().columnCount(), 7);  // ID hidden
+  EXPECT_EQ(Title(0), "Nº");
+  EXPECT_EQ(Title(5), "Nº\nHor");
+  EXPECT_TRUE(grid.Model().HasTwoLineTitles());
+  EXPECT_EQ(Column("ID"), -1);
+
+  const int digit = grid.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  EXPECT_EQ(grid.columnWidth(Column("ASIG")), 5 * digit + 8);  // the title "Asig." is wider than 4
+  EXPECT_EQ(grid.columnWidth(Column("N")), 6 * digit + 8);     // N(6) is wider than its title
+
+  asig->FindDisplayField("ASIG")->DisplayWidth = 12;
+  asig->FindDisplayField("PROF")->Visible = false;
+  asig->FindDisplayField("ID")->Visible = true;
+  grid.ReadColumns();
+  EXPECT_EQ(grid.columnWidth(Column("ASIG")), 12 * digit + 8);
+  EXPECT_EQ(Column("PROF"), -1);
+  EXPECT_EQ(Column("ID"), 6);
+}
+
+TEST_F(DataGridTest, RowsFollowTheTablesFilterRangeMasterLinkAndOrder) {
+  auto names = OpenTable("nomasg");  // a master whose ABREV the detail's ASIG must hold
+  const struct {
+    const char* What;
+    std::function<void()> Change;
+    std::vector<std::string> Expected;
+  } cases[] = {
+      {"order", [&] { asig->SetIndexName("ASIG"); }, {"HIS", "ING", "LEN", "MAT"}},
+      {"filter", [&] {
+         asig->SetFilter(RowFilter::Equals("GRUP", std::string("1B")));
+         asig->SetFiltered(true);
+       }, {"HIS", "ING"}},
+      {"range", [&] { asig->SetRange({2.0}, {3.0}); }, {"LEN", "HIS"}},
+      {"master", [&] {
+         names->Locate("ABREV", std::string("LEN"));
+         asig->SetMasterLink(*names, "ABREV", "ASIG");
+       }, {"LEN"}},
+      {"master moved", [&] {
+         asig->SetMasterLink(*names, "ABREV", "ASIG");
+         names->Locate("ABREV", std::string("ING"));
+       }, {"ING"}},
+  };
+  for (const auto& c : cases) {
+    asig->ClearMasterLink();
+    asig->SetFiltered(false);
+    asig->SetIndexName("N");
+    c.Change();
+    EXPECT_EQ(GridColumn(Column("ASIG")), c.Expected) << c.What;
+  }
+  asig->ClearMasterLink();
+  EXPECT_EQ(GridColumn(Column("ASIG")), (std::vector<std::string>{"MAT", "LEN", "HIS", "ING"}));
+  EXPECT_EQ(grid.Model().CellText(3, Column("NHORAS")).toStdString(), "1½");
+}
+
+TEST_F(DataGridTest, TheCurrentRowFollowsTheTableAndMovesIt) {
+  int rowChanges = 0;
+  grid.OnRowChanged = [&] { ++rowChanges; };
+  ASSERT_TRUE(asig->MoveTo(2));
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  EXPECT_EQ(rowChanges, 1);
+
+  grid.setCurrentIndex(grid.Model().index(1, Column("PROF")));
+  EXPECT_EQ(asig->Position(), 1);
+  EXPECT_EQ(grid.CurrentField(), "PROF");
+  grid.SetCurrentField("GRUP");
+  EXPECT_EQ(grid.currentIndex().column(), Column("GRUP"));
+  EXPECT_EQ(rowChanges, 2);
+
+  // A row being inserted shows at its position, with the rows after it one further down.
+  ASSERT_TRUE(asig->Insert());
+  EXPECT_EQ(grid.Model().rowCount(), 5);
+  EXPECT_EQ(grid.currentIndex().row(), 1);
+  EXPECT_EQ(GridColumn(Column("ASIG")), (std::vector<std::string>{"MAT", "", "LEN", "HIS", "ING"}));
+  EXPECT_EQ(grid.Model().headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "*");
+  // Leaving the untouched row drops it.
+  grid.setCurrentIndex(grid.Model().index(3, 0));
+  EXPECT_EQ(asig->State(), TableState::Browse);
+  EXPECT_EQ(Cp1252ToUtf8(asig->FieldByName("ASIG").AsString()), "HIS");
+  EXPECT_EQ(grid.Model().rowCount(), 4);
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+}
+
+TEST_F(DataGridTest, AWalkWithTheControlsDisabledIsUnseenUntilTheyAreEnabled) {
+  int rowChanges = 0;
+  grid.OnRowChanged = [&] { ++rowChanges; };
+  asig->DisableControls();
+  for (asig->First(); !asig->Eof(); asig->Next()) {
+  }
+  asig->Prior();
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+  EXPECT_EQ(rowChanges, 0);
+  asig->EnableControls();
+  EXPECT_EQ(grid.currentIndex().row(), 2);
+  EXPECT_EQ(rowChanges, 1);
+}
+
+TEST_F(DataGridTest, TypedTextGoesIntoTheFieldAndPostsWhenTheRowIsLeft) {
+  if (!HasModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
+  // The form turns a typed double quote into the half sign.
+  grid.OnKeyPress = [](QChar& character) {
+    if (character == '"') character = QChar(0xBD);
+    return true;
+  };
+  ShowActive(grid);
+  grid.setCurrentIndex(grid.Model().index(1, Column("NHORAS")));
+  PressKey(grid, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  TypeText(grid, "2\"");
+  EXPECT_EQ(editor->text(), "2½");
+  PressKey(grid, Qt::Key_Return);  // to the next cell
+  EXPECT_EQ(asig->State(), TableState::Edit);
+  EXPECT_EQ(grid.CurrentField(), "TIPO");
+
+  grid.setCurrentIndex(grid.Model().index(1, Column("ASIG")));
+  TypeText(grid, "FIS");  // typing starts the editor with the first key, replacing the text
+  PressKey(grid, Qt::Key_Return);
+  grid.setCurrentIndex(grid.Model().index(2, 0));  // leaving the row posts it
+  EXPECT_EQ(asig->State(), TableState::Browse);
+  asig->Close();
+  const std::string rows = RunScript("read_with_dbfread.py", dir.Path() / "asig.dbf");
+  EXPECT_NE(rows.find("\n2|FIS|1A|P2|25|2½|G|1\n"), std::string::npos) << rows;
+}
+
+TEST_F(DataGridTest, TheMaskRefusesACharacterThatCannotFit) {
+  ShowActive(grid);
+  grid.setCurrentIndex(grid.Model().index(0, Column("NALUM")));
+  TypeText(grid, "2a");
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "2");
+  TypeText(grid, "345");
+  EXPECT_EQ(editor->text(), "234");
+}
+
+TEST_F(DataGridTest, ARefusedPostKeepsTheRowInEditAndEscRestoresIt) {
+  bool refuse = true;
+  asig->Events().BeforePost = [&](Table&) { return !refuse; };
+  ShowActive(grid);
+  grid.setCurrentIndex(grid.Model().index(0, Column("PROF")));
+  TypeText(grid, "P9");
+  PressKey(grid, Qt::Key_Return);
+  EXPECT_EQ(grid.Model().CellText(0, Column("PROF")), "P9");
+  grid.setCurrentIndex(grid.Model().index(2, Column("PROF")));
+  EXPECT_EQ(asig->State(), TableState::Edit);
+  EXPECT_EQ(asig->Position(), 0);
+  EXPECT_EQ(grid.currentIndex().row(), 0);
+
+  PressKey(grid, Qt::Key_Escape);
+  EXPECT_EQ(asig->State(), TableState::Browse);
+  EXPECT_EQ(grid.Model().CellText(0, Column("PROF")), "P1");
+  refuse = false;
+  grid.setCurrentIndex(grid.Model().index(2, Column("PROF")));
+  EXPECT_EQ(asig->Position(), 2);
+}
+
+TEST_F(DataGridTest, DownOnTheLastRowAppendsAndCtrlDeleteAsks) {
+  int newRows = 0;
+  asig->Events().OnNewRecord = [&](Table& table) {
+    ++newRows;
+    table.FieldByName("ASIG").SetString(".");
+    return true;
+  };
+  ShowActive(grid);
+  asig->Last();
+  PressKey(grid, Qt::Key_Down);
+  EXPECT_EQ(newRows, 1);
+  EXPECT_EQ(asig->State(), TableState::Insert);
+  EXPECT_EQ(grid.currentIndex().row(), 4);
+  EXPECT_EQ(grid.Model().CellText(4, Column("ASIG")), ".");
+  PressKey(grid, Qt::Key_Down);  // an untouched new row is not followed by another
+  EXPECT_EQ(newRows, 1);
+  PressKey(grid, Qt::Key_Escape);
+  EXPECT_EQ(grid.Model().rowCount(), 4);
+
+  asig->First();
+  host.Answers = {MessageResult::No, MessageResult::Yes};
+  PressKey(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(asig->RecordCount(), 4);
+  PressKey(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Texts("ASIG"), (std::vector<std::string>{"LEN", "HIS", "ING"}));
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[0].Text, "¿Borrar registro actual?");
+}
+
+// The form orders the table on a title click and paints the sorted title red, the subjects in
+// their colours and the marked rows; the marks stay on their rows in any order.
+class DataGridColoursTest : public DataGridTest {
+ protected:
+  DataGridColoursTest() {
+    grid.SetOptions({.Indicator = true, .TitleColour = QColor(170, 184, 251), .CellColour = QColor(171, 210, 250),
+                     .AlternateColour = QColor(253, 230, 134)});
+    grid.OnTitleClick = [this](const std::string& field) {
+      asig->SetIndexName(field);
+      sorted = field;
+      grid.viewport()->update();
+    };
+    grid.Model().TitleAttributes = [this](const std::string& field) -> std::optional<QColor> {
+      if (field == sorted) return QColor(Qt::red);
+      return std::nullopt;
+    };
+    grid.CellColoursOf = [this](int position, const std::string& field, bool selected,
+                                bool) -> std::optional<CellColours> {
+      if (selected) return CellColours{QColor(Qt::darkBlue), QColor(Qt::white)};
+      if (field != "ASIG") return std::nullopt;
+      const QString subject = grid.Model().CellText(position, grid.Model().ColumnOf("ASIG"));
+      if (subject == "MAT") return CellColours{QColor(255, 128, 128), QColor(Qt::black)};
+      if (subject == "LEN") return CellColours{QColor(128, 255, 128), QColor(Qt::black)};
+      return std::nullopt;
+    };
+  }
+  std::string sorted = "N";
+};
+
+TEST_F(DataGridColoursTest, TitleClickCellColoursAndASelectionAcrossAReSort) {
+  grid.horizontalHeader()->sectionClicked(Column("ASIG"));
+  EXPECT_EQ(GridColumn(Column("ASIG")), (std::vector<std::string>{"HIS", "ING", "LEN", "MAT"}));
+  EXPECT_EQ(grid.Model().headerData(Column("ASIG"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+            QColor(Qt::red));
+  EXPECT_FALSE(grid.Model().headerData(Column("N"), Qt::Horizontal, Qt::ForegroundRole).isValid());
+  EXPECT_EQ(grid.ColoursAt(3, Column("ASIG"))->Background, QColor(255, 128, 128));  // MAT
+  EXPECT_FALSE(grid.ColoursAt(0, Column("ASIG")));
+
+  grid.SelectedRows = {asig->BookmarkAt(1)};  // ING
+  EXPECT_TRUE(grid.IsRowSelected(1));
+  grid.horizontalHeader()->sectionClicked(Column("N"));
+  EXPECT_FALSE(grid.IsRowSelected(1));
+  EXPECT_TRUE(grid.IsRowSelected(3));  // ING is last by N
+  EXPECT_EQ(grid.ColoursAt(3, Column("PROF"))->Background, QColor(Qt::darkBlue));
+
+  grid.horizontalHeader()->sectionClicked(Column("ASIG"));
+  grid.SelectedRows.push_back(asig->BookmarkAt(2));  // LEN
+  asig->MoveTo(3);
+  grid.resize(640, 200);
+  const auto image = SaveScreenshot(grid, "data_grid_asig");
+  EXPECT_TRUE(std::filesystem::exists(image));
+}
+
+}  // namespace
+}  // namespace zuriplan::dbf::testing
