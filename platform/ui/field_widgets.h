@@ -1,0 +1,68 @@
+// Edit boxes, spin boxes, lists and labels bound to a field of a table: each shows the field
+// of the current row, and a change the user made goes into the field when the widget is left or
+// Enter is pressed.
+#pragma once
+
+#include <string>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+#include "platform/ui/field_binding.h"
+
+namespace zuriplan {
+
+// Takes at most the field's width; a picture mask (UTF-8) refuses what cannot fit.
+class FieldEdit : public QLineEdit {
+  Q_OBJECT
+
+ public:
+  FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent = nullptr);
+  void SetEditMask(const std::string& utf8Mask);
+  FieldBinding& Binding() { return binding_; }
+
+ private:
+  FieldBinding binding_;
+};
+
+class FieldSpinBox : public QSpinBox {
+  Q_OBJECT
+
+ public:
+  FieldSpinBox(dbf::Table& table, const std::string& field, QWidget* parent = nullptr);
+  FieldBinding& Binding() { return binding_; }
+
+ private:
+  void Show(const QString& text);
+  QString shown_;  // before the binding, which shows the first row as it is made
+  FieldBinding binding_;
+};
+
+// The items are the values as stored; an editable list also takes typed text.
+class FieldComboBox : public QComboBox {
+  Q_OBJECT
+
+ public:
+  FieldComboBox(dbf::Table& table, const std::string& field, const QStringList& items, bool editable,
+                QWidget* parent = nullptr);
+  FieldBinding& Binding() { return binding_; }
+
+ private:
+  void Show(const QString& text);
+  FieldBinding binding_;
+};
+
+class FieldLabel : public QLabel {
+  Q_OBJECT
+
+ public:
+  FieldLabel(dbf::Table& table, const std::string& field, QWidget* parent = nullptr);
+  FieldBinding& Binding() { return binding_; }
+
+ private:
+  FieldBinding binding_;
+};
+
+}  // namespace zuriplan
