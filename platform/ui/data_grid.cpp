@@ -225,8 +225,19 @@ bool DataGrid::FilterTypedKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched != this && FilterTypedKey(watched, static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() != QEvent::KeyPress || watched == this) return QTableView::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (FilterTypedKey(watched, key)) return true;
+  if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+    // The delegate ends the edit on Enter in the editor itself; a part of one is ended here.
+    QWidget* editor = qobject_cast<QWidget*>(watched);
+    while (editor != nullptr && editor->parentWidget() != viewport()) editor = editor->parentWidget();
+    if (editor != nullptr && editor != watched) {
+      emit itemDelegate()->commitData(editor);
+      emit itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+      return true;
+    }
+  }
   return QTableView::eventFilter(watched, event);
 }
 

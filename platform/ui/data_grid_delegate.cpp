@@ -46,8 +46,10 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   } else {
     widget = editor->Make(parent);
   }
-  // The form's key handler sees typed characters before the editor does.
+  // The form's key handler sees typed characters before the editor does, and Enter in a part
+  // of a composite editor ends the edit as in a plain one.
   widget->installEventFilter(&grid_);
+  for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(&grid_);
   return widget;
 }
 

@@ -1,0 +1,73 @@
+// A look-up box: an editable box holding a key of a list table (a 4-character ABREV unless set
+// otherwise), with a drop-down of the list's rows and a button to the search dialog. Bound to
+// a field it writes the user's change when left or on Enter; unbound it just holds its text.
+// Typed text is kept as typed, whether the list has it or not (patterns such as "*",
+// departments, phrases).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QWidget>
+
+#include "platform/dbf/table.h"
+#include "platform/ui/dialog_texts.h"
+#include "platform/ui/exec_dialog.h"
+#include "platform/ui/field_binding.h"
+#include "platform/ui/lookup_search_dialog.h"
+
+class QComboBox;
+class QToolButton;
+
+namespace zuriplan {
+
+class LookupCombo : public QWidget {
+  Q_OBJECT
+  // The box's text, as an in-grid editor hands it over.
+  Q_PROPERTY(QString text READ Text WRITE SetText USER true)
+
+ public:
+  LookupCombo(dbf::Table& list, LookupSettings settings, const DialogTexts& texts, ExecDialogFunction exec,
+              QWidget* parent = nullptr);
+  ~LookupCombo() override;
+
+  // Binds the box to a field of a table: it shows the current row's value and writes changes.
+  void Bind(dbf::Table& table, const std::string& field);
+
+  QString Text() const;
+  void SetText(const QString& text);
+  // The user changed the text since it was last set or written.
+  bool Modified() const { return modified_; }
+  void SetModified(bool modified) { modified_ = modified; }
+  void SetCaption(const std::string& caption) { settings_.Caption = caption; }
+
+  // Opens the search dialog on the list; OK puts the chosen key into the box.
+  void OpenSearchDialog();
+
+  QComboBox* Box() const { return box_; }
+  QToolButton* SearchButton() const { return searchButton_; }
+
+ signals:
+  void Changed();
+  void DroppedDown();
+  void Exited();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillList();
+  void UserChanged(const QString& text);
+  void Leave();
+
+  dbf::Table& list_;
+  LookupSettings settings_;
+  const DialogTexts& texts_;
+  ExecDialogFunction exec_;
+  QComboBox* box_;
+  QToolButton* searchButton_;
+  std::unique_ptr<FieldBinding> binding_;
+  bool modified_ = false;
+};
+
+}  // namespace zuriplan

@@ -1,0 +1,150 @@
+#include "platform/ui/lookup_search_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/text/ascii_case.h"
+#include "platform/ui/field_text.h"
+
+namespace zuriplan {
+
+namespace {
+
+// The column that shows the key; -1 when the settings show no key.
+int KeyColumn(const LookupSettings& settings) {
+  for (std::size_t c = 0; c < settings.Columns.size(); ++c)
+    if (EqualsNoCase(settings.Columns[c].Field, settings.KeyField)) return static_cast<int>(c);
+  return -1;
+}
+
+}  // namespace
+
+LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& settings, const DialogTexts& texts,
+                                       QWidget* parent)
+    : QDialog(parent), list_(list), settings_(settings) {
+  setWindowTitle(QString::fromStdString(settings_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  searchByLabel_ = new QLabel(QString::fromStdString(texts.SearchByLabel), this);
+  searchBy_ = new QComboBox(this);
+  for (const LookupColumn& column : settings_.Columns) searchBy_->addItem(QString::fromStdString(column.Field));
+  searchByLabel_->setBuddy(searchBy_);
+  searchTextLabel_ = new QLabel(QString::fromStdString(texts.SearchCharLabel), this);
+  searchText_ = new QLineEdit(this);
+  searchTextLabel_->setBuddy(searchText_);
+  top->addWidget(searchByLabel_);
+  top->addWidget(searchBy_);
+  top->addWidget(searchTextLabel_);
+  top->addWidget(searchText_, 1);
+  layout->addLayout(top);
+
+  rows_ = new QTableWidget(this);
+  rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  rows_->setSelectionMode(QAbstractItemView::SingleSelection);
+  rows_->verticalHeader()->hide();
+  layout->addWidget(rows_, 1);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(rows_, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+  connect(searchBy_, &QComboBox::currentIndexChanged, this, [this] { FillRows(); });
+  connect(searchText_, &QLineEdit::textEdited, this, [this] { Search(); });
+
+  FillRows();
+  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  int width = 0;
+  for (int column = 0; column < rows_->columnCount(); ++column) width += rows_->columnWidth(column);
+  resize(std::max(width + 4 * digit, 360), 360);
+}
+
+void LookupSearchDialog::FillRows() {
+  const QString keptKey = ChosenKey();
+  rows_->clear();
+  rows_->setColumnCount(static_cast<int>(settings_.Columns.size()));
+  rows_->setRowCount(0);
+  const std::string order = searchBy_->currentText().toStdString();
+  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  try {
+    if (!list_.Active()) return;
+    // The list cursor is ordered by the chosen column for the reading, and put back after.
+    const std::string keptIndex = list_.IndexName();
+    const dbf::Bookmark keptRow = list_.GetBookmark();
+    list_.SetIndexName(order);
+    std::vector<int> fields;
+    QStringList titles;
+    for (std::size_t c = 0; c < settings_.Columns.size(); ++c) {
+      const LookupColumn& column = settings_.Columns[c];
+      fields.push_back(list_.FieldIndex(column.Field));
+      titles << QString::fromStdString(column.Field);
+      const int characters = column.Width > 0 ? column.Width : list_.FieldByName(column.Field).Def().Width;
+      rows_->setColumnWidth(static_cast<int>(c), (characters + 1) * digit);
+    }
+    rows_->setHorizontalHeaderLabels(titles);
+    const int count = list_.RecordCount();
+    rows_->setRowCount(count);
+    for (int row = 0; row < count; ++row) {
+      for (std::size_t c = 0; c < fields.size(); ++c) {
+        const QString text = fields[c] < 0 ? QString() : ValueText(list_.ValueAt(row, fields[c]));
+        rows_->setItem(row, static_cast<int>(c), new QTableWidgetItem(text));
+      }
+    }
+    list_.SetIndexName(keptIndex);
+    list_.GotoBookmark(keptRow);
+  } catch (const dbf::DbfError&) {
+    // A list that cannot be read offers what was read.
+  }
+  SelectKey(keptKey);
+  Search();
+}
+
+void LookupSearchDialog::SetSearchField(const std::string& field) {
+  const int item = searchBy_->findText(QString::fromStdString(AsciiUpper(field)), Qt::MatchFixedString);
+  if (item >= 0) searchBy_->setCurrentIndex(item);
+}
+
+void LookupSearchDialog::SetSearchText(const QString& text) {
+  searchText_->setText(text);
+  Search();
+}
+
+void LookupSearchDialog::Search() {
+  const QString wanted = searchText_->text();
+  if (wanted.isEmpty()) return;
+  const int column = searchBy_->currentIndex();
+  for (int row = 0; row < rows_->rowCount(); ++row) {
+    const QTableWidgetItem* item = rows_->item(row, column);
+    if (item != nullptr && item->text().startsWith(wanted, Qt::CaseInsensitive)) {
+      rows_->setCurrentCell(row, column);
+      rows_->scrollToItem(item);
+      return;
+    }
+  }
+}
+
+void LookupSearchDialog::SelectKey(const QString& key) {
+  const int column = KeyColumn(settings_);
+  if (key.isEmpty() || column < 0) return;
+  for (int row = 0; row < rows_->rowCount(); ++row) {
+    if (rows_->item(row, column) != nullptr && rows_->item(row, column)->text() == key) {
+      rows_->setCurrentCell(row, std::max(searchBy_->currentIndex(), 0));
+      return;
+    }
+  }
+}
+
+QString LookupSearchDialog::ChosenKey() const {
+  const int column = KeyColumn(settings_);
+  const int row = rows_->currentRow();
+  if (column < 0 || row < 0 || rows_->item(row, column) == nullptr) return {};
+  return rows_->item(row, column)->text();
+}
+
+}  // namespace zuriplan
