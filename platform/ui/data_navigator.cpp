@@ -1,0 +1,164 @@
+#include "platform/ui/data_navigator.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+#include "platform/dbf/dbf_error.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/speed_button.h"
+
+namespace zuriplan {
+
+namespace {
+
+struct Glyph {
+  const char* Theme;
+  const char* Letters;
+};
+
+constexpr Glyph kGlyphs[kNavigatorButtons] = {
+    {"go-first", "|<"},  {"go-previous-page", "<<"}, {"go-previous", "<"}, {"go-next", ">"},
+    {"go-next-page", ">>"}, {"go-last", ">|"},      {"list-add", "+"},    {"list-remove", "-"},
+    {"dialog-ok-apply", "ok"}, {"dialog-cancel", "x"}, {"bookmark-new", "M"}, {"go-jump", "IrM"},
+    {"edit-find", "?"},
+};
+
+constexpr int kPage = 10;
+
+}  // namespace
+
+DataNavigator::DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFunction exec, QWidget* parent)
+    : QWidget(parent), host_(host), texts_(texts), exec_(std::move(exec)) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  for (int i = 0; i < kNavigatorButtons; ++i) {
+    // Parts of the navigator carry no object name: translation leaves them to the navigator.
+    QToolButton* button = AddSpeedButton(this, "", "", kGlyphs[i].Theme, QString::fromLatin1(kGlyphs[i].Letters));
+    const auto which = static_cast<NavigatorButton>(i);
+    connect(button, &QToolButton::clicked, this, [this, which] { Click(which); });
+    buttons_[static_cast<std::size_t>(i)] = button;
+  }
+  EnableButtons();
+}
+
+DataNavigator::~DataNavigator() { SetTable(nullptr); }
+
+void DataNavigator::SetTable(dbf::Table* table) {
+  if (table_ != nullptr) table_->RemoveDataChangeHandler(handler_);
+  table_ = table;
+  bookmark_ = {};
+  if (table_ != nullptr)
+    handler_ = table_->AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) { EnableButtons(); });
+  EnableButtons();
+}
+
+void DataNavigator::SetButtons(const std::vector<NavigatorButton>& buttons) {
+  for (QToolButton* button : buttons_) button->hide();
+  for (NavigatorButton button : buttons) Button(button)->show();
+}
+
+bool DataNavigator::IsShown(NavigatorButton button) const { return !Button(button)->isHidden(); }
+
+void DataNavigator::SetHint(NavigatorButton button, const std::string& hint) {
+  hints_[Index(button)] = hint;
+  EnableButtons();
+}
+
+void DataNavigator::SetSearch(dbf::Table& list, LookupSettings settings) {
+  searchList_ = &list;
+  searchSettings_ = std::move(settings);
+  EnableButtons();
+}
+
+// Hints are read when shown, so that a change of language applies at once.
+void DataNavigator::showEvent(QShowEvent* event) {
+  EnableButtons();
+  QWidget::showEvent(event);
+}
+
+void DataNavigator::EnableButtons() {
+  bool active = false, canWrite = false, editing = false;
+  int position = -1, count = 0;
+  try {
+    active = table_ != nullptr && table_->Active();
+    if (active) {
+      canWrite = !table_->ReadOnly();
+      editing = table_->State() != dbf::TableState::Browse;
+      count = table_->RecordCount();
+      position = table_->Position();
+    }
+  } catch (const dbf::DbfError&) {
+    active = false;
+  }
+  // A row in edit may move either way: the move posts it first.
+  const bool up = active && (editing || (count > 0 && position > 0));
+  const bool down = active && (editing || (count > 0 && position < count - 1));
+  const bool enabled[kNavigatorButtons] = {
+      up, up, up, down, down, down,
+      active && canWrite,
+      active && canWrite && (count > 0 || editing),
+      editing, editing,
+      active && count > 0,
+      active && bookmark_.IsValid(),
+      active && searchList_ != nullptr,
+  };
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    buttons_[i]->setEnabled(enabled[i]);
+    const std::string& hint = hints_[i] ? *hints_[i] : texts_.NavigatorHints[i];
+    zuriplan::SetHint(buttons_[i], QString::fromStdString(hint));
+  }
+}
+
+void DataNavigator::RepaintNow() {
+  EnableButtons();
+  repaint();
+}
+
+void DataNavigator::Click(NavigatorButton button) {
+  if (!IsShown(button) || !Button(button)->isEnabled() || table_ == nullptr) return;
+  if (BeforeAction && !BeforeAction(button)) return;
+  try {
+    Act(button);
+  } catch (const dbf::DbfError&) {
+    // The table refused; the buttons show where it stands.
+  }
+  EnableButtons();
+  emit Clicked(button);
+}
+
+void DataNavigator::Act(NavigatorButton button) {
+  dbf::Table& table = *table_;
+  switch (button) {
+    case NavigatorButton::First: table.First(); break;
+    case NavigatorButton::PriorPage: table.MoveBy(-kPage); break;
+    case NavigatorButton::Prior: table.Prior(); break;
+    case NavigatorButton::Next: table.Next(); break;
+    case NavigatorButton::NextPage: table.MoveBy(kPage); break;
+    case NavigatorButton::Last: table.Last(); break;
+    case NavigatorButton::Insert: table.Insert(); break;
+    case NavigatorButton::Delete:
+      if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
+                            MessageButtons::YesNo) == MessageResult::Yes)
+        table.Delete();
+      break;
+    case NavigatorButton::Post: table.Post(); break;
+    case NavigatorButton::Cancel: table.Cancel(); break;
+    case NavigatorButton::SetBookmark: bookmark_ = table.GetBookmark(); break;
+    case NavigatorButton::GotoBookmark: table.GotoBookmark(bookmark_); break;
+    case NavigatorButton::Search: Search(); break;
+  }
+}
+
+void DataNavigator::Search() {
+  LookupSearchDialog dialog(*searchList_, searchSettings_, texts_, this);
+  try {
+    dialog.SelectKey(QString::fromStdString(Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));
+  } catch (const dbf::DbfError&) {
+  }
+  if (exec_(dialog) != QDialog::Accepted) return;
+  const QString key = dialog.ChosenKey();
+  if (!key.isEmpty()) table_->Locate(searchSettings_.KeyField, Utf8ToCp1252(key.toStdString()));
+}
+
+}  // namespace zuriplan
