@@ -1,14 +1,17 @@
 #include "platform/dbf/row_filter.h"
 
+#include <optional>
+
 #include "platform/text/ascii_case.h"
 
 namespace zuriplan::dbf {
 
 struct RowFilter::Node {
-  enum class Kind { Equals, Like, And, Or };
+  enum class Kind { Equals, Like, Between, And, Or };
   Kind Type = Kind::Equals;
   std::string Field;
-  Value Wanted;
+  Value Wanted;  // Between: the lower bound
+  Value Upper;
   std::string Pattern;
   TextMatch Match = TextMatch::Whole;
   bool CaseSensitive = true;
@@ -95,6 +98,38 @@ bool LikeValue(const Value& stored, const RowFilter::Node& node) {
   return WildcardMatch(text, pattern, node.Match != TextMatch::Anywhere, node.Match == TextMatch::Whole);
 }
 
+// Where stored stands against a bound: below (< 0), equal or above; nothing when they cannot
+// be compared (a text that is no number against a number).
+std::optional<int> CompareToBound(const Value& stored, const Value& bound, bool caseSensitive) {
+  if (std::holds_alternative<double>(stored) || std::holds_alternative<double>(bound)) {
+    std::optional<double> a;
+    std::optional<double> b;
+    if (!ValueToNumber(stored, a) || !ValueToNumber(bound, b) || !a || !b) return std::nullopt;
+    return *a < *b ? -1 : (*a > *b ? 1 : 0);
+  }
+  std::string text(TrimTrailingBlanks(ValueToText(stored)));
+  std::string limit(TrimTrailingBlanks(ValueToText(bound)));
+  if (!caseSensitive) {
+    text = AsciiUpper(text);
+    limit = AsciiUpper(limit);
+  }
+  const int order = text.compare(limit);
+  return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+bool BetweenValue(const Value& stored, const RowFilter::Node& node) {
+  if (IsNull(stored) || TrimBlanks(ValueToText(stored)).empty()) return false;
+  if (!IsNull(node.Wanted)) {
+    const std::optional<int> order = CompareToBound(stored, node.Wanted, node.CaseSensitive);
+    if (!order || *order < 0) return false;
+  }
+  if (!IsNull(node.Upper)) {
+    const std::optional<int> order = CompareToBound(stored, node.Upper, node.CaseSensitive);
+    if (!order || *order > 0) return false;
+  }
+  return true;
+}
+
 // Splits text at every blank-surrounded keyword, whatever its letter case.
 std::vector<std::string_view> SplitOnKeyword(std::string_view text, std::string_view keyword) {
   const std::string upper = AsciiUpper(text);
@@ -134,6 +169,16 @@ RowFilter RowFilter::Like(std::string field, std::string pattern, TextMatch matc
 
 RowFilter RowFilter::IsBlank(std::string field) { return Equals(std::move(field), Value{}); }
 
+RowFilter RowFilter::Between(std::string field, Value from, Value to, bool caseSensitive) {
+  auto node = std::make_shared<Node>();
+  node->Type = Kind::Between;
+  node->Field = std::move(field);
+  node->Wanted = std::move(from);
+  node->Upper = std::move(to);
+  node->CaseSensitive = caseSensitive;
+  return RowFilter(std::move(node));
+}
+
 RowFilter operator&&(const RowFilter& a, const RowFilter& b) {
   if (a.MatchesAll()) return b;
   if (b.MatchesAll()) return a;
@@ -160,6 +205,8 @@ bool RowFilter::Matches(const FieldReader& row) const {
       return EqualsValue(row(node_->Field), node_->Wanted);
     case Kind::Like:
       return LikeValue(row(node_->Field), *node_);
+    case Kind::Between:
+      return BetweenValue(row(node_->Field), *node_);
     case Kind::And:
       return node_->Left.Matches(row) && node_->Right.Matches(row);
     case Kind::Or:
@@ -176,7 +223,23 @@ std::vector<std::string> RowFilter::FieldNames() const {
   return names;
 }
 
+namespace {
+
+// A range bound as typed: a plain value, none when empty.
+Value RangeBound(std::string_view text) {
+  text = TrimTrailingBlanks(text);
+  return text.empty() ? Value{} : Value{std::string(text)};
+}
+
+}  // namespace
+
 RowFilter CriterionFilter(const FilterCriterion& criterion) {
+  if (criterion.ByRange) {
+    const Value from = RangeBound(criterion.RangeFrom);
+    const Value to = RangeBound(criterion.RangeTo);
+    if (IsNull(from) && IsNull(to)) return RowFilter();
+    return RowFilter::Between(criterion.Field, from, to, criterion.CaseSensitive);
+  }
   if (TrimBlanks(criterion.Text).empty()) return RowFilter();
   std::vector<RowFilter> alternatives;
   for (std::string_view alternative : SplitOnKeyword(criterion.Text, "or")) {

@@ -36,6 +36,11 @@ class RowFilter {
   static RowFilter Like(std::string field, std::string pattern, TextMatch match, bool caseSensitive);
   // The field is blank.
   static RowFilter IsBlank(std::string field);
+  // The field lies between from and to, both included; a null bound leaves that side open. A
+  // number field, or a number against number bounds, compares by value; texts compare by their
+  // bytes without trailing blanks, without regard to ASCII case unless caseSensitive. A blank
+  // field lies in no range with a bound.
+  static RowFilter Between(std::string field, Value from, Value to, bool caseSensitive);
 
   friend RowFilter operator&&(const RowFilter& a, const RowFilter& b);
   friend RowFilter operator||(const RowFilter& a, const RowFilter& b);
@@ -52,14 +57,18 @@ class RowFilter {
   std::shared_ptr<const Node> node_;
 };
 
-// One field's criterion as the filter dialog of a grid keeps it: the text typed for the field
-// may join several values with "or" and "and" ("and" binding first), a value "null" matches a
-// blank field, and "%" in a value stands for any run of characters.
+// One field's criterion as the filter dialog of a grid keeps it. By value, the text typed for
+// the field may join several values with "or" and "and" ("and" binding first), a value "null"
+// matches a blank field, and "%" in a value stands for any run of characters. By range, the
+// field lies between the two bounds, each a plain value, an empty one leaving its side open.
 struct FilterCriterion {
-  std::string Field;
-  std::string Text;
+  std::string Field{};
+  std::string Text{};
   TextMatch Match = TextMatch::Start;
   bool CaseSensitive = false;
+  bool ByRange = false;
+  std::string RangeFrom{};
+  std::string RangeTo{};
 
   bool operator==(const FilterCriterion&) const = default;
 };

@@ -245,6 +245,15 @@ TEST_F(FilterTest, TheFilterDialogsTextsBecomeCriteria) {
       {{{"PROF", "p", TextMatch::Start, true}}, {"3"}},
       {{{"NCON", "0", TextMatch::Anywhere}}, {"1"}},
       {{{"ASIG", "  "}}, {"1", "2", "3", "4", "5"}},
+      // By range: plain bounds, an empty one open, numbers by value.
+      {{{.Field = "ASIG", .ByRange = true, .RangeFrom = "l", .RangeTo = "mat"}}, {"1", "2", "3"}},
+      {{{.Field = "ASIG", .CaseSensitive = true, .ByRange = true, .RangeFrom = "l"}}, {}},
+      {{{.Field = "ASIG", .ByRange = true, .RangeTo = "LEN"}}, {"2", "5"}},
+      {{{.Field = "N", .ByRange = true, .RangeFrom = "2", .RangeTo = "4"}}, {"2", "3", "4"}},
+      // A character field compares as text ("12" before "2"); a blank one lies in no range.
+      {{{.Field = "NCON", .ByRange = true, .RangeFrom = "2"}}, {"3"}},
+      {{{.Field = "PROF", .ByRange = true, .RangeTo = "%"}}, {}},  // "%" is a value, no wildcard
+      {{{.Field = "ASIG", .ByRange = true}}, {"1", "2", "3", "4", "5"}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     SCOPED_TRACE(i);
