@@ -23,6 +23,7 @@
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/text/ini_file.h"
+#include "platform/ui/dialog_texts.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/shell_services.h"
 
@@ -64,6 +65,9 @@ class TMainForm : public QMainWindow,
   DataFileState& FileState() { return fileState_; }
   Settings& ProgramSettings() { return settings_; }
   const Messages& Texts() const { return messages_; }
+  // The texts of the shared grids' dialogs and questions; the data-entry frame re-texts them
+  // from the language file, and every widget reads them when it opens.
+  DialogTexts& WidgetTexts() { return wwIntl1_; }
   Host& UserHost() { return *host_; }
   QtHost& WindowHost() { return *qtHost_; }
   // Where the settings files lie and which data file is current, with the window's size.
@@ -284,6 +288,7 @@ class TMainForm : public QMainWindow,
   SettingsEnvironment environment_;
   std::optional<IniFile> languageFile_;
   Messages messages_;
+  DialogTexts wwIntl1_;
   DataFileState fileState_;
   LegacyDataReader legacyReader_;
   OrganisingTables organising_;

@@ -88,11 +88,13 @@ TEST_F(DataNavigatorTest, DeleteAsksAndBeforeActionMayRefuse) {
   host.Answers = {MessageResult::No, MessageResult::Yes};
   navigator.Click(B::Delete);
   EXPECT_EQ(asig->RecordCount(), 24);
+  texts.ConfirmDeleteMessage = "¿Borrar profesor?";  // re-texted: read at the next question
   navigator.Click(B::Delete);
   EXPECT_EQ(asig->RecordCount(), 23);
   EXPECT_EQ(Cp1252ToUtf8(asig->FieldByName("ASIG").AsString()), "LEN");
   ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages[1].Text, "¿Borrar registro actual?");
+  EXPECT_EQ(host.Messages[0].Text, "¿Borrar registro actual?");
+  EXPECT_EQ(host.Messages[1].Text, "¿Borrar profesor?");
   EXPECT_EQ(host.Messages[1].Buttons, MessageButtons::YesNo);
 
   navigator.BeforeAction = [](B button) { return button != B::Delete; };
