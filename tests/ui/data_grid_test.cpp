@@ -262,8 +262,7 @@ TEST_F(DataGridColoursTest, TitleClickCellColoursAndASelectionAcrossAReSort) {
   grid.SelectedRows.push_back(asig->BookmarkAt(2));  // LEN
   asig->MoveTo(3);
   grid.resize(640, 200);
-  const auto image = SaveScreenshot(grid, "data_grid_asig");
-  EXPECT_TRUE(std::filesystem::exists(image));
+  SaveScreenshot(grid, "data_grid_asig");
 }
 
 }  // namespace

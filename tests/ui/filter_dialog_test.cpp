@@ -103,10 +103,9 @@ TEST_F(FilterDialogTest, CriteriaComeBackToBeEditedAndNoneLeftGivesAnEmptyList) 
 
 TEST_F(FilterDialogTest, TheDialogSavedAsAnImage) {
   FilterDialog dialog(*asig, {{.Field = "ASIG", .Text = "MAT or LEN"}}, settings, texts);
-  dialog.resize(dialog.sizeHint());
-  SaveScreenshot(dialog, "filter_dialog");
+  ExpectShownWhole(dialog, "filter_dialog");
   dialog.SetByRange(true);
-  SaveScreenshot(dialog, "filter_dialog_range");
+  ExpectShownWhole(dialog, "filter_dialog_range");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // What the widget tests share: small work tables in a fresh folder (assignment lines with their
-// grid layout, subject names, groups), keys typed into a widget, and screenshots.
+// grid layout, subject names), keys typed into a widget, and the widget shown as the user finds it.
 #pragma once
 
 #include <QApplication>
@@ -16,8 +16,12 @@
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/scripted_host.h"
 #include "tests/dbf/dbf_test_support.h"
+#include "tests/support/screenshot.h"
 
 namespace zuriplan::dbf::testing {
+
+using zuriplan::testing::ExpectShownWhole;
+using zuriplan::testing::SaveScreenshot;
 
 inline const std::string kHalf = "\xBD";  // "½" in the record
 
@@ -83,15 +87,6 @@ inline void PressKey(QWidget& top, Qt::Key key, Qt::KeyboardModifiers modifiers 
   QTest::keyClick(target != nullptr && (target == &top || top.isAncestorOf(target)) ? target : &top, key, modifiers);
   // An editor's Enter commits through a queued call.
   QApplication::processEvents();
-}
-
-// Saves what the widget shows as a PNG under the build's screenshots folder; the path.
-inline std::filesystem::path SaveScreenshot(QWidget& widget, const std::string& name) {
-  const std::filesystem::path folder = ZURIPLAN_SCREENSHOTS;
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path path = folder / (name + ".png");
-  EXPECT_TRUE(widget.grab().save(QString::fromStdString(path.string()), "PNG"));
-  return path;
 }
 
 // Shows the widget as the active window with the focus, as a user would find it.
