@@ -73,14 +73,10 @@ bool PostWeightSet(dbf::Table& table) {
   return table.Post();
 }
 
-bool DeleteWeightSet(dbf::Table& table) {
-  if (table.State() == dbf::TableState::Insert) {
-    table.Cancel();  // a row not yet posted is only dropped
-    return true;
-  }
+bool CanDeleteWeightSet(dbf::Table& table) {
+  if (table.State() == dbf::TableState::Insert) return true;
   // The weights in use are taken from a row, so one must always remain.
-  if (!OnRow(table) || table.RecordCount() <= 1) return false;
-  return table.Delete();
+  return OnRow(table) && table.RecordCount() > 1;
 }
 
 void WriteWeightSetFile(const std::filesystem::path& folder, const std::vector<WeightSet>& sets) {

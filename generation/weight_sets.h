@@ -70,8 +70,9 @@ void SetWeightSetFields(dbf::Table& table, const WeightSet& set);
 // state. False when the table refused the row.
 bool PostWeightSet(dbf::Table& table);
 
-// Deletes the current row unless it is the last set; false when refused or there is no row.
-bool DeleteWeightSet(dbf::Table& table);
+// The current row may be deleted: a row being inserted (only dropped), or a set that is not the
+// last one. False with no row.
+bool CanDeleteWeightSet(dbf::Table& table);
 
 // Creates the table file in folder with sets as its rows, replacing a file of that name.
 void WriteWeightSetFile(const std::filesystem::path& folder, const std::vector<WeightSet>& sets);

@@ -5,13 +5,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTimer>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -25,8 +23,9 @@
 #include "model/timetable_model.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
-#include "platform/text/cp1252.h"
 #include "platform/ui/host.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/field_widgets.h"
 #include "platform/ui/named_component.h"
 #include "shell/weight_sets_form.h"
 
@@ -153,22 +152,15 @@ void TFormGenerar::BuildComponents() {
   connect(CBGenAvanzada, &QCheckBox::toggled, this, [this] { CBGenAvanzadaClick(); });
   BConfGenAv = NamedComponent<QPushButton>(this, "BConfGenAv", "Modificar &configuraciones");
   connect(BConfGenAv, &QPushButton::clicked, this, [this] { BConfGenAvClick(); });
-  wwDBEditConfGen = NamedComponent<QLineEdit>(this, "wwDBEditConfGen");
+  wwDBEditConfGen = NamedComponent<FieldEdit>(this, "wwDBEditConfGen");
   wwDBEditConfGen->setReadOnly(true);
-  wwDBNavigatorConfGen = NamedComponent<QWidget>(this, "wwDBNavigatorConfGen");
-  auto* navigator = new QHBoxLayout(wwDBNavigatorConfGen);
-  navigator->setContentsMargins(0, 0, 0, 0);
-  const std::pair<Qt::ArrowType, bool (dbf::Table::*)()> moves[] = {
-      {Qt::UpArrow, &dbf::Table::First},
-      {Qt::LeftArrow, &dbf::Table::Prior},
-      {Qt::RightArrow, &dbf::Table::Next},
-      {Qt::DownArrow, &dbf::Table::Last}};
-  for (const auto& [arrow, move] : moves) {
-    auto* button = new QToolButton(wwDBNavigatorConfGen);
-    button->setArrowType(arrow);
-    navigator->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this, move = move] { MoveWeightSet(move); });
-  }
+  if (context_.WeightSets != nullptr) wwDBEditConfGen->Bind(*context_.WeightSets, kDescriptionField);
+  wwDBNavigatorConfGen = new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.ShowModal, this);
+  wwDBNavigatorConfGen->setObjectName("wwDBNavigatorConfGen");
+  wwDBNavigatorConfGen->SetButtons(
+      {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last});
+  wwDBNavigatorConfGen->SetTable(context_.WeightSets);
+  connect(wwDBNavigatorConfGen, &DataNavigator::Clicked, this, [this] { DataSourceConfGenDataChange(); });
 
   counters_ = new QGridLayout;
   counters_->setVerticalSpacing(2);
@@ -327,24 +319,14 @@ void TFormGenerar::OpenWeightSets() {
   DataSourceConfGenDataChange();
 }
 
-void TFormGenerar::MoveWeightSet(bool (dbf::Table::*move)()) {
-  dbf::Table* table = context_.WeightSets;
-  if (table == nullptr || !table->Active()) return;
-  (table->*move)();
-  DataSourceConfGenDataChange();
-}
-
+// The description shows itself; the weights in use follow the row.
 void TFormGenerar::DataSourceConfGenDataChange() {
-  dbf::Table* table = context_.WeightSets;
-  const bool onRow = table != nullptr && TakeWeightsInUse(*table, context_.WeightsInUse);
-  wwDBEditConfGen->setText(
-      onRow ? QString::fromStdString(Cp1252ToUtf8(CurrentWeightSet(*table).Description))
-            : QString());
+  if (dbf::Table* table = context_.WeightSets) TakeWeightsInUse(*table, context_.WeightsInUse);
 }
 
 void TFormGenerar::BConfGenAvClick() {
   if (context_.WeightSets == nullptr || !context_.ShowModal) return;
-  TFormConfGenAv2 editor(*context_.WeightSets, context_.UserHost, context_.Texts, this);
+  TFormConfGenAv2 editor(*context_.WeightSets, context_.UserHost, context_.Texts, context_.WidgetTexts, this);
   context_.ShowModal(editor);
   DataSourceConfGenDataChange();
 }
@@ -435,7 +417,7 @@ void TFormGenerar::LoadConditionsTree() {
   for (QWidget* shown :
        {static_cast<QWidget*>(BConfGenAv), static_cast<QWidget*>(LabelCombEncontradas),
         static_cast<QWidget*>(labCombEncontradas), static_cast<QWidget*>(wwDBEditConfGen),
-        wwDBNavigatorConfGen})
+        static_cast<QWidget*>(wwDBNavigatorConfGen)})
     shown->setVisible(advanced);
   const std::filesystem::path file =
       context_.ProgramFolder / (advanced ? kAdvancedConditionTreeFile : kStandardConditionTreeFile);

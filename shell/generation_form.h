@@ -20,7 +20,6 @@
 class QCheckBox;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QSlider;
 class QSpinBox;
@@ -33,9 +32,12 @@ namespace zuriplan {
 namespace dbf {
 class Table;
 }
+class DataNavigator;
+class FieldEdit;
 class Host;
 class Messages;
 class TimetableModel;
+struct DialogTexts;
 
 // What the dialog reads and keeps besides the run; every reference must outlive the dialog.
 struct GenerationDialogContext {
@@ -53,6 +55,8 @@ struct GenerationDialogContext {
   dbf::Table* WeightSets;
   // Translates and shows a dialog of this one modally; empty: none is shown.
   std::function<int(QDialog&)> ShowModal;
+  // The texts of the shared widgets (the navigator's hints and question).
+  const DialogTexts& WidgetTexts;
 };
 
 // A clock that can stop and keeps its reading while stopped.
@@ -131,7 +135,6 @@ class TFormGenerar : public QDialog, public RunDialog, public EvaluationPump {
   void OpenWeightSets();
   // Runs a run event that may walk the rings; a close asked for meanwhile waits for its end.
   void Drive(void (*event)(TFormGenerar&));
-  void MoveWeightSet(bool (dbf::Table::*move)());
 
   GenerationRun* run_ = nullptr;
   GenerationDialogContext context_;
@@ -156,8 +159,8 @@ class TFormGenerar : public QDialog, public RunDialog, public EvaluationPump {
   QSpinBox* EdTiempoMaxSesion = nullptr;
   QCheckBox* CBGenAvanzada = nullptr;
   QPushButton* BConfGenAv = nullptr;
-  QLineEdit* wwDBEditConfGen = nullptr;
-  QWidget* wwDBNavigatorConfGen = nullptr;
+  FieldEdit* wwDBEditConfGen = nullptr;
+  DataNavigator* wwDBNavigatorConfGen = nullptr;
   QLabel* LabelCombEncontradas = nullptr;
   QLabel* labCombEncontradas = nullptr;
   QLabel* labTotSes = nullptr;

@@ -100,7 +100,8 @@ void MainFormRunShell::ShowGenerationDialog(GenerationRun& run) {
                                 [this](QDialog& shown) {
                                   Translate(shown);
                                   return services_.ExecDialog(shown);
-                                }},
+                                },
+                                form_.WidgetTexts()},
         &form_);
     Translate(dialog);
     dialog.Attach(run);

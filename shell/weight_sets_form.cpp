@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QToolButton>
 
 #include "generation/weight_sets.h"
 #include "model/messages.h"
 #include "platform/dbf/table.h"
+#include "platform/ui/data_navigator.h"
 #include "platform/ui/host.h"
 #include "platform/ui/named_component.h"
 
@@ -36,30 +36,25 @@ constexpr std::array<WeightControl, 5> kWeightControls{{
 }  // namespace
 
 TFormConfGenAv2::TFormConfGenAv2(dbf::Table& table, Host& host, const Messages& messages,
-                                 QWidget* parent)
+                                 const DialogTexts& widgetTexts, QWidget* parent)
     : QDialog(parent), table_(table), host_(host), messages_(messages) {
   setObjectName("FormConfGenAv2");
   setWindowTitle("Configurar generación avanzada");
-  BuildComponents();
+  BuildComponents(widgetTexts);
   ShowCurrentRow();
 }
 
-void TFormConfGenAv2::BuildComponents() {
+void TFormConfGenAv2::BuildComponents(const DialogTexts& widgetTexts) {
+  // The navigator opens no dialog: it has no search button.
+  wwDBNavigator1 = new DataNavigator(host_, widgetTexts, {}, this);
+  wwDBNavigator1->setObjectName("wwDBNavigator1");
+  wwDBNavigator1->SetButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                              NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete});
+  wwDBNavigator1->SetTable(&table_);
+  wwDBNavigator1->BeforeAction = [this](NavigatorButton button) { return wwDBNavigator1BeforeAction(button); };
+  connect(wwDBNavigator1, &DataNavigator::Clicked, this, [this] { ShowCurrentRow(); });
   auto* navigator = new QHBoxLayout;
-  const auto navigatorButton = [&](const char* name, const char* text,
-                                   void (TFormConfGenAv2::*click)()) {
-    auto* button = NamedComponent<QToolButton>(this, name);
-    button->setText(text);
-    connect(button, &QToolButton::clicked, this, [this, click] { (this->*click)(); });
-    navigator->addWidget(button);
-    return button;
-  };
-  BPrimero = navigatorButton("BPrimero", "|<", &TFormConfGenAv2::NavigateFirst);
-  BAnterior = navigatorButton("BAnterior", "<", &TFormConfGenAv2::NavigatePrior);
-  BSiguiente = navigatorButton("BSiguiente", ">", &TFormConfGenAv2::NavigateNext);
-  BUltimo = navigatorButton("BUltimo", ">|", &TFormConfGenAv2::NavigateLast);
-  BInsertar = navigatorButton("BInsertar", "+", &TFormConfGenAv2::NavigateInsert);
-  BBorrar = navigatorButton("BBorrar", "-", &TFormConfGenAv2::NavigateDelete);
+  navigator->addWidget(wwDBNavigator1);
   navigator->addStretch(1);
 
   EdDescrip = NamedComponent<QLineEdit>(this, "EdDescrip");
@@ -108,8 +103,6 @@ void TFormConfGenAv2::ShowCurrentRow() {
   showing_ = false;
   EdDescrip->setEnabled(onRow);
   for (QSpinBox* spin : SpinPesos) spin->setEnabled(onRow);
-  for (QToolButton* button : {BPrimero, BAnterior, BSiguiente, BUltimo, BInsertar, BBorrar})
-    button->setEnabled(table_.Active());
 }
 
 WeightSet TFormConfGenAv2::ShownSet() const {
@@ -131,45 +124,16 @@ void TFormConfGenAv2::BOKClick() {
   accept();
 }
 
-// A move posts a pending edit first; its weights are clamped before that.
-void TFormConfGenAv2::NavigateFirst() {
-  PostWeightSet(table_);
-  table_.First();
-  ShowCurrentRow();
-}
-
-void TFormConfGenAv2::NavigatePrior() {
-  PostWeightSet(table_);
-  table_.Prior();
-  ShowCurrentRow();
-}
-
-void TFormConfGenAv2::NavigateNext() {
-  PostWeightSet(table_);
-  table_.Next();
-  ShowCurrentRow();
-}
-
-void TFormConfGenAv2::NavigateLast() {
-  PostWeightSet(table_);
-  table_.Last();
-  ShowCurrentRow();
-}
-
-void TFormConfGenAv2::NavigateInsert() {
-  PostWeightSet(table_);
-  table_.Insert();
-  ShowCurrentRow();
-}
-
-void TFormConfGenAv2::NavigateDelete() {
-  if (!DeleteWeightSet(table_) && table_.RecordCount() <= 1) {
+bool TFormConfGenAv2::wwDBNavigator1BeforeAction(NavigatorButton button) {
+  if (button != NavigatorButton::Delete) return PostWeightSet(table_);
+  if (!CanDeleteWeightSet(table_)) {
     host_.ShowMessage(
         MessageCaption::Warning,
         messages_.LoadMessage("SNoBorrarUltConfGen", "No se puede borrar la última configuración."),
         MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
   }
-  ShowCurrentRow();
+  return true;
 }
 
 }  // namespace zuriplan

@@ -1,5 +1,5 @@
 // The dialog "Configurar generación avanzada": browses and edits the weight sets of
-// "confgen.DBF" through the data module's table. A navigator moves, inserts and deletes rows
+// "confgen.DBF" through the data module's table. The navigator moves, inserts and deletes rows
 // (never the last one); the description and five weights 0..100 edit the current row, and
 // "&OK" posts a pending edit and closes.
 #pragma once
@@ -11,13 +11,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QToolButton;
 
 namespace zuriplan {
 
+class DataNavigator;
 class Host;
 class Messages;
+struct DialogTexts;
 struct WeightSet;
+enum class NavigatorButton;
 
 namespace dbf {
 class Table;
@@ -29,21 +31,16 @@ class TFormConfGenAv2 : public QDialog {
  public:
   // table is the open weight-set table (closed, the dialog shows no row); the arguments must
   // outlive the dialog.
-  TFormConfGenAv2(dbf::Table& table, Host& host, const Messages& messages,
+  TFormConfGenAv2(dbf::Table& table, Host& host, const Messages& messages, const DialogTexts& widgetTexts,
                   QWidget* parent = nullptr);
 
   void BOKClick();
-
-  // The navigator's buttons.
-  void NavigateFirst();
-  void NavigatePrior();
-  void NavigateNext();
-  void NavigateLast();
-  void NavigateInsert();
-  void NavigateDelete();
+  // Before a navigator button acts: a move or insert posts a pending edit, its weights clamped;
+  // the last set is not deleted. False leaves the button's action undone.
+  bool wwDBNavigator1BeforeAction(NavigatorButton button);
 
  private:
-  void BuildComponents();
+  void BuildComponents(const DialogTexts& widgetTexts);
   void ShowCurrentRow();
   // A control was changed by the user: the row goes into its edit state and takes the values.
   void ControlsEdited();
@@ -55,12 +52,7 @@ class TFormConfGenAv2 : public QDialog {
   bool showing_ = false;  // the controls are being filled from the row
 
   // Components.
-  QToolButton* BPrimero = nullptr;
-  QToolButton* BAnterior = nullptr;
-  QToolButton* BSiguiente = nullptr;
-  QToolButton* BUltimo = nullptr;
-  QToolButton* BInsertar = nullptr;
-  QToolButton* BBorrar = nullptr;
+  DataNavigator* wwDBNavigator1 = nullptr;
   QLabel* LabelDescrip = nullptr;
   QLineEdit* EdDescrip = nullptr;
   std::array<QLabel*, 5> LabelPesos{};

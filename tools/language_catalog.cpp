@@ -18,6 +18,7 @@
 #include "model/settings.h"
 #include "shell/states_form.h"
 #include "platform/text/atomic_file.h"
+#include "platform/ui/dialog_texts.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/about_box.h"
 #include "shell/language_dialog.h"
@@ -129,12 +130,17 @@ CombinationReview CatalogReview(CatalogProgram& program) {
           {}};
 }
 
+const DialogTexts& CatalogWidgetTexts() {
+  static const DialogTexts texts;
+  return texts;
+}
+
 // The weight-set dialog over a closed table: its texts need no rows.
 std::unique_ptr<QWidget> MakeCatalogWeightSetsForm(CatalogProgram& program) {
   static dbf::Session session;
   static dbf::Table closedTable(session);
   return std::make_unique<TFormConfGenAv2>(closedTable, program.LanguageHost(),
-                                           program.LanguageTexts());
+                                           program.LanguageTexts(), CatalogWidgetTexts());
 }
 
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
@@ -177,7 +183,7 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TFormGenerar>(GenerationDialogContext{
             GenerationMode::PonerTodas, program.Model(), parameters,
             program.LanguageSettings().WeightsInUse, program.ProgramFolder(),
-            program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}});
+            program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}, CatalogWidgetTexts()});
       },
   };
   return forms;

@@ -151,6 +151,7 @@ void DataNavigator::Act(NavigatorButton button) {
 }
 
 void DataNavigator::Search() {
+  if (!exec_) return;
   LookupSearchDialog dialog(*searchList_, searchSettings_, texts_, this);
   try {
     dialog.SelectKey(QString::fromStdString(Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));

@@ -14,13 +14,17 @@ namespace zuriplan {
 
 class FieldBinding {
  public:
-  // show is called with the field's text of the current row, now and after every change.
+  // show is called with the field's text of the current row, now and after every change; until
+  // bound, with the empty text.
+  explicit FieldBinding(std::function<void(const QString& text)> show);
   FieldBinding(dbf::Table& table, std::string field, std::function<void(const QString& text)> show);
   ~FieldBinding();
   FieldBinding(const FieldBinding&) = delete;
   FieldBinding& operator=(const FieldBinding&) = delete;
 
-  dbf::Table& Table() const { return table_; }
+  // Binds to a field of a table (which must outlive the binding) and shows its current row.
+  void Bind(dbf::Table& table, std::string field);
+  dbf::Table* Table() const { return table_; }
   const std::string& Field() const { return field_; }
   // The field's width in bytes; 0 when it cannot be read.
   int Width() const;
@@ -30,7 +34,9 @@ class FieldBinding {
   bool Write(const QString& text);
 
  private:
-  dbf::Table& table_;
+  void Unbind();
+
+  dbf::Table* table_ = nullptr;
   std::string field_;
   std::function<void(const QString&)> show_;
   int handler_ = 0;

@@ -4,14 +4,22 @@
 
 namespace zuriplan {
 
-FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent)
-    : QLineEdit(parent), binding_(table, field, [this](const QString& text) { setText(text); }) {
-  if (binding_.Width() > 0) setMaxLength(binding_.Width());
+FieldEdit::FieldEdit(QWidget* parent)
+    : QLineEdit(parent), binding_([this](const QString& text) { setText(text); }) {
   connect(this, &QLineEdit::editingFinished, this, [this] {
     if (!isModified() || isReadOnly()) return;
     setModified(false);
     binding_.Write(text());
   });
+}
+
+FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent) : FieldEdit(parent) {
+  Bind(table, field);
+}
+
+void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
+  binding_.Bind(table, field);
+  if (binding_.Width() > 0) setMaxLength(binding_.Width());
 }
 
 void FieldEdit::SetEditMask(const std::string& utf8Mask) {

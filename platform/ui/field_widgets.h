@@ -19,7 +19,10 @@ class FieldEdit : public QLineEdit {
   Q_OBJECT
 
  public:
+  // Unbound, it shows nothing until Bind.
+  explicit FieldEdit(QWidget* parent = nullptr);
   FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent = nullptr);
+  void Bind(dbf::Table& table, const std::string& field);
   void SetEditMask(const std::string& utf8Mask);
   FieldBinding& Binding() { return binding_; }
 

@@ -64,10 +64,12 @@ TEST_F(WeightSetsTest, TheLastSetCannotBeDeleted) {
   WriteWeightSetFile(dir.Path(), {{"uno", {}}, {"dos", {1, 2, 3, 4, 5}}});
   OpenTable(dir.Path());
   table.First();
-  EXPECT_TRUE(DeleteWeightSet(table));
-  EXPECT_EQ(table.RecordCount(), 1);
-  EXPECT_FALSE(DeleteWeightSet(table));
-  EXPECT_EQ(table.RecordCount(), 1);
+  ASSERT_TRUE(CanDeleteWeightSet(table));
+  ASSERT_TRUE(table.Delete());
+  EXPECT_FALSE(CanDeleteWeightSet(table));
+  ASSERT_TRUE(table.Insert());
+  EXPECT_TRUE(CanDeleteWeightSet(table));  // a new row is only dropped
+  table.Cancel();
   table.First();
   EXPECT_EQ(CurrentWeightSet(table).Description, "dos");
 }

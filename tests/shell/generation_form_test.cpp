@@ -12,6 +12,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/dialog_texts.h"
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -75,11 +78,12 @@ class GenerationFormTest : public OrganisingFixture {
     run = std::make_unique<GenerationContext>(model, tables);
     driver = std::make_unique<GenerationRun>(mode, *run, shell, host, messages);
     dialog = std::make_unique<TFormGenerar>(GenerationDialogContext{
-        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}});
+        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}, widgetTexts});
     dialog->Attach(*driver);
   }
 
   QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
+  DataNavigator* Navigator() const { return dialog->findChild<DataNavigator*>("wwDBNavigatorConfGen"); }
 
   // The names of the buttons the dialog shows, in the order of the form.
   std::vector<std::string> VisibleButtons() const {
@@ -105,6 +109,7 @@ class GenerationFormTest : public OrganisingFixture {
   TempDir folder;
   GenerationParameters parameters;
   ScoreWeights weights;
+  DialogTexts widgetTexts;
   EngineSearchShell shell{checks};
   std::unique_ptr<GenerationContext> run;
   std::unique_ptr<GenerationRun> driver;
@@ -246,8 +251,7 @@ TEST_F(GenerationFormTest, TheWeightsInUseFollowTheWeightSetShown) {
   EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Equilibrada");
   EXPECT_FALSE(dialog->findChild<QPushButton*>("BConfGenAv")->isHidden());
 
-  // The navigator's third button moves to the next set.
-  dialog->findChild<QWidget*>("wwDBNavigatorConfGen")->findChildren<QToolButton*>()[2]->click();
+  Navigator()->Button(NavigatorButton::Next)->click();
   EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Sin huecos");
   GenerationContext readInto(model, tables);
   dialog->ReadConditions(readInto);
@@ -264,9 +268,8 @@ TEST_F(GenerationFormTest, AnEditedWeightSetIsTheOneTheNextRunUses) {
   TDataMod dataMod{folder.Path()};
   parameters.AdvancedMode = 1;
   Open(GenerationMode::PonerTodas, &dataMod.TablaConfGen);
-  const QList<QToolButton*> navigator =
-      dialog->findChild<QWidget*>("wwDBNavigatorConfGen")->findChildren<QToolButton*>();
-  navigator[2]->click();
+  DataNavigator* navigator = Navigator();
+  navigator->Click(NavigatorButton::Next);
   ASSERT_EQ(weights, sets[1].Weights);
 
   const WeightSet edited{"Sin huecos", {30, 40, 60, 70, 90}};
@@ -276,13 +279,14 @@ TEST_F(GenerationFormTest, AnEditedWeightSetIsTheOneTheNextRunUses) {
   ASSERT_TRUE(PostWeightSet(table));
   EXPECT_EQ(CurrentWeightSet(table), edited);
   // Back to the first set and on again: the set shown is read afresh from the table.
-  navigator[0]->click();
-  navigator[2]->click();
+  navigator->Click(NavigatorButton::First);
+  navigator->Click(NavigatorButton::Next);
   EXPECT_EQ(weights, edited.Weights);
 
   for (int presses = 0; presses < 50 && !driver->Finished(); ++presses) dialog->BGenerarClick();
   EXPECT_TRUE(driver->Finished());
   EXPECT_EQ(run->WeightsInUse, edited.Weights);
+  dialog.reset();  // its navigator and description box watch the table: they go first
 }
 
 TEST_F(GenerationFormTest, TheDialogShowsEveryControlWholeAtItsFixedSize) {

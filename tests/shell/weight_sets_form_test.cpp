@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/dialog_texts.h"
 #include <filesystem>
 
 #include "generation/weight_sets.h"
@@ -29,7 +32,7 @@ class WeightSetsFormTest : public ::testing::Test {
     table.SetDatabaseName(fs::absolute(dir.Path()).string());
     table.SetTableName(kWeightSetTable);
     table.Open();
-    form = std::make_unique<TFormConfGenAv2>(table, host, messages);
+    form = std::make_unique<TFormConfGenAv2>(table, host, messages, widgetTexts);
   }
 
   template <class T>
@@ -39,6 +42,7 @@ class WeightSetsFormTest : public ::testing::Test {
     return component;
   }
   QSpinBox* Spin(const char* name) { return Part<QSpinBox>(name); }
+  void Navigate(NavigatorButton button) { Part<DataNavigator>("wwDBNavigator1")->Button(button)->click(); }
 
   WeightSet StoredRow(int position) {
     dbf::Session other;
@@ -55,6 +59,7 @@ class WeightSetsFormTest : public ::testing::Test {
   dbf::Table table{session};
   ScriptedHost host;
   Messages messages;
+  DialogTexts widgetTexts;
   std::unique_ptr<TFormConfGenAv2> form;
 };
 
@@ -63,7 +68,7 @@ TEST_F(WeightSetsFormTest, ShowsTheCurrentRowAndFollowsTheNavigator) {
   EXPECT_EQ(Spin("SpinHuecos")->value(), 50);
   EXPECT_EQ(Spin("SpinPonder")->value(), 5);
   EXPECT_EQ(Spin("SpinAlter")->maximum(), 100);
-  Part<QToolButton>("BSiguiente")->click();
+  Navigate(NavigatorButton::Next);
   EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "Segunda");
   EXPECT_EQ(Spin("SpinProhib")->value(), 2);
   EXPECT_EQ(Spin("SpinAlter")->value(), 5);
@@ -83,21 +88,25 @@ TEST_F(WeightSetsFormTest, EditedSetIsSavedByOk) {
 }
 
 TEST_F(WeightSetsFormTest, InsertedSetIsPostedWhenTheCursorMoves) {
-  Part<QToolButton>("BInsertar")->click();
+  Navigate(NavigatorButton::Insert);
   EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "");
   Spin("SpinHuecos")->setValue(7);
-  Part<QToolButton>("BPrimero")->click();
+  Navigate(NavigatorButton::First);
   EXPECT_EQ(table.RecordCount(), 3);
 }
 
 TEST_F(WeightSetsFormTest, TheLastSetIsNotDeleted) {
-  Part<QToolButton>("BBorrar")->click();
+  host.Answers = {MessageResult::No, MessageResult::Yes};
+  Navigate(NavigatorButton::Delete);  // asked, answered No
+  EXPECT_EQ(table.RecordCount(), 2);
+  Navigate(NavigatorButton::Delete);
   EXPECT_EQ(table.RecordCount(), 1);
-  EXPECT_TRUE(host.Messages.empty());
-  Part<QToolButton>("BBorrar")->click();
-  EXPECT_EQ(table.RecordCount(), 1);
-  ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "Segunda");
+  Navigate(NavigatorButton::Delete);  // the last one: a warning instead of the question
+  EXPECT_EQ(table.RecordCount(), 1);
+  ASSERT_EQ(host.Messages.size(), 3u);
+  EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNo);
+  EXPECT_EQ(host.Messages[2].Text, "No se puede borrar la última configuración.");
 }
 
 TEST_F(WeightSetsFormTest, ShowsEveryControlWhole) {
