@@ -32,6 +32,16 @@ TEST_F(FieldWidgetsTest, WidgetsShowTheCurrentRowWithoutWriting) {
   EXPECT_EQ(edit.maxLength(), 4);
   asig->Close();  // a closed table shows empty
   EXPECT_EQ(FieldLabel(*asig, "NHORAS").text(), "");
+  asig->Open();
+
+  // A form whose table comes later binds the box then; unbound it shows nothing and writes nothing.
+  FieldEdit later;
+  later.setText("x");
+  later.setModified(true);
+  later.editingFinished();
+  EXPECT_EQ(later.text(), "");
+  later.Bind(*asig, "PROF");
+  EXPECT_EQ(later.text(), "P1");
 }
 
 TEST_F(FieldWidgetsTest, TheUsersChangeIsWrittenWhenTheWidgetIsLeftOrEnterPressed) {
