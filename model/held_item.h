@@ -39,6 +39,17 @@ struct InfoSelection {
   int32_t CellText = -1;
 };
 
+// Sessions marked for a permutation with the cells they were marked at; slots 1 to 9 are used and
+// painted as digits in the timetables, slot 0 stays free. -1 marks a free pair.
+struct PermutationMark {
+  int32_t Session = -1;
+  int32_t Cell = -1;
+
+  bool operator==(const PermutationMark&) const = default;
+};
+inline constexpr int kPermutationMarkSlots = 10;
+using PermutationMarks = std::array<PermutationMark, kPermutationMarkSlots>;
+
 // Assignment lines of the sessions the last manual change moved out and did not put back.
 inline constexpr int kDisplacedListSize = 205;
 struct DisplacedList {

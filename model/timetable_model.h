@@ -159,6 +159,7 @@ class TimetableModel {
   std::array<int32_t, kPaletteSize> ColourPalette{};
 
   HeldItem Held;
+  PermutationMarks Permutation;  // emptied by each new solution frame
   InfoSelection Info;
   DisplacedList Displaced;
   CombinationTable Combinations;
