@@ -62,6 +62,8 @@ class DataEntryCommands {
   virtual void HideFindWindow() = 0;
   virtual void MBuscarClick() = 0;
   virtual void LeaveCurrentTab() = 0;
+  // The focus enters its page control.
+  virtual void PageControlEnter() = 0;
 
   // Edit commands on the current grid.
   virtual void CutRows() = 0;

@@ -201,6 +201,17 @@ constexpr MessageText kLiteralMessages[] = {
     {"SConex", "Conex"},
     {"SOrigen", "Origen"},
     {"SDestino", "Destino"},
+    // solution: the held item and the statistics line of the solution frames
+    {"STipo", "Tipo"},
+    {"SDia", "Día"},
+    {"SHora", "Hora"},
+    {"SSinColocar", "Sin colocar"},
+    {"SProfesor", "Profesor"},
+    {"SPuestas", "Puestas"},
+    {"SSinPoner", "Sin poner"},
+    {"SHuecos", "Huecos"},
+    {"SReasig", "Reasig"},
+    {"SPermanencia", "Permanencia"},
 };
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/timetable_model.h"
 #include "platform/text/ini_file.h"
 #include "platform/ui/dialog_texts.h"
+#include "shell/frame_host.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/shell_services.h"
 
@@ -47,7 +48,8 @@ class StatusLine;
 class TMainForm : public QMainWindow,
                   public LanguageDialogOwner,
                   public DataFileServices,
-                  public ErrorPanels {
+                  public ErrorPanels,
+                  public FrameHost {
   Q_OBJECT
 
  public:
@@ -101,7 +103,7 @@ class TMainForm : public QMainWindow,
   void ShowDataFrame(int fromTables);
   void OpenSolutionFrame();
   void CloseAllFrames();
-  void HideDataFrameFindWindow();
+  void HideDataFrameFindWindow() override;
   DataEntryCommands* MarcoDatos() const;
   QWidget* DataFrameWidget() const { return dataFrame_.data(); }
   SolutionFrameCommands* MarcoSoluc() const;
@@ -110,6 +112,20 @@ class TMainForm : public QMainWindow,
   // Each frame's activation switches the tool-bar groups and the edit menu to its kind.
   void DataFrameActivated();
   void SolutionFrameActivated(int slot);
+
+  // What the frames ask of the window.
+  void MakeCurrentSolutionFrame(int slot) override;
+  SolutionFrameCommands* ReportingSolutionFrame() override;
+  bool OtherSolutionFramesOpen(int slot) const override;
+  void EnterDataFrame() override;
+  void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
+  void ShowReportEditButtons(bool visible) override;
+  void HideOtherToolWindows() override;
+  SessionInfoPanel* SessionInfo() override { return sessionInfo_; }
+  SessionInfoPanel* ShowSessionInfoPanel() override;
+  int RegenerateSolution() override;
+  // The session information panel the frames describe their selection in; not owned.
+  void SetSessionInfoPanel(SessionInfoPanel* panel) { sessionInfo_ = panel; }
 
   // What reading and writing the data file work with: this window's model, settings, current
   // data file, host and texts, and its work tables and menus.
@@ -297,6 +313,7 @@ class TMainForm : public QMainWindow,
   DataEntryCommands* dataCommands_ = nullptr;
   std::array<SolutionSlot, kSolutionSlots> solutionSlots_;
   int currentSolutionSlot_ = -1;  // the solution frame activated last
+  SessionInfoPanel* sessionInfo_ = nullptr;
   QTimer* idleTimer_ = nullptr;
   QElapsedTimer sinceIdleTick_;
 

@@ -14,6 +14,13 @@ namespace {
 constexpr const char* kToolWindows[] = {"FormPref", "FormInfoSesion", "FormColorNomAsg",
                                         "FormDistriConex"};
 
+// The session buttons shown only on a timetable page of a solution frame.
+constexpr const char* kSessionButtons[] = {
+    "SpeedButtonQuitar",       "SpeedButtonPoner",     "SpeedButtonFijar",
+    "SpeedButtonfijartodo",    "SpeedButtonFijarhorario", "SpeedButtonMarcar",
+    "SpeedButtonMarcartodo",   "SpeedButtonPermutar",  "SpeedButtonIntercambiar",
+    "SpeedButtonConfCelda",    "SpeedButtonCopiaClip"};
+
 void Dock(QWidget* frame, QWidget* panel) {
   frame->setParent(panel);
   panel->layout()->addWidget(frame);
@@ -133,12 +140,63 @@ void TMainForm::DataFrameActivated() {
 
 void TMainForm::SolutionFrameActivated(int slot) {
   if (!SlotInUse(slot)) return;
+  MakeCurrentSolutionFrame(slot);
+  solutionSlots_[slot].Commands->FormActivate();
+}
+
+void TMainForm::MakeCurrentSolutionFrame(int slot) {
+  if (!SlotInUse(slot)) return;
   currentSolutionSlot_ = slot;
   PanelSBGuardar->show();
   PanelSBSoluc->show();
   PanelSBDatos->hide();
   MEditar->menuAction()->setVisible(false);
 }
+
+SolutionFrameCommands* TMainForm::ReportingSolutionFrame() {
+  for (int slot = 1; slot < kSolutionSlots; ++slot) {
+    const QWidget* frame = SolutionFrameWidget(slot);
+    if (frame != nullptr && frame->isActiveWindow()) return solutionSlots_[slot].Commands;
+  }
+  return SlotInUse(0) ? solutionSlots_[0].Commands : nullptr;
+}
+
+bool TMainForm::OtherSolutionFramesOpen(int slot) const {
+  for (int other = 0; other < kSolutionSlots; ++other)
+    if (other != slot && SlotInUse(other)) return true;
+  return false;
+}
+
+void TMainForm::EnterDataFrame() {
+  if (!dataFrame_) return;
+  dataFrame_->setFocus();
+  if (DataEntryCommands* frame = MarcoDatos()) frame->PageControlEnter();
+}
+
+void TMainForm::ShowSolutionPageButtons(bool timetablePage, bool commentPage) {
+  for (const char* name : kSessionButtons)
+    if (auto* button = findChild<QWidget*>(name)) button->setVisible(timetablePage);
+  ShowReportEditButtons(!commentPage);
+  if (auto* print = findChild<QWidget*>("SpeedButton9")) print->setEnabled(!commentPage);
+  if (auto* print = findChild<QAction*>("MImprimir")) print->setEnabled(!commentPage);
+}
+
+void TMainForm::ShowReportEditButtons(bool visible) {
+  for (const char* name : {"SpeedButtonEditar", "SpeedButtonCopiar"})
+    if (auto* button = findChild<QWidget*>(name)) button->setVisible(visible);
+}
+
+void TMainForm::HideOtherToolWindows() {
+  for (const char* name : {"FormDistriConex", "FormColorNomAsg", "FormPref"})
+    if (auto* window = findChild<QWidget*>(name)) window->hide();
+}
+
+SessionInfoPanel* TMainForm::ShowSessionInfoPanel() {
+  if (sessionInfo_ != nullptr) sessionInfo_->ShowPanel();
+  return sessionInfo_;
+}
+
+int TMainForm::RegenerateSolution() { return services_.RegenerateSolution(*this); }
 
 // Qt has no activation event for a docked frame: the frame whose widget takes the focus from
 // outside it is the one activated.

@@ -19,6 +19,7 @@
 #include "shell/exchange_shell.h"
 #include "shell/main_form_data_files.h"
 #include "shell/run_shell.h"
+#include "solution/solution_frame.h"
 
 namespace zuriplan {
 namespace {
@@ -110,7 +111,12 @@ void ProgramServices::AutosaveTick(TMainForm& form) {
 
 DataFrame ProgramServices::CreateDataFrame(TMainForm&, int) { return {}; }
 
-SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm&, int) { return {}; }
+SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
+  auto* frame = new TMarcoSoluc({owner.Model(), owner.ProgramSettings(), owner.Texts(),
+                                 owner.UserHost(), dataMod_, owner, {}},
+                                slot);
+  return {frame, frame};
+}
 
 void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) {
   dbf::Table* cursor = frame.EntityCursor(kind);
@@ -148,6 +154,8 @@ void ProgramServices::RunGeneration(TMainForm& form, GenerationMode mode) {
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory(form.UserHost(), form.Texts(), "Generar");
   }
+  // The statistics line describes the timetable the run left.
+  if (SolutionFrameCommands* frame = form.MarcoSoluc()) frame->RefreshStatistics();
 }
 
 // "&Reorganizar sistema": a refusal has been shown, and the window goes on as it was.
@@ -156,6 +164,10 @@ void ProgramServices::PrepareRegeneration(TMainForm& form) {
   static_cast<void>(
       zuriplan::PrepareRegeneration(form.Model(), std::nullopt, form.UserHost(), form.Texts(),
                                     [&] { return RegenerateMainFormSolution(form, checks); }));
+}
+
+int ProgramServices::RegenerateSolution(TMainForm& form) {
+  return RegenerateMainFormSolution(form, Checks(form));
 }
 
 PrintCommands* ProgramServices::Printing() { return nullptr; }

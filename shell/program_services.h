@@ -36,6 +36,7 @@ class ProgramServices : public ShellServices {
   OrganisingChecks& ChecksBeforeOrganising(TMainForm& form) override;
   void RunGeneration(TMainForm& form, GenerationMode mode) override;
   void PrepareRegeneration(TMainForm& form) override;
+  int RegenerateSolution(TMainForm& form) override;
   PrintCommands* Printing() override;
   ExchangeCommands* Exchange(TMainForm& form) override;
 

@@ -73,6 +73,8 @@ class ShellServices {
   virtual void RunGeneration(TMainForm& form, GenerationMode mode) = 0;
   // Makes the next run rebuild the sessions from the data ("&Reorganizar sistema").
   virtual void PrepareRegeneration(TMainForm& form) = 0;
+  // Rebuilds the sessions from the current data and places the saved rings again; 1 when done.
+  virtual int RegenerateSolution(TMainForm& form) = 0;
 
   // The report forms, and the exchange commands over the window; null while the program has
   // none.

@@ -2,6 +2,8 @@
 // The frame implements it; tests use a recording fake.
 #pragma once
 
+#include <string>
+
 #include "model/numbered_kinds.h"
 #include "model/records.h"
 
@@ -18,7 +20,12 @@ class SolutionFrameCommands {
   virtual int Slot() const = 0;  // its place among the ten frames
   virtual SolutionView View() const = 0;
 
+  // Each time the frame becomes active: regeneration when due, the tool bar, the page's view.
+  virtual void FormActivate() = 0;
   virtual void RefreshStatistics() = 0;
+  // The statistics of its view's shown entity (UTF-8), empty when the page has none; repaints
+  // the view.
+  virtual std::string StatisticsLine() = 0;
   virtual void ApplyLanguageLabels() = 0;
   virtual void ConfigureCell() = 0;
   // The transfer routines rewrite the teacher, group and room work tables under the frame.

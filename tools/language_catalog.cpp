@@ -30,6 +30,8 @@
 #include "shell/translation.h"
 #include "shell/translation_section.h"
 #include "shell/weight_sets_form.h"
+#include "solution/solution_frame.h"
+#include "database/data_module.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 
@@ -110,6 +112,7 @@ class CatalogServices : public ShellServices {
   OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return checks_; }
   void RunGeneration(TMainForm&, GenerationMode) override {}
   void PrepareRegeneration(TMainForm&) override {}
+  int RegenerateSolution(TMainForm&) override { return 0; }
   PrintCommands* Printing() override { return nullptr; }
   ExchangeCommands* Exchange(TMainForm&) override { return nullptr; }
 
@@ -118,6 +121,34 @@ class CatalogServices : public ShellServices {
     int CheckData(OrganisingTables&, PriorityTerms&) override { return 0; }
   } checks_;
 };
+
+// The main window as a solution frame starts in it: nothing to show, hide or regenerate.
+class CatalogFrameHost : public FrameHost {
+ public:
+  void MakeCurrentSolutionFrame(int) override {}
+  SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
+  bool OtherSolutionFramesOpen(int) const override { return false; }
+  void HideDataFrameFindWindow() override {}
+  void UpdateCaption() override {}
+  void EnterDataFrame() override {}
+  void ShowSolutionPageButtons(bool, bool) override {}
+  void ShowReportEditButtons(bool) override {}
+  void HideOtherToolWindows() override {}
+  SessionInfoPanel* SessionInfo() override { return nullptr; }
+  SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
+  int RegenerateSolution() override { return 0; }
+};
+
+// A solution frame over the work tables of the scratch program folder, which has none.
+std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
+  static CatalogFrameHost window;
+  static std::unique_ptr<TDataMod> dataMod;
+  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  return std::make_unique<TMarcoSoluc>(
+      SolutionFrameContext{program.Model(), program.LanguageSettings(), program.LanguageTexts(),
+                           program.LanguageHost(), *dataMod, window, {}},
+      0);
+}
 
 // The review of combinations as its forms start: nothing to save, translate or show.
 CombinationReview CatalogReview(CatalogProgram& program) {
@@ -185,6 +216,7 @@ const std::vector<FormMaker>& CatalogForms() {
             program.LanguageSettings().WeightsInUse, program.ProgramFolder(),
             program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}, CatalogWidgetTexts()});
       },
+      [](CatalogProgram& program) { return MakeCatalogSolutionFrame(program); },
   };
   return forms;
 }

@@ -27,7 +27,12 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   int Slot() const override { return slot_; }
   SolutionView View() const override { return view_; }
   CallLog Log;
+  ZP_RECORD(FormActivate)
   ZP_RECORD(RefreshStatistics)
+  std::string StatisticsLine() override {
+    Log.Record("StatisticsLine");
+    return "statistics of " + std::to_string(slot_);
+  }
   ZP_RECORD(ApplyLanguageLabels)
   ZP_RECORD(ConfigureCell)
   ZP_RECORD(CloseEntityTables)
@@ -72,6 +77,7 @@ class RecordingDataEntry : public DataEntryCommands {
   ZP_RECORD(LoadAllTables)
   ZP_RECORD(ApplyLanguageLabels)
   ZP_RECORD(HideFindWindow)
+  ZP_RECORD(PageControlEnter)
   ZP_RECORD(MBuscarClick)
   ZP_RECORD(LeaveCurrentTab)
   ZP_RECORD(CutRows)

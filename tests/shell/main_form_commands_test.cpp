@@ -193,6 +193,7 @@ TEST_F(CommandsTest, PrintingASolutionFrameChoosesTheReportByItsPages) {
   form->FilePrint();  // no frame active yet: nothing to print
   EXPECT_TRUE(Reached().empty());
   form->SolutionFrameActivated(0);
+  EXPECT_EQ(Reached(), (Calls{"solution FormActivate"})) << "the frame takes its activation";
   for (const SolutionPrintCase& test : kSolutionPrintCases) {
     SCOPED_TRACE(std::string(test.Page) + " " + test.OtherReport);
     ShowPage(&SolutionFrame(), "PageControl", test.Page);

@@ -185,6 +185,10 @@ class RecordingShellServices : public ShellServices {
     Calls.emplace_back("RunGeneration " + std::string(GenerationModeName(mode)));
   }
   void PrepareRegeneration(TMainForm&) override { Calls.emplace_back("PrepareRegeneration"); }
+  int RegenerateSolution(TMainForm&) override {
+    Calls.emplace_back("RegenerateSolution");
+    return 1;
+  }
   PrintCommands* Printing() override { return &Print; }
   ExchangeCommands* Exchange(TMainForm&) override { return &Exchanges; }
 };
