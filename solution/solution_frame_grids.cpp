@@ -2,6 +2,7 @@
 // mouse and the painting of each cell.
 #include <QFontInfo>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/text/cp1252.h"
@@ -54,10 +55,14 @@ bool TMarcoSoluc::CellFromMouse(DrawGrid& grid, QPoint position) {
                                  position.y(), box);
 }
 
+// The picking of sessions and the drags come with the manual placement; a click makes the cell
+// under the mouse current, a heading the first cell of its row or column.
 void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton, QPoint position) {
   if (viewGrid_ == nullptr || !CellFromMouse(*viewGrid_, position)) return;
+  if (const std::optional<GridCell> at = viewGrid_->CellAt(position))
+    viewGrid_->SetCurrent({std::max(at->Column, 1), std::max(at->Row, 1)});
   viewGrid_->viewport()->update();
-  ShowSessionInfo(context_.Options.Layout(LayoutOf(view_)).CurrentSession, -1);
+  RefreshStatistics();
 }
 
 void TMarcoSoluc::DrawGridDrawCell(QPainter& painter, GridCell cell, const QRect& rect) {

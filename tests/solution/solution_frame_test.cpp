@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <filesystem>
 #include <memory>
@@ -185,6 +186,43 @@ TEST_F(SolutionFrameTest, SingleViewsFollowTheirCursor) {
   SetFieldText(form->Model().Teachers[frame.ShownEntity()].Abbrev, "????");
   cursor.Refresh();
   EXPECT_EQ(frame.ShownEntity(), 0);
+}
+
+TEST_F(SolutionFrameTest, AClickMakesTheCellUnderTheMouseCurrent) {
+  form->OpenSolutionFrame();
+  TMarcoSoluc& frame = Frame(1);
+  frame.resize(900, 500);
+  Show(frame, frame.TabProfe);
+  DrawGrid& grid = *frame.DrawGridProf;
+  const QPoint lower = grid.CellRect({3, 2}).center() + QPoint(0, 10);
+  QMouseEvent press(QEvent::MouseButtonPress, lower, grid.viewport()->mapToGlobal(lower),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(grid.viewport(), &press);
+
+  const CellLayout& layout = form->ProgramSettings().Layout(CellLayoutView::OneTeacher);
+  EXPECT_EQ(grid.Current(), (GridCell{3, 2}));
+  EXPECT_EQ(layout.CurrentDay, 2);
+  EXPECT_EQ(layout.CurrentSlot, 2);
+  EXPECT_EQ(layout.CurrentLowerHalf, 1);
+  EXPECT_EQ(layout.CurrentEntity, frame.ShownEntity());
+  EXPECT_EQ(layout.CurrentSession,
+            form->Model().Teachers.Grids[frame.ShownEntity()][2 * 12 + 3]);
+}
+
+TEST_F(SolutionFrameTest, ActivationRegeneratesWhenDueAndDataErrorsLeadToTheDataFrame) {
+  form->OpenSolutionFrame();
+  TMarcoSoluc& floating = Frame(1);
+  form->SolutionFrameActivated(0);
+  form->Model().Flags.ErrorsFound = 1;
+  floating.PageControlEnter();
+  EXPECT_EQ(form->MarcoSoluc(), &Frame(0)) << "with data errors the frame stays inactive";
+
+  form->Model().Flags.ErrorsFound = 0;
+  form->Model().Flags.AutoReorganize = 1;
+  form->Model().Flags.SessionsCurrent = 0;
+  floating.PageControlEnter();
+  EXPECT_EQ(form->MarcoSoluc(), &floating);
+  EXPECT_EQ(form->Model().Flags.SessionsCurrent, 1) << "regenerated first";
 }
 
 TEST_F(SolutionFrameTest, StatisticsDescribeTheActiveFloatingFrameElseSlotZero) {
