@@ -113,7 +113,8 @@ DataFrame ProgramServices::CreateDataFrame(TMainForm&, int) { return {}; }
 
 SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   auto* frame = new TMarcoSoluc({owner.Model(), owner.ProgramSettings(), owner.Texts(),
-                                 owner.UserHost(), dataMod_, owner, {}},
+                                 owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
+                                 [this](QDialog& dialog) { return ExecDialog(dialog); }, {}},
                                 slot);
   return {frame, frame};
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/qt_font.h"
 #include "solution/hold_session.h"
+#include "solution/solution_frame_header.h"
 #include "solution/statistics_line.h"
 #include "solution/view_entity_list.h"
 
@@ -63,6 +64,7 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
     own->SetIndexDefs(module->IndexDefs());
     own->SetIndexName(module->IndexName());
   }
+  BuildHeaders();
   DataSourceProf.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
   DataSourceGrup.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
   DataSourceAula.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceAulaDataChange(); });
@@ -135,6 +137,17 @@ void TMarcoSoluc::BuildPages() {
     };
     if (inside(PageControl, now) && !inside(this, old)) PageControlEnter();
   });
+}
+
+void TMarcoSoluc::BuildHeaders() {
+  const EntityHeaderContext header{context_.UserHost, context_.WidgetTexts, context_.ExecDialog};
+  TDataMod& dataMod = context_.DataMod;
+  wwDBNavigatorProf =
+      AddEntityHeader(*TabProfe, ResourceKind::Teacher, TablaProf, dataMod.TablaProfList, header);
+  wwDBNavigatorGrup =
+      AddEntityHeader(*TabGrupo, ResourceKind::Group, TablaGrup, dataMod.TablaGrupList, header);
+  wwDBNavigatorAula =
+      AddEntityHeader(*TabAula, ResourceKind::Room, TablaAula, dataMod.TablaAulaList, header);
 }
 
 void TMarcoSoluc::FormCreate() {

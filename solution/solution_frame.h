@@ -13,6 +13,8 @@
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"
+#include "platform/ui/dialog_texts.h"
+#include "platform/ui/exec_dialog.h"
 #include "platform/ui/host.h"
 #include "shell/frame_host.h"
 #include "solution/paint_plan.h"
@@ -24,6 +26,7 @@ class QTabWidget;
 
 namespace zuriplan {
 
+class DataNavigator;
 class DrawGrid;
 class TDataMod;
 struct GridCell;
@@ -36,6 +39,9 @@ struct SolutionFrameContext {
   Host& UserHost;
   TDataMod& DataMod;
   FrameHost& Window;
+  // The texts and the modal showing of the navigators' search dialogs.
+  const DialogTexts& WidgetTexts;
+  ExecDialogFunction ExecDialog;
   // The cell layout editor, modal over the frame; none until the program has one.
   std::function<void(QWidget& owner, CellLayout& layout)> EditCellLayout;
 };
@@ -123,6 +129,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   DrawGrid* DrawGridProfes;
   DrawGrid* DrawGridGrupos;
   DrawGrid* DrawGridAulas;
+  DataNavigator* wwDBNavigatorProf = nullptr;
+  DataNavigator* wwDBNavigatorGrup = nullptr;
+  DataNavigator* wwDBNavigatorAula = nullptr;
   dbf::Table TablaProf;
   dbf::Table TablaGrup;
   dbf::Table TablaAula;
@@ -135,6 +144,7 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
 
  private:
   void BuildPages();
+  void BuildHeaders();
   void FormCreate();
   // The view of a timetable page, none for the report and comment pages.
   std::optional<SolutionView> PageView() const;

@@ -142,11 +142,12 @@ class CatalogFrameHost : public FrameHost {
 // A solution frame over the work tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
   static CatalogFrameHost window;
+  static const DialogTexts widgetTexts;
   static std::unique_ptr<TDataMod> dataMod;
   dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
   return std::make_unique<TMarcoSoluc>(
       SolutionFrameContext{program.Model(), program.LanguageSettings(), program.LanguageTexts(),
-                           program.LanguageHost(), *dataMod, window, {}},
+                           program.LanguageHost(), *dataMod, window, widgetTexts, {}, {}},
       0);
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "model/colours.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/data_navigator.h"
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
@@ -176,11 +179,15 @@ TEST_F(SolutionFrameTest, SingleViewsFollowTheirCursor) {
   Show(frame, frame.TabProfe);
   dbf::Table& cursor = frame.TablaProf;
   ASSERT_GT(cursor.RecordCount(), 3);
-  cursor.First();
-  cursor.MoveBy(3);  // what the navigator's buttons do
+  DataNavigator& navigator = *frame.wwDBNavigatorProf;
+  navigator.Click(NavigatorButton::First);
+  for (int i = 0; i < 3; ++i) navigator.Click(NavigatorButton::Next);
   const std::string abbrev = cursor.FieldByName("ABREV").AsString();
   EXPECT_EQ(Abbrev(ResourceKind::Teacher, frame.ShownEntity()), abbrev);
   EXPECT_NE(frame.ShownEntity(), 0);
+  EXPECT_EQ(frame.findChild<QLabel*>("DBTextProfABREV")->text().toStdString(), abbrev)
+      << "the header's bound label";
+  EXPECT_EQ(navigator.Button(NavigatorButton::Search)->toolTip().toStdString(), "Buscar profesor");
 
   // A row whose abbreviation the model does not know shows the first teacher.
   SetFieldText(form->Model().Teachers[frame.ShownEntity()].Abbrev, "????");
