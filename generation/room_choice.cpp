@@ -4,7 +4,6 @@
 
 #include "generation/generation_context.h"
 #include "generation/week_geometry.h"
-#include "model/abbrev_match.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
 
@@ -12,19 +11,6 @@ namespace zuriplan {
 namespace {
 
 constexpr int32_t kNotUsable = 30000;  // spare and load of a room that is no candidate
-
-// The rooms in use that the session's line names with its open room list, in index order.
-template <class Visit>
-void ForEachMatchingRoom(const TimetableModel& model, const Session& s, Visit&& visit) {
-  const Assignment* line = model.AssignmentAt(s.Assignment);
-  if (line == nullptr) return;
-  const std::string_view pattern = FieldText(line->RoomAbbrev);
-  const int rooms = std::min(model.Rooms.Count, model.Rooms.Capacity());
-  for (int room = 0; room < rooms; ++room)
-    if (model.Rooms[room].Id != kNone &&
-        MatchAbbrev(pattern, FieldText(model.Rooms[room].Abbrev), 0) == 1)
-      visit(room);
-}
 
 // The member's teacher for the room and pupil tables: declared, else chosen.
 int32_t MemberTeacher(const Session& s) {

@@ -4,9 +4,28 @@
 // least used one.
 #pragma once
 
+#include <algorithm>
+
+#include "model/abbrev_match.h"
+#include "model/timetable_model.h"
+#include "platform/text/fixed_field.h"
+
 namespace zuriplan {
 
 class GenerationContext;
+
+// The rooms in use that the session's line names with its open room list, in index order.
+template <class Visit>
+void ForEachMatchingRoom(const TimetableModel& model, const Session& s, Visit&& visit) {
+  const Assignment* line = model.AssignmentAt(s.Assignment);
+  if (line == nullptr) return;
+  const std::string_view pattern = FieldText(line->RoomAbbrev);
+  const int rooms = std::min(model.Rooms.Count, model.Rooms.Capacity());
+  for (int room = 0; room < rooms; ++room)
+    if (model.Rooms[room].Id != kNone &&
+        MatchAbbrev(pattern, FieldText(model.Rooms[room].Abbrev), 0) == 1)
+      visit(room);
+}
 
 // The rooms of the ring's members with a declared room are noted for their teachers in the
 // RoomChoiceTable, and the members of the same teacher with an open list get that room.

@@ -28,9 +28,10 @@ class UseCountLedger {
   // to the placed sessions' choices and records them.
   void Commit(int session);
 
- private:
+  // Brings one teacher-assignment row back to the placed sessions' choices and records it.
   void Recount(int32_t row);
 
+ private:
   TimetableModel& model_;
   std::vector<std::array<uint8_t, kTeachersPerAssignment>> counts_;
 };

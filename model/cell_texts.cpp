@@ -61,12 +61,16 @@ int FindCellTextAt(const TimetableModel& model, int day, int slot, ResourceKind 
   return -1;
 }
 
-int AllocCellText(TimetableModel& model) {
-  std::vector<CellText>& texts = model.CellTexts;
+int FirstFreeCellText(const TimetableModel& model) {
+  const std::vector<CellText>& texts = model.CellTexts;
   const auto slot = std::find_if(texts.begin(), texts.end(), IsFree);
-  if (slot == texts.end()) return -1;
-  ClearCellText(*slot);
-  return static_cast<int>(slot - texts.begin());
+  return slot == texts.end() ? -1 : static_cast<int>(slot - texts.begin());
+}
+
+int AllocCellText(TimetableModel& model) {
+  const int slot = FirstFreeCellText(model);
+  if (slot >= 0) ClearCellText(model.CellTexts[slot]);
+  return slot;
 }
 
 void ValidateCellTexts(TimetableModel& model) {

@@ -17,6 +17,8 @@ int FindCellTextAt(const TimetableModel& model, int day, int slot, ResourceKind 
 
 // First free slot (no cell, or all five lines empty), cleared; -1 when none is free.
 int AllocCellText(TimetableModel& model);
+// The slot AllocCellText would give, left as it is; -1 when none is free.
+int FirstFreeCellText(const TimetableModel& model);
 
 // Clears every placed text whose cell lies outside the week in use, or over a cell where one of
 // its owners has a session; sets SolutionModified when it drops any.

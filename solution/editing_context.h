@@ -1,11 +1,13 @@
 // What the manual editing of a solution works on: the model, the settings, the message texts,
-// the user interface and the session information panel.
+// the user interface, the session information panel and the windows it asks.
 #pragma once
 
+#include "generation/generation_state.h"
 #include "model/messages.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/ui/host.h"
+#include "solution/editing_seams.h"
 #include "solution/session_info_panel.h"
 
 namespace zuriplan {
@@ -16,6 +18,13 @@ struct EditingContext {
   const Messages& Texts;
   Host& UserHost;
   SessionInfoPanel* InfoPanel;  // null while the panel does not exist
+  RoomChooser* Rooms = nullptr;
+  ReportPresenter* Reports = nullptr;
+  GenerationRunner* Generation = nullptr;
+  SessionEditorOpener* SessionEditor = nullptr;
+  // The generation dialog's parameters, kept between runs; the report grades alternation in the
+  // runs' advanced mode. Null reads as the ordinary mode.
+  const GenerationParameters* RunParameters = nullptr;
 };
 
 }  // namespace zuriplan

@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <array>
+
+#include "generation/week_geometry.h"
+#include "model/effective_resources.h"
+#include "model/restriction_code.h"
+#include "model/restriction_shortfall.h"
+#include "solution/placement_check.h"
+
+namespace zuriplan {
+namespace {
+
+// A resource's availability codes with its own restriction code applied, marks included; null
+// record for an owner that names none.
+struct Owner {
+  const Resource* Record = nullptr;
+  const OccupancyGrid* Occupancy = nullptr;
+  AvailabilityGrid Codes{};
+
+  Owner(const TimetableModel& model, const ResourceTable& table, int32_t index) {
+    if (!IsResource(index) || !IsReal(index, table.Capacity())) return;
+    Record = &table[index];
+    Occupancy = &table.Grids[index];
+    Codes = std::to_array(Record->Availability);
+    ApplyRestrictionCode(model, Codes, Record->Restrictions, MergeMode::Marks);
+  }
+  bool Has(int cell, char code) const { return Record != nullptr && Codes[cell] == code; }
+  bool Prohibits(int cell) const { return Record != nullptr && Codes[cell] >= kProhibitedCode; }
+  bool CountsBroken(const TimetableModel& model, int cell) const {
+    return Record != nullptr &&
+           RestrictionShortfallAt(model, *Occupancy, Record->Restrictions, cell,
+                                  kNotDesiredCode) > 0;
+  }
+};
+
+// Group, teacher and room in this order, as the codes count them.
+using Owners = std::array<Owner, 3>;
+
+int CellCode(const Owners& owners, int cell) {
+  for (int k = 0; k < 3; ++k)
+    if (owners[k].Prohibits(cell)) return -1 - k;
+  return kAvailable;
+}
+
+int NotDesiredCode(const Owners& owners, int cell) {
+  for (int k = 0; k < 3; ++k)
+    if (owners[k].Has(cell, kNotDesiredCode)) return -4 - k;
+  return kAvailable;
+}
+
+}  // namespace
+
+int CheckAvailability(const TimetableModel& model, int session, int ringCell) {
+  const Session* s = model.SessionAt(session);
+  const WeekGeometry week = GeometryOf(model);
+  if (s == nullptr || !IsRealMember(*s) || week.Empty()) return kAvailable;
+  AvailabilityGrid line = FreeGrid();
+  MergeRestrictionCode(model, line, model.AssignmentAt(s->Assignment)->Restrictions,
+                       MergeMode::Prohibitions);
+  const Owners owners{Owner(model, model.Groups, EffectiveGroup(*s)),
+                      Owner(model, model.Teachers, EffectiveTeacher(*s)),
+                      Owner(model, model.Rooms, EffectiveRoom(*s))};
+  const int first = std::max(ringCell + (s->UnitShift + s->UnitIndex) * week.Unit, 0);
+  const int end = std::min(first + SessionSpan(*s, week.Unit), kWeekCells);
+
+  for (int cell = first; cell < end; ++cell) {
+    if (const int code = CellCode(owners, cell); code != kAvailable) return code;
+    if (line[cell] >= kProhibitedCode) return -7;
+    if (line[cell] == kNotDesiredCode) return -8;
+  }
+  for (int cell = first; cell < end; ++cell)
+    for (int k = 0; k < 3; ++k)
+      if (owners[k].CountsBroken(model, cell)) return -10 - k;
+  for (int cell = first; cell < end; ++cell)
+    if (const int code = NotDesiredCode(owners, cell); code != kAvailable) return code;
+  return kAvailable;
+}
+
+int CheckCellTextAvailability(const TimetableModel& model, int cell) {
+  if (!IsReal(cell, kWeekCells)) return kAvailable;
+  const CellText& text = model.Held.HeldCellTextCopy;
+  const Owners owners{Owner(model, model.Groups, text.OwnerGroup),
+                      Owner(model, model.Teachers, text.OwnerTeacher),
+                      Owner(model, model.Rooms, text.OwnerRoom)};
+  if (const int code = CellCode(owners, cell); code != kAvailable) return code;
+  return NotDesiredCode(owners, cell);
+}
+
+}  // namespace zuriplan
