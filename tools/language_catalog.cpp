@@ -32,6 +32,8 @@
 #include "shell/weight_sets_form.h"
 #include "solution/solution_frame.h"
 #include "database/data_module.h"
+#include "solution/placement_report_form.h"
+#include "solution/room_choice_form.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 
@@ -210,6 +212,11 @@ const std::vector<FormMaker>& CatalogForms() {
       [](CatalogProgram&) {
         return std::make_unique<TFormIncidencias>(std::vector<std::string>{}, [] {});
       },
+      [](CatalogProgram& program) {
+        static const PlacementReport report;
+        return std::make_unique<TFormInforme>(CatalogReview(program), report);
+      },
+      [](CatalogProgram&) { return std::make_unique<TFormSelecAula>(); },
       [](CatalogProgram& program) {
         static GenerationParameters parameters;
         return std::make_unique<TFormGenerar>(GenerationDialogContext{
