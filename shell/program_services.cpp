@@ -19,10 +19,30 @@
 #include "shell/exchange_shell.h"
 #include "shell/main_form_data_files.h"
 #include "shell/run_shell.h"
+#include "shell/translation.h"
+#include "solution/placement_report_form.h"
+#include "solution/room_choice_form.h"
 #include "solution/solution_frame.h"
 
 namespace zuriplan {
 namespace {
+
+// The generation modes manual editing starts run as the main window runs them; the frame that
+// reports then shows the new figures.
+class FrameGeneration : public GenerationRunner {
+ public:
+  FrameGeneration(ProgramServices& services, TMainForm& form) : services_(services), form_(form) {}
+  void RunGeneration(std::string_view mode) override {
+    for (GenerationMode known : {GenerationMode::PonerDesplazadas, GenerationMode::PonerEditada,
+                                 GenerationMode::MoverEditada})
+      if (GenerationModeName(known) == mode) services_.RunGeneration(form_, known);
+    if (SolutionFrameCommands* frame = form_.ReportingSolutionFrame()) frame->RefreshStatistics();
+  }
+
+ private:
+  ProgramServices& services_;
+  TMainForm& form_;
+};
 
 // Appends to the table each text that its index does not hold yet; the table is open only
 // meanwhile. These tables only offer texts to choose from: a table that cannot be written
@@ -111,11 +131,27 @@ void ProgramServices::AutosaveTick(TMainForm& form) {
 
 DataFrame ProgramServices::CreateDataFrame(TMainForm&, int) { return {}; }
 
+void ProgramServices::MakeEditingWindows(TMainForm& form) {
+  if (reports_) return;
+  const auto translate = [&form](QWidget& dialog) {
+    TranslateForm(dialog, CurrentLanguageFilePath(form));
+  };
+  const auto exec = [this](QDialog& dialog) { return ExecDialog(dialog); };
+  reports_ = std::make_unique<PlacementReportDialogs>(CombinationReview{
+      form.Model(), form.ProgramSettings(), form.UserHost(), form.Texts(),
+      [&form] { form.MSalvarestadoactualClick(); }, translate, exec, &form});
+  rooms_ = std::make_unique<RoomChoiceDialogs>(&form, translate, exec);
+  frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
+}
+
 SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
-  auto* frame = new TMarcoSoluc({owner.Model(), owner.ProgramSettings(), owner.Texts(),
-                                 owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
-                                 [this](QDialog& dialog) { return ExecDialog(dialog); }, {}},
-                                slot);
+  MakeEditingWindows(owner);
+  SolutionFrameContext context{owner.Model(), owner.ProgramSettings(), owner.Texts(),
+                               owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
+                               [this](QDialog& dialog) { return ExecDialog(dialog); }, {}};
+  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr};
+  context.RunParameters = &generationParameters_;
+  auto* frame = new TMarcoSoluc(std::move(context), slot);
   return {frame, frame};
 }
 

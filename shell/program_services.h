@@ -15,6 +15,9 @@ namespace zuriplan {
 
 class DataChecks;
 class ExchangeShell;
+class GenerationRunner;
+class PlacementReportDialogs;
+class RoomChoiceDialogs;
 class TDataMod;
 
 class ProgramServices : public ShellServices {
@@ -42,6 +45,8 @@ class ProgramServices : public ShellServices {
 
  private:
   DataChecks& Checks(TMainForm& form);
+  // The windows the solution frames' manual editing asks, made with the main window.
+  void MakeEditingWindows(TMainForm& form);
 
   TDataMod& dataMod_;
   AutosaveClock autosaveClock_;
@@ -50,6 +55,9 @@ class ProgramServices : public ShellServices {
   GenerationParameters generationParameters_;  // the generation dialog's, kept between runs
   std::unique_ptr<ExchangeShell> exchangeShell_;
   std::unique_ptr<ExchangeCommands> exchange_;
+  std::unique_ptr<PlacementReportDialogs> reports_;
+  std::unique_ptr<RoomChoiceDialogs> rooms_;
+  std::unique_ptr<GenerationRunner> frameGeneration_;
 };
 
 }  // namespace zuriplan

@@ -10,7 +10,7 @@ bool SolutionEditable(const TimetableModel& model) {
   return model.Flags.SolutionPresent != 0 && model.Flags.ErrorsFound == 0;
 }
 
-void CopyCell(EditingContext& context, const ViewCell& at) {
+void CopyCell(EditingContext& context, const EntityCell& at) {
   HeldItem& held = context.Model.Held;
   held.HeldSession = SessionInCell(context.Model, at);
   held.HeldCellText = FindCellTextAt(context.Model, at.Day, at.Slot, at.Table, at.Entity);
@@ -20,7 +20,7 @@ void CopyCell(EditingContext& context, const ViewCell& at) {
     HoldCellText(context, held.HeldCellText);
 }
 
-void CutCell(EditingContext& context, const ViewCell& at) {
+void CutCell(EditingContext& context, const EntityCell& at) {
   CopyCell(context, at);
   HeldItem& held = context.Model.Held;
   held.HeldCellText = -1;  // the copy taken above is what a paste places
@@ -28,7 +28,7 @@ void CutCell(EditingContext& context, const ViewCell& at) {
   if (held.HeldSession >= 0) HoldSession(context, held.HeldSession);
 }
 
-bool PasteAtCell(EditingContext& context, const ViewCell& at) {
+bool PasteAtCell(EditingContext& context, const EntityCell& at) {
   TimetableModel& model = context.Model;
   HeldItem& held = model.Held;
   ClearCombinations(model.Combinations, 1);
@@ -42,7 +42,7 @@ bool PasteAtCell(EditingContext& context, const ViewCell& at) {
   return true;
 }
 
-void EditCell(EditingContext& context, const ViewCell& at) {
+void EditCell(EditingContext& context, const EntityCell& at) {
   TimetableModel& model = context.Model;
   HeldItem& held = model.Held;
   int s = SessionInCell(model, at);

@@ -30,7 +30,7 @@ int NextIdenticalSession(const TimetableModel& model, int held) {
   return -1;
 }
 
-int CellOf(const TimetableModel& model, const ViewCell& at) {
+int CellOf(const TimetableModel& model, const EntityCell& at) {
   return at.Day * model.Parameters.CellsPerDay() + at.Slot;
 }
 
@@ -42,7 +42,7 @@ void ForEachMember(TimetableModel& model, int s, void (*visit)(TimetableModel&, 
 }
 
 // The held text placed for the view's entity alone, whatever owners it was copied with.
-void OwnHeldText(TimetableModel& model, const ViewCell& target) {
+void OwnHeldText(TimetableModel& model, const EntityCell& target) {
   CellText& text = model.Held.HeldCellTextCopy;
   text.OwnerTeacher = text.OwnerGroup = text.OwnerRoom = kNone;
   const ResourceTable& table = model.Resources(target.Table);
@@ -104,7 +104,7 @@ int AskReport(EditingContext& context, int cell, DisplacementList& list) {
 
 }  // namespace
 
-int SessionInCell(const TimetableModel& model, const ViewCell& at) {
+int SessionInCell(const TimetableModel& model, const EntityCell& at) {
   const ResourceTable& table = model.Resources(at.Table);
   const int cell = CellOf(model, at);
   if (!IsReal(at.Entity, table.Capacity()) || !IsReal(cell, kWeekCells)) return -1;
@@ -112,7 +112,7 @@ int SessionInCell(const TimetableModel& model, const ViewCell& at) {
   return IsReal(occupant, SessionsInUse(model)) ? occupant : -1;
 }
 
-int PlaceHeldItem(EditingContext& context, const ViewCell& target, ManualChangeUndo* undo) {
+int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChangeUndo* undo) {
   TimetableModel& model = context.Model;
   HeldItem& held = model.Held;
   const int cell = CellOf(model, target);
@@ -186,7 +186,7 @@ int PlaceHeldItem(EditingContext& context, const ViewCell& target, ManualChangeU
   return result;
 }
 
-void RemoveAtCell(EditingContext& context, const ViewCell& at, ManualChangeUndo* undo) {
+void RemoveAtCell(EditingContext& context, const EntityCell& at, ManualChangeUndo* undo) {
   TimetableModel& model = context.Model;
   const int occupant = SessionInCell(model, at);
   if (occupant >= 0) {

@@ -8,7 +8,7 @@
 namespace zuriplan {
 
 // Where a command acts: the view's resource table, the entity and a half-hour cell of its day.
-struct ViewCell {
+struct EntityCell {
   ResourceKind Table;
   int Entity;
   int Day;
@@ -16,7 +16,7 @@ struct ViewCell {
 };
 
 // The session standing in the entity's cell, -1 when it is free.
-int SessionInCell(const TimetableModel& model, const ViewCell& at);
+int SessionInCell(const TimetableModel& model, const EntityCell& at);
 
 // Places the working session (its ring at the cell) or the held cell text copy, which then gets
 // the view's entity as its one owner. Returns 1 when nothing is held or the item was placed after
@@ -24,11 +24,11 @@ int SessionInCell(const TimetableModel& model, const ViewCell& at);
 // refused or impossible (the model then as before, including what undo recorded earlier), 0 when
 // every identical session is placed already. undo, when given, is the change's own and has
 // recorded what the change took out before.
-int PlaceHeldItem(EditingContext& context, const ViewCell& target, ManualChangeUndo* undo = nullptr);
+int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChangeUndo* undo = nullptr);
 
 // Removes the ring standing in the entity's cell (its members' flags cleared), or else the
 // entity's cell text there; undo, when given, records it first.
-void RemoveAtCell(EditingContext& context, const ViewCell& at, ManualChangeUndo* undo = nullptr);
+void RemoveAtCell(EditingContext& context, const EntityCell& at, ManualChangeUndo* undo = nullptr);
 
 // Bring the counts of the teacher-assignment row of s back to the placed sessions' choices; only
 // for a session whose declared teacher is undetermined. Called for every member of every ring a

@@ -23,7 +23,7 @@ void FlipRingFlag(TimetableModel& model, int s, uint8_t flag, uint8_t exclusive)
 }
 
 // Every ring of the entity's timetable takes the session's `flag` and loses `exclusive`.
-void CopyToTimetable(TimetableModel& model, const ViewCell& at, uint8_t flag, uint8_t exclusive) {
+void CopyToTimetable(TimetableModel& model, const EntityCell& at, uint8_t flag, uint8_t exclusive) {
   const int s = SessionInCell(model, at);
   if (s < 0) return;
   const uint8_t on = model.Sessions[s].Flags & flag;
@@ -37,25 +37,25 @@ void CopyToTimetable(TimetableModel& model, const ViewCell& at, uint8_t flag, ui
 
 }  // namespace
 
-void ToggleFixed(TimetableModel& model, const ViewCell& at) {
+void ToggleFixed(TimetableModel& model, const EntityCell& at) {
   const int s = SessionInCell(model, at);
   if (s >= 0) FlipRingFlag(model, s, kFixedFlag, kMarkedFlag);
 }
 
-void ToggleMarked(TimetableModel& model, const ViewCell& at) {
+void ToggleMarked(TimetableModel& model, const EntityCell& at) {
   const int s = SessionInCell(model, at);
   if (s >= 0) FlipRingFlag(model, s, kMarkedFlag, kFixedFlag);
 }
 
-void FixTimetable(TimetableModel& model, const ViewCell& at) {
+void FixTimetable(TimetableModel& model, const EntityCell& at) {
   CopyToTimetable(model, at, kFixedFlag, kMarkedFlag);
 }
 
-void MarkTimetable(TimetableModel& model, const ViewCell& at) {
+void MarkTimetable(TimetableModel& model, const EntityCell& at) {
   CopyToTimetable(model, at, kMarkedFlag, kFixedFlag);
 }
 
-void FixSolution(TimetableModel& model, const ViewCell& at) {
+void FixSolution(TimetableModel& model, const EntityCell& at) {
   const int s = SessionInCell(model, at);
   if (s < 0) return;
   const uint8_t on = model.Sessions[s].Flags & kFixedFlag;

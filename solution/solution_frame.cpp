@@ -128,7 +128,14 @@ void TMarcoSoluc::BuildPages() {
     grid->OnMouseDown = [this](Qt::MouseButton button, QPoint position) {
       DrawGridMouseDown(button, position);
     };
+    grid->OnMouseUp = [this](Qt::MouseButton button, QPoint position) {
+      DrawGridMouseUp(button, position);
+    };
+    grid->OnDoubleClick = [this](QPoint) { DrawGridDblClick(); };
+    grid->OnKeyDown = [this](int key) { return DrawGridKeyDown(key); };
+    grid->OnKeyUp = [this](int) { DrawGridKeyUp(); };
   }
+  BuildPopupMenu();
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
   connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -175,9 +182,15 @@ void TMarcoSoluc::FormCreate() {
 }
 
 void TMarcoSoluc::HoldSession(int session) {
-  EditingContext editing{context_.Model, context_.Options, context_.Texts, context_.UserHost,
-                         context_.Window.SessionInfo()};
+  EditingContext editing = Editing();
   zuriplan::HoldSession(editing, session);
+}
+
+EditingContext TMarcoSoluc::Editing() {
+  const SolutionFrameContext::EditingWindows& windows = context_.Editing;
+  return {context_.Model,     context_.Options,   context_.Texts,      context_.UserHost,
+          context_.Window.SessionInfo(),          windows.Rooms,       windows.Reports,
+          windows.Generation, windows.SessionEditor, context_.RunParameters};
 }
 
 void TMarcoSoluc::FormActivate() {

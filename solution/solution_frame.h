@@ -17,11 +17,15 @@
 #include "platform/ui/exec_dialog.h"
 #include "platform/ui/host.h"
 #include "shell/frame_host.h"
+#include "solution/editing_context.h"
 #include "solution/paint_plan.h"
 #include "solution/solution_frame_commands.h"
 #include "solution/timetable_painting.h"
+#include "solution/timetable_drop.h"
 #include "solution/timetable_view.h"
 
+class QAction;
+class QMenu;
 class QTabWidget;
 
 namespace zuriplan {
@@ -44,6 +48,15 @@ struct SolutionFrameContext {
   ExecDialogFunction ExecDialog;
   // The cell layout editor, modal over the frame; none until the program has one.
   std::function<void(QWidget& owner, CellLayout& layout)> EditCellLayout;
+  // The windows manual editing asks; null while missing.
+  struct EditingWindows {
+    RoomChooser* Rooms = nullptr;
+    ReportPresenter* Reports = nullptr;
+    GenerationRunner* Generation = nullptr;
+    SessionEditorOpener* SessionEditor = nullptr;
+  } Editing;
+  // The generation dialog's parameters, kept between runs.
+  const GenerationParameters* RunParameters = nullptr;
 };
 
 class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
@@ -67,23 +80,24 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void ReopenEntityTables() override;
   bool ShowsSinglePage(ResourceKind kind) const override;
   dbf::Table* EntityCursor(ResourceKind kind) override;
-  // The editing commands, the clipboard copies and the session editor come with the manual
-  // placement, the clipboard and the session editor.
-  void MEditarClick() override {}
-  void MEditar2Click() override {}
-  void MCopiarClick() override {}
-  void MCopiar1Click() override {}
-  void MQuitarClick() override {}
-  void MPonerClick() override {}
-  void MFijarClick() override {}
-  void MFijartodoClick() override {}
-  void MFijarhorarioClick() override {}
-  void MMarcarClick() override {}
-  void MMarcartodoClick() override {}
+  // The editing commands of the current cell or report row.
+  void MEditarClick() override;
+  void MEditar2Click() override;
+  void MCopiarClick() override;
+  void MCopiar1Click() override;
+  void MQuitarClick() override;
+  void MPonerClick() override;
+  void MFijarClick() override;
+  void MFijartodoClick() override;
+  void MFijarhorarioClick() override;
+  void MMarcarClick() override;
+  void MMarcartodoClick() override;
+  // The permutation and the swaps come with their own work.
   void MPermutarClick() override {}
   void MIntercambiarClick() override {}
-  void MPonerGenerarClick() override {}
-  void MMoverGenerarClick() override {}
+  void MPonerGenerarClick() override;
+  void MMoverGenerarClick() override;
+  // The clipboard copies come with the clipboard.
   void CopySingleTimetablesToClipboard() override {}
   void CopyAllTimetablesToClipboard() override {}
 
@@ -95,7 +109,14 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void DataSourceGrupDataChange() { FollowTable(ResourceKind::Group); }
   void DataSourceAulaDataChange() { FollowTable(ResourceKind::Room); }
   void DrawGridDrawCell(QPainter& painter, GridCell cell, const QRect& rect);
+  // Half-hour steps in half-hour mode: false cancels the grid's own move.
+  bool DrawGridKeyDown(int key);
+  void DrawGridKeyUp();
   void DrawGridMouseDown(Qt::MouseButton button, QPoint position);
+  void DrawGridMouseUp(Qt::MouseButton button, QPoint position);
+  void DrawGridDblClick();
+  // Enables the commands that change the solution only while there is one to change.
+  void PopupMenuSolPopup();
   void MConfCeldaClick() { ConfigureCell(); }
 
   // --- Operations.
@@ -108,6 +129,10 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   int ShownEntity() const { return shownEntity_; }
   ResourceKind ViewTable() const { return KindOf(view_); }
   DrawGrid* ViewGrid() const { return viewGrid_; }
+  int DragState() const { return dragState_; }
+  // The context manual editing works in, with the frame's windows.
+  EditingContext Editing();
+  SolutionFrameContext::EditingWindows& EditingWindows() { return context_.Editing; }
   const ViewEntityList& Entities() const { return entities_; }
 
   // --- Components.
@@ -138,6 +163,20 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   DataSource DataSourceProf{TablaProf};
   DataSource DataSourceGrup{TablaGrup};
   DataSource DataSourceAula{TablaAula};
+  QMenu* PopupMenuSol;
+  QAction* MCopiar;
+  QAction* MQuitar;
+  QAction* MPoner;
+  QAction* MEditar;
+  QAction* MFijar;
+  QAction* MFijarTodo;
+  QAction* MFijarHorario;
+  QAction* MMarcar;
+  QAction* MMarcarTodo;
+  QAction* MPermutar;
+  QAction* MIntercambiar;
+  QAction* MConfigurarcelda;
+  QAction* MMoverGenerar;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -145,6 +184,14 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
  private:
   void BuildPages();
   void BuildHeaders();
+  void BuildPopupMenu();
+  // The current cell of the view as a cell of its resource table; none off a timetable page.
+  std::optional<EntityCell> CurrentViewCell();
+  // POSICION of the current row of the report shown, none on other pages or without a row.
+  std::optional<int> ReportRowSession();
+  void SetDragCursor(bool on);
+  // A flag operation on the current cell, then the refresh.
+  void FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&));
   void FormCreate();
   // The view of a timetable page, none for the report and comment pages.
   std::optional<SolutionView> PageView() const;
@@ -159,7 +206,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   SolutionView view_ = SolutionView::Teacher;
   int shownEntity_ = 0;
   DrawGrid* viewGrid_ = nullptr;
-  int dragState_ = 0;
+  int dragState_ = 0;  // 0 idle, 1 a press waits for its release, -1 the next press is ignored
+  DragSource dragSource_;
+  bool dragCursor_ = false;
   ViewEntityList entities_;
   RowLetters letters_;
   PaintPlan plan_;

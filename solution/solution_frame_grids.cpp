@@ -55,16 +55,6 @@ bool TMarcoSoluc::CellFromMouse(DrawGrid& grid, QPoint position) {
                                  position.y(), box);
 }
 
-// The picking of sessions and the drags come with the manual placement; a click makes the cell
-// under the mouse current, a heading the first cell of its row or column.
-void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton, QPoint position) {
-  if (viewGrid_ == nullptr || !CellFromMouse(*viewGrid_, position)) return;
-  if (const std::optional<GridCell> at = viewGrid_->CellAt(position))
-    viewGrid_->SetCurrent({std::max(at->Column, 1), std::max(at->Row, 1)});
-  viewGrid_->viewport()->update();
-  RefreshStatistics();
-}
-
 void TMarcoSoluc::DrawGridDrawCell(QPainter& painter, GridCell cell, const QRect& rect) {
   plan_.Ops.clear();
   PaintCell(ViewOf(view_), cell.Column, cell.Row, {0, 0, rect.width(), rect.height()}, letters_,

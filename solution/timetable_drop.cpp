@@ -32,7 +32,7 @@ void StartFromRing(TimetableModel& model, DragSource& source) {
 }  // namespace
 
 int DropHeldItem(EditingContext& context, ResourceKind table, DragSource& source,
-                 const ViewCell& target) {
+                 const EntityCell& target) {
   TimetableModel& model = context.Model;
   if ((target.Day == source.Day && target.Slot == source.Slot) ||
       (source.Session < 0 && source.CellText < 0))
@@ -42,7 +42,7 @@ int DropHeldItem(EditingContext& context, ResourceKind table, DragSource& source
   if (movingSession) StartFromRing(model, source);
 
   HeldItem& held = model.Held;
-  const ViewCell from{table, source.Entity, source.Day, source.Slot};
+  const EntityCell from{table, source.Entity, source.Day, source.Slot};
   const int text = FindCellTextAt(model, source.Day, source.Slot, table, source.Entity);
   held.HeldCellText = text;
   model.Info.CellText = text;

@@ -21,6 +21,6 @@ struct DragSource {
 // (1, 2 or 6; the generation of the displaced sessions has run for 6), or 0 when nothing was to
 // move: the same cell, or nothing picked.
 int DropHeldItem(EditingContext& context, ResourceKind table, DragSource& source,
-                 const ViewCell& target);
+                 const EntityCell& target);
 
 }  // namespace zuriplan

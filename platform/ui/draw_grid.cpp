@@ -180,6 +180,7 @@ void DrawGrid::paintEvent(QPaintEvent*) {
 }
 
 void DrawGrid::keyPressEvent(QKeyEvent* event) {
+  if (OnKeyDown && !OnKeyDown(event->key())) return;
   GridCell to = current_;
   const int page = std::max(1, (viewport()->height() - heights_[0]) /
                                    std::max(1, RowCount() > 1 ? heights_[1] : 1));
@@ -251,6 +252,19 @@ void DrawGrid::mouseMoveEvent(QMouseEvent* event) {
                                                : Qt::ArrowCursor);
 }
 
-void DrawGrid::mouseReleaseEvent(QMouseEvent*) { sizing_ = -1; }
+void DrawGrid::mouseReleaseEvent(QMouseEvent* event) {
+  const bool sized = sizing_ >= 0;
+  sizing_ = -1;
+  if (!sized && OnMouseUp) OnMouseUp(event->button(), event->position().toPoint());
+}
+
+void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDoubleClick) OnDoubleClick(event->position().toPoint());
+}
+
+void DrawGrid::keyReleaseEvent(QKeyEvent* event) {
+  if (OnKeyUp && !event->isAutoRepeat()) OnKeyUp(event->key());
+  QAbstractScrollArea::keyReleaseEvent(event);
+}
 
 }  // namespace zuriplan

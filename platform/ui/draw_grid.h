@@ -38,6 +38,14 @@ class DrawGrid : public QAbstractScrollArea {
   std::function<bool(GridCell to)> OnSelectCell;
   // A mouse button pressed over the viewport, after a click on a cell made it current.
   std::function<void(Qt::MouseButton button, QPoint position)> OnMouseDown;
+  // A key pressed, before the grid moves its current cell: false cancels the grid's own move.
+  std::function<bool(int key)> OnKeyDown;
+  // A key released, after the grid's move.
+  std::function<void(int key)> OnKeyUp;
+  // A mouse button released over the viewport (not after sizing a line).
+  std::function<void(Qt::MouseButton button, QPoint position)> OnMouseUp;
+  // The second press of a double click; it is no press of its own.
+  std::function<void(QPoint position)> OnDoubleClick;
 
   void SetColumnCount(int count);
   void SetRowCount(int count);
@@ -72,6 +80,8 @@ class DrawGrid : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   // The x of a column's left edge in content coordinates (before scrolling).

@@ -13,10 +13,10 @@ namespace {
 
 class ManualPlacementTest : public EditingFixture {
  protected:
-  ViewCell At(ResourceKind table, int entity, int day, int hour, int half = 0) const {
+  EntityCell At(ResourceKind table, int entity, int day, int hour, int half = 0) const {
     return {table, entity, day, 2 * (hour - 1) + half};
   }
-  ViewCell GroupAt(int group, int day, int hour) const {
+  EntityCell GroupAt(int group, int day, int hour) const {
     return At(ResourceKind::Group, group, day, hour);
   }
   int Hold(int s) {
@@ -35,7 +35,7 @@ class ManualPlacementTest : public EditingFixture {
     return slot;
   }
   // The drag from a cell of the view as the press records it.
-  DragSource Picked(const ViewCell& at) const {
+  DragSource Picked(const EntityCell& at) const {
     return {at.Day, at.Slot, at.Entity, SessionInCell(model, at),
             FindCellTextAt(model, at.Day, at.Slot, at.Table, at.Entity)};
   }
@@ -52,8 +52,8 @@ TEST_F(ManualPlacementTest, RefusedBlockedAndFailedChangesLeaveTheModelAsItWas) 
     const char* Message;          // the message box shown, if any
     bool Reported = true;         // whether the report was shown
   };
-  const auto placeAt = [this](ViewCell at) { return [this, at] { return PlaceHeldItem(context, at); }; };
-  const auto dropAt = [this](ResourceKind table, ViewCell at) {
+  const auto placeAt = [this](EntityCell at) { return [this, at] { return PlaceHeldItem(context, at); }; };
+  const auto dropAt = [this](ResourceKind table, EntityCell at) {
     return [this, table, at] { return DropHeldItem(context, table, source, at); };
   };
   const Case cases[] = {
@@ -234,7 +234,7 @@ TEST_F(ManualPlacementTest, PasteRefusedInTheReportChangesNothingAndAsksNoRepain
 TEST_F(ManualPlacementTest, FlagOperations) {
   struct Case {
     const char* Name;
-    void (*Operation)(TimetableModel&, const ViewCell&);
+    void (*Operation)(TimetableModel&, const EntityCell&);
     uint8_t Before;  // flags of the session in the cell
     uint8_t Other;   // flags of another ring of the same timetable
     uint8_t After;

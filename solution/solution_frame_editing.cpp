@@ -1,0 +1,248 @@
+// The keys, the picking and dropping of sessions and cell texts in the timetable grids, the
+// pop-up menu of the grids and the editing commands of the solution frame. The logic lives in
+// the editing commands; the handlers only turn events into cells.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTabWidget>
+
+#include "database/data_module.h"
+#include "model/cell_texts.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/ui/draw_grid.h"
+#include "solution/editing_commands.h"
+#include "solution/session_flags.h"
+#include "solution/solution_frame.h"
+
+namespace zuriplan {
+
+void TMarcoSoluc::BuildPopupMenu() {
+  PopupMenuSol = new QMenu(this);
+  PopupMenuSol->setObjectName("PopupMenuSol");
+  const auto item = [this](const char* name, const char* caption, int key,
+                           void (TMarcoSoluc::*click)()) {
+    QAction* action = PopupMenuSol->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    // Acting only while a timetable grid has the focus keeps them apart from the main menus'.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
+    return action;
+  };
+  MCopiar = item("MCopiar", "C&opiar", Qt::Key_C, &TMarcoSoluc::MCopiarClick);
+  MQuitar = item("MQuitar", "&Cortar (Quitar)", Qt::Key_X, &TMarcoSoluc::MQuitarClick);
+  MPoner = item("MPoner", "&Pegar (Poner)", Qt::Key_V, &TMarcoSoluc::MPonerClick);
+  MEditar = item("MEditar", "&Editar", Qt::Key_E, &TMarcoSoluc::MEditarClick);
+  MFijar = item("MFijar", "&Fijar", Qt::Key_F, &TMarcoSoluc::MFijarClick);
+  MFijarTodo = item("MFijarTodo", "Fijar &todo", Qt::Key_T, &TMarcoSoluc::MFijartodoClick);
+  MFijarHorario = item("MFijarHorario", "Fijar &horario", Qt::Key_H, &TMarcoSoluc::MFijarhorarioClick);
+  MMarcar = item("MMarcar", "&Marcar", Qt::Key_M, &TMarcoSoluc::MMarcarClick);
+  MMarcarTodo = item("MMarcarTodo", "Marcar t&odo", Qt::Key_O, &TMarcoSoluc::MMarcartodoClick);
+  MPermutar = item("MPermutar", "Perm&utar", Qt::Key_U, &TMarcoSoluc::MPermutarClick);
+  MIntercambiar = item("MIntercambiar", "&Intercambiar", Qt::Key_I, &TMarcoSoluc::MIntercambiarClick);
+  MConfigurarcelda = item("MConfigurarcelda", "Conf. &celda", Qt::Key_D, &TMarcoSoluc::MConfCeldaClick);
+  MMoverGenerar = item("MMoverGenerar", "Mover (&Generar)", Qt::Key_G, &TMarcoSoluc::MMoverGenerarClick);
+  for (DrawGrid* grid : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
+                         DrawGridAulas}) {
+    grid->addActions(PopupMenuSol->actions());
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](QPoint position) {
+      PopupMenuSolPopup();
+      PopupMenuSol->popup(grid->mapToGlobal(position));
+    });
+  }
+}
+
+void TMarcoSoluc::PopupMenuSolPopup() {
+  const bool editable = SolutionEditable(context_.Model);
+  for (QAction* action : PopupMenuSol->actions()) action->setEnabled(action == MCopiar || editable);
+}
+
+std::optional<EntityCell> TMarcoSoluc::CurrentViewCell() {
+  const std::optional<TimetableCell> cell = CurrentCell();
+  if (!cell) return std::nullopt;
+  return EntityCell{ViewTable(), cell->Entity, cell->Day, cell->Slot};
+}
+
+void TMarcoSoluc::SetDragCursor(bool on) {
+  if (on == dragCursor_) return;
+  dragCursor_ = on;
+  if (on)
+    QApplication::setOverrideCursor(Qt::DragMoveCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+bool TMarcoSoluc::DrawGridKeyDown(int key) {
+  if (context_.Model.Parameters.HalfHourMode == 0 || (key != Qt::Key_Up && key != Qt::Key_Down))
+    return true;
+  int32_t& lower = context_.Options.Layout(LayoutOf(view_)).CurrentLowerHalf;
+  // Within the cell only the half changes; across cells the grid moves its row (or stays on the
+  // first and last row).
+  const bool withinCell = key == Qt::Key_Up ? lower == 1 : lower == 0;
+  lower = lower == 0 ? 1 : 0;
+  if (viewGrid_ != nullptr) viewGrid_->viewport()->update();
+  return !withinCell;
+}
+
+void TMarcoSoluc::DrawGridKeyUp() {
+  const std::optional<EntityCell> at = CurrentViewCell();
+  if (!at) return;
+  CellLayout& layout = context_.Options.Layout(LayoutOf(view_));
+  layout.CurrentDay = at->Day;
+  layout.CurrentSlot = at->Slot - (context_.Model.Parameters.HalfHourMode != 0 ? layout.CurrentLowerHalf : 0);
+  layout.CurrentEntity = at->Entity;
+  if (ShowsAll(view_)) shownEntity_ = at->Entity;
+  layout.CurrentSession = SessionInCell(context_.Model, *at);
+  RefreshStatistics();
+  dragSource_.CellText = FindCellTextAt(context_.Model, at->Day, at->Slot, at->Table, at->Entity);
+  ShowSessionInfo(layout.CurrentSession, dragSource_.CellText);
+}
+
+// A press picks the session or cell text of the cell under the mouse; a heading makes the first
+// cell of its row or column current.
+void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton, QPoint position) {
+  if (dragState_ == -1 || viewGrid_ == nullptr || !CellFromMouse(*viewGrid_, position)) {
+    dragState_ = 0;
+    return;
+  }
+  if (const std::optional<GridCell> at = viewGrid_->CellAt(position))
+    viewGrid_->SetCurrent({std::max(at->Column, 1), std::max(at->Row, 1)});
+  viewGrid_->viewport()->update();
+  RefreshStatistics();
+  const std::optional<EntityCell> at = CurrentViewCell();
+  if (!at) return;
+  dragSource_ = {at->Day, at->Slot, at->Entity, SessionInCell(context_.Model, *at),
+                 FindCellTextAt(context_.Model, at->Day, at->Slot, at->Table, at->Entity)};
+  SetDragCursor(true);
+  dragState_ = 1;
+  ShowSessionInfo(dragSource_.Session, dragSource_.CellText);
+}
+
+void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, QPoint position) {
+  const bool dragging = dragState_ != 0;
+  SetDragCursor(false);
+  dragState_ = 0;
+  if (!dragging || viewGrid_ == nullptr || !PageView() || !CellFromMouse(*viewGrid_, position))
+    return;
+  if (const std::optional<GridCell> at = viewGrid_->CellAt(position))
+    viewGrid_->SetCurrent({std::max(at->Column, 1), std::max(at->Row, 1)});
+  const std::optional<EntityCell> target = CurrentViewCell();
+  if (!target) return;
+  EditingContext editing = Editing();
+  if (DropHeldItem(editing, ViewTable(), dragSource_, *target) != 0) RefreshStatistics();
+}
+
+void TMarcoSoluc::DrawGridDblClick() {
+  MEditarClick();
+  SetDragCursor(false);
+  dragState_ = -1;
+}
+
+void TMarcoSoluc::MEditarClick() {
+  const std::optional<EntityCell> at = CurrentViewCell();
+  if (!at) return;
+  viewGrid_->setEnabled(false);
+  EditingContext editing = Editing();
+  EditCell(editing, *at);
+  viewGrid_->setEnabled(true);
+  RefreshStatistics();
+}
+
+void TMarcoSoluc::MCopiarClick() {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) {
+    EditingContext editing = Editing();
+    CopyCell(editing, *at);
+    RefreshStatistics();
+  }
+}
+
+void TMarcoSoluc::MQuitarClick() {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) {
+    EditingContext editing = Editing();
+    CutCell(editing, *at);
+    RefreshStatistics();
+  }
+}
+
+void TMarcoSoluc::MPonerClick() {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) {
+    EditingContext editing = Editing();
+    if (PasteAtCell(editing, *at)) RefreshStatistics();
+  }
+}
+
+void TMarcoSoluc::FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&)) {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) operation(context_.Model, *at);
+  RefreshStatistics();
+}
+
+void TMarcoSoluc::MFijarClick() { FlagCurrentCell(ToggleFixed); }
+void TMarcoSoluc::MFijartodoClick() { FlagCurrentCell(FixTimetable); }
+void TMarcoSoluc::MFijarhorarioClick() { FlagCurrentCell(FixSolution); }
+void TMarcoSoluc::MMarcarClick() { FlagCurrentCell(ToggleMarked); }
+void TMarcoSoluc::MMarcartodoClick() { FlagCurrentCell(MarkTimetable); }
+
+std::optional<int> TMarcoSoluc::ReportRowSession() {
+  TDataMod& dataMod = context_.DataMod;
+  const QWidget* page = PageControl->currentWidget();
+  dbf::Table* table = nullptr;
+  if (page == TabSinColocar) {
+    table = &dataMod.TablaSinColocar;
+  } else if (page == TabColocadas) {
+    table = &dataMod.TablaColocadas;
+  } else if (page == TabOtros) {
+    const QString inner = PageControlOtros->currentWidget()->objectName();
+    const std::pair<const char*, dbf::Table*> lists[] = {
+        {"TabFijas", &dataMod.TablaFijas},       {"TabLibres", &dataMod.TablaReasig},
+        {"TabMarcadas", &dataMod.TablaMarcadas}, {"TabNoProhib", &dataMod.TablaNoProhib},
+        {"TabNoPrefer", &dataMod.TablaNoPref},   {"TabNoAlter", &dataMod.TablaNoAlter}};
+    for (const auto& [name, list] : lists)
+      if (inner == name) table = list;
+  }
+  if (table == nullptr) return std::nullopt;
+  try {
+    if (!table->Active() || table->IsEmpty()) return std::nullopt;
+    const std::optional<dbf::Field> position = table->FindField("POSICION");
+    if (!position) return std::nullopt;
+    return static_cast<int>(position->AsInteger());
+  } catch (const dbf::DbfError&) {
+    return std::nullopt;  // a report table that cannot be read has no row
+  }
+}
+
+void TMarcoSoluc::MCopiar1Click() {
+  if (const std::optional<int> s = ReportRowSession()) {
+    EditingContext editing = Editing();
+    CopyReportSession(editing, *s);
+  }
+}
+
+void TMarcoSoluc::MEditar2Click() {
+  if (const std::optional<int> s = ReportRowSession()) {
+    EditingContext editing = Editing();
+    EditReportSession(editing, ViewTable(), shownEntity_, *s);
+  }
+}
+
+void TMarcoSoluc::MPonerGenerarClick() {
+  if (PageControl->currentWidget() != TabSinColocar) return;
+  if (const std::optional<int> s = ReportRowSession(); s && *s != -1) {
+    EditingContext editing = Editing();
+    PlaceByGeneration(editing, *s);
+  }
+}
+
+void TMarcoSoluc::MMoverGenerarClick() {
+  std::optional<int> s;
+  if (PageControl->currentWidget() == TabOtros) s = ReportRowSession();
+  if (!s || *s < 0) {
+    const std::optional<EntityCell> at = CurrentViewCell();
+    if (!at) return;
+    s = SessionInCell(context_.Model, *at);
+  }
+  EditingContext editing = Editing();
+  MoveByGeneration(editing, *s);
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,139 @@
+// Solution frames inside the main window on the solved sample school, with a recording session
+// information panel.
+#pragma once
+
+#include "solution/solution_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <filesystem>
+#include <memory>
+
+#include "database/data_module.h"
+#include "database/table_transfer.h"
+#include "database/transfer_checks.h"
+#include "database/transfer_frame.h"
+#include "generation/headless_school.h"
+#include "model/colours.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/draw_grid.h"
+#include "platform/ui/scripted_host.h"
+#include "shell/main_form.h"
+#include "shell/program_services.h"
+#include "solution/hold_session.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+
+namespace fs = std::filesystem;
+
+class RecordingPanel : public SessionInfoPanel {
+ public:
+  void ShowPanel() override { Shown = true; }
+  void HidePanel() override { Shown = false; }
+  void ShowSelection(ResourceKind) override {}
+  void SetHoursText(const std::string& text) override { Hours = text; }
+  void SetEditedSessionText(const std::string& text) override { EditedSession = text; }
+  bool Shown = false;
+  std::string Hours;
+  std::string EditedSession = "unset";
+};
+
+// The work tables are written while the frames are open: they close and reopen their cursors.
+class QuietTransfer : public TransferChecks, public TransferFrame {
+ public:
+  explicit QuietTransfer(TMainForm& form) : form_(form) {}
+  void CheckSubjectNames() override {}
+  void CheckResources(ResourceKind) override {}
+  void CheckTeacherAssignments() override {}
+  void AddMissingTeacherAssignments() override {}
+  dbf::Table* CurrentTable() override { return nullptr; }
+  void SetCurrentTable(dbf::Table&) override {}
+  std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override { return {}; }
+  void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion>) override {}
+  void BindAssignmentLookups() override {}
+  void ShowConnectionGrid(bool) override {}
+  std::string CommentMemoText() override { return {}; }
+  void AdjustPanels() override {}
+  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override {
+    std::vector<SolutionFrameCommands*> frames;
+    for (int slot = 0; slot < TMainForm::kSolutionSlots; ++slot)
+      if (auto* frame = dynamic_cast<TMarcoSoluc*>(form_.SolutionFrameWidget(slot))) frames.push_back(frame);
+    return frames;
+  }
+
+ private:
+  TMainForm& form_;
+};
+
+class SolutionFrameTest : public ::testing::Test {
+ protected:
+  // The sample school with its timetable generated once for every test.
+  static const std::string& SolvedSample() {
+    static TempDir folder;
+    static const std::string path = [] {
+      const fs::path copy = folder / "EJEMPLO.DAT";
+      fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
+      HeadlessSchool school(folder.Path());
+      EXPECT_TRUE(school.Load(copy.string()));
+      school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
+      const std::string solved = (folder / "RESUELTO.DAT").string();
+      EXPECT_TRUE(school.Write(solved));
+      return solved;
+    }();
+    return path;
+  }
+
+  void SetUp() override {
+    const std::string sample = SolvedSample();
+    dataMod = std::make_unique<TDataMod>(folder.Path());
+    services = std::make_unique<ProgramServices>(*dataMod);
+    form = std::make_unique<TMainForm>(*services, folder.Path(), &host);
+    form->FormCreate();
+    form->SetSessionInfoPanel(&panel);
+    form->resize(1400, 900);
+    form->show();
+    const fs::path copy = folder / "RESUELTO.DAT";
+    fs::copy_file(sample, copy);
+    host.FileChoices.push_back(copy.string());
+    form->FileOpen();
+    ASSERT_TRUE(form->SlotInUse(0));
+    QuietTransfer quiet(*form);
+    TableTransfer transfer(form->Model(), *dataMod, host, form->Texts(), quiet, quiet);
+    transfer.StoreTeachers();
+    transfer.StoreGroups();
+    transfer.StoreRooms();
+    QApplication::processEvents();
+  }
+
+  TMarcoSoluc& Frame(int slot) { return *dynamic_cast<TMarcoSoluc*>(form->SolutionFrameWidget(slot)); }
+  void Show(TMarcoSoluc& frame, QWidget* page) {
+    frame.PageControl->setCurrentWidget(page);
+    QApplication::processEvents();
+  }
+  bool Visible(const char* name) { return !form->findChild<QWidget*>(name)->isHidden(); }
+  std::string Abbrev(ResourceKind kind, int entity) {
+    return std::string(FieldText(form->Model().Resources(kind)[entity].Abbrev));
+  }
+  void SaveScreenshot(TMarcoSoluc& frame, const char* name) {
+    fs::create_directories(ZURIPLAN_SCREENSHOTS);
+    EXPECT_TRUE(frame.grab().save(QString::fromStdString(
+        (fs::path(ZURIPLAN_SCREENSHOTS) / name).string())));
+  }
+
+  TempDir folder;
+  ScriptedHost host;
+  RecordingPanel panel;
+  std::unique_ptr<TDataMod> dataMod;
+  std::unique_ptr<ProgramServices> services;
+  std::unique_ptr<TMainForm> form;
+};
+
+}  // namespace zuriplan::testing
