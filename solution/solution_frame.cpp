@@ -359,6 +359,7 @@ void TMarcoSoluc::ConfigureCell() {
 }
 
 void TMarcoSoluc::closeEvent(QCloseEvent* event) {
+  SetDragCursor(false);
   HoldSession(-1);
   // The cell-text phrases stay open while any solution frame is.
   if (!context_.Window.OtherSolutionFramesOpen(slot_)) context_.DataMod.TablaTextosCelda.Close();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTest>
 
 #include "tests/solution/editing_fixture.h"
 #include "model/effective_resources.h"
@@ -152,6 +153,7 @@ TEST_F(SolutionFrameEditingTest, DraggingTheSecondHourMovesTheWholeRingAndASameC
   const GridCell secondHour{start / (2 * hours) + 1, start % (2 * hours) / 2 + 2};
   const GridCell to{target / (2 * hours) + 1, target % (2 * hours) / 2 + 1};
   reports.Result = kReportPlace;
+  while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
 
   const ModelSnapshot before(model);
   Drag(grid, secondHour, secondHour);
@@ -244,6 +246,29 @@ TEST_F(SolutionFrameEditingTest, ThePopUpMenuOffersOnlyCopyWithoutASolution) {
   Model().Flags.ErrorsFound = 1;
   frame.PopupMenuSolPopup();
   EXPECT_FALSE(frame.MPoner->isEnabled());
+}
+
+// In the floating frame and in the docked one, inside the main window with its own menus.
+TEST_F(SolutionFrameEditingTest, TheMenuKeysActWhileAGridHasTheFocus) {
+  for (const int slot : {1, 0}) {
+    SCOPED_TRACE(slot);
+    TMarcoSoluc& frame = Frame(slot);
+    Show(frame, frame.TabProfe);
+    DrawGrid& grid = *frame.DrawGridProf;
+    int hour = 1;
+    while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+    const int s = TeacherCell(frame.ShownEntity(), 0, hour);
+    const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
+    grid.SetCurrent({1, hour});
+    grid.window()->activateWindow();
+    grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_NE(Model().Sessions[s].Flags & kFixedFlag, fixed) << "Ctrl+F fixes or unfixes";
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Model().Held.HeldSession, s) << "Ctrl+C copies";
+  }
 }
 
 }  // namespace
