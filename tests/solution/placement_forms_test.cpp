@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "platform/ui/scripted_host.h"
@@ -15,12 +14,10 @@
 namespace zuriplan::testing {
 namespace {
 
-// Screenshots go to $ZURIPLAN_SCREENSHOTS when it is set, else to the temporary folder.
+// The screenshots lie beside the other windows' images in the build folder.
 std::filesystem::path ScreenshotPath(const char* name) {
-  const char* folder = std::getenv("ZURIPLAN_SCREENSHOTS");
-  const std::filesystem::path base = folder != nullptr ? folder : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(base);
-  return base / name;
+  std::filesystem::create_directories(ZURIPLAN_SCREENSHOTS);
+  return std::filesystem::path(ZURIPLAN_SCREENSHOTS) / name;
 }
 
 template <class Widget>
@@ -82,7 +79,7 @@ TEST_F(RoomChoiceFormTest, WithoutAFreeRoomOnlyCancelRemains) {
                              "R5", false};
   Choose(some, [](TFormSelecAula& form) {
     form.show();
-    const auto path = ScreenshotPath("seleccionar_aula.png");
+    const auto path = ScreenshotPath("FormSelecAula.png");
     EXPECT_TRUE(form.grab().save(QString::fromStdString(path.string()), "PNG"));
     form.done(2);
   });
@@ -184,7 +181,7 @@ TEST_F(PlacementReportFormTest, WithNothingDisplacedGeneratingIsOffNoneOfTheRest
   TFormInforme shown(Review(), blocked);
   shown.FormActivate();
   shown.show();
-  const auto path = ScreenshotPath("informe.png");
+  const auto path = ScreenshotPath("FormInforme.png");
   EXPECT_TRUE(shown.grab().save(QString::fromStdString(path.string()), "PNG"));
 }
 
