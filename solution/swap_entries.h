@@ -1,0 +1,26 @@
+// The rings a swap moves, each recorded once, and the check and carrying out they share.
+#pragma once
+
+#include <vector>
+
+#include "solution/ring_change.h"
+
+namespace zuriplan {
+
+struct SwapEntry {
+  int Session;
+  int StartCell;   // its start cell when recorded (-1 unplaced)
+  int RingCell;    // its ring's cell when recorded (-1 unplaced)
+  int Target = -1; // the ring cell it goes to; -1 leaves it unplaced
+};
+
+// Appends s unless a member of its ring is recorded already; true when appended.
+bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, int s);
+
+// The rings are out already. Checks every entry with a target in order, shows the report when it
+// has something to say, then either puts everything back or places each entry at its target
+// after taking out what its check lists; a placement that blocks or would displace a ring the
+// report did not list (another entry) abandons the whole swap. True when the swap stands.
+bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries);
+
+}  // namespace zuriplan

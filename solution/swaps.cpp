@@ -1,0 +1,237 @@
+#include "solution/swaps.h"
+
+#include <algorithm>
+
+#include "model/abbrev_match.h"
+#include "model/availability_grid.h"
+#include "model/ring_walk.h"
+#include "platform/text/fixed_field.h"
+#include "solution/session_search.h"
+#include "solution/swap_entries.h"
+
+namespace zuriplan {
+namespace {
+
+int ConnectionOfLine(const TimetableModel& model, const Session& session) {
+  const Assignment* line = model.AssignmentAt(session.Assignment);
+  if (line == nullptr || line->ConnectionNumber < 1 || line->ConnectionNumber >= kConnectionCapacity)
+    return -1;
+  return line->ConnectionNumber;
+}
+
+// Whether every real reference of one kind matches the pattern (an empty pattern lets all pass).
+bool ReferencesMatch(const TimetableModel& model, ResourceKind kind, std::string_view pattern,
+                     std::initializer_list<int32_t> references) {
+  if (pattern.empty()) return true;
+  const ResourceTable& table = model.Resources(kind);
+  for (int32_t r : references)
+    if (IsReal(r, table.Count) && MatchAbbrev(pattern, FieldText(table[r].Abbrev), 0) == 0) return false;
+  return true;
+}
+
+bool TakesPart(const TimetableModel& model, const Session& s, const SwapRequest& request) {
+  return ReferencesMatch(model, ResourceKind::Teacher, FieldText(request.TeacherPattern),
+                         {s.OverrideTeacher, s.Teacher, s.ChosenTeacher}) &&
+         ReferencesMatch(model, ResourceKind::Group, FieldText(request.GroupPattern),
+                         {s.OverrideGroup, s.Group}) &&
+         ReferencesMatch(model, ResourceKind::Room, FieldText(request.RoomPattern),
+                         {s.OverrideRoom, s.Room, s.ChosenRoom});
+}
+
+// A band: a day and a first half-hour, either of them -1 for the whole band.
+struct Band {
+  int Day;
+  int Slot;
+  bool Holds(int day, int slot) const {
+    if (Day >= 0 && day != Day) return false;
+    return Slot < 0 || slot == Slot || slot == Slot + 1;
+  }
+};
+
+// The start cell an entry at (day, slot) of `from` takes in `to`, keeping its place in the band.
+int TargetStart(int day, int slot, const Band& from, const Band& to, int cellsPerDay) {
+  const int targetDay = from.Day >= 0 ? to.Day : day;
+  const int targetSlot = from.Slot >= 0 ? to.Slot + (slot - from.Slot) : slot;
+  return targetDay * cellsPerDay + targetSlot;
+}
+
+bool MakesASwap(const SwapRequest& r, int days, int hours) {
+  if (r.Day1 == r.Day2 && r.Hour1 == r.Hour2) return false;
+  if (r.Day1 >= days || r.Day2 >= days || r.Hour1 >= hours || r.Hour2 >= hours) return false;
+  if ((r.Day1 < 0) != (r.Day2 < 0) || (r.Hour1 < 0) != (r.Hour2 < 0)) return false;
+  return true;
+}
+
+void ShowStop(EditingContext& context, const std::string& text) {
+  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
+}
+
+// One side of the teacher swap: the line's subject, group and teacher.
+struct Side {
+  int32_t Subject = kNone, Group = kNone, Teacher = kNone;
+  bool Owns(const Session& s) const {
+    return s.Assignment != kNone && s.Subject == Subject && s.Group == Group && s.Teacher == Teacher;
+  }
+};
+
+// Resolves a side through the search buffer; a pattern or unknown name shows why and gives false.
+bool ResolveSide(EditingContext& context, const char* subject, const char* group, const char* teacher,
+                 Side& side) {
+  EditBuffer& buffer = context.Model.Held.Buffer;
+  SetFieldText(buffer.Subject, FieldText(subject, 5));
+  SetFieldText(buffer.Group, FieldText(group, 5));
+  SetFieldText(buffer.Teacher, FieldText(teacher, 5));
+  SetFieldText(buffer.Room, "");
+  int32_t room = kNone;
+  if (ParseSearchBuffer(context, side.Subject, side.Group, side.Teacher, room) != 0) return false;
+  if (side.Teacher == kOpen || side.Teacher == kNone) {
+    ShowStop(context, context.Texts.LoadMessage("SProfDesc", "Profesor desconocido."));
+    return false;
+  }
+  if (side.Group == kOpen) {
+    ShowStop(context, "Grupo desconocido.");
+    return false;
+  }
+  return true;
+}
+
+// The entries of a side, walking down the table a block at a time.
+std::vector<SwapEntry> EntriesOf(const TimetableModel& model, const Side& side) {
+  std::vector<SwapEntry> entries;
+  for (int s = SessionsInUse(model) - 1; s >= 0;) {
+    if (!side.Owns(model.Sessions[s])) {
+      --s;
+      continue;
+    }
+    RecordOnce(model, entries, s);
+    s = IndexBeforeBlock(model, s);
+  }
+  return entries;
+}
+
+// Only the members of the side's own line take the teacher; their lines are added to `lines`.
+void GiveTeacher(TimetableModel& model, RingChange& change, const SwapEntry& entry, const Side& side,
+                 int32_t teacher, std::vector<int32_t>& lines) {
+  change.Keep(entry.Session);
+  ForEachRingMember(model, entry.Session, [&](int member) {
+    Session& s = model.Sessions[member];
+    if (side.Owns(s)) {
+      s.Teacher = teacher;
+      if (std::find(lines.begin(), lines.end(), s.Assignment) == lines.end()) lines.push_back(s.Assignment);
+    }
+    return true;
+  });
+}
+
+void RewriteLines(TimetableModel& model, const std::vector<int32_t>& lines, int32_t teacher) {
+  for (int32_t line : lines) {
+    Assignment* a = model.AssignmentAt(line);
+    if (a == nullptr) continue;
+    a->Teacher = teacher;
+    SetFieldText(a->TeacherAbbrev, FieldText(model.Teachers[teacher].Abbrev));
+  }
+}
+
+}  // namespace
+
+int IndexBeforeBlock(const TimetableModel& model, int n) {
+  const int sessions = SessionsInUse(model);
+  if (!IsReal(n, sessions)) return -1;
+  const Session& last = model.Sessions[n];
+  const int connection = ConnectionOfLine(model, last);
+  if (connection < 0) return n - 1;
+  int i = n - 1;
+  while (i >= 0 && ConnectionOfLine(model, model.Sessions[i]) == connection &&
+         model.Sessions[i].StartCell == last.StartCell)
+    --i;
+  return i;
+}
+
+void SwapBands(EditingContext& context, const SwapRequest& request) {
+  TimetableModel& model = context.Model;
+  const WeekShape shape = ShapeOf(model);
+  if (!MakesASwap(request, shape.Days, shape.CellsPerDay / 2)) return;
+  const Band bands[2] = {{request.Day1, request.Hour1 < 0 ? -1 : 2 * request.Hour1},
+                         {request.Day2, request.Hour2 < 0 ? -1 : 2 * request.Hour2}};
+  std::vector<SwapEntry> inBand[2];
+  for (int s = SessionsInUse(model) - 1; s >= 0;) {
+    const Session& session = model.Sessions[s];
+    const int day = session.StartCell / std::max(shape.CellsPerDay, 1);
+    const int slot = session.StartCell % std::max(shape.CellsPerDay, 1);
+    const int band = session.StartCell < 0 || !TakesPart(model, session, request) ? -1
+                     : bands[1].Holds(day, slot)                                 ? 1
+                     : bands[0].Holds(day, slot)                                 ? 0
+                                                                                 : -1;
+    if (band < 0) {
+      --s;
+      continue;
+    }
+    if (RecordOnce(model, inBand[band], s)) {
+      SwapEntry& entry = inBand[band].back();
+      entry.Target = entry.RingCell +
+                     TargetStart(day, slot, bands[band], bands[1 - band], shape.CellsPerDay) - entry.StartCell;
+    }
+    s = IndexBeforeBlock(model, s);
+  }
+  if (inBand[0].empty() && inBand[1].empty()) return;
+  std::vector<SwapEntry> entries = inBand[0];
+  entries.insert(entries.end(), inBand[1].begin(), inBand[1].end());
+  RingChange change(context);
+  for (const SwapEntry& entry : entries) change.TakeOut(entry.Session);
+  CheckAndCarryOut(context, change, entries);
+}
+
+void SwapTeachers(EditingContext& context, const SwapRequest& request) {
+  TimetableModel& model = context.Model;
+  Side sides[2];
+  if (!ResolveSide(context, request.Subject1, request.Group1, request.Teacher1, sides[0]) ||
+      !ResolveSide(context, request.Subject2, request.Group2, request.Teacher2, sides[1]))
+    return;
+  std::vector<SwapEntry> entries[2] = {EntriesOf(model, sides[0]), EntriesOf(model, sides[1])};
+  if (entries[0].empty() || entries[1].empty()) {
+    ShowStop(context, entries[0].empty()
+                          ? context.Texts.LoadMessage(
+                                "SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo")
+                          : context.Texts.LoadMessage(
+                                "SPrimAsig2", "La segunda asignatura, no existe o no tiene profesor fijo"));
+    return;
+  }
+  RingChange change(context);
+  std::vector<SwapEntry> all;
+  std::vector<int32_t> lines[2];
+  for (int side = 0; side < 2; ++side) {
+    for (SwapEntry& entry : entries[side]) change.TakeOut(entry.Session);
+    for (SwapEntry& entry : entries[side]) {
+      GiveTeacher(model, change, entry, sides[side], sides[1 - side].Teacher, lines[side]);
+      entry.Target = entry.RingCell;
+      all.push_back(entry);
+    }
+  }
+  if (!CheckAndCarryOut(context, change, all)) return;
+  RewriteLines(model, lines[0], sides[1].Teacher);
+  RewriteLines(model, lines[1], sides[0].Teacher);
+  model.Flags.DataModified = 1;
+  model.Flags.SolutionModified = 1;
+}
+
+void CarryOutSwap(EditingContext& context, const SwapRequest& request, int result) {
+  if (result == kSwapBands) {
+    SwapBands(context, request);
+    return;
+  }
+  if (result != kSwapTeachers) return;
+  for (const char* text : {request.Subject1, request.Group1, request.Teacher1, request.Subject2,
+                           request.Group2, request.Teacher2}) {
+    if (FieldText(text, 5).empty()) {
+      ShowStop(context, context.Texts.LoadMessage("SDatosImcompl", "Datos incompletos"));
+      return;
+    }
+  }
+  if (FieldText(request.Teacher1) == FieldText(request.Teacher2)) {
+    ShowStop(context, context.Texts.LoadMessage("SMismoProf", "El profesor es el mismo."));
+    return;
+  }
+  SwapTeachers(context, request);
+}
+
+}  // namespace zuriplan

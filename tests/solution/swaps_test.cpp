@@ -1,0 +1,201 @@
+#include "solution/swaps.h"
+
+#include "tests/solution/editing_fixture.h"
+#include "tests/support/grid_consistency.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class SwapsTest : public EditingFixture {
+ protected:
+  SwapRequest Bands(int day1, int hour1, int day2, int hour2, const char* teachers = "*") {
+    SwapRequest request;
+    request.Day1 = day1;
+    request.Hour1 = hour1;
+    request.Day2 = day2;
+    request.Hour2 = hour2;
+    SetFieldText(request.TeacherPattern, teachers);
+    SetFieldText(request.GroupPattern, "*");
+    SetFieldText(request.RoomPattern, "*");
+    return request;
+  }
+  SwapRequest Teachers(const char* s1, const char* g1, const char* t1, const char* s2, const char* g2,
+                       const char* t2) {
+    SwapRequest request;
+    SetFieldText(request.Subject1, s1);
+    SetFieldText(request.Group1, g1);
+    SetFieldText(request.Teacher1, t1);
+    SetFieldText(request.Subject2, s2);
+    SetFieldText(request.Group2, g2);
+    SetFieldText(request.Teacher2, t2);
+    return request;
+  }
+  int Start(int s) const { return model.Sessions[s].StartCell; }
+};
+
+TEST_F(SwapsTest, DaysTwoAndFourSwapKeepingTheirHours) {
+  const int a = PlacedRing(1, Cell(1, 3));
+  const int b = PlacedRing(2, Cell(3, 5), 2);
+  const int filtered = PlacedRing(5, Cell(1, 1));
+  const int elsewhere = PlacedRing(3, Cell(2, 3));
+
+  SwapBands(context, Bands(1, -1, 3, -1));
+  EXPECT_EQ(Start(a), Cell(3, 3));
+  EXPECT_EQ(Start(b), Cell(1, 5));
+  EXPECT_EQ(Start(b + 1), Cell(1, 6));
+  EXPECT_EQ(Start(filtered), Cell(3, 1));
+  EXPECT_EQ(Start(elsewhere), Cell(2, 3));
+
+  SwapBands(context, Bands(1, -1, 3, -1, "T5"));  // only T5's sessions
+  EXPECT_EQ(Start(filtered), Cell(1, 1));
+  EXPECT_EQ(Start(a), Cell(3, 3));
+  EXPECT_EQ(Start(b), Cell(1, 5));
+  ExpectGridsMatchSessions(model, true);
+}
+
+TEST_F(SwapsTest, HoursThreeAndFiveSwapOnEveryDayKeepingTheHalfHour) {
+  model.Parameters.HalfHourMode = 1;
+  const int firstHalf = PlacedRing(1, Cell(0, 3));
+  const int secondHalf = PlacedRing(2, Cell(2, 3, 1), 2);  // two half-hour units
+  const int fifth = PlacedRing(3, Cell(4, 5));
+
+  SwapBands(context, Bands(-1, 2, -1, 4));
+
+  EXPECT_EQ(Start(firstHalf), Cell(0, 5));
+  EXPECT_EQ(Start(secondHalf), Cell(2, 5, 1)) << "a second-half start stays second-half";
+  EXPECT_EQ(Start(fifth), Cell(4, 3));
+  EXPECT_TRUE(reports.Shown.empty());
+  ExpectGridsMatchSessions(model, true);
+}
+
+TEST_F(SwapsTest, BandsThatMakeNoSwapAreRefusedSilently) {
+  PlacedRing(1, Cell(1, 3));
+  PlacedRing(2, Cell(3, 3));
+  const ModelSnapshot before(model);
+  const SwapRequest refused[] = {
+      Bands(1, 2, 1, 2),    // the same band
+      Bands(-1, -1, -1, -1),
+      Bands(1, -1, 5, -1),  // day past the week
+      Bands(-1, 2, -1, 6),  // hour past the day
+      Bands(1, -1, -1, 2),  // one whole day only
+      Bands(1, 2, 3, -1),   // one whole hour only
+      Bands(0, -1, 2, -1),  // nobody in either band
+  };
+  for (const SwapRequest& request : refused) SwapBands(context, request);
+  EXPECT_TRUE(ModelSnapshot(model) == before);
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_TRUE(reports.Shown.empty());
+}
+
+TEST_F(SwapsTest, TeacherSwapChangesSessionsAndLines) {
+  const int placed = PlacedRing(1, Cell(0, 1));
+  const int unplaced = Ring(1);
+  const int other = PlacedRing(2, Cell(1, 1));
+  const int stranger = PlacedRing(3, Cell(2, 1));
+
+  CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
+
+  EXPECT_EQ(model.Sessions[placed].Teacher, 2);
+  EXPECT_EQ(model.Sessions[unplaced].Teacher, 2);
+  EXPECT_EQ(Start(unplaced), -1) << "an unplaced entry only takes the teacher";
+  EXPECT_EQ(model.Sessions[other].Teacher, 1);
+  EXPECT_EQ(model.Sessions[stranger].Teacher, 3);
+  EXPECT_EQ(Start(placed), Cell(0, 1));
+  EXPECT_EQ(model.Assignments[1].Teacher, 2);
+  EXPECT_EQ(FieldText(model.Assignments[1].TeacherAbbrev), "T2");
+  EXPECT_EQ(model.Assignments[2].Teacher, 1);
+  EXPECT_EQ(FieldText(model.Assignments[2].TeacherAbbrev), "T1");
+  EXPECT_EQ(model.Flags.DataModified, 1);
+  ExpectGridsMatchSessions(model, true);
+}
+
+// Every refusal leaves the model as it was.
+TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
+  struct Case {
+    const char* Name;
+    std::function<void()> Setup;
+    SwapRequest Request;
+    int Result;
+    const char* Message;  // the message box shown, if any
+    bool Reported = false;
+  };
+  const Case cases[] = {
+      {"refused in the report",
+       [this] {
+         PlacedRing(1, Cell(1, 3));
+         PlacedRing(6, Cell(3, 3));
+         PlacedRing(1, Cell(3, 5));  // outside the band: the same subject that day warns
+         reports.Result = kReportRefuse;
+       },
+       Bands(1, 2, 3, 2), kSwapBands, nullptr, true},
+      {"blocked by a fixed session",
+       [this] {
+         PlacedRing(1, Cell(1, 3));
+         const int fixed = Ring(4, 1, 4, 4, 1);
+         ASSERT_EQ(PlaceRing(model, fixed, Cell(3, 3)), 0);
+         model.Sessions[fixed].Flags = kFixedFlag;
+       },
+       Bands(1, -1, 3, -1, "T1"), kSwapBands, nullptr, true},
+      {"entries clash when carried out",
+       [this] {
+         PlacedRing(1, Cell(0, 3), 2);       // hours 3 and 4 of group 1 go to hours 2 and 3
+         Ring(2, 1, 2, 2, 1);                // group 1's hour 2 goes to hour 3
+         ASSERT_EQ(PlaceRing(model, model.LastSession, Cell(0, 2)), 0);
+       },
+       Bands(-1, 2, -1, 1), kSwapBands, "¡¡¡Imposible efectuar cambios!!!."},
+      {"a teacher pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },
+       Teachers("S1", "G1", "T*", "S2", "G2", "T2"), kSwapTeachers, "Profesor desconocido."},
+      {"a group pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },
+       Teachers("S1", "G*", "T1", "S2", "G2", "T2"), kSwapTeachers, "Grupo desconocido."},
+      {"incomplete", [this] { PlacedRing(1, Cell(0, 1)); },
+       Teachers("S1", "G1", "T1", "S2", "", "T2"), kSwapTeachers, "Datos incompletos"},
+      {"the same teacher", [this] { PlacedRing(1, Cell(0, 1)); },
+       Teachers("S1", "G1", "T1", "S2", "G2", "T1"), kSwapTeachers, "El profesor es el mismo."},
+      {"no second side", [this] { PlacedRing(1, Cell(0, 1)); },
+       Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers,
+       "La segunda asignatura, no existe o no tiene profesor fijo"},
+      {"teacher swap blocked by a fixed session",
+       [this] {
+         PlacedRing(1, Cell(0, 1));
+         PlacedRing(2, Cell(1, 1));
+         const int busy = Ring(5, 5, 1, 5, 1);  // T1 is fixed where line 2 stands
+         ASSERT_EQ(PlaceRing(model, busy, Cell(1, 1)), 0);
+         model.Sessions[busy].Flags = kFixedFlag;
+       },
+       Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ClearSolution(model, 1);
+    model.LastSession = -1;
+    for (int i = 0; i < kUsedResources; ++i) {
+      model.Assignments[i].Teacher = i;
+      SetFieldText(model.Assignments[i].TeacherAbbrev, "T" + std::to_string(i));
+    }
+    host.Messages.clear();
+    reports.Result = kReportPlace;
+    reports.Shown.clear();
+    c.Setup();
+    model.Flags.SolutionModified = 0;
+    model.Flags.DataModified = 0;
+    const ModelSnapshot before(model);
+    CarryOutSwap(context, c.Request, c.Result);
+    const ModelSnapshot after(model);
+    EXPECT_TRUE(after == before);
+    for (std::size_t s = 0; s < before.Sessions.size(); ++s)
+      EXPECT_TRUE(after.Sessions[s] == before.Sessions[s]) << "session " << s;
+    EXPECT_TRUE(after.Grids == before.Grids);
+    EXPECT_EQ(after.SolutionModified, before.SolutionModified);
+    ExpectGridsMatchSessions(model, true);
+    EXPECT_EQ(model.Flags.DataModified, 0);
+    EXPECT_EQ(model.Assignments[1].Teacher, 1);
+    EXPECT_EQ(reports.Shown.size(), c.Reported ? 1u : 0u);
+    if (c.Message != nullptr) {
+      ASSERT_FALSE(host.Messages.empty());
+      EXPECT_EQ(host.Messages.back().Text, c.Message);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
