@@ -250,6 +250,20 @@ constexpr MessageText kLiteralMessages[] = {
     {"STodasColoc",
      "Todas las sesiones idénticas a la editada\\n o de la misma conexión están colocadas"},
     {"SLimTextLib", "No se pueden colocar más de %d textos libres."},
+    // solution: session search, permutation and swaps
+    {"SEscriAsig", "Se debe escribir un nombre de asignatura."},
+    {"SAsigDesc", "Asignatura desconocida."},
+    {"SProfDesc", "Profesor desconocido."},
+    {"SAulaDesc", "Aula desconocida."},
+    {"SSesNoExiste", "Esta sesión no existe en los datos"},
+    {"SImposibleCambios", "¡¡¡Imposible efectuar cambios!!!."},
+    {"SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo"},
+    {"SPrimAsig2", "La segunda asignatura, no existe o no tiene profesor fijo"},
+    {"SDatosImcompl", "Datos incompletos"},
+    {"SMismoProf", "El profesor es el mismo."},
+    {"SListaNomAsig", "Lista de nombres de asignaturas"},
+    {"SListaGrup", "Lista de grupos"},
+    {"SListaProf", "Lista de profesores"},
 };
 
 }  // namespace

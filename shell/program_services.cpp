@@ -21,6 +21,7 @@
 #include "shell/run_shell.h"
 #include "shell/translation.h"
 #include "solution/placement_report_form.h"
+#include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
 #include "solution/solution_frame.h"
 
@@ -141,6 +142,8 @@ void ProgramServices::MakeEditingWindows(TMainForm& form) {
       form.Model(), form.ProgramSettings(), form.UserHost(), form.Texts(),
       [&form] { form.MSalvarestadoactualClick(); }, translate, exec, &form});
   rooms_ = std::make_unique<RoomChoiceDialogs>(&form, translate, exec);
+  rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(), &form,
+                                                        translate, exec);
   frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
 }
 
@@ -149,7 +152,7 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   SolutionFrameContext context{owner.Model(), owner.ProgramSettings(), owner.Texts(),
                                owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
                                [this](QDialog& dialog) { return ExecDialog(dialog); }, {}};
-  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr};
+  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get()};
   context.RunParameters = &generationParameters_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);
   return {frame, frame};

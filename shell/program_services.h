@@ -18,6 +18,7 @@ class ExchangeShell;
 class GenerationRunner;
 class PlacementReportDialogs;
 class RoomChoiceDialogs;
+class RearrangeDialogWindows;
 class TDataMod;
 
 class ProgramServices : public ShellServices {
@@ -57,6 +58,7 @@ class ProgramServices : public ShellServices {
   std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<PlacementReportDialogs> reports_;
   std::unique_ptr<RoomChoiceDialogs> rooms_;
+  std::unique_ptr<RearrangeDialogWindows> rearrange_;
   std::unique_ptr<GenerationRunner> frameGeneration_;
 };
 

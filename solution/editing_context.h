@@ -25,6 +25,7 @@ struct EditingContext {
   // The generation dialog's parameters, kept between runs; the report grades alternation in the
   // runs' advanced mode. Null reads as the ordinary mode.
   const GenerationParameters* RunParameters = nullptr;
+  RearrangeDialogs* Rearrange = nullptr;  // the permutation and swap dialogs
 };
 
 }  // namespace zuriplan

@@ -12,6 +12,7 @@
 namespace zuriplan {
 
 struct PlacementReport;
+struct SwapRequest;
 
 // The texts of the room choice dialog, UTF-8.
 struct RoomChoiceTexts {
@@ -54,6 +55,17 @@ class SessionEditorOpener {
   virtual ~SessionEditorOpener() = default;
   // Shows the session editor modally on the held session and cell text, for a cell of the view.
   virtual void OpenSessionEditor(ResourceKind table, int entity, int day, int slot) = 0;
+};
+
+// The dialogs of "Perm&utar" and "&Intercambiar".
+class RearrangeDialogs {
+ public:
+  virtual ~RearrangeDialogs() = default;
+  // The permutation dialog's result: kPermuteMark, kPermutePermute, kPermuteClear or close.
+  virtual int AskPermutation() = 0;
+  // The swap dialog for the view's table and entity; fills request and returns kSwapBands,
+  // kSwapTeachers or a cancel.
+  virtual int AskSwap(ResourceKind table, int entity, SwapRequest& request) = 0;
 };
 
 }  // namespace zuriplan

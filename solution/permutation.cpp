@@ -1,7 +1,11 @@
 #include "solution/permutation.h"
 
 #include "model/rings.h"
+#include "model/cell_texts.h"
+#include "platform/text/fixed_field.h"
 #include "solution/ring_change.h"
+#include "solution/session_search.h"
+#include "solution/swaps.h"
 
 namespace zuriplan {
 namespace {
@@ -59,6 +63,39 @@ int Permute(EditingContext& context) {
   change.Finish(result);
   if (result != kReportRefuse) ClearMarks(marks);
   return result;
+}
+
+void PermutationCommand(EditingContext& context, const EntityCell& at) {
+  TimetableModel& model = context.Model;
+  ClearCombinations(model.Combinations, 1);
+  int s = SessionInCell(model, at);
+  const EditBuffer& buffer = model.Held.Buffer;
+  const bool named = !FieldText(buffer.Subject).empty() || !FieldText(buffer.Group).empty() ||
+                     !FieldText(buffer.Teacher).empty() || !FieldText(buffer.Room).empty();
+  if (s < 0 && named) s = FindSession(context, 0);
+  if (s < 0 || context.Rearrange == nullptr) return;
+  switch (context.Rearrange->AskPermutation()) {
+    case kPermuteClear:
+      ClearMarks(model.Permutation);
+      break;
+    case kPermuteMark:
+      ToggleMark(model.Permutation, model, s, at.Day * model.Parameters.CellsPerDay() + at.Slot);
+      break;
+    case kPermutePermute:
+      Permute(context);
+      break;
+    default:
+      break;
+  }
+}
+
+void SwapCommand(EditingContext& context, const EntityCell& at) {
+  ClearCombinations(context.Model.Combinations, 1);
+  if (context.Rearrange == nullptr) return;
+  SwapRequest request;
+  const int result = context.Rearrange->AskSwap(at.Table, at.Entity, request);
+  CarryOutSwap(context, request, result);
+  ValidateCellTexts(context.Model);
 }
 
 }  // namespace zuriplan

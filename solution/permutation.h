@@ -2,9 +2,15 @@
 // marked, each moved to the next mark's cell and the last to the first's, as one change.
 #pragma once
 
-#include "solution/editing_context.h"
+#include "solution/manual_placement.h"
 
 namespace zuriplan {
+
+// The permutation dialog's results.
+inline constexpr int kPermutePermute = 1;
+inline constexpr int kPermuteClose = 2;
+inline constexpr int kPermuteMark = 6;
+inline constexpr int kPermuteClear = 7;
 
 // "&Marcar": a ring already marked loses its mark (the later marks move down one slot); else s
 // takes the first free slot of 1..9 with cell. Nothing when all nine are used.
@@ -18,5 +24,12 @@ void ClearMarks(PermutationMarks& marks);
 // stands; a block or a refusal puts every ring back and keeps them. The report's result, or
 // kReportRefuse with fewer than two marks.
 int Permute(EditingContext& context);
+
+// "Perm&utar" at a cell: the cell's session, or with a free cell the search's when the buffer
+// names anything, is marked, or the marks are cleared or permuted, as the dialog answers.
+void PermutationCommand(EditingContext& context, const EntityCell& at);
+
+// "&Intercambiar" at a cell: the swap dialog for the view's entity, then the swap it asks for.
+void SwapCommand(EditingContext& context, const EntityCell& at);
 
 }  // namespace zuriplan

@@ -158,7 +158,7 @@ int FindSession(EditingContext& context, int start) {
       return s;
     }
   }
-  StoreDayHour(model, context.Texts.LoadMessage("SSesDesc", "Sesión desconocida"));
+  StoreDayHour(model, context.Texts.LoadMessage("SSesDesc", "Sesión desconocida."));
   context.UserHost.ShowMessage(MessageCaption::Attention,
                                context.Texts.LoadMessage("SSesNoExiste", "Esta sesión no existe en los datos"),
                                MessageIcon::Exclamation, MessageButtons::Ok);
@@ -186,7 +186,7 @@ int FindIdenticalSession(EditingContext& context, int s) {
     }
   }
   if (found < 0) {
-    StoreDayHour(model, context.Texts.LoadMessage("SSesDesc", "Sesión desconocida"));
+    StoreDayHour(model, context.Texts.LoadMessage("SSesDesc", "Sesión desconocida."));
     held.WorkingSession = -1;
     return -1;
   }

@@ -190,7 +190,8 @@ EditingContext TMarcoSoluc::Editing() {
   const SolutionFrameContext::EditingWindows& windows = context_.Editing;
   return {context_.Model,     context_.Options,   context_.Texts,      context_.UserHost,
           context_.Window.SessionInfo(),          windows.Rooms,       windows.Reports,
-          windows.Generation, windows.SessionEditor, context_.RunParameters};
+          windows.Generation, windows.SessionEditor, context_.RunParameters,
+          windows.Rearrange};
 }
 
 void TMarcoSoluc::FormActivate() {

@@ -54,6 +54,7 @@ struct SolutionFrameContext {
     ReportPresenter* Reports = nullptr;
     GenerationRunner* Generation = nullptr;
     SessionEditorOpener* SessionEditor = nullptr;
+    RearrangeDialogs* Rearrange = nullptr;
   } Editing;
   // The generation dialog's parameters, kept between runs.
   const GenerationParameters* RunParameters = nullptr;
@@ -93,8 +94,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void MMarcarClick() override;
   void MMarcartodoClick() override;
   // The permutation and the swaps come with their own work.
-  void MPermutarClick() override {}
-  void MIntercambiarClick() override {}
+  void MPermutarClick() override;
+  void MIntercambiarClick() override;
   void MPonerGenerarClick() override;
   void MMoverGenerarClick() override;
   // The clipboard copies come with the clipboard.

@@ -11,6 +11,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/draw_grid.h"
 #include "solution/editing_commands.h"
+#include "solution/permutation.h"
 #include "solution/session_flags.h"
 #include "solution/solution_frame.h"
 
@@ -147,6 +148,22 @@ void TMarcoSoluc::MEditarClick() {
   EditCell(editing, *at);
   viewGrid_->setEnabled(true);
   RefreshStatistics();
+}
+
+void TMarcoSoluc::MPermutarClick() {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) {
+    EditingContext editing = Editing();
+    PermutationCommand(editing, *at);
+    RefreshStatistics();
+  }
+}
+
+void TMarcoSoluc::MIntercambiarClick() {
+  if (const std::optional<EntityCell> at = CurrentViewCell()) {
+    EditingContext editing = Editing();
+    SwapCommand(editing, *at);
+    RefreshStatistics();
+  }
 }
 
 void TMarcoSoluc::MCopiarClick() {

@@ -33,6 +33,7 @@
 #include "solution/solution_frame.h"
 #include "database/data_module.h"
 #include "solution/placement_report_form.h"
+#include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
@@ -153,6 +154,15 @@ std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
       0);
 }
 
+// The swap dialog over the list tables of the scratch program folder, which has none.
+std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
+  static std::unique_ptr<TDataMod> dataMod;
+  static const DialogTexts dialogTexts;
+  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  return std::make_unique<TFormIntercambiar>(*dataMod, program.Model(), program.LanguageTexts(),
+                                             dialogTexts, [](QDialog&) { return 0; });
+}
+
 // The review of combinations as its forms start: nothing to save, translate or show.
 CombinationReview CatalogReview(CatalogProgram& program) {
   return {program.Model(),
@@ -217,6 +227,8 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TFormInforme>(CatalogReview(program), report);
       },
       [](CatalogProgram&) { return std::make_unique<TFormSelecAula>(); },
+      [](CatalogProgram&) { return std::make_unique<TFormPermutar>(); },
+      [](CatalogProgram& program) { return MakeCatalogSwapForm(program); },
       [](CatalogProgram& program) {
         static GenerationParameters parameters;
         return std::make_unique<TFormGenerar>(GenerationDialogContext{

@@ -103,7 +103,7 @@ TEST_F(SessionSearchTest, CriteriaAsATable) {
     EXPECT_EQ(model.Held.WorkingSession, expected);
     EXPECT_EQ(LastMessage(), c.Message);
     if (c.Expected == nullptr && std::string(c.Message).starts_with("Esta"))
-      EXPECT_EQ(DayHour(), "Sesión desconocida");
+      EXPECT_EQ(DayHour(), "Sesión desconocida.");
   }
 }
 
@@ -155,7 +155,7 @@ TEST_F(SessionSearchTest, IdenticalSessions) {
   EXPECT_EQ(FindIdenticalSession(context, typed), typed) << "the only one of its kind";
   EXPECT_EQ(FindIdenticalSession(context, threeHours), threeHours) << "later units are skipped";
   EXPECT_EQ(FindIdenticalSession(context, -1), -1);
-  EXPECT_EQ(DayHour(), "Sesión desconocida");
+  EXPECT_EQ(DayHour(), "Sesión desconocida.");
   EXPECT_EQ(model.Held.WorkingSession, -1);
 }
 
