@@ -1,5 +1,7 @@
 #include "solution/permutation.h"
 
+#include "solution/swaps.h"
+
 #include "tests/solution/editing_fixture.h"
 #include "tests/support/grid_consistency.h"
 
@@ -87,6 +89,76 @@ TEST_F(PermutationTest, RefusalsLeaveTheModelAsItWas) {
     EXPECT_EQ(model.Permutation[1].Session, a) << "the marks stay";
     ExpectGridsMatchSessions(model, true);
   }
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+class ScriptedRearrange : public RearrangeDialogs {
+ public:
+  int AskPermutation() override { return Answers.empty() ? kPermuteClose : Next(); }
+  int AskSwap(ResourceKind table, int entity, SwapRequest& request) override {
+    Asked.emplace_back(table, entity);
+    request = Request;
+    return Next();
+  }
+  int Next() {
+    const int answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+  }
+  std::deque<int> Answers;
+  SwapRequest Request;
+  std::vector<std::pair<ResourceKind, int>> Asked;
+};
+
+class RearrangeCommandTest : public EditingFixture {
+ protected:
+  void SetUp() override {
+    EditingFixture::SetUp();
+    context.Rearrange = &dialogs;
+  }
+  EntityCell GroupAt(int group, int day, int hour) const { return {ResourceKind::Group, group, day, 2 * (hour - 1)}; }
+  ScriptedRearrange dialogs;
+};
+
+TEST_F(RearrangeCommandTest, MarksFromCellsOrTheSearchThenPermutes) {
+  const int a = PlacedRing(1, Cell(0, 1));
+  const int b = PlacedRing(2, Cell(1, 2));
+  dialogs.Answers = {kPermuteMark, kPermuteMark, kPermutePermute};
+  PermutationCommand(context, GroupAt(1, 0, 1));
+  PermutationCommand(context, GroupAt(2, 1, 2));
+  EXPECT_EQ(model.Permutation[2], (PermutationMark{b, Cell(1, 2)}));
+  PermutationCommand(context, GroupAt(1, 0, 1));
+  EXPECT_EQ(model.Sessions[a].StartCell, Cell(1, 2));
+  EXPECT_EQ(model.Sessions[b].StartCell, Cell(0, 1));
+
+  // A free cell with an empty buffer: no dialog; with a subject in the buffer, the search's session.
+  const int unplaced = Ring(3);
+  PermutationCommand(context, GroupAt(5, 4, 6));
+  SetFieldText(model.Held.Buffer.Subject, "S3");
+  dialogs.Answers = {kPermuteMark};
+  PermutationCommand(context, GroupAt(5, 4, 6));
+  EXPECT_EQ(model.Permutation[1], (PermutationMark{unplaced, Cell(4, 6)}));
+  dialogs.Answers = {kPermuteClear};
+  PermutationCommand(context, GroupAt(1, 1, 2));
+  EXPECT_EQ(model.Permutation[1], PermutationMark{});
+}
+
+TEST_F(RearrangeCommandTest, TheSwapDialogIsAskedForTheViewsEntity) {
+  const int a = PlacedRing(1, Cell(1, 3));
+  dialogs.Request.Day1 = 1;
+  dialogs.Request.Day2 = 3;
+  SetFieldText(dialogs.Request.TeacherPattern, "*");
+  dialogs.Answers = {kSwapBands, 2};
+  SwapCommand(context, {ResourceKind::Teacher, 1, 1, 4});
+  EXPECT_EQ(dialogs.Asked.front(), std::make_pair(ResourceKind::Teacher, 1));
+  EXPECT_EQ(model.Sessions[a].StartCell, Cell(3, 3));
+  SwapCommand(context, {ResourceKind::Teacher, 1, 1, 4});  // cancelled
+  EXPECT_EQ(model.Sessions[a].StartCell, Cell(3, 3));
 }
 
 }  // namespace
