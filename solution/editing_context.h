@@ -26,6 +26,7 @@ struct EditingContext {
   // runs' advanced mode. Null reads as the ordinary mode.
   const GenerationParameters* RunParameters = nullptr;
   RearrangeDialogs* Rearrange = nullptr;  // the permutation and swap dialogs
+  AssignmentRows* Rows = nullptr;         // the assignment lines' work table, when open
 };
 
 }  // namespace zuriplan

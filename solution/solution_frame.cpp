@@ -191,7 +191,7 @@ EditingContext TMarcoSoluc::Editing() {
   return {context_.Model,     context_.Options,   context_.Texts,      context_.UserHost,
           context_.Window.SessionInfo(),          windows.Rooms,       windows.Reports,
           windows.Generation, windows.SessionEditor, context_.RunParameters,
-          windows.Rearrange};
+          windows.Rearrange,  &assignmentRows_};
 }
 
 void TMarcoSoluc::FormActivate() {

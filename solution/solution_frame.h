@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "database/assignment_teacher_rows.h"
 #include "database/data_source.h"
 #include "model/messages.h"
 #include "model/settings.h"
@@ -206,6 +207,7 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   int slot_;
   SolutionView view_ = SolutionView::Teacher;
   int shownEntity_ = 0;
+  WorkTableAssignmentRows assignmentRows_{context_.DataMod};
   DrawGrid* viewGrid_ = nullptr;
   int dragState_ = 0;  // 0 idle, 1 a press waits for its release, -1 the next press is ignored
   DragSource dragSource_;

@@ -123,12 +123,15 @@ void GiveTeacher(TimetableModel& model, RingChange& change, const SwapEntry& ent
   });
 }
 
-void RewriteLines(TimetableModel& model, const std::vector<int32_t>& lines, int32_t teacher) {
+// The lines take the teacher, in the model and in their work-table rows.
+void RewriteLines(EditingContext& context, const std::vector<int32_t>& lines, int32_t teacher) {
+  TimetableModel& model = context.Model;
   for (int32_t line : lines) {
     Assignment* a = model.AssignmentAt(line);
     if (a == nullptr) continue;
     a->Teacher = teacher;
     SetFieldText(a->TeacherAbbrev, FieldText(model.Teachers[teacher].Abbrev));
+    if (context.Rows != nullptr) context.Rows->WriteTeacher(a->Id, FieldText(a->TeacherAbbrev));
   }
 }
 
@@ -208,8 +211,8 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
     }
   }
   if (!CheckAndCarryOut(context, change, all)) return;
-  RewriteLines(model, lines[0], sides[1].Teacher);
-  RewriteLines(model, lines[1], sides[0].Teacher);
+  RewriteLines(context, lines[0], sides[1].Teacher);
+  RewriteLines(context, lines[1], sides[0].Teacher);
   model.Flags.DataModified = 1;
   model.Flags.SolutionModified = 1;
 }

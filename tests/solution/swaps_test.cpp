@@ -87,7 +87,15 @@ TEST_F(SwapsTest, BandsThatMakeNoSwapAreRefusedSilently) {
   EXPECT_TRUE(reports.Shown.empty());
 }
 
+class RecordingRows : public AssignmentRows {
+ public:
+  void WriteTeacher(int32_t lineId, std::string_view teacher) override { Written.emplace_back(lineId, teacher); }
+  std::vector<std::pair<int32_t, std::string>> Written;
+};
+
 TEST_F(SwapsTest, TeacherSwapChangesSessionsAndLines) {
+  RecordingRows rows;
+  context.Rows = &rows;
   const int placed = PlacedRing(1, Cell(0, 1));
   const int unplaced = Ring(1);
   const int other = PlacedRing(2, Cell(1, 1));
@@ -105,6 +113,7 @@ TEST_F(SwapsTest, TeacherSwapChangesSessionsAndLines) {
   EXPECT_EQ(FieldText(model.Assignments[1].TeacherAbbrev), "T2");
   EXPECT_EQ(model.Assignments[2].Teacher, 1);
   EXPECT_EQ(FieldText(model.Assignments[2].TeacherAbbrev), "T1");
+  EXPECT_EQ(rows.Written, (std::vector<std::pair<int32_t, std::string>>{{1, "T2"}, {2, "T1"}}));
   EXPECT_EQ(model.Flags.DataModified, 1);
   ExpectGridsMatchSessions(model, true);
 }
