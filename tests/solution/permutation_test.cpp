@@ -54,6 +54,24 @@ TEST_F(PermutationTest, MarkingAMarkedRingRemovesItsMark) {
   EXPECT_EQ(model.Permutation[9], PermutationMark{});
 }
 
+// Mark 1, two hours of group 1, goes to mark 2's cell and covers mark 3's; mark 2, also of group
+// 1, then goes to mark 3's cell and displaces the ring mark 1 placed there.
+TEST_F(PermutationTest, ALaterStepMayDisplaceAMarkedRing) {
+  const int a = Mark(PlacedRing(1, Cell(0, 1), 2));
+  const int b = Ring(2, 1, 2, 2, 1);
+  ASSERT_EQ(PlaceRing(model, b, Cell(1, 1)), 0);
+  Mark(b);
+  const int c = Mark(PlacedRing(3, Cell(1, 2)));
+
+  EXPECT_EQ(Permute(context), kReportPlace);
+
+  EXPECT_EQ(model.Sessions[a].StartCell, -1) << "displaced by mark 2";
+  EXPECT_EQ(model.Sessions[b].StartCell, Cell(1, 2));
+  EXPECT_EQ(model.Sessions[c].StartCell, Cell(0, 1));
+  EXPECT_EQ(reports.Shown.size(), 1u) << "the displacement is reported";
+  ExpectGridsMatchSessions(model, true);
+}
+
 TEST_F(PermutationTest, RefusalsLeaveTheModelAsItWas) {
   struct Case {
     const char* Name;
@@ -71,8 +89,7 @@ TEST_F(PermutationTest, RefusalsLeaveTheModelAsItWas) {
     ClearMarks(model.Permutation);
     reports.Result = c.Result;
     reports.Shown.clear();
-    // Mark 1, two hours of group 1, goes to mark 2's cell and covers mark 3's; mark 2, also of
-    // group 1, then goes to mark 3's cell and displaces the ring mark 1 placed there.
+    // As above; the displaced marked ring is fixed, or the report refused.
     const int a = Mark(PlacedRing(1, Cell(0, 1), 2));
     const int b = Ring(2, 1, 2, 2, 1);
     ASSERT_EQ(PlaceRing(model, b, Cell(1, 1)), 0);
