@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "model/numbered_kinds.h"
 #include "model/records.h"
 
 namespace zuriplan {
@@ -26,6 +27,15 @@ inline int32_t EffectiveTeacher(const Session& s) {
 
 inline int32_t EffectiveRoom(const Session& s) {
   return FirstRealResource(s.OverrideRoom, s.Room, s.ChosenRoom);
+}
+
+// The session's resource of the kind whose timetables are shown.
+inline int32_t EffectiveOfKind(const Session& s, ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Teacher: return EffectiveTeacher(s);
+    case ResourceKind::Group: return EffectiveGroup(s);
+    default: return EffectiveRoom(s);
+  }
 }
 
 }  // namespace zuriplan

@@ -57,14 +57,6 @@ AreaColours ColoursOf(const TimetableView& view, int s) {
   return colours;
 }
 
-int32_t EffectiveOfKind(const Session& session, ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Teacher: return EffectiveTeacher(session);
-    case ResourceKind::Group: return EffectiveGroup(session);
-    default: return EffectiveRoom(session);
-  }
-}
-
 // The item's rectangle moved into the band, clear of the strips, ending 2 pixels short of it.
 PaintRect ItemArea(const PaintRect& band, const ItemRect& item) {
   const int left = band.Left + kStripsWidth;
