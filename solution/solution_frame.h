@@ -135,7 +135,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // The context manual editing works in, with the frame's windows.
   EditingContext Editing();
   SolutionFrameContext::EditingWindows& EditingWindows() { return context_.Editing; }
-  const ViewEntityList& Entities() const { return entities_; }
+  const ViewEntityList& Entities() const override { return entities_; }
+  std::optional<SolutionView> PageView() const override;
 
   // --- Components.
   QTabWidget* PageControl;
@@ -195,8 +196,6 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // A flag operation on the current cell, then the refresh.
   void FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&));
   void FormCreate();
-  // The view of a timetable page, none for the report and comment pages.
-  std::optional<SolutionView> PageView() const;
   DrawGrid* GridOf(SolutionView view) const;
   dbf::Table& CursorOf(ResourceKind kind);
   TimetableView ViewOf(SolutionView view);

@@ -2,10 +2,12 @@
 // The frame implements it; tests use a recording fake.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/numbered_kinds.h"
 #include "model/records.h"
+#include "solution/timetable_view.h"
 
 namespace zuriplan {
 
@@ -36,6 +38,10 @@ class SolutionFrameCommands {
   // Its own cursor on the kind's work table (TablaProf, TablaGrup, TablaAula), null while it
   // has none; moving it makes the frame show that row's entity.
   virtual dbf::Table* EntityCursor(ResourceKind kind) = 0;
+  // The view of the timetable page shown; none on the report and comment pages.
+  virtual std::optional<SolutionView> PageView() const = 0;
+  // The rows of its all-entity view, in the order of its cursor.
+  virtual const ViewEntityList& Entities() const = 0;
 
   // Edit commands of the current timetable cell or report row.
   virtual void MEditarClick() = 0;

@@ -43,6 +43,9 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   }
   dbf::Table* EntityCursor(ResourceKind) override { return Cursor; }
   dbf::Table* Cursor = nullptr;  // what EntityCursor gives for every kind
+  std::optional<SolutionView> PageView() const override { return view_; }
+  const ViewEntityList& Entities() const override { return EntityList; }
+  ViewEntityList EntityList;
   ZP_RECORD(MEditarClick)
   ZP_RECORD(MEditar2Click)
   ZP_RECORD(MCopiarClick)
