@@ -30,6 +30,7 @@ int RunProgram() {
   ProgramServices services(dataMod);
   TMainForm mainForm(services, programFolder);
   if (!mainForm.ModelAllocated()) return EXIT_FAILURE;
+  services.AttachPrinting(mainForm);
   // Without a window manager a maximised window keeps its minimum size; fill the screen first.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     mainForm.setGeometry(screen->availableGeometry());

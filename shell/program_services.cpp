@@ -15,6 +15,9 @@
 #include "model/data_file_writer.h"
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/report/qt_report_preview.h"
+#include "platform/report/qt_text_measure.h"
+#include "printing/timetable_print_commands.h"
 #include "shell/main_form.h"
 #include "shell/exchange_shell.h"
 #include "shell/main_form_data_files.h"
@@ -23,6 +26,7 @@
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
+#include "shell/language_dialog_owner.h"
 #include "solution/solution_frame.h"
 
 namespace zuriplan {
@@ -210,7 +214,17 @@ int ProgramServices::RegenerateSolution(TMainForm& form) {
   return RegenerateMainFormSolution(form, Checks(form));
 }
 
-PrintCommands* ProgramServices::Printing() { return nullptr; }
+void ProgramServices::AttachPrinting(TMainForm& form) {
+  measure_ = std::make_unique<QtTextMeasure>();
+  preview_ = std::make_unique<QtReportPreview>(QtReportPreviewContext{&form, form.UserHost()});
+  printing_ = std::make_unique<TimetablePrintCommands>(PrintCommandsContext{
+      [&form] { return form.MarcoSoluc(); }, &form, form.Model(), form.ProgramSettings(),
+      form.Texts(), dataMod_, form.UserHost(), [this](QDialog& dialog) { return ExecDialog(dialog); },
+      [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); }, *preview_,
+      *measure_});
+}
+
+PrintCommands* ProgramServices::Printing() { return printing_.get(); }
 
 ExchangeCommands* ProgramServices::Exchange(TMainForm& form) {
   if (!exchange_) {

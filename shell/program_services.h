@@ -1,8 +1,8 @@
 // The shell services of the running program, wired to the parts that exist: the work tables of
 // the data module, the connections of the model, the data-file writer, the autosave, the data
-// checks, the solution frames' cursors and the generation run with its dialog. The frames, the
-// report forms are wired by the work that brings them; until then no frame is made and there
-// is nothing to print. The exchange works over the window it is first asked for.
+// checks, the solution frames' cursors, the generation run with its dialog and the timetable
+// prints. The exchange works over the window it is first asked for, the prints over the window
+// attached to them.
 #pragma once
 
 #include <memory>
@@ -18,8 +18,12 @@ class ExchangeShell;
 class GenerationRunner;
 class PlacementReportDialogs;
 class RoomChoiceDialogs;
+class QtReportPreview;
+class QtTextMeasure;
 class RearrangeDialogWindows;
 class TDataMod;
+class TimetablePrintCommands;
+class TMainForm;
 
 class ProgramServices : public ShellServices {
  public:
@@ -41,6 +45,8 @@ class ProgramServices : public ShellServices {
   void RunGeneration(TMainForm& form, GenerationMode mode) override;
   void PrepareRegeneration(TMainForm& form) override;
   int RegenerateSolution(TMainForm& form) override;
+  // The print commands reach the form's solution frames, settings and dialogs; null until then.
+  void AttachPrinting(TMainForm& form);
   PrintCommands* Printing() override;
   ExchangeCommands* Exchange(TMainForm& form) override;
 
@@ -60,6 +66,9 @@ class ProgramServices : public ShellServices {
   std::unique_ptr<RoomChoiceDialogs> rooms_;
   std::unique_ptr<RearrangeDialogWindows> rearrange_;
   std::unique_ptr<GenerationRunner> frameGeneration_;
+  std::unique_ptr<QtTextMeasure> measure_;
+  std::unique_ptr<QtReportPreview> preview_;
+  std::unique_ptr<TimetablePrintCommands> printing_;
 };
 
 }  // namespace zuriplan

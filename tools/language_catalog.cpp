@@ -31,6 +31,8 @@
 #include "shell/translation_section.h"
 #include "shell/weight_sets_form.h"
 #include "solution/solution_frame.h"
+#include "printing/conf_imp_form.h"
+#include "printing/selec_imprimir_form.h"
 #include "database/data_module.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
@@ -237,6 +239,11 @@ const std::vector<FormMaker>& CatalogForms() {
             program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}, CatalogWidgetTexts()});
       },
       [](CatalogProgram& program) { return MakeCatalogSolutionFrame(program); },
+      [](CatalogProgram&) {
+        static CellLayout layout;
+        return std::make_unique<TFormSelecImprimir>(layout);
+      },
+      [](CatalogProgram&) { return std::make_unique<TFormConfImp>(); },
   };
   return forms;
 }

@@ -1,0 +1,397 @@
+#include "printing/single_timetable_report.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/cell_texts.h"
+#include "model/centre_name.h"
+#include "model/effective_resources.h"
+#include "model/lookups.h"
+#include "model/resource_comments.h"
+#include "model/ring_walk.h"
+#include "model/rings.h"
+#include "model/text_helpers.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "printing/timetable_headings.h"
+
+namespace zuriplan {
+namespace {
+
+constexpr double kGridTop = 70;
+
+template <class E>
+E& Placed(E& element, double left, double top, double width, double height) {
+  element.SetBounds(left, top, width, height);
+  return element;
+}
+
+bool SameListEntry(const Session& a, const Session& b) {
+  return a.Assignment == b.Assignment ||
+         (a.Subject == b.Subject && a.Teacher == b.Teacher && a.ChosenTeacher == b.ChosenTeacher &&
+          a.OverrideTeacher == b.OverrideTeacher && a.Group == b.Group &&
+          a.OverrideGroup == b.OverrideGroup);
+}
+
+bool NamesEntity(const Session& s, ResourceKind kind, int entity) {
+  switch (kind) {
+    case ResourceKind::Group: return EffectiveGroup(s) == entity;
+    case ResourceKind::Teacher:
+      return s.OverrideTeacher == entity || s.Teacher == entity || s.ChosenTeacher == entity;
+    default: return s.OverrideRoom == entity || s.Room == entity || s.ChosenRoom == entity;
+  }
+}
+
+std::string_view AssignmentAbbrev(const Assignment& line, ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Group: return FieldText(line.GroupAbbrev);
+    case ResourceKind::Teacher: return FieldText(line.TeacherAbbrev);
+    default: return FieldText(line.RoomAbbrev);
+  }
+}
+
+}  // namespace
+
+TFormHorario::TFormHorario(TimetableReportContext context, dbf::Session& session,
+                           PrintSelection selection)
+    : QRBand1(QR.PageHeader()),
+      LabZuriplan(QRBand1.AddLabel()),
+      QRSysData1(QRBand1.AddSystemData()),
+      DetailBand(QR.Detail()),
+      LabTitulo(DetailBand.AddLabel()),
+      LabCentro(DetailBand.AddLabel()),
+      QRSysData2(DetailBand.AddSystemData()),
+      ExprAbrev(DetailBand.AddDataText()),
+      ExprNombre(DetailBand.AddDataText()),
+      ExprTNCG(DetailBand.AddExpression()),
+      MemoComent(DetailBand.AddMemo()),
+      QRBand2(QR.Summary()),
+      Tabla(session),
+      context_(context),
+      selection_(std::move(selection)) {
+  QR.SetMeasure(context_.Measure);
+  QR.PrintIfEmpty = false;
+  QR.SetFont(FontSpec{"Arial", 10, {}, 0});
+  SetPageCodes(QR.Page, selection_.OrientationItem, selection_.PaperItem);
+  QR.DataSet = &Tabla;
+  QR.BeforePrint = [this](Report& report, bool& print) { QRBeforePrint(report, print); };
+  DetailBand.BeforePrint = [this](ReportBand& band, bool& print) {
+    DetailBandBeforePrint(band, print);
+  };
+  QRBand1.Height = 24;
+  QRBand2.Height = 3;
+  LabZuriplan.Caption = "Zuriplan 6";
+  LabZuriplan.SetFont(FontSpec{"Arial", 8, {}, 0});
+  Placed(LabZuriplan, 2, 1, 80, 16);
+  QRSysData1.Data = SystemDataKind::PageNumber;
+  QRSysData1.Caption = "P.: ";
+  Placed(QRSysData1, 248, 1, 80, 16);
+  QRSysData2.Data = SystemDataKind::DetailNumber;
+  QRSysData2.Caption = "Nº ";
+}
+
+void TFormHorario::OpenTable(ResourceKind kind, const dbf::Table& moduleTable, CellLayout& layout,
+                             std::string currentAbbrev) {
+  kind_ = kind;
+  layout_ = &layout;
+  currentAbbrev_ = std::move(currentAbbrev);
+  Tabla.Close();
+  Tabla.SetDatabaseName(moduleTable.DatabaseName());
+  Tabla.SetTableName(moduleTable.TableName());
+  Tabla.SetIndexDefs(moduleTable.IndexDefs());
+  Tabla.SetIndexName(moduleTable.IndexName());
+  Tabla.Open();
+  ExprAbrev.SetField(Tabla, "ABREV");
+  ExprNombre.Enabled = kind != ResourceKind::Group;
+  if (ExprNombre.Enabled) ExprNombre.SetField(Tabla, "NOMBRE");
+  ExprTNCG.Enabled = kind == ResourceKind::Group;
+  if (ExprTNCG.Enabled) ExprTNCG.SetExpression(Tabla, "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO");
+}
+
+TimetablePrint TFormHorario::Print() const {
+  return {context_.Model, context_.Options, *layout_, kind_, CellMedium::Screen, linesFirstHalf_};
+}
+
+ReportShape& TFormHorario::CreateCellShape(double left, double top, double width, double height) {
+  return zuriplan::CreateCellShape(DetailBand, *layout_, {left, top, width, height});
+}
+
+ReportLabel& TFormHorario::CreateCellLabel(double left, double top, double width, double height) {
+  return zuriplan::CreateCellLabel(DetailBand, {left, top, width, height});
+}
+
+void TFormHorario::LayoutTimetablePage() {
+  const TimetableModel& model = context_.Model;
+  const Settings& options = context_.Options;
+  CellLayout& layout = *layout_;
+  const int days = std::clamp(model.Parameters.DaysPerWeek, 0, kMaxDays);
+  const bool halves = model.Parameters.HalfHourMode != 0;
+  RowsShown = std::max(0, ClampShownHours(layout, model.Parameters.HoursPerDay));
+
+  FontSpec font = layout.OtherTextsFont;
+  if (layout.InColour == 0 || layout.Draft != 0) font.Colour = kReportBlack;
+  QR.SetFont(font);
+  LineTextHeight = QR.TextHeight(font) + 2;
+  CharWidth = QR.TextWidth(font, "O");
+  const int lineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
+  CellHeight = layout.LineHeight * lineCount * (halves ? 2 : 1) + 4;
+  CellWidth = layout.LineWidth == 0 ? 100 : layout.LineWidth + 4;
+  HeadingHeight = LineTextHeight * 1.5;
+  double widestHour = 10;
+  for (int h = 0; h < model.Parameters.HoursPerDay && 2 * h < kHourRows; ++h)
+    widestHour = std::max(widestHour, QR.TextWidth(font, Cp1252ToUtf8(FieldText(options.HourTable[2 * h].Text))));
+  HourColumnWidth = widestHour + 10;
+
+  const double bandWidth = QR.BandWidth();
+  QR.PageColumns = 1;
+  const int fitting = static_cast<int>(bandWidth / (days * CellWidth + HourColumnWidth + 20));
+  if (fitting > 1 && layout.OnePerSheet == 0) QR.PageColumns = fitting;
+  DetailBand.ForceNewPage = layout.OnePerSheet != 0;
+
+  const double base = HeadingHeight + kGridTop + RowsShown * CellHeight;
+  double needed = base + 40;
+  const double columnWidth = bandWidth / QR.PageColumns;
+  if (layout.Comments != 0) {
+    needed += 6 * LineTextHeight;
+    Placed(MemoComent, 0, base + 20, columnWidth, 6 * LineTextHeight);
+    MemoComent.Enabled = true;
+  } else {
+    Placed(MemoComent, 0, 0, 0, 0);
+    MemoComent.Enabled = false;
+  }
+  const double listTop = base + 20 + (layout.Comments != 0 ? 6 * LineTextHeight : 0);
+  for (auto& column : subjectList_) column.clear();
+  if (layout.SubjectList != 0) {
+    SubjectListRows = MaxAssignmentsPerEntity();
+    needed += SubjectListRows * LineTextHeight;
+    const double lefts[4] = {0, 6 * CharWidth, 12 * CharWidth, 32 * CharWidth};
+    const double widths[4] = {5 * CharWidth, 5 * CharWidth, 20 * CharWidth, 30 * CharWidth};
+    for (int d = 0; d < std::min(SubjectListRows, kSubjectListRowLimit); ++d)
+      for (int c = 0; c < 4; ++c)
+        subjectList_[c].push_back(
+            &CreateCellLabel(lefts[c], listTop + d * LineTextHeight, widths[c], LineTextHeight));
+  }
+  const double cap = QR.PageHeight() - QR.BandTop(BandKind::Detail) - 30;
+  DetailBand.Height = cap > needed ? needed : cap;
+
+  LabCentro.Caption = CentreName(context_.Texts);
+  Placed(LabCentro, 0, 21, columnWidth, LineTextHeight);
+  LabTitulo.Caption = TimetableTitle(options, kind_, " - ");
+  Placed(LabTitulo, 0, 0, columnWidth, LineTextHeight);
+  Placed(QRSysData2, 1, 46, 49, LineTextHeight);
+  Placed(ExprAbrev, 53, 46, 46, LineTextHeight);
+  Placed(ExprNombre, 101, 46, std::max(0.0, columnWidth - 101), LineTextHeight);
+  Placed(ExprTNCG, 165, 46, std::max(0.0, columnWidth - 165), LineTextHeight);
+
+  const ReportColour headingColour = layout.Draft != 0 ? kReportWhite : kReportSilver;
+  auto heading = [&](std::string text, double left, double top, double width) {
+    ReportLabel& label = Placed(DetailBand.AddLabel(), left, top, width, LineTextHeight);
+    label.Caption = std::move(text);
+    label.SetFont(layout.OtherTextsFont);
+    label.Transparent = false;
+    label.Colour = headingColour;
+  };
+  for (int i = 0; i < days; ++i) {
+    heading(ShortenedToFit(QR, layout.OtherTextsFont, " " + std::string(FieldText(options.DayNames[i])),
+                           CellWidth - 3), i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3);
+  }
+  for (int r = 0; r < RowsShown; ++r) {
+    const int row = 2 * (layout.FirstHour - 1 + r);
+    if (!IsReal(row, kHourRows)) continue;
+    heading(" " + Cp1252ToUtf8(FieldText(options.HourTable[row].Text)), 2,
+            HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4);
+  }
+  LayoutCells(HeadingHeight + kGridTop, days);
+  if (layout.DrawLines != 0) {
+    for (const int cut : model.Parameters.Cuts) {
+      if (cut < 1 || cut < layout.FirstHour || cut > layout.LastHour) continue;
+      ReportShape& line = Placed(DetailBand.AddShape(), HourColumnWidth + 1,
+                                 HeadingHeight + kGridTop + (cut + 1 - layout.FirstHour) * CellHeight,
+                                 days * CellWidth - 1, 2);
+      line.Shape = ShapeKind::HorizontalLine;
+    }
+  }
+}
+
+void TFormHorario::LayoutCells(double gridTop, int days) {
+  const CellLayout& layout = *layout_;
+  const bool halves = context_.Model.Parameters.HalfHourMode != 0;
+  const int lineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
+  const int used = UsedItemSlots(layout);
+  cells_.assign(static_cast<std::size_t>(days) * RowsShown, {});
+  for (int i = 0; i < days; ++i) {
+    for (int r = 0; r < RowsShown; ++r) {
+      PrintedCell& cell = CellAt(i, r);
+      const double x = i * CellWidth + HourColumnWidth + 2;
+      const double y = gridTop + r * CellHeight + 2;
+      if (!halves) {
+        cell.HalfFrames[0] = &CreateCellShape(x, y + 1, CellWidth - 3, CellHeight - 2);
+      } else {
+        cell.HalfFrames[0] = &CreateCellShape(x, y + 1, CellWidth - 3, (CellHeight - 2) * 0.5);
+        cell.HalfFrames[1] = &CreateCellShape(x, y + 1 + (CellHeight - 4) * 0.5, CellWidth - 3,
+                                              (CellHeight - 2) * 0.5);
+      }
+      for (int c = 0; c < lineCount * (halves ? 2 : 1); ++c) {
+        const double t = gridTop + r * CellHeight + 4 + layout.LineHeight * c;
+        PrintedLine line;
+        for (int d = 0; d < used; ++d) {
+          if (!SlotInUse(layout, d)) continue;
+          const ItemRect& rect = layout.ItemRects[d];
+          ReportLabel& label = CreateCellLabel(x + 5 + rect.Left, t + rect.Top,
+                                               rect.Right - rect.Left, rect.Bottom - rect.Top);
+          label.SetFont(layout.ItemFonts[d]);
+          line.Items[d] = &label;
+        }
+        const double height = layout.LineHeight - (halves ? 2 : 1);
+        line.CellText = &CreateCellLabel(x + 3, t, CellWidth - 7, height);
+        line.Background = &CreateCellShape(x + 3, t, CellWidth - 7, height);
+        line.Background->Pen.Style = PenStyle::None;
+        cell.Lines.push_back(line);
+      }
+    }
+  }
+}
+
+void TFormHorario::QRBeforePrint(Report&, bool& print) {
+  PrintedRecordCount = 0;
+  print = true;
+}
+
+void TFormHorario::DetailBandBeforePrint(ReportBand&, bool& print) {
+  const std::string abbrev = Tabla.FieldByName("ABREV").AsString();
+  ++PrintedRecordCount;
+  print = true;
+  const std::string department =
+      kind_ == ResourceKind::Teacher ? Tabla.FieldByName("DEPART").AsString() : std::string();
+  if (!SelectsTimetable(selection_, {PrintedRecordCount, abbrev, department,
+                                     abbrev == currentAbbrev_})) {
+    print = false;
+    return;
+  }
+  EntityIndex = FindResourceByAbbrev(Resources(), abbrev, -1);
+  if (!IsReal(EntityIndex, Resources().Count)) {
+    print = false;
+    return;
+  }
+  linesFirstHalf_ = std::clamp(layout_->LineCount, 1, kMaxCellLines);
+  linesSecondHalf_ = context_.Model.Parameters.HalfHourMode != 0 ? linesFirstHalf_ : 0;
+  letters_ = AvailabilityLetters(context_.Model, kind_, EntityIndex);
+  const int days = RowsShown > 0 ? static_cast<int>(cells_.size()) / RowsShown : 0;
+  for (int day = 0; day < days; ++day) FillDay(day);
+  FillSubjectListAndComments();
+}
+
+// Walks the day's shown half-hours (one per row without the half-hour option) in order; a unit
+// that continues the ring of the one before joins its run, whose frame then reaches down to it.
+void TFormHorario::FillDay(int day) {
+  const TimetableModel& model = context_.Model;
+  const CellLayout& layout = *layout_;
+  const bool halves = model.Parameters.HalfHourMode != 0;
+  const int dayStart = day * model.Parameters.CellsPerDay();
+  const int32_t* occupancy = model.Resources(kind_).Grids[EntityIndex].data() + dayStart;
+  const TimetablePrint print = Print();
+  ReportShape* runFrame = nullptr;
+  for (int r = 0; r < RowsShown; ++r) {
+    PrintedCell& cell = CellAt(day, r);
+    for (PrintedLine& line : cell.Lines) ClearPrintedLine(line);
+    const double y = cell.HalfFrames[0]->Top - 1;
+    for (int half = 0; half < (halves ? 2 : 1); ++half) {
+      const int a = 2 * (layout.FirstHour - 1 + r) + half;
+      ReportShape& frame = *cell.HalfFrames[half];
+      if (!halves) {
+        frame.SetBounds(frame.Left, y + 1, frame.Width, CellHeight - 2);
+      } else {
+        frame.SetBounds(frame.Left, half == 0 ? y + 1 : y + 1 + (CellHeight - 4) * 0.5,
+                        frame.Width, (CellHeight - 2) * 0.5);
+      }
+      frame.Brush = {kReportWhite, kFillSolid};
+      frame.Enabled = true;
+      const int text = FindCellTextAt(model, day, a, kind_, EntityIndex);
+      const int previous = halves ? a - 1 : a - 2;
+      const bool firstUnit = r == 0 && half == 0;
+      const bool continues = !firstUnit && layout.RepeatInEveryCell == 0 && previous >= 0 &&
+                             occupancy[a] >= 0 && text < 0 &&
+                             RingsEquivalentAt(model, occupancy[a], occupancy[previous],
+                                               dayStart + a, dayStart + previous, kind_,
+                                               EntityIndex) != 0;
+      if (continues && runFrame != nullptr) {
+        frame.Enabled = false;
+        runFrame->Height = frame.Top + frame.Height - runFrame->Top;
+        continue;
+      }
+      runFrame = &frame;
+      FillHalfHour(print, cell.Lines,
+                   {EntityIndex, day, a, occupancy[a], text, half * linesFirstHalf_,
+                    half == 0 ? linesFirstHalf_ : linesSecondHalf_},
+                   letters_);
+    }
+  }
+}
+
+int TFormHorario::FillCellLine(int session, int day, int line, int halfHour) {
+  const int row = halfHour / 2 - (layout_->FirstHour - 1);
+  if (!IsReal(day * RowsShown + row, static_cast<int>(cells_.size())) || !IsReal(row, RowsShown))
+    return -2;
+  PrintedCell& cell = CellAt(day, row);
+  if (!IsReal(line, static_cast<int>(cell.Lines.size()))) return -2;
+  return FillPrintedLine(Print(), cell.Lines[line],
+                         {session, EntityIndex, day, halfHour, line, letters_});
+}
+
+void TFormHorario::FillSubjectListAndComments() {
+  const TimetableModel& model = context_.Model;
+  const CellLayout& layout = *layout_;
+  if (layout.Comments != 0) {
+    std::string comment = GetResourceComment(model, kind_, EntityIndex).value_or("");
+    TrimRight(comment);
+    MemoComent.Lines = {comment.empty() ? std::string(" ") : Cp1252ToUtf8(comment)};
+  }
+  if (layout.SubjectList == 0) return;
+  for (auto& column : subjectList_)
+    for (ReportLabel* label : column) label->Caption.clear(), label->Enabled = true;
+  const int rows = static_cast<int>(subjectList_[0].size());
+  std::vector<const Session*> listed;
+  const int sessions = SessionsInUse(model);
+  for (int s = 0; s < sessions && static_cast<int>(listed.size()) < rows; ++s) {
+    const Session& session = model.Sessions[s];
+    if (!IsReal(session.Assignment, model.AssignmentCount) ||
+        model.Assignments[session.Assignment].Id == kNone || !NamesEntity(session, kind_, EntityIndex))
+      continue;
+    if (std::any_of(listed.begin(), listed.end(),
+                    [&](const Session* earlier) { return SameListEntry(*earlier, session); }))
+      continue;
+    const int row = static_cast<int>(listed.size());
+    listed.push_back(&session);
+    if (IsReal(session.Subject, model.SubjectNameCount)) {
+      const SubjectName& subject = model.SubjectNames[session.Subject];
+      subjectList_[0][row]->Caption = Cp1252ToUtf8(FieldText(subject.Abbrev));
+      subjectList_[2][row]->Caption = Cp1252ToUtf8(FieldText(subject.Name));
+    }
+    const int group = EffectiveGroup(session);
+    if (kind_ != ResourceKind::Group && IsReal(group, model.Groups.Count))
+      subjectList_[1][row]->Caption = Cp1252ToUtf8(FieldText(model.Groups[group].Abbrev));
+    const int teacher = EffectiveTeacher(session);
+    if (kind_ != ResourceKind::Teacher && IsReal(teacher, model.Teachers.Count))
+      subjectList_[3][row]->Caption = Cp1252ToUtf8(FieldText(model.Teachers[teacher].Name));
+  }
+}
+
+int TFormHorario::CountAssignmentsOf(int entity) const {
+  const TimetableModel& model = context_.Model;
+  const std::string_view abbrev = FieldText(Resources()[entity].Abbrev);
+  int count = 0;
+  for (int a = 0; a < model.AssignmentCount; ++a) {
+    const Assignment& line = model.Assignments[a];
+    if (line.Id != kNone && AssignmentAbbrev(line, kind_) == abbrev) ++count;
+  }
+  return count;
+}
+
+int TFormHorario::MaxAssignmentsPerEntity() const {
+  int most = 0;
+  for (int entity = 0; entity < Resources().Count; ++entity)
+    if (Resources()[entity].Id != kNone) most = std::max(most, CountAssignmentsOf(entity));
+  return most + 2;
+}
+
+}  // namespace zuriplan

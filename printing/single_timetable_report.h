@@ -1,0 +1,89 @@
+// The print of single timetables: one timetable of a teacher, group or room per record of the
+// kind's work table, in the order of the data-entry grid's index, each a grid of day columns and
+// hour rows, optionally followed by the entity's comment and its subject list. A plain report
+// class: the command opens its table, lays it out once and previews it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/availability_grid.h"
+#include "platform/dbf/table.h"
+#include "platform/report/report.h"
+#include "printing/print_selection.h"
+#include "printing/timetable_print_cells.h"
+#include "printing/timetable_report_context.h"
+
+namespace zuriplan {
+
+inline constexpr int kSubjectListRowLimit = 50;
+
+class TFormHorario {
+ public:
+  // FormCreate: the page from the selection.
+  TFormHorario(TimetableReportContext context, dbf::Session& session, PrintSelection selection);
+  TFormHorario(const TFormHorario&) = delete;
+  TFormHorario& operator=(const TFormHorario&) = delete;
+
+  // Opens Tabla on the work table of the kind, in the index the module's cursor has now, and
+  // binds the record texts to it. Throws dbf::DbfError when the table cannot be opened.
+  void OpenTable(ResourceKind kind, const dbf::Table& moduleTable, CellLayout& layout,
+                 std::string currentAbbrev);
+  void LayoutTimetablePage();
+  void QRBeforePrint(Report& report, bool& print);
+  void DetailBandBeforePrint(ReportBand& band, bool& print);
+  int FillCellLine(int session, int day, int line, int halfHour);
+  void FillSubjectListAndComments();
+  int MaxAssignmentsPerEntity() const;
+  int CountAssignmentsOf(int entity) const;
+
+  Report QR;
+  ReportBand& QRBand1;
+  ReportLabel& LabZuriplan;
+  ReportSystemData& QRSysData1;
+  ReportBand& DetailBand;
+  ReportLabel& LabTitulo;
+  ReportLabel& LabCentro;
+  ReportSystemData& QRSysData2;
+  ReportDataText& ExprAbrev;
+  ReportDataText& ExprNombre;
+  ReportExpression& ExprTNCG;
+  ReportMemo& MemoComent;
+  ReportBand& QRBand2;
+  dbf::Table Tabla;
+
+  int PrintedRecordCount = 0;
+  int EntityIndex = -1;
+  int RowsShown = 0;
+  int SubjectListRows = 0;
+  double LineTextHeight = 0, CharWidth = 0, CellHeight = 0, CellWidth = 0, HeadingHeight = 0,
+         HourColumnWidth = 0;
+
+ private:
+  // The elements of one cell: the frames of its half-hours and its lines (both halves).
+  struct PrintedCell {
+    std::array<ReportShape*, 2> HalfFrames{};
+    std::vector<PrintedLine> Lines;
+  };
+  PrintedCell& CellAt(int day, int row) { return cells_[day * RowsShown + row]; }
+  ReportShape& CreateCellShape(double left, double top, double width, double height);
+  ReportLabel& CreateCellLabel(double left, double top, double width, double height);
+  void LayoutCells(double gridTop, int days);
+  void FillDay(int day);
+  TimetablePrint Print() const;
+  const ResourceTable& Resources() const { return context_.Model.Resources(kind_); }
+
+  TimetableReportContext context_;
+  PrintSelection selection_;
+  ResourceKind kind_ = ResourceKind::Teacher;
+  CellLayout* layout_ = nullptr;
+  std::string currentAbbrev_;
+  std::vector<PrintedCell> cells_;
+  std::array<std::vector<ReportLabel*>, 4> subjectList_;
+  AvailabilityGrid letters_{};
+  int linesFirstHalf_ = 0;
+  int linesSecondHalf_ = 0;
+};
+
+}  // namespace zuriplan

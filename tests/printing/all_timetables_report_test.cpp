@@ -1,0 +1,146 @@
+#include "printing/all_timetables_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/placement.h"
+#include "tests/printing/timetable_print_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class AllTimetablesPrintTest : public TimetablePrintFixture {
+ protected:
+  void SetUp() override {
+    TimetablePrintFixture::SetUp();
+    layout = {};
+    DefaultViewCellLayout(layout, CellLayoutView::AllRooms, 6);
+    SetCode(layout, 3, "Pref");
+    layout.ItemRects[3] = {70, 4, 86, 20};
+    layout.LineWidth = 92;
+    // Names 50 pixels wide in the fixed measure: a name column of 60.
+    layout.OtherTextsFont.Size = 25;
+    for (int i = 0; i < kUsedResources; ++i)
+      SetFieldText(model.Rooms[i].Abbrev, "RA" + std::to_string(i));
+  }
+  // The captions of the enabled day headings of a page.
+  std::vector<std::string> DayHeadings(const PageModel& pages, int page) {
+    std::vector<std::string> days;
+    for (const PageText& text : TextsOf(pages, page))
+      if (text.Text.rfind(" Day", 0) == 0) days.push_back(text.Text);
+    return days;
+  }
+};
+
+TEST_F(AllTimetablesPrintTest, StripsOfSixColumnsEachADay) {
+  const PageModel pages = All(ResourceKind::Room);
+  EXPECT_NEAR(all.BandWidth, 718, 0.5);
+  EXPECT_DOUBLE_EQ(all.NameColumnWidth, 60);
+  EXPECT_DOUBLE_EQ(all.CellWidth, 96);
+  EXPECT_EQ(all.StripColumns, 6);
+  EXPECT_EQ(all.StripCount, 5);
+  ASSERT_EQ(pages.Pages.size(), 5u);
+  for (int page = 0; page < 5; ++page) {
+    EXPECT_EQ(DayHeadings(pages, page), std::vector<std::string>{" Day" + std::to_string(page + 1)});
+    EXPECT_EQ(CountText(pages, " RA7", page), 1);
+  }
+  EXPECT_NE(FindText(pages, "Horario x Aula"), nullptr);
+}
+
+TEST_F(AllTimetablesPrintTest, AStripBeginningMidDayNamesItsDay) {
+  model.Parameters.HoursPerDay = 7;
+  layout.LastHour = 7;
+  const PageModel pages = All(ResourceKind::Room);
+  EXPECT_EQ(all.StripCount, 6);
+  EXPECT_EQ(DayHeadings(pages, 1), (std::vector<std::string>{" Day1", " Day2"}));
+}
+
+TEST_F(AllTimetablesPrintTest, RangeAndListSelectInEveryStrip) {
+  PrintSelection range;
+  range.From = 2;
+  range.To = 3;
+  PageModel pages = All(ResourceKind::Room, range);
+  ASSERT_EQ(pages.Pages.size(), 5u);
+  for (int page = 0; page < 5; ++page) {
+    EXPECT_EQ(CountText(pages, " RA0", page), 0);
+    EXPECT_EQ(CountText(pages, " RA1", page), 1);
+    EXPECT_EQ(CountText(pages, " RA2", page), 1);
+    EXPECT_EQ(CountText(pages, " RA3", page), 0);
+  }
+  PrintSelection list;
+  list.Abbreviations = ",RA3,RA1,";
+  pages = All(ResourceKind::Room, list);
+  for (int page = 0; page < 5; ++page) {
+    const auto texts = TextsOf(pages, page);
+    std::vector<std::string> names;
+    for (const PageText& text : texts)
+      if (text.Text.rfind(" RA", 0) == 0) names.push_back(text.Text);
+    EXPECT_EQ(names, (std::vector<std::string>{" RA1", " RA3"})) << "in the entity list's order";
+  }
+}
+
+TEST_F(AllTimetablesPrintTest, EntriesOutsideTheTableAreNoRowsAndAnEmptyListNoPages) {
+  entities = {1, -1, 400, 8, 2};
+  PrintSelection range;
+  range.From = 2;
+  range.To = 2;
+  const PageModel pages = All(ResourceKind::Room, range);
+  EXPECT_EQ(CountText(pages, " RA2"), 5) << "the second row of every strip";
+  entities.clear();
+  EXPECT_TRUE(All(ResourceKind::Room).Pages.empty());
+}
+
+TEST_F(AllTimetablesPrintTest, TheThreeHalfHourCases) {
+  model.Parameters.HalfHourMode = 1;
+  // Two rings of one line in the two half-hours of hour 1: once, in one frame of full height.
+  Placed(1, Cell(0, 1, 0));
+  Placed(1, Cell(0, 1, 1));
+  // A session covering both half-hours of hour 2: the second frame shows its own letter.
+  const int whole = AddSession(1, 1, 1, 1);
+  model.Sessions[whole].Length = 2;
+  ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
+  model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
+  // Rings of different lines in hour 3: two frames.
+  Placed(1, Cell(0, 3, 0));
+  const int other = AddBlock(2, 2, 2, 1, 1);
+  ASSERT_EQ(PlaceRing(model, other, Cell(0, 3, 1)), 0);
+  entities = {1};
+  const PageModel pages = All(ResourceKind::Room);
+  EXPECT_EQ(CountText(pages, "S1", 0), 3);
+  EXPECT_EQ(CountText(pages, "S2", 0), 1);
+  EXPECT_EQ(CountText(pages, "x", 0), 1);
+  const double cellHeight = layout.LineHeight * layout.LineCount * 2 + 4;
+  int full = 0, halves = 0;
+  for (const PageRectangle& frame : FramesOf(pages, 0)) {
+    if (std::abs(frame.Bounds.Height - (cellHeight - 2)) < 0.01) ++full;
+    if (std::abs(frame.Bounds.Height - (cellHeight - 2) * 0.5) < 0.01) ++halves;
+  }
+  EXPECT_EQ(full, 1);
+  EXPECT_EQ(halves, 2 * 5) << "hours 2 and 3 in two frames, hours 4 to 6 with their letters";
+}
+
+TEST_F(AllTimetablesPrintTest, DraftGivesDottedFramesAndWhiteHeadings) {
+  layout.Draft = 1;
+  const PageModel pages = All(ResourceKind::Room);
+  for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
+  const PageText* day = FindText(pages, " Day1", 0);
+  ASSERT_NE(day, nullptr);
+  EXPECT_EQ(day->Background, std::optional<ReportColour>(kReportWhite));
+  layout.Draft = 0;
+  EXPECT_EQ(FindText(All(ResourceKind::Room), " Day1", 0)->Background,
+            std::optional<ReportColour>(kReportSilver));
+}
+
+TEST_F(AllTimetablesPrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
+  model.Parameters.HalfHourMode = 1;
+  layout = {};
+  DefaultViewCellLayout(layout, CellLayoutView::AllTeachers, 6);
+  layout.JoinGroups = 1;
+  Placed(1, Cell(0, 2, 1));
+  entities = {1};
+  EXPECT_EQ(CountText(All(ResourceKind::Teacher), "S1"), 1);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing

@@ -1,0 +1,210 @@
+#include "printing/single_timetable_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/placement.h"
+#include "model/resource_comments.h"
+#include "tests/printing/timetable_print_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class SingleTimetablePrintTest : public TimetablePrintFixture {
+ protected:
+  static PrintSelection Only(const std::string& list) {
+    PrintSelection selection;
+    selection.Abbreviations = "," + list + ",";
+    return selection;
+  }
+  int FramesOfHeight(const PageModel& pages, double height) {
+    int count = 0;
+    for (const PageRectangle& frame : FramesOf(pages))
+      if (std::abs(frame.Bounds.Height - height) < 0.01) ++count;
+    return count;
+  }
+};
+
+TEST_F(SingleTimetablePrintTest, ATwoHourSessionIsOneFrameTwoRowsHighOrTwoFramedRows) {
+  Placed(1, Cell(0, 2), 2);
+  PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  ASSERT_EQ(pages.Pages.size(), 1u);
+  EXPECT_EQ(CountText(pages, "S1"), 1);
+  EXPECT_EQ(FramesOfHeight(pages, 2 * single.CellHeight - 2), 1);
+  EXPECT_EQ(FramesOfHeight(pages, single.CellHeight - 2), 5 * 6 - 2);
+  EXPECT_NE(FindText(pages, "Horario - Profesor"), nullptr);
+  EXPECT_NE(FindText(pages, "Teacher 1"), nullptr);
+
+  layout.RepeatInEveryCell = 1;
+  pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "S1"), 2);
+  EXPECT_EQ(FramesOfHeight(pages, 2 * single.CellHeight - 2), 0);
+  EXPECT_EQ(FramesOfHeight(pages, single.CellHeight - 2), 5 * 6);
+}
+
+TEST_F(SingleTimetablePrintTest, FreeHoursShowTheirLettersAndCellTextsTheirLines) {
+  model.Teachers[1].Availability[Cell(0, 1)] = 'x';
+  Placed(1, Cell(1, 1));
+  CellText& text = model.CellTexts[0];
+  text.CellPosition = static_cast<int16_t>(Cell(2, 3));
+  text.OwnerTeacher = 1;
+  text.OwnerGroup = text.OwnerRoom = kNone;
+  SetFieldText(text.Lines[0], "Guardia");
+  SetFieldText(text.Lines[1], "Patio");
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "x"), 1);
+  EXPECT_EQ(CountText(pages, "."), 5 * 6 - 2) << "the session's own line shows its letter";
+  const PageText* first = FindText(pages, "Guardia");
+  const PageText* second = FindText(pages, "Patio");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_DOUBLE_EQ(second->Bounds.Top - first->Bounds.Top, layout.LineHeight);
+}
+
+TEST_F(SingleTimetablePrintTest, HalfHoursShowTheirOwnLetters) {
+  model.Parameters.HalfHourMode = 1;
+  model.Teachers[1].Availability[Cell(0, 1, 1)] = 'x';
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "x"), 1);
+  EXPECT_EQ(CountText(pages, "."), 2 * 5 * 6 - 1);
+}
+
+TEST_F(SingleTimetablePrintTest, CutLinesOnlyWithinTheHoursAndWithDrawLines) {
+  const struct {
+    std::array<int32_t, 6> Cuts;
+    uint8_t DrawLines;
+    int Lines;
+  } cases[] = {{{6, 0, 0, 0, 0, 0}, 1, 1}, {{3, 9, 0, 0, 0, 0}, 1, 1}, {{}, 1, 0},
+               {{2, 4, 0, 0, 0, 0}, 0, 0}, {{2, 4, 0, 0, 0, 0}, 1, 2}};
+  for (const auto& c : cases) {
+    model.Parameters.Cuts = c.Cuts;
+    layout.DrawLines = c.DrawLines;
+    const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+    EXPECT_EQ(CountLines(pages), c.Lines) << c.Cuts[0] << " " << c.Cuts[1];
+  }
+  model.Parameters.Cuts = {6, 0, 0, 0, 0, 0};
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  const auto& items = pages.Pages[0].Items;
+  const auto line = std::find_if(items.begin(), items.end(),
+                                 [](const PageItem& item) { return std::holds_alternative<PageLine>(item); });
+  ASSERT_NE(line, items.end());
+  const double bandTop = DetailBands(pages).at(0).Bounds.Top;
+  const double lineTextHeight = measure.TextHeight(layout.OtherTextsFont) + 2;
+  EXPECT_NEAR(std::get<PageLine>(*line).Y1 - bandTop,
+              lineTextHeight * 1.5 + 70 + 6 * single.CellHeight, 1.5)
+      << "under the last row";
+}
+
+TEST_F(SingleTimetablePrintTest, HoursOutsideTheDayAreClampedAndWrittenBack) {
+  layout.FirstHour = 0;
+  layout.LastHour = 9;
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(layout.FirstHour, 1);
+  EXPECT_EQ(layout.LastHour, 6);
+  EXPECT_EQ(CountText(pages, "."), 5 * 6);
+}
+
+TEST_F(SingleTimetablePrintTest, OnePerSheetAgainstPageColumns) {
+  layout.LineWidth = 20;
+  PageModel pages = Single(ResourceKind::Teacher);
+  EXPECT_GT(single.PageColumns, 1);
+  const int sidewaysPages = static_cast<int>(pages.Pages.size());
+  layout.OnePerSheet = 1;
+  pages = Single(ResourceKind::Teacher);
+  EXPECT_EQ(single.PageColumns, 1);
+  EXPECT_EQ(pages.Pages.size(), 8u);
+  EXPECT_LT(sidewaysPages, 8);
+}
+
+TEST_F(SingleTimetablePrintTest, SubjectListOncePerLineAndABlankComment) {
+  for (int line : {1, 2}) SetFieldText(model.Assignments[line].TeacherAbbrev, "T1");
+  Placed(1, Cell(0, 1));
+  Placed(1, Cell(1, 1));
+  const int other = AddSession(2, 2, 2, 2);
+  model.Sessions[other].OverrideTeacher = 1;
+  layout.SubjectList = 1;
+  layout.Comments = 1;
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "Subject 1"), 1);
+  EXPECT_EQ(CountText(pages, "Subject 2"), 1) << "an unplaced session with its teacher set by hand";
+  EXPECT_EQ(CountText(pages, "G2"), 1);
+  EXPECT_EQ(CountText(pages, "Teacher 2"), 0) << "no teacher names in a teacher's list";
+  EXPECT_EQ(single.Comment, std::vector<std::string>{" "}) << "the empty comment";
+  ASSERT_EQ(SetResourceComment(model, ResourceKind::Teacher, 1, "Tutor  "), 1);
+  EXPECT_EQ(CountText(Single(ResourceKind::Teacher, Only("T1")), "Tutor"), 1);
+}
+
+TEST_F(SingleTimetablePrintTest, ARunFromAHiddenHourPrintsInTheFirstRow) {
+  Placed(1, Cell(0, 2), 2);
+  layout.FirstHour = 3;
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "S1"), 1);
+}
+
+TEST_F(SingleTimetablePrintTest, AnUnknownAbbreviationPrintsNothingButCounts) {
+  SetFieldText(model.Teachers[8].Abbrev, "T8");
+  SetFieldText(model.Teachers[8].Name, "Teacher 8");
+  model.Teachers[8].Id = 8;
+  model.Teachers.Count = 9;
+  AddRow(dataMod.TablaProf, {{"ABREV", "ZZ"}, {"NOMBRE", "Nobody"}});
+  AddRow(dataMod.TablaProf, {{"ABREV", "T8"}, {"NOMBRE", "Teacher 8"}});
+  const PageModel pages = Single(ResourceKind::Teacher, Only("ZZ,T8"));
+  EXPECT_EQ(DetailBands(pages).size(), 1u);
+  EXPECT_EQ(CountText(pages, "Nobody"), 0);
+  EXPECT_EQ(CountText(pages, "Nº 10"), 1);
+}
+
+TEST_F(SingleTimetablePrintTest, SelectionByRangeCurrentAndDepartment) {
+  PrintSelection range;
+  range.From = 2;
+  range.To = 3;
+  EXPECT_EQ(DetailBands(Single(ResourceKind::Teacher, range)).size(), 2u);
+  PrintSelection current;
+  current.CurrentOnly = true;
+  const PageModel pages = Single(ResourceKind::Teacher, current, "T5");
+  EXPECT_EQ(CountText(pages, "Teacher 5"), 1);
+  EXPECT_EQ(DetailBands(pages).size(), 1u);
+  PrintSelection department;
+  department.Department = "DEPT 4";
+  EXPECT_EQ(CountText(Single(ResourceKind::Teacher, department), "Teacher 4"), 1);
+}
+
+TEST_F(SingleTimetablePrintTest, GroupAndRoomPrintsShowTheirOwnTexts) {
+  layout = {};
+  DefaultViewCellLayout(layout, CellLayoutView::OneGroup, 6);
+  Placed(1, Cell(0, 1));
+  PageModel pages = Single(ResourceKind::Group, Only("G1"));
+  EXPECT_EQ(CountText(pages, "M - ESO - 1 - B"), 1);
+  EXPECT_NE(FindText(pages, "Horario - Grupo"), nullptr);
+  EXPECT_EQ(CountText(pages, "S1"), 1);
+
+  DefaultViewCellLayout(layout, CellLayoutView::OneRoom, 6);
+  pages = Single(ResourceKind::Room, Only("R1"));
+  EXPECT_EQ(CountText(pages, "Room 1"), 1);
+  EXPECT_EQ(CountText(pages, "M - ESO - 1 - B"), 0);
+  EXPECT_NE(FindText(pages, "Horario - Aula"), nullptr);
+}
+
+TEST_F(SingleTimetablePrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
+  model.Parameters.HalfHourMode = 1;
+  Placed(1, Cell(0, 2, 1));
+  layout.JoinGroups = 1;
+  const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(CountText(pages, "S1"), 1);
+}
+
+TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
+  Placed(1, Cell(0, 1));
+  layout.InColour = 1;
+  PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
+  ASSERT_NE(FindText(pages, "S1"), nullptr);
+  EXPECT_EQ(FindText(pages, "S1")->Font.Colour, model.SubjectNames[1].FontColour);
+  layout.Draft = 1;
+  pages = Single(ResourceKind::Teacher, Only("T1"));
+  EXPECT_EQ(FindText(pages, "S1")->Font.Colour, kReportBlack);
+  for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
