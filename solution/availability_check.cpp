@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "generation/week_geometry.h"
 #include "model/effective_resources.h"
@@ -48,31 +49,50 @@ int NotDesiredCode(const Owners& owners, int cell) {
   return kAvailable;
 }
 
+// The owners and the cells [First, End) the session's unit covers with its ring at ringCell.
+struct UnitCells {
+  Owners Of;
+  int First = 0;
+  int End = 0;
+};
+
+std::optional<UnitCells> UnitCellsOf(const TimetableModel& model, const Session& s, int ringCell) {
+  const WeekGeometry week = GeometryOf(model);
+  if (!IsRealMember(s) || week.Empty()) return std::nullopt;
+  UnitCells unit{{Owner(model, model.Groups, EffectiveGroup(s)),
+                  Owner(model, model.Teachers, EffectiveTeacher(s)),
+                  Owner(model, model.Rooms, EffectiveRoom(s))}};
+  unit.First = std::max(ringCell + (s.UnitShift + s.UnitIndex) * week.Unit, 0);
+  unit.End = std::min(unit.First + SessionSpan(s, week.Unit), kWeekCells);
+  return unit;
+}
+
 }  // namespace
 
 int CheckAvailability(const TimetableModel& model, int session, int ringCell) {
   const Session* s = model.SessionAt(session);
-  const WeekGeometry week = GeometryOf(model);
-  if (s == nullptr || !IsRealMember(*s) || week.Empty()) return kAvailable;
+  const std::optional<UnitCells> unit = s ? UnitCellsOf(model, *s, ringCell) : std::nullopt;
+  if (!unit) return kAvailable;
   AvailabilityGrid line = FreeGrid();
   MergeRestrictionCode(model, line, model.AssignmentAt(s->Assignment)->Restrictions,
                        MergeMode::Prohibitions);
-  const Owners owners{Owner(model, model.Groups, EffectiveGroup(*s)),
-                      Owner(model, model.Teachers, EffectiveTeacher(*s)),
-                      Owner(model, model.Rooms, EffectiveRoom(*s))};
-  const int first = std::max(ringCell + (s->UnitShift + s->UnitIndex) * week.Unit, 0);
-  const int end = std::min(first + SessionSpan(*s, week.Unit), kWeekCells);
-
-  for (int cell = first; cell < end; ++cell) {
-    if (const int code = CellCode(owners, cell); code != kAvailable) return code;
+  for (int cell = unit->First; cell < unit->End; ++cell) {
+    if (const int code = CellCode(unit->Of, cell); code != kAvailable) return code;
     if (line[cell] >= kProhibitedCode) return -7;
     if (line[cell] == kNotDesiredCode) return -8;
   }
-  for (int cell = first; cell < end; ++cell)
+  for (int cell = unit->First; cell < unit->End; ++cell)
     for (int k = 0; k < 3; ++k)
-      if (owners[k].CountsBroken(model, cell)) return -10 - k;
-  for (int cell = first; cell < end; ++cell)
-    if (const int code = NotDesiredCode(owners, cell); code != kAvailable) return code;
+      if (unit->Of[k].CountsBroken(model, cell)) return -10 - k;
+  return CheckNotDesired(model, session, ringCell);
+}
+
+int CheckNotDesired(const TimetableModel& model, int session, int ringCell) {
+  const Session* s = model.SessionAt(session);
+  const std::optional<UnitCells> unit = s ? UnitCellsOf(model, *s, ringCell) : std::nullopt;
+  if (!unit) return kAvailable;
+  for (int cell = unit->First; cell < unit->End; ++cell)
+    if (const int code = NotDesiredCode(unit->Of, cell); code != kAvailable) return code;
   return kAvailable;
 }
 

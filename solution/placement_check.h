@@ -30,6 +30,9 @@ int CheckCellTextPlacement(const TimetableModel& model, int cell, DisplacementLi
 // group, teacher, room broken; -4 -5 -6 a cell not desired by the group, teacher, room.
 inline constexpr int kAvailable = 1;
 int CheckAvailability(const TimetableModel& model, int session, int ringCell);
+// The not-desired cells alone (-4 -5 -6, else 1), which a broken count preference hides from
+// CheckAvailability.
+int CheckNotDesired(const TimetableModel& model, int session, int ringCell);
 // For the held cell text copy at one cell: 1 or -1 to -6.
 int CheckCellTextAvailability(const TimetableModel& model, int cell);
 
