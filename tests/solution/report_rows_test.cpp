@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "model/availability_grid.h"
+#include "database/recreate_work_tables.h"
 #include "model/day_bands.h"
+#include "platform/ui/scripted_host.h"
+#include "solution/report_tables.h"
+#include "tests/support/temp_dir.h"
 #include "tests/solution/timetable_fixture.h"
 
 namespace zuriplan {
@@ -84,6 +89,62 @@ TEST_F(ReportRowsTest, RowFieldsFollowTheSession) {
   EXPECT_EQ(fixedRow.Con, "7");
   EXPECT_EQ(fixedRow.DiaHora, "Mi\xE9rcoles (1.0)");
   EXPECT_EQ(SessionReportRow(model, options, alternation[1], 1).DiaHora, "Day2 (5.0)");
+}
+
+// The lists written into the data module's work tables and read back.
+class ReportTablesTest : public ReportRowsTest {
+ protected:
+  void SetUp() override {
+    ReportRowsTest::SetUp();
+    dataMod = std::make_unique<TDataMod>(dir.Path());
+    ASSERT_TRUE(RecreateWorkTables(*dataMod, host));
+  }
+
+  std::vector<std::vector<std::string>> Rows(ReportList list, std::vector<const char*> fields) {
+    FillReportTable(*dataMod, list, {model, options});
+    dbf::Table& table = ReportTable(*dataMod, list);
+    EXPECT_EQ(table.IndexName(), "NUM");
+    std::vector<std::vector<std::string>> rows;
+    for (table.First(); !table.Eof(); table.Next()) {
+      rows.emplace_back();
+      for (const char* field : fields) rows.back().push_back(table.FieldByName(field).AsString());
+    }
+    return rows;
+  }
+
+  TempDir dir;
+  ScriptedHost host;
+  std::unique_ptr<TDataMod> dataMod;
+};
+
+TEST_F(ReportTablesTest, ListsAreWrittenInNumOrder) {
+  EXPECT_EQ(Rows(ReportList::Colocadas, {"POSICION", "NUM", "ASIG", "SESION", "CON", "DIAHORA"}),
+            (std::vector<std::vector<std::string>>{
+                {"0", "1", "S0", "1.0", "", "Day1 (1.0)"},
+                {"1", "2", "S1", "2.0", "", "Day2 (1.0)"},
+                {"4", "3", "S3", "1.0", "7", "Mi\xE9rcoles (1.0)"},
+                {"5", "4", "S4", "1.0", "", "Day4 (1.0)"},
+                {"6", "5", "S5", "1.0", "", "Day1 (2.0)"},
+                {"7", "6", "S6", "1.0", "", "Day1 (3.0)"},
+                {"8", "7", "S7", "1.0", "", "Day1 (5.0)"},
+                {"9", "8", "S7", "1.0", "", "Day2 (5.0)"},
+                {"10", "9", "S7", "1.0", "", "Mi\xE9rcoles (5.0)"}}));
+  EXPECT_EQ(Rows(ReportList::Libres, {"NUM", "AULA", "AULAR", "DIAHORA"}),
+            (std::vector<std::vector<std::string>>{{"1", "R2", "R5", "......."}}));
+  // A refill starts from an empty table.
+  model.Sessions[unplacedOverride].OverrideRoom = kNone;
+  EXPECT_TRUE(Rows(ReportList::Libres, {"NUM"}).empty());
+}
+
+TEST_F(ReportTablesTest, TeacherTablesHoldEveryTeacherInUse) {
+  model.Teachers[3].Id = kNone;
+  const auto figures = Rows(ReportList::InfoProf, {"NUM", "PROF", "NOMPROF", "PUESTAS", "MAXMIN"});
+  ASSERT_EQ(figures.size(), 7u);
+  EXPECT_EQ(figures[0], (std::vector<std::string>{"1", "T0", "Teacher 0", "1", "Si / No"}));
+  EXPECT_EQ(figures[3][0], "5");
+  const auto free = Rows(ReportList::ProfDisp, {"NUM", "L1", "L2", "M1", "V6"});
+  EXPECT_EQ(free[0], (std::vector<std::string>{"1", "", "D", "D", "D"}));
+  EXPECT_EQ(free[1], (std::vector<std::string>{"2", "D", "D", "", "D"}));
 }
 
 class TeacherFiguresTest : public TimetableFixture {};
