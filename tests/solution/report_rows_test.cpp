@@ -8,8 +8,10 @@
 #include "model/availability_grid.h"
 #include "database/recreate_work_tables.h"
 #include "model/day_bands.h"
+#include "platform/text/ascii_case.h"
 #include "platform/ui/scripted_host.h"
 #include "solution/report_tables.h"
+#include "tests/dbf/python_dbf_scripts.h"
 #include "tests/support/temp_dir.h"
 #include "tests/solution/timetable_fixture.h"
 
@@ -134,6 +136,17 @@ TEST_F(ReportTablesTest, ListsAreWrittenInNumOrder) {
   // A refill starts from an empty table.
   model.Sessions[unplacedOverride].OverrideRoom = kNone;
   EXPECT_TRUE(Rows(ReportList::Libres, {"NUM"}).empty());
+}
+
+TEST_F(ReportTablesTest, ListReadsBackWithAnotherDbaseReader) {
+  if (!dbf::testing::HasModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
+  FillReportTable(*dataMod, ReportList::Fijas, {model, options});
+  std::filesystem::path file;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+    if (AsciiUpper(entry.path().filename().string()) == "FIJAS.DBF") file = entry.path();
+  ASSERT_FALSE(file.empty());
+  const std::string read = dbf::testing::RunScript("read_with_dbfread.py", file);
+  EXPECT_NE(read.find("\n4|1|S3|T3||G3||R3||1.0||7|||Mi\xC3\xA9rcoles (1.0)"), std::string::npos) << read;
 }
 
 TEST_F(ReportTablesTest, TeacherTablesHoldEveryTeacherInUse) {
