@@ -25,6 +25,7 @@
 #include "shell/translation.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
+#include "solution/clipboard_selection_form.h"
 #include "solution/room_choice_form.h"
 #include "shell/language_dialog_owner.h"
 #include "solution/solution_frame.h"
@@ -148,6 +149,7 @@ void ProgramServices::MakeEditingWindows(TMainForm& form) {
   rooms_ = std::make_unique<RoomChoiceDialogs>(&form, translate, exec);
   rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(), &form,
                                                         translate, exec);
+  clipboard_ = std::make_unique<ClipboardSelectionDialogs>(&form, translate, exec);
   frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
 }
 
@@ -156,7 +158,8 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   SolutionFrameContext context{owner.Model(), owner.ProgramSettings(), owner.Texts(),
                                owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
                                [this](QDialog& dialog) { return ExecDialog(dialog); }, {}};
-  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get()};
+  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get(),
+                     clipboard_.get()};
   context.RunParameters = &generationParameters_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);
   return {frame, frame};

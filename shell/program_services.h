@@ -13,6 +13,7 @@
 
 namespace zuriplan {
 
+class ClipboardSelectionDialogs;
 class DataChecks;
 class ExchangeShell;
 class GenerationRunner;
@@ -65,6 +66,7 @@ class ProgramServices : public ShellServices {
   std::unique_ptr<PlacementReportDialogs> reports_;
   std::unique_ptr<RoomChoiceDialogs> rooms_;
   std::unique_ptr<RearrangeDialogWindows> rearrange_;
+  std::unique_ptr<ClipboardSelectionDialogs> clipboard_;
   std::unique_ptr<GenerationRunner> frameGeneration_;
   std::unique_ptr<QtTextMeasure> measure_;
   std::unique_ptr<QtReportPreview> preview_;

@@ -18,6 +18,7 @@
 #include "platform/ui/exec_dialog.h"
 #include "platform/ui/host.h"
 #include "shell/frame_host.h"
+#include "solution/clipboard_selection_form.h"
 #include "solution/editing_context.h"
 #include "solution/paint_plan.h"
 #include "solution/solution_frame_commands.h"
@@ -56,6 +57,7 @@ struct SolutionFrameContext {
     GenerationRunner* Generation = nullptr;
     SessionEditorOpener* SessionEditor = nullptr;
     RearrangeDialogs* Rearrange = nullptr;
+    ClipboardSelectionDialogs* Clipboard = nullptr;
   } Editing;
   // The generation dialog's parameters, kept between runs.
   const GenerationParameters* RunParameters = nullptr;
@@ -100,8 +102,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void MPonerGenerarClick() override;
   void MMoverGenerarClick() override;
   // The clipboard copies come with the clipboard.
-  void CopySingleTimetablesToClipboard() override {}
-  void CopyAllTimetablesToClipboard() override {}
+  void CopySingleTimetablesToClipboard() override;
+  void CopyAllTimetablesToClipboard() override;
 
   // --- Handlers.
   void PageControlChange();
@@ -199,6 +201,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   DrawGrid* GridOf(SolutionView view) const;
   dbf::Table& CursorOf(ResourceKind kind);
   TimetableView ViewOf(SolutionView view);
+  // Asks the selection and puts the text build gives on the clipboard, decoded to UTF-8.
+  void CopyToClipboard(const std::function<std::optional<std::string>(const TimetableView&,
+                                                                      const ClipboardSelection&)>& build);
   void FollowTable(ResourceKind kind);
   void HoldSession(int session);
 
