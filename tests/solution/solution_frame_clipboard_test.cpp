@@ -1,0 +1,62 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QCheckBox>
+
+#include "tests/solution/solution_frame_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class SolutionFrameClipboardTest : public SolutionFrameTest {
+ protected:
+  // The frame asks through a dialog that checks "only current" and answers OK or Cancel.
+  void Script(TMarcoSoluc& frame) {
+    dialogs = std::make_unique<ClipboardSelectionDialogs>(&frame, [](QWidget&) {}, [this](QDialog& dialog) {
+      auto& form = static_cast<TFormSelecClip&>(dialog);
+      form.CBHorActual->setChecked(true);
+      (ok ? form.BOK : form.BCancelar)->click();
+      return form.result();
+    });
+    frame.EditingWindows().Clipboard = dialogs.get();
+  }
+  static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+  bool ok = true;
+  std::unique_ptr<ClipboardSelectionDialogs> dialogs;
+};
+
+TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipboard) {
+  TMarcoSoluc& frame = Frame(0);
+  Show(frame, frame.TabProfe);
+  Script(frame);
+  const std::string closing = std::string(form->Model().Parameters.DaysPerWeek - 1, '\t') + "\n";
+
+  form->SpeedButtonCopiaClipClick();
+  const std::string copied = Clipboard();
+  EXPECT_EQ(copied.rfind("VINICIO\t", 0), 0u) << copied;
+  EXPECT_EQ(copied.find("VINICIO", 1), std::string::npos);  // only the shown timetable
+  EXPECT_NE(copied.find("\nVFIN\t"), std::string::npos);
+  EXPECT_EQ(copied.substr(copied.size() - closing.size()), closing);
+  EXPECT_EQ(copied.find('\r'), std::string::npos);
+
+  QGuiApplication::clipboard()->setText("kept");
+  ok = false;
+  form->SpeedButtonCopiaClipClick();
+  EXPECT_EQ(Clipboard(), "kept");
+}
+
+TEST_F(SolutionFrameClipboardTest, AllEntityPageCopiesItsLabelledRows) {
+  TMarcoSoluc& frame = Frame(0);
+  Show(frame, frame.TabGrupos);
+  Script(frame);
+  form->SpeedButtonCopiaClipClick();
+  const std::string copied = Clipboard();
+  ASSERT_FALSE(copied.empty());
+  EXPECT_EQ(copied.find("VINICIO"), std::string::npos);
+  EXPECT_NE(copied.back(), '\t');
+  EXPECT_EQ(copied.back(), '\n');
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
