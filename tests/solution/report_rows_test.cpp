@@ -10,6 +10,7 @@
 #include "model/day_bands.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/scripted_host.h"
+#include "solution/placement_check.h"
 #include "solution/report_tables.h"
 #include "tests/dbf/python_dbf_scripts.h"
 #include "tests/support/temp_dir.h"
@@ -48,6 +49,10 @@ class ReportRowsTest : public TimetableFixture {
     model.Teachers[5].Availability[Cell(0, 2)] = kProhibitedCode;
     notDesired = Placed(6, Cell(0, 3));
     model.Groups[6].Availability[Cell(0, 3) + 1] = kNotDesiredCode;
+    // Teacher 6 also wants its third hour free on all five days, which the check reports first;
+    // teacher 0 breaks such a count alone, which is no listed preference.
+    SetFieldText(model.Teachers[6].Restrictions, "5p46");
+    SetFieldText(model.Teachers[0].Restrictions, "5p02");
     // Subject 7 of group 7 three times a week, on three days in a row: n = D - 2.
     model.AssignmentExtras.resize(kUsedResources, AssignmentExtra{});
     model.AssignmentExtras[7].WeeklySessions = 3;
@@ -79,6 +84,8 @@ TEST_F(ReportRowsTest, EachListTakesItsSessions) {
       {ReportList::NoAlter, {alternation[0], alternation[1], alternation[2]}},
   };
   for (const auto& [list, sessions] : expected) EXPECT_EQ(Listed(list), sessions) << ReportListName(list);
+  EXPECT_EQ(CheckAvailability(model, notDesired, Cell(0, 3)), -11);
+  EXPECT_EQ(CheckAvailability(model, plain, Cell(0, 1)), -11);
 }
 
 TEST_F(ReportRowsTest, RowFieldsFollowTheSession) {
