@@ -33,6 +33,10 @@ void TableTransfer::LoadAllTables() {
   LoadRooms();
   LoadAssignments();
   LoadTeacherAssignments();
+  LoadCommentMemo();
+}
+
+void TableTransfer::LoadCommentMemo() {
   const std::string comment = Utf8ToCp1252(frame_.CommentMemoText());
   SetFieldText(model_.DataComment.data(), model_.DataComment.size(),
                std::string_view(comment).substr(0, kDataCommentLimit));

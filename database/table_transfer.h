@@ -56,6 +56,8 @@ class TableTransfer {
   // Every table in the order the generation run needs, and the comment memo into the data
   // comment, with the hourglass.
   void LoadAllTables();
+  // The comment memo into the data comment: at most 1190 bytes, the rest zero.
+  void LoadCommentMemo();
   // The two directions in which the frame opens: the model into every table (teacher
   // assignments included), or, after an import, the tables into the model with the checks
   // disabled (teacher assignments are not read).

@@ -62,7 +62,10 @@ class DataEntryCommands {
   virtual void HideFindWindow() = 0;
   virtual void MBuscarClick() = 0;
   virtual void LeaveCurrentTab() = 0;
-  // The focus enters its page control.
+  // The focus enters the frame from outside it; leaves it for another frame; the solution frame
+  // hands the page control the focus.
+  virtual void FormActivate() = 0;
+  virtual void FormDeactivate() = 0;
   virtual void PageControlEnter() = 0;
 
   // Edit commands on the current grid.

@@ -3,9 +3,13 @@
 // and the regeneration of the solution. The main window implements it; tests fake it.
 #pragma once
 
+#include <vector>
+
 #include "dataentry/data_entry_commands.h"
 #include "solution/session_info_panel.h"
 #include "solution/solution_frame_commands.h"
+
+class QWidget;
 
 namespace zuriplan {
 
@@ -41,6 +45,24 @@ class FrameHost {
 
   // Rebuilds the sessions from the data and places the saved rings again; 1 when done.
   virtual int RegenerateSolution() = 0;
+
+  // --- Asked by the data-entry frame.
+  // The window fits its solution panel and the frame's error list to ErrorsFound.
+  virtual void AdjustPanels() = 0;
+  // The current solution frame follows the data-entry frame's current row.
+  virtual void SyncSolutionFrame() = 0;
+  // The current solution frame, null when none; and every open one.
+  virtual SolutionFrameCommands* MarcoSoluc() const = 0;
+  virtual std::vector<SolutionFrameCommands*> OpenSolutionFrames() const = 0;
+  // The window shows the data tool-bar groups and the data menus with "Editar".
+  virtual void DataFrameActivated() = 0;
+  // The placement items of "Generar" ("&Mover", the single-session runs, "&Reorganizar
+  // sistema"); "&Todas las sesiones" is not one of them.
+  virtual void EnablePlacementCommands(bool enabled) = 0;
+  // The layout button "Ver solo Solución".
+  virtual void EnableSolutionOnlyLayout(bool enabled) = 0;
+  // Translates a frame from the language file in use, under its own section.
+  virtual void TranslateFrame(QWidget& frame) = 0;
 };
 
 }  // namespace zuriplan

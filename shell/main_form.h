@@ -106,11 +106,15 @@ class TMainForm : public QMainWindow,
   void HideDataFrameFindWindow() override;
   DataEntryCommands* MarcoDatos() const;
   QWidget* DataFrameWidget() const { return dataFrame_.data(); }
-  SolutionFrameCommands* MarcoSoluc() const;
+  SolutionFrameCommands* MarcoSoluc() const override;
+  std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override;
   bool SlotInUse(int slot) const;
   QWidget* SolutionFrameWidget(int slot) const;
   // Each frame's activation switches the tool-bar groups and the edit menu to its kind.
-  void DataFrameActivated();
+  void DataFrameActivated() override;
+  void EnablePlacementCommands(bool enabled) override;
+  void EnableSolutionOnlyLayout(bool enabled) override;
+  void TranslateFrame(QWidget& frame) override;
   void SolutionFrameActivated(int slot);
 
   // What the frames ask of the window.
@@ -142,7 +146,7 @@ class TMainForm : public QMainWindow,
   void RecentFilesChanged() override;
   void DataFileOpened() override;
 
-  void UpdateCaption();
+  void UpdateCaption() override;
 
   // What the file commands and the imports share. The save question while the data set has
   // unsaved changes: false when the user's save failed, and the command that asked must stop.
@@ -161,7 +165,7 @@ class TMainForm : public QMainWindow,
 
   // Shows in the current solution frame the teacher, group or room of the data-entry frame's
   // page; called by every page change of the data-entry frame.
-  void SyncSolutionFrame();
+  void SyncSolutionFrame() override;
   void AdjustPanels() override;
   void ApplyGridFont();
   void RefreshRecentFiles();

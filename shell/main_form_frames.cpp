@@ -41,6 +41,13 @@ void CloseAndFree(const std::vector<QPointer<QWidget>>& frames) {
 
 DataEntryCommands* TMainForm::MarcoDatos() const { return dataFrame_ ? dataCommands_ : nullptr; }
 
+std::vector<SolutionFrameCommands*> TMainForm::OpenSolutionFrames() const {
+  std::vector<SolutionFrameCommands*> frames;
+  for (const SolutionSlot& slot : solutionSlots_)
+    if (slot.Widget && slot.Commands != nullptr) frames.push_back(slot.Commands);
+  return frames;
+}
+
 bool TMainForm::SlotInUse(int slot) const {
   return slot >= 0 && slot < kSolutionSlots && !solutionSlots_[slot].Widget.isNull();
 }
@@ -138,6 +145,22 @@ void TMainForm::DataFrameActivated() {
   AdjustPanels();
 }
 
+void TMainForm::EnablePlacementCommands(bool enabled) {
+  for (const char* name : {"MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic",
+                           "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema",
+                           "MPonerActual"})
+    if (auto* item = findChild<QAction*>(name)) item->setEnabled(enabled);
+  if (auto* move = findChild<QMenu*>("MMover")) move->menuAction()->setEnabled(enabled);
+}
+
+void TMainForm::EnableSolutionOnlyLayout(bool enabled) {
+  if (auto* button = findChild<QWidget*>("SBLayout3")) button->setEnabled(enabled);
+}
+
+void TMainForm::TranslateFrame(QWidget& frame) {
+  TranslateForm(frame, CurrentLanguageFilePath(*this));
+}
+
 void TMainForm::SolutionFrameActivated(int slot) {
   if (!SlotInUse(slot)) return;
   MakeCurrentSolutionFrame(slot);
@@ -202,7 +225,17 @@ int TMainForm::RegenerateSolution() { return services_.RegenerateSolution(*this)
 // outside it is the one activated.
 void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
   if (Contains(PanelSol, now) && !Contains(PanelSol, old)) PanelSolEnter();
-  if (Contains(dataFrame_, now) && !Contains(dataFrame_, old)) DataFrameActivated();
+  const bool intoDataFrame = Contains(dataFrame_, now) && !Contains(dataFrame_, old);
+  if (intoDataFrame) {
+    DataFrameActivated();
+    if (DataEntryCommands* frame = MarcoDatos()) frame->FormActivate();
+  }
+  // Leaving the data-entry frame for a solution frame leaves its tab.
+  bool intoSolutionFrame = false;
+  for (int slot = 0; slot < kSolutionSlots; ++slot)
+    intoSolutionFrame = intoSolutionFrame || Contains(SolutionFrameWidget(slot), now);
+  if (Contains(dataFrame_, old) && intoSolutionFrame)
+    if (DataEntryCommands* frame = MarcoDatos()) frame->FormDeactivate();
   for (int slot = 0; slot < kSolutionSlots; ++slot) {
     const QWidget* frame = SolutionFrameWidget(slot);
     if (Contains(frame, now) && !Contains(frame, old)) SolutionFrameActivated(slot);

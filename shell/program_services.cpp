@@ -8,6 +8,7 @@
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
+#include "dataentry/data_entry_frame.h"
 #include "exchange/exchange_commands.h"
 #include "generation/prepare_regeneration.h"
 #include "generation/run_generation.h"
@@ -135,7 +136,15 @@ void ProgramServices::AutosaveTick(TMainForm& form) {
   zuriplan::AutosaveTick(autosaveClock_, AutosaveNow(), conditions, backup);
 }
 
-DataFrame ProgramServices::CreateDataFrame(TMainForm&, int) { return {}; }
+DataFrame ProgramServices::CreateDataFrame(TMainForm& owner, int fromTables) {
+  const DataEntryContext context{owner.Model(),       dataMod_,
+                                 owner.UserHost(),    owner.Texts(),
+                                 Checks(owner),       owner,
+                                 owner.WidgetTexts(), [this](QDialog& dialog) { return ExecDialog(dialog); },
+                                 owner.ProgramSettings()};
+  auto* frame = new TMarcoDatos(context, fromTables);
+  return {frame, frame};
+}
 
 void ProgramServices::MakeEditingWindows(TMainForm& form) {
   if (reports_) return;

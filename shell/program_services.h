@@ -1,8 +1,8 @@
 // The shell services of the running program, wired to the parts that exist: the work tables of
 // the data module, the connections of the model, the data-file writer, the autosave, the data
-// checks, the solution frames' cursors, the generation run with its dialog and the timetable
-// prints. The exchange works over the window it is first asked for, the prints over the window
-// attached to them.
+// checks, the data-entry frame, the solution frames' cursors, the generation run with its dialog
+// and the timetable prints. The exchange works over the window it is first asked for, the prints
+// over the window attached to them.
 #pragma once
 
 #include <memory>

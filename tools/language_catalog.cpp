@@ -127,7 +127,7 @@ class CatalogServices : public ShellServices {
   } checks_;
 };
 
-// The main window as a solution frame starts in it: nothing to show, hide or regenerate.
+// The main window as a frame starts in it: nothing to show, hide or regenerate.
 class CatalogFrameHost : public FrameHost {
  public:
   void MakeCurrentSolutionFrame(int) override {}
@@ -142,6 +142,14 @@ class CatalogFrameHost : public FrameHost {
   SessionInfoPanel* SessionInfo() override { return nullptr; }
   SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
   int RegenerateSolution() override { return 0; }
+  void AdjustPanels() override {}
+  void SyncSolutionFrame() override {}
+  SolutionFrameCommands* MarcoSoluc() const override { return nullptr; }
+  std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
+  void DataFrameActivated() override {}
+  void EnablePlacementCommands(bool) override {}
+  void EnableSolutionOnlyLayout(bool) override {}
+  void TranslateFrame(QWidget&) override {}
 };
 
 // A solution frame over the work tables of the scratch program folder, which has none.

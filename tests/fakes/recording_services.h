@@ -83,6 +83,8 @@ class RecordingDataEntry : public DataEntryCommands {
   ZP_RECORD(PageControlEnter)
   ZP_RECORD(MBuscarClick)
   ZP_RECORD(LeaveCurrentTab)
+  ZP_RECORD(FormActivate)
+  ZP_RECORD(FormDeactivate)
   ZP_RECORD(CutRows)
   ZP_RECORD(CopyRows)
   ZP_RECORD(PasteRows)

@@ -189,9 +189,11 @@ TEST_F(FramesTest, TheFrameTakingTheFocusBecomesTheActiveOne) {
   EXPECT_FALSE(Component("PanelSBDatos")->isHidden());
   EXPECT_TRUE(Component("PanelSBSoluc")->isHidden());
 
-  // Entering the solution panel checks the data first.
+  EXPECT_EQ(DataFrame().Log.Calls, Calls{"FormActivate"});
+
+  // Entering the solution panel checks the data first, and the data frame's tab is left.
   solutionGrid->setFocus();
-  EXPECT_EQ(DataFrame().Log.Calls, Calls{"CheckAllData"});
+  EXPECT_EQ(DataFrame().Log.Calls, (Calls{"FormActivate", "CheckAllData", "FormDeactivate"}));
   EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
   EXPECT_FALSE(Component("PanelSBSoluc")->isHidden());
 }

@@ -1,0 +1,242 @@
+// The frame's widgets and its creation in either direction.
+#include "dataentry/data_entry_frame.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "database/check_data.h"
+#include "database/error_table.h"
+#include "dataentry/memo_lines.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/field_widgets.h"
+#include "platform/ui/splitter_panes.h"
+#include "dataentry/entity_pages.h"
+#include "shell/frame_host.h"
+
+namespace zuriplan {
+
+int SavedAssignmentN = -1;
+
+TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidget* parent)
+    : QWidget(parent),
+      model_(context.Model),
+      dataMod_(context.DataMod),
+      host_(context.UserHost),
+      messages_(context.Texts),
+      checks_(context.Checks),
+      window_(context.Window),
+      widgetTexts_(context.WidgetTexts),
+      exec_(context.Exec),
+      settings_(context.ProgramSettings),
+      checkContext_{context.Model, context.DataMod, context.Texts},
+      transfer_(context.Model, context.DataMod, context.UserHost, context.Texts, context.Checks,
+                *this),
+      hooks_(context.Model, context.DataMod, context.UserHost, transfer_, *this),
+      handlers_(context.Model, context.DataMod, context.UserHost, context.Texts, transfer_, *this) {
+  setObjectName("MarcoDatos");
+  FormCreate(fromTables);
+}
+
+TMarcoDatos::~TMarcoDatos() {
+  for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;
+}
+
+std::vector<dbf::Table*> TMarcoDatos::EditedTables() {
+  return {&dataMod_.TablaNomAsg, &dataMod_.TablaProf,        &dataMod_.TablaGrup,
+          &dataMod_.TablaAula,   &dataMod_.TablaAsig,        &dataMod_.TablaAsigEstruct,
+          &dataMod_.TablaAsigProf};
+}
+
+void TMarcoDatos::OpenTables() {
+  for (dbf::Table* table :
+       {&dataMod_.TablaNomAsg, &dataMod_.TablaNomAsgList, &dataMod_.TablaProf,
+        &dataMod_.TablaProfList, &dataMod_.TablaGrup, &dataMod_.TablaGrupList, &dataMod_.TablaAula,
+        &dataMod_.TablaAulaList, &dataMod_.TablaAsig, &dataMod_.TablaAsigEstruct,
+        &dataMod_.TablaAsigProf, &dataMod_.TablaConex, &dataMod_.TablaDepart})
+    if (!table->Active()) table->Open();
+}
+
+void TMarcoDatos::FormCreate(int fromTables) {
+  dataMod_.BulkWriting = false;
+  dataMod_.CheckRunning = false;
+  dataMod_.SyncingFrames = false;
+  currentTable_ = nullptr;
+  {
+    HourglassScope hourglass(host_);
+    OpenTables();
+    structureChanged_ = true;
+    if (fromTables == 0)
+      transfer_.StoreAllTables();
+    else
+      transfer_.LoadImportedTables();
+    ResetErrorTable(dataMod_, model_);
+  }
+  BuildWidgets();
+  for (dbf::Table* table : EditedTables())
+    table->Events().BeforePost = [this](dbf::Table& posting) {
+      return DataSourcesUpdateData(posting);
+    };
+  window_.AdjustPanels();
+  ShowPage(DataEntryPage::TabNomAsg);
+  model_.Flags.ChecksEnabled = 1;
+  window_.UpdateCaption();
+}
+
+QWidget* TMarcoDatos::AddPage(DataEntryPage page, const char* name, const char* caption) {
+  auto* widget = new QWidget;
+  widget->setObjectName(name);
+  new QVBoxLayout(widget);
+  PageControl->addTab(widget, QString::fromUtf8(caption));
+  pages_[static_cast<int>(page)] = widget;
+  return widget;
+}
+
+DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& table,
+                               DataEntryGrid grid) {
+  auto* widget = new DataGrid(table, host_, widgetTexts_, page);
+  widget->setObjectName(name);
+  widget->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
+  if (grid == DataEntryGrid::DBGridAsig)
+    widget->OnCellChanged = [this] { DBGridAsigCellChanged(); };
+  else if (grid != DataEntryGrid::DBGridNomAsg)
+    widget->OnCellChanged = [this] { DBGridAsigEstructCellChanged(); };
+  page->layout()->addWidget(widget);
+  grids_[static_cast<int>(grid)] = widget;
+  return widget;
+}
+
+void TMarcoDatos::BuildEntityPage(const EntityPageLayout& layout) {
+  QWidget* page = AddPage(layout.Page, layout.Name, layout.Caption);
+  dbf::Table& entities = EntityTableOf(dataMod_, layout.Kind);
+  auto* form = new QFormLayout;
+  for (const std::string& field : layout.Fields) {
+    auto* edit = new FieldEdit(entities, field, page);
+    if (field == "ABREV") edit->setObjectName(layout.AbbrevEdit);
+    if (field == "DEPART") edit->setObjectName("wwDBLookupDepartProf");
+    form->addRow(QString::fromStdString(field), edit);
+  }
+  auto* top = new QHBoxLayout;
+  top->addLayout(form);
+  if (layout.Kind == ResourceKind::Teacher) {
+    LBAsigProf = new QListWidget(page);
+    LBAsigProf->setObjectName("LBAsigProf");
+    top->addWidget(LBAsigProf);
+  }
+  auto* sortButtons = new QVBoxLayout;
+  for (std::size_t i = 0; i < layout.SortButtons.size(); ++i) {
+    auto* button = new QPushButton(QString::fromStdString(layout.SortIndexes[i]), page);
+    button->setObjectName(layout.SortButtons[i]);
+    const int tag = static_cast<int>(i) + 1;
+    connect(button, &QPushButton::clicked, this,
+            [this, kind = layout.Kind, tag] { SortEntities(kind, tag); });
+    sortButtons->addWidget(button);
+  }
+  sortButtons->addStretch();
+  top->addLayout(sortButtons);
+  auto* navigator = new DataNavigator(host_, widgetTexts_, exec_, page);
+  navigator->setObjectName(layout.Navigator);
+  navigator->SetTable(&entities);
+  top->addWidget(navigator);
+  static_cast<QVBoxLayout*>(page->layout())->addLayout(top);
+  AddGrid(page, layout.GridName, dataMod_.TablaAsigEstruct, layout.Grid);
+}
+
+void TMarcoDatos::BuildWidgets() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  SplitErrores = new QSplitter(Qt::Vertical, this);
+  SplitErrores->setObjectName("SplitErrores");
+  layout->addWidget(SplitErrores);
+  PageControl = new QTabWidget;
+  PageControl->setObjectName("PageControl");
+  SplitErrores->addWidget(PageControl);
+  SplitErrores->setCollapsible(0, false);
+
+  AddGrid(AddPage(DataEntryPage::TabNomAsg, "TabNomAsg", "Nombres de asig"), "DBGridNomAsg",
+          dataMod_.TablaNomAsg, DataEntryGrid::DBGridNomAsg);
+  for (const EntityPageLayout& entity : EntityPageLayouts()) BuildEntityPage(entity);
+  AddPage(DataEntryPage::TabPGA, "TabPGA", "Pr/Gr/As");
+  QWidget* assignments = AddPage(DataEntryPage::TabAsig, "TabAsig", "Asignaturas");
+  auto* boxes = new QHBoxLayout;
+  const char* boxNames[] = {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro",
+                            "CBConexFiltro"};
+  for (int i = 0; i < 5; ++i) {
+    filterBoxes_[i] = new QComboBox(assignments);
+    filterBoxes_[i]->setObjectName(boxNames[i]);
+    filterBoxes_[i]->setEditable(true);
+    boxes->addWidget(filterBoxes_[i]);
+  }
+  static_cast<QVBoxLayout*>(assignments->layout())->addLayout(boxes);
+  AddGrid(assignments, "DBGridAsig", dataMod_.TablaAsig, DataEntryGrid::DBGridAsig);
+  AddGrid(AddPage(DataEntryPage::TabAsigProf, "TabAsigProf", "Asig. de prof."),
+          "DBGridAsigDeProf", dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);
+  AddGrid(AddPage(DataEntryPage::TabConex, "TabConex", "Conex."), "DBGridConex",
+          dataMod_.TablaAsigEstruct, DataEntryGrid::DBGridConex);
+  AddPage(DataEntryPage::TabResPref, "TabResPref", "Resumen de pref.");
+  QWidget* comment = AddPage(DataEntryPage::TabComent, "TabComent", "Coment.");
+  comment->layout()->addWidget(
+      new QLabel(QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));
+  MemoComent = new QPlainTextEdit(comment);
+  MemoComent->setObjectName("MemoComent");
+  connect(MemoComent, &QPlainTextEdit::textChanged, this, [this] { CapComment(); });
+  comment->layout()->addWidget(MemoComent);
+
+  gridErrores = new DataGrid(dataMod_.TablaErrores, host_, widgetTexts_);
+  gridErrores->setObjectName("gridErrores");
+  SplitErrores->addWidget(gridErrores);
+  DataGridOptions options;
+  options.ReadOnly = true;
+  options.RowSelect = true;
+  options.AppendOnDown = false;
+  gridErrores->SetOptions(options);
+  gridErrores->OnDoubleClick = [this] { gridErroresDblClick(); };
+  gridErrores->OnEnter = [this] { gridErroresEnter(); };
+
+  connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+    if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));
+  });
+}
+
+void TMarcoDatos::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  constexpr int kClosedListMargin = 50;
+  constexpr int kOpenListHeight = 150;
+  const int frameHeight = height();
+  if (model_.Flags.ErrorsFound == 0)
+    SetFirstPaneSize(SplitErrores, frameHeight);
+  else if (FirstPaneSize(SplitErrores) > frameHeight - kClosedListMargin)
+    SetFirstPaneSize(SplitErrores, frameHeight - kOpenListHeight);
+}
+
+// The data comment holds 1190 bytes in Windows-1252, a line break two of them: what goes past
+// is not taken.
+void TMarcoDatos::CapComment() {
+  constexpr std::size_t kCommentLimit = 1190;
+  QString text = MemoComent->toPlainText();
+  if (Utf8ToCp1252(StoredLines(text.toStdString())).size() <= kCommentLimit) return;
+  while (!text.isEmpty() &&
+         Utf8ToCp1252(StoredLines(text.toStdString())).size() > kCommentLimit)
+    text.chop(1);
+  const QSignalBlocker blocker(MemoComent);
+  MemoComent->setPlainText(text);
+  MemoComent->moveCursor(QTextCursor::End);
+}
+
+DataGrid* TMarcoDatos::Grid(DataEntryGrid grid) const { return grids_[static_cast<int>(grid)]; }
+
+bool TMarcoDatos::wwDBEditSesionesKeyPress(QChar& character) {
+  if (character == QLatin1Char('"')) character = QChar(0x00BD);
+  return true;
+}
+
+}  // namespace zuriplan

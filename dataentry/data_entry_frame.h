@@ -1,0 +1,197 @@
+// The data-entry frame: one tab per kind of data over the work tables, above the list of the
+// data checks' findings. At creation either the model is written into the tables (start 0) or,
+// after an import, the tables are read into the model (start 1); afterwards leaving a tab
+// pushes its data to the side that is not master for it and checks them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+#include "database/change_handlers.h"
+#include "database/check_context.h"
+#include "database/row_hooks.h"
+#include "database/table_transfer.h"
+#include "dataentry/data_entry_commands.h"
+#include "model/settings.h"
+#include "platform/ui/exec_dialog.h"
+
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QSplitter;
+class QTabWidget;
+
+namespace zuriplan {
+
+class DataChecks;
+class DataGrid;
+class DataNavigator;
+class FieldEdit;
+class FrameHost;
+struct DialogTexts;
+struct EntityPageLayout;
+
+// What the frame works over; every member must outlive it.
+struct DataEntryContext {
+  TimetableModel& Model;
+  TDataMod& DataMod;
+  Host& UserHost;
+  const Messages& Texts;
+  DataChecks& Checks;
+  FrameHost& Window;
+  const DialogTexts& WidgetTexts;
+  ExecDialogFunction Exec;
+  const Settings& ProgramSettings;
+};
+
+class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFrame {
+  Q_OBJECT
+
+ public:
+  // fromTables 0: the model is written into the tables; 1: the tables are read into the model.
+  TMarcoDatos(const DataEntryContext& context, int fromTables, QWidget* parent = nullptr);
+  ~TMarcoDatos() override;
+
+  // --- DataEntryCommands.
+  void LoadAllTables() override;
+  int CheckAllData() override;
+  void ApplyLanguageLabels() override;
+  void HideFindWindow() override;
+  void MBuscarClick() override;
+  void LeaveCurrentTab() override;
+  void FormActivate() override;
+  void FormDeactivate() override;
+  void PageControlEnter() override;
+  // The page control loses the focus.
+  void PageControlExit();
+  void CutRows() override;
+  void CopyRows() override;
+  void PasteRows() override;
+  void DeleteRows() override;
+  void InsertLine() override;
+  void SuppressLine() override;
+  void RecoverLine() override;
+  void ShowAssignmentFilterDialog() override;
+  void ShowPrefPanel() override;
+  void RefreshPrefPanel() override;
+  void ShowSubjectColourPanel() override;
+  void ShowConnectionPanel() override;
+  void FillTeacherWorkload() override;
+  DataEntryPage ActivePage() override { return page_; }
+  DataEntryGrid CurrentGrid() override { return currentGrid_; }
+  dbf::Table* CurrentTable() override { return currentTable_; }
+  dbf::Table* MasterTable() override { return masterTable_; }
+  std::optional<ResourceKind> CurrentEntities() override { return currentEntities_; }
+  AssignmentFilterTexts FilterTexts() override;
+  SolutionFrameCommands* SolutionFrameToSync() override;
+  void SetStructureChanged() override { structureChanged_ = true; }
+  void DBGridAsigEstructExit() override;
+  void FocusCurrentGrid() override;
+  void RepaintNavigator(ResourceKind kind) override;
+
+  // --- TransferFrame.
+  void SetCurrentTable(dbf::Table& table) override { currentTable_ = &table; }
+  std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override;
+  void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) override;
+  void BindAssignmentLookups() override {}  // in-grid editors edit their own grid's table
+  void ShowConnectionGrid(bool visible) override;
+  std::string CommentMemoText() override;
+  void AdjustPanels() override;
+  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override;
+
+  // --- Handlers.
+  // A page change as the user makes it: the page left is checked, the new one shown.
+  void ChangePage(DataEntryPage page);
+  // Moves to the finding of the error list's current row.
+  void gridErroresDblClick();
+  void gridErroresEnter();
+  // The sort buttons of the entity tabs: the index by the button's Tag (1..4).
+  void SortEntities(ResourceKind kind, int tag);
+  // Before any of the seven data-entry tables posts: a changed row marks the data modified, and a
+  // department typed for a teacher becomes a choice of its look-up.
+  bool DataSourcesUpdateData(dbf::Table& table);
+  // The assignment grids' cell changes: a subject "." becomes "-"; the all-lines grid also keeps
+  // the N of its row for the next new line.
+  void DBGridAsigCellChanged();
+  void DBGridAsigEstructCellChanged();
+  // A typed double quote becomes the half sign.
+  static bool wwDBEditSesionesKeyPress(QChar& character);
+
+  bool StructureChanged() const { return structureChanged_; }
+  DataGrid* Grid(DataEntryGrid grid) const;
+
+ protected:
+  // FormResize: the error list closed without findings, opened to a readable height with them.
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildWidgets();
+  QWidget* AddPage(DataEntryPage page, const char* name, const char* caption);
+  DataGrid* AddGrid(QWidget* page, const char* name, dbf::Table& table, DataEntryGrid grid);
+  void BuildEntityPage(const EntityPageLayout& layout);
+  void FormCreate(int fromTables);
+  void OpenTables();
+  void CapComment();
+  std::vector<dbf::Table*> EditedTables();
+
+  // Shows a page directly, running its show handler only.
+  void ShowPage(DataEntryPage page);
+  void RunShowHandler(DataEntryPage page);
+  // What activation and the page control's entry share: translation once, the window's data
+  // tool bars, and the placement commands.
+  void EnterFrame(bool placementAllowed);
+  void TabNomAsgShow();
+  void ShowEntityTab(ResourceKind kind);
+  void TabAsigShow();
+  void RefillFilterBoxes();
+  void TabAsigProfShow();
+  void TabConexShow();
+  void TabComentShow();
+  void PageControlChanging();
+  void PageControlChange();
+  void RefreshErrorList();
+  // Every bulk move goes through a row the checks numbered: first row, then forward.
+  static void Position(dbf::Table& table, int linea);
+
+  TimetableModel& model_;
+  TDataMod& dataMod_;
+  Host& host_;
+  const Messages& messages_;
+  DataChecks& checks_;
+  FrameHost& window_;
+  const DialogTexts& widgetTexts_;
+  ExecDialogFunction exec_;
+  const Settings& settings_;
+  CheckContext checkContext_;
+  TableTransfer transfer_;
+  DataEntryRowHooks hooks_;
+  DataEntryChangeHandlers handlers_;
+
+  DataEntryPage page_ = DataEntryPage::TabNomAsg;
+  DataEntryGrid currentGrid_ = DataEntryGrid::None;
+  dbf::Table* currentTable_ = nullptr;
+  dbf::Table* masterTable_ = nullptr;
+  std::optional<ResourceKind> currentEntities_;
+  bool structureChanged_ = false;
+  bool languageApplied_ = false;
+  bool changingPage_ = false;  // a direct page change runs the show handler only
+  std::vector<dbf::FilterCriterion> assignmentCriteria_;
+
+  QSplitter* SplitErrores = nullptr;
+  QTabWidget* PageControl = nullptr;
+  DataGrid* gridErrores = nullptr;
+  std::array<DataGrid*, 8> grids_{};  // by DataEntryGrid
+  std::array<QWidget*, 10> pages_{};  // by DataEntryPage
+  std::array<QComboBox*, 5> filterBoxes_{};
+  QListWidget* LBAsigProf = nullptr;
+  QPlainTextEdit* MemoComent = nullptr;
+};
+
+// N of the current assignment line when the assignments tab was last left; -1 at start.
+extern int SavedAssignmentN;
+
+}  // namespace zuriplan

@@ -1,0 +1,116 @@
+// What the data-entry frame answers to the row hooks, the change handlers and the transfer, and
+// its activation.
+#include <QComboBox>
+
+#include "dataentry/data_entry_frame.h"
+#include "dataentry/entity_pages.h"
+#include "platform/dbf/row_filter.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
+#include "shell/frame_host.h"
+
+namespace zuriplan {
+
+namespace {
+
+// A subject abbreviation "." is not kept: it becomes "-".
+void ReplaceDotSubject(dbf::Table& table) {
+  if (!table.Active() || table.IsEmpty() || table.FieldByName("ASIG").AsString() != ".") return;
+  table.Edit();
+  table.FieldByName("ASIG").SetString("-");
+  table.Post();
+}
+
+}  // namespace
+
+bool TMarcoDatos::DataSourcesUpdateData(dbf::Table& table) {
+  // Idle, like a data source, while the table's controls are held or a routine writes rows.
+  if (table.ControlsDisabled() || dataMod_.BulkWriting || dataMod_.CheckRunning) return true;
+  if (currentTable_ != nullptr && currentTable_->Modified()) model_.Flags.DataModified = 1;
+  if (page_ == DataEntryPage::TabProfes && &table == &dataMod_.TablaProf) {
+    const std::string department = table.FieldByName("DEPART").AsString();
+    dbf::Table& departments = dataMod_.TablaDepart;
+    if (!department.empty() && departments.Active() &&
+        !departments.FindKey({dbf::Value(department)})) {
+      departments.Append();
+      departments.FieldByName("DEP").SetString(department);
+      departments.Post();
+    }
+  }
+  return true;
+}
+
+void TMarcoDatos::DBGridAsigCellChanged() {
+  if (currentTable_ == &dataMod_.TablaAsig) {
+    RefreshPrefPanel();
+    ReplaceDotSubject(dataMod_.TablaAsig);
+  }
+  if (currentTable_ != nullptr && currentTable_->Active() && !currentTable_->IsEmpty())
+    dataMod_.LastNewN = static_cast<int32_t>(currentTable_->FieldByName("N").AsInteger());
+}
+
+void TMarcoDatos::DBGridAsigEstructCellChanged() {
+  if (currentTable_ == &dataMod_.TablaAsigEstruct || currentTable_ == &dataMod_.TablaAsigProf)
+    ReplaceDotSubject(*currentTable_);
+}
+
+AssignmentFilterTexts TMarcoDatos::FilterTexts() {
+  auto text = [this](int box) {
+    return filterBoxes_[box] ? filterBoxes_[box]->currentText().toStdString() : std::string();
+  };
+  return {text(0), text(1), text(2), text(3), text(4)};
+}
+
+SolutionFrameCommands* TMarcoDatos::SolutionFrameToSync() {
+  return settings_.SyncViews != 0 ? window_.MarcoSoluc() : nullptr;
+}
+
+void TMarcoDatos::DBGridAsigEstructExit() {
+  if (DataGrid* grid = Grid(currentGrid_)) grid->SelectedRows.clear();
+}
+
+void TMarcoDatos::FocusCurrentGrid() {
+  if (DataGrid* grid = Grid(currentGrid_)) grid->setFocus();
+}
+
+void TMarcoDatos::RepaintNavigator(ResourceKind kind) {
+  if (auto* navigator = findChild<DataNavigator*>(EntityPageOf(kind).Navigator))
+    navigator->RepaintNow();
+}
+
+std::vector<dbf::FilterCriterion> TMarcoDatos::AssignmentFilterCriteria() {
+  return assignmentCriteria_;
+}
+
+void TMarcoDatos::ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) {
+  assignmentCriteria_ = std::move(criteria);
+  dataMod_.TablaAsig.SetFilter(dbf::CriteriaFilter(assignmentCriteria_));
+  dataMod_.TablaAsig.SetFiltered(!assignmentCriteria_.empty());
+}
+
+void TMarcoDatos::ShowConnectionGrid(bool) {}
+
+void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
+
+std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
+  return window_.OpenSolutionFrames();
+}
+
+// The side panels, the labels, the line commands and the find window come with their own work.
+void TMarcoDatos::ApplyLanguageLabels() {}
+void TMarcoDatos::HideFindWindow() {}
+void TMarcoDatos::MBuscarClick() {}
+void TMarcoDatos::CutRows() {}
+void TMarcoDatos::CopyRows() {}
+void TMarcoDatos::PasteRows() {}
+void TMarcoDatos::DeleteRows() {}
+void TMarcoDatos::InsertLine() {}
+void TMarcoDatos::SuppressLine() {}
+void TMarcoDatos::RecoverLine() {}
+void TMarcoDatos::ShowAssignmentFilterDialog() {}
+void TMarcoDatos::ShowPrefPanel() {}
+void TMarcoDatos::RefreshPrefPanel() {}
+void TMarcoDatos::ShowSubjectColourPanel() {}
+void TMarcoDatos::ShowConnectionPanel() {}
+
+}  // namespace zuriplan

@@ -1,0 +1,320 @@
+// The tab views of the data-entry frame and the protocol that runs when a tab is left.
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include "database/check_assignments.h"
+#include "database/check_data.h"
+#include "database/detail_view.h"
+#include "database/error_table.h"
+#include "dataentry/data_entry_frame.h"
+#include "dataentry/entity_pages.h"
+#include "dataentry/memo_lines.h"
+#include "model/connections.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/data_grid.h"
+#include "shell/frame_host.h"
+
+namespace zuriplan {
+void TMarcoDatos::ChangePage(DataEntryPage page) {
+  PageControlChanging();
+  ShowPage(page);
+  PageControlChange();
+}
+
+void TMarcoDatos::ShowPage(DataEntryPage page) {
+  page_ = page;
+  {
+    changingPage_ = true;
+    PageControl->setCurrentIndex(static_cast<int>(page));
+    changingPage_ = false;
+  }
+  RunShowHandler(page);
+}
+
+void TMarcoDatos::RunShowHandler(DataEntryPage page) {
+  switch (page) {
+    case DataEntryPage::TabNomAsg:
+      TabNomAsgShow();
+      break;
+    case DataEntryPage::TabProfes:
+      ShowEntityTab(ResourceKind::Teacher);
+      break;
+    case DataEntryPage::TabGrupos:
+      ShowEntityTab(ResourceKind::Group);
+      break;
+    case DataEntryPage::TabAulas:
+      ShowEntityTab(ResourceKind::Room);
+      break;
+    case DataEntryPage::TabPGA:
+      currentGrid_ = DataEntryGrid::None;
+      currentTable_ = nullptr;
+      masterTable_ = nullptr;
+      break;
+    case DataEntryPage::TabAsig:
+      TabAsigShow();
+      break;
+    case DataEntryPage::TabAsigProf:
+      TabAsigProfShow();
+      break;
+    case DataEntryPage::TabConex:
+      TabConexShow();
+      break;
+    case DataEntryPage::TabResPref:
+      break;
+    case DataEntryPage::TabComent:
+      TabComentShow();
+      break;
+  }
+}
+
+void TMarcoDatos::TabNomAsgShow() {
+  currentGrid_ = DataEntryGrid::DBGridNomAsg;
+  currentTable_ = &dataMod_.TablaNomAsg;
+  masterTable_ = nullptr;
+  // An empty data set starts with a row to type into.
+  if (dataMod_.TablaNomAsg.IsEmpty()) dataMod_.TablaNomAsg.Append();
+}
+
+void TMarcoDatos::ShowEntityTab(ResourceKind kind) {
+  const EntityPageLayout& layout = EntityPageOf(kind);
+  if (currentGrid_ == layout.Grid) return;
+  dbf::Table& detail = dataMod_.TablaAsigEstruct;
+  if (!detail.Active()) detail.Open();
+  if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
+  currentTable_ = &detail;
+  masterTable_ = &EntityTableOf(dataMod_, kind);
+  detail.SetIndexName("ASIG");
+  detail.SetFiltered(false);
+  ShowDetailRows(detail, layout.LineField,
+                 masterTable_->IsEmpty()
+                     ? std::nullopt
+                     : std::optional<std::string>(masterTable_->FieldByName("ABREV").AsString()));
+  currentGrid_ = layout.Grid;
+  currentEntities_ = kind;
+  Grid(layout.Grid)->ReadColumns();
+  Grid(layout.Grid)->SetCurrentField("EDIFICIO");
+}
+
+void TMarcoDatos::TabAsigShow() {
+  dataMod_.TablaAsigEstruct.Close();
+  dbf::Table& lines = dataMod_.TablaAsig;
+  if (!lines.Active()) lines.Open();
+  currentTable_ = &lines;
+  masterTable_ = nullptr;
+  currentGrid_ = DataEntryGrid::DBGridAsig;
+  if (lines.IsEmpty()) lines.Append();
+  RefillFilterBoxes();
+  Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
+}
+
+// Each box offers an empty choice and the abbreviations of its table, keeping what it shows.
+void TMarcoDatos::RefillFilterBoxes() {
+  dbf::Table* sources[] = {&dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
+                           &dataMod_.TablaGrupList, &dataMod_.TablaAulaList, &dataMod_.TablaConex};
+  for (std::size_t box = 0; box < filterBoxes_.size(); ++box) {
+    QComboBox* combo = filterBoxes_[box];
+    dbf::Table& source = *sources[box];
+    const QString shown = combo->currentText();
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItem(QString());
+    if (source.Active()) {
+      source.CheckBrowseMode();
+      for (int row = 0; row < source.RecordCount(); ++row) {
+        source.MoveTo(row);
+        combo->addItem(
+            QString::fromStdString(Cp1252ToUtf8(source.FieldByName("ABREV").AsString())));
+      }
+    }
+    combo->setCurrentText(shown);
+  }
+}
+
+void TMarcoDatos::TabAsigProfShow() {
+  // The model is master here: the teacher assignments may have gained rows since they were
+  // written.
+  transfer_.StoreTeacherAssignments();
+  currentTable_ = &dataMod_.TablaAsigProf;
+  masterTable_ = nullptr;
+  currentGrid_ = DataEntryGrid::DBGridAsigDeProf;
+}
+
+void TMarcoDatos::TabConexShow() {
+  model_.ArrangementDigits.fill(0);
+  transfer_.StoreConnections();
+  dbf::Table& detail = dataMod_.TablaAsigEstruct;
+  if (!detail.Active()) detail.Open();
+  if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
+  currentTable_ = &detail;
+  masterTable_ = &dataMod_.TablaConex;
+  detail.SetIndexName("ASIG");
+  detail.SetFiltered(false);
+  ShowDetailRows(detail, "NCON",
+                 masterTable_->IsEmpty()
+                     ? std::nullopt
+                     : std::optional<std::string>(masterTable_->FieldByName("ABREV").AsString()));
+  currentGrid_ = DataEntryGrid::DBGridConex;
+  Grid(DataEntryGrid::DBGridConex)->ReadColumns();
+}
+
+void TMarcoDatos::TabComentShow() {
+  std::string memo = MemoLines(Cp1252ToUtf8(FieldText(model_.DataComment.data(),
+                                                      model_.DataComment.size())));
+  if (memo.ends_with('\n')) memo.pop_back();
+  MemoComent->setPlainText(QString::fromStdString(memo));
+}
+
+std::string TMarcoDatos::CommentMemoText() {
+  return StoredLines(MemoComent->toPlainText().toStdString());
+}
+
+void TMarcoDatos::PageControlChanging() {
+  for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup,
+                            &dataMod_.TablaAula})
+    if (table->Active()) table->CheckBrowseMode();
+  for (dbf::Table* list : {&dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
+                           &dataMod_.TablaGrupList, &dataMod_.TablaAulaList})
+    if (list->Active()) list->Refresh();
+  HideFindWindow();
+  ResetErrorTable(dataMod_, model_);
+  LeaveCurrentTab();
+  window_.AdjustPanels();
+}
+
+void TMarcoDatos::PageControlChange() {
+  if (page_ == DataEntryPage::TabAsigProf) {
+    if (dataMod_.TablaNomAsg.IsEmpty())
+      ShowPage(DataEntryPage::TabNomAsg);
+    else if (dataMod_.TablaProf.IsEmpty())
+      ShowPage(DataEntryPage::TabProfes);
+  }
+  static_cast<void>(AssignConnections(model_, host_, messages_));
+  if (currentEntities_ == ResourceKind::Teacher) FillTeacherWorkload();
+  window_.UpdateCaption();
+  window_.SyncSolutionFrame();
+}
+
+void TMarcoDatos::LeaveCurrentTab() {
+  const uint8_t errorsBefore = model_.Flags.ErrorsFound;
+  {
+    HourglassScope hourglass(host_);
+    switch (page_) {
+      case DataEntryPage::TabNomAsg:
+        checks_.CheckSubjectNames();
+        break;
+      case DataEntryPage::TabProfes:
+      case DataEntryPage::TabGrupos:
+      case DataEntryPage::TabAulas:
+        checks_.CheckResources(*currentEntities_);
+        CheckAssignments(checkContext_);
+        break;
+      case DataEntryPage::TabPGA:
+        transfer_.StoreAssignments();
+        static_cast<void>(AssignConnections(model_, host_, messages_));
+        checks_.AddMissingTeacherAssignments();
+        CheckAssignments(checkContext_);
+        break;
+      case DataEntryPage::TabAsig:
+        dataMod_.TablaAsig.CheckBrowseMode();
+        if (!dataMod_.TablaAsig.IsEmpty())
+          SavedAssignmentN = dataMod_.TablaAsig.FieldByName("N").AsInteger();
+        transfer_.LoadAssignments();
+        static_cast<void>(AssignConnections(model_, host_, messages_));
+        checks_.AddMissingTeacherAssignments();
+        CheckAssignments(checkContext_);
+        break;
+      case DataEntryPage::TabAsigProf:
+        dataMod_.TablaAsigProf.CheckBrowseMode();
+        checks_.CheckTeacherAssignments();
+        break;
+      case DataEntryPage::TabConex:
+        static_cast<void>(AssignConnections(model_, host_, messages_));
+        checks_.AddMissingTeacherAssignments();
+        CheckAssignments(checkContext_);
+        break;
+      case DataEntryPage::TabComent:
+        transfer_.LoadCommentMemo();
+        break;
+      case DataEntryPage::TabResPref:
+        break;
+    }
+  }
+  if (model_.Flags.ErrorsFound == 0) model_.Flags.DataModified = 1;
+  if (structureChanged_) model_.Flags.SessionsCurrent = 0;
+  structureChanged_ = false;
+  RefreshErrorList();
+  if (model_.Flags.ErrorsFound != errorsBefore) window_.AdjustPanels();
+}
+
+}  // namespace zuriplan
+
+namespace zuriplan {
+
+void TMarcoDatos::EnterFrame(bool placementAllowed) {
+  if (!languageApplied_) {
+    window_.TranslateFrame(*this);
+    ApplyLanguageLabels();
+    languageApplied_ = true;
+  }
+  window_.DataFrameActivated();
+  window_.EnablePlacementCommands(placementAllowed);
+}
+
+void TMarcoDatos::FormActivate() {
+  currentEntities_ = ResourceKind::Teacher;
+  EnterFrame(model_.Flags.SolutionPresent != 0);
+  switch (page_) {
+    case DataEntryPage::TabProfes:
+    case DataEntryPage::TabGrupos:
+    case DataEntryPage::TabAulas:
+      ShowPrefPanel();
+      RunShowHandler(page_);
+      break;
+    case DataEntryPage::TabAsig:
+    case DataEntryPage::TabPGA:
+      ShowPrefPanel();
+      break;
+    default:
+      break;
+  }
+  window_.AdjustPanels();
+  setFocus();
+}
+
+void TMarcoDatos::PageControlEnter() {
+  EnterFrame(model_.Flags.SolutionPresent != 0 && model_.Flags.ErrorsFound == 0);
+  switch (page_) {
+    case DataEntryPage::TabNomAsg:
+      ShowSubjectColourPanel();
+      break;
+    case DataEntryPage::TabProfes:
+    case DataEntryPage::TabGrupos:
+    case DataEntryPage::TabAulas:
+      ShowPrefPanel();
+      RunShowHandler(page_);
+      break;
+    case DataEntryPage::TabAsig:
+      ShowPrefPanel();
+      break;
+    case DataEntryPage::TabConex:
+      ShowConnectionPanel();
+      break;
+    default:
+      break;
+  }
+  window_.AdjustPanels();
+}
+
+void TMarcoDatos::PageControlExit() {
+  HideFindWindow();
+  window_.EnableSolutionOnlyLayout(model_.Flags.ErrorsFound == 0);
+}
+
+void TMarcoDatos::FormDeactivate() {
+  LeaveCurrentTab();
+  currentEntities_.reset();
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,89 @@
+// The small school with the data-entry frame made over it: the real data checks, the main window
+// a recording fake.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/check_data.h"
+#include "database/error_panels.h"
+#include "dataentry/data_entry_frame.h"
+#include "platform/ui/dialog_texts.h"
+#include "shell/frame_host.h"
+#include "tests/database/small_school_fixture.h"
+
+namespace zuriplan::testing {
+
+class FakeFrameHost : public FrameHost, public ErrorPanels {
+ public:
+  void MakeCurrentSolutionFrame(int) override {}
+  SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
+  bool OtherSolutionFramesOpen(int) const override { return false; }
+  void HideDataFrameFindWindow() override {}
+  void EnterDataFrame() override {}
+  void ShowSolutionPageButtons(bool, bool) override {}
+  void ShowReportEditButtons(bool) override {}
+  void HideOtherToolWindows() override {}
+  SessionInfoPanel* SessionInfo() override { return nullptr; }
+  SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
+  int RegenerateSolution() override { return 0; }
+  void UpdateCaption() override { Calls.emplace_back("UpdateCaption"); }
+  void AdjustPanels() override { Calls.emplace_back("AdjustPanels"); }
+  void SyncSolutionFrame() override { Calls.emplace_back("SyncSolutionFrame"); }
+  SolutionFrameCommands* MarcoSoluc() const override { return nullptr; }
+  std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
+  void DataFrameActivated() override { Calls.emplace_back("DataFrameActivated"); }
+  void EnablePlacementCommands(bool enabled) override { PlacementEnabled = enabled; }
+  void EnableSolutionOnlyLayout(bool enabled) override { SolutionOnlyLayout = enabled; }
+  void TranslateFrame(QWidget&) override { Calls.emplace_back("TranslateFrame"); }
+  bool PlacementEnabled = true;
+  bool SolutionOnlyLayout = false;
+  std::vector<std::string> Calls;
+};
+
+class DataEntryFrameTest : public SmallSchoolTest {
+ protected:
+  // The small school as the checks accept it: weights, whole group names, hours and sessions,
+  // and no teacher assignment (no line leaves its teacher open).
+  void SetUp() override {
+    SmallSchoolTest::SetUp();
+    for (int s : {kMat, kLen}) model.SubjectNames[s].Weight = 1;
+    Resource& group = model.Groups[0];
+    SetFieldText(group.Level(), Resource::kLevelSize, "ESO");
+    SetFieldText(group.Course(), Resource::kCourseSize, "1");
+    SetFieldText(group.GroupLetter(), Resource::kGroupLetterSize, "A");
+    for (int line = 0; line < model.AssignmentCount; ++line) {
+      SetFieldText(model.Assignments[line].Hours, "4");
+      SetFieldText(model.Assignments[line].SessionPattern, "22");
+    }
+    model.TeacherAssignments[0] = TeacherAssignment{};
+    model.TeacherAssignments[0].Id = kNone;
+    model.TeacherAssignmentCount = 0;
+  }
+
+  TMarcoDatos& MakeFrame(int fromTables) {
+    const DataEntryContext context{
+        model, dataMod, host, messages, dataChecks, window, texts, [](QDialog&) { return 0; },
+        settings};
+    frame_ = std::make_unique<TMarcoDatos>(context, fromTables);
+    return *frame_;
+  }
+
+  // Deletes the rows as the user does, agreeing to lose what uses them.
+  void DeleteEveryRow(dbf::Table& table) {
+    while (!table.IsEmpty()) {
+      host.Answers.push_back(MessageResult::Yes);
+      ASSERT_TRUE(table.Delete());
+    }
+    host.Answers.clear();
+  }
+
+  FakeFrameHost window;
+  DialogTexts texts;
+  Settings settings;
+  DataChecks dataChecks{CheckContext{model, dataMod, messages}, host, window, settings};
+  std::unique_ptr<TMarcoDatos> frame_;
+};
+
+}  // namespace zuriplan::testing

@@ -1,0 +1,329 @@
+// The data-entry frame on the small school: its two start directions, the tab protocol, the
+// detail views and the jumps from the error list.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "database/error_table.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/field_widgets.h"
+#include "tests/dataentry/data_entry_frame_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindings) {
+  model.Flags.ErrorsFound = 0;
+  TMarcoDatos& frame = MakeFrame(0);
+
+  EXPECT_EQ(Column(dataMod.TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN"}));
+  EXPECT_EQ(Column(dataMod.TablaNomAsg, "ID"), (std::vector<std::string>{"0", "1"}));
+  EXPECT_EQ(Column(dataMod.TablaNomAsg, "N"), (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(Column(dataMod.TablaProf, "ABREV"), (std::vector<std::string>{"ANA", "LUIS"}));
+  EXPECT_EQ(Column(dataMod.TablaProf, "N"), (std::vector<std::string>{"10", "20"}));
+  EXPECT_EQ(Column(dataMod.TablaAsig, "PROF"),
+            (std::vector<std::string>{"LUIS", "ANA", "ANA"}));  // by subject
+  EXPECT_LE(dataMod.TablaErrores.RecordCount(), 1);
+  EXPECT_EQ(model.Flags.ErrorsFound, 0);
+
+  EXPECT_EQ(frame.objectName(), "MarcoDatos");
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabNomAsg);
+  EXPECT_EQ(frame.CurrentGrid(), DataEntryGrid::DBGridNomAsg);
+  EXPECT_EQ(frame.CurrentTable(), &dataMod.TablaNomAsg);
+  EXPECT_EQ(frame.MasterTable(), nullptr);
+  EXPECT_TRUE(frame.StructureChanged());
+  for (const char* name : {"SplitErrores", "PageControl", "gridErrores", "DBGridNomAsg",
+                           "DBGridAsigProf", "DBGridAsigGrup", "DBGridAsigAula", "DBGridAsig",
+                           "DBGridAsigDeProf", "DBGridConex", "MemoComent", "LBAsigProf",
+                           "wwDBEditAbrevProf", "wwDBNavigator1", "CBConexFiltro"})
+    EXPECT_NE(frame.findChild<QWidget*>(name), nullptr) << name;
+  EXPECT_EQ(frame.findChild<QTabWidget*>("PageControl")->count(), 10);
+}
+
+TEST_F(DataEntryFrameTest, StartingFromImportedTablesReadsThemWithoutChecking) {
+  transfer.StoreAllTables();
+  dataMod.BulkWriting = true;
+  ASSERT_TRUE(dataMod.TablaProf.Locate("ABREV", dbf::Value(std::string("LUIS"))));
+  dataMod.TablaProf.Edit();
+  dataMod.TablaProf.FieldByName("ABREV").SetString("EVA");
+  dataMod.TablaProf.Post();
+  dataMod.BulkWriting = false;
+  // A teacher assignment the tables do not hold: this direction does not read them.
+  model.TeacherAssignments[0].Id = 0;
+  SetFieldText(model.TeacherAssignments[0].TeacherAbbrevs[0], "ANA");
+  model.TeacherAssignmentCount = 1;
+
+  MakeFrame(1);
+
+  EXPECT_EQ(FieldText(model.Teachers[kLuis].Abbrev), "EVA");
+  EXPECT_EQ(model.Flags.ChecksEnabled, 1);
+  EXPECT_LE(dataMod.TablaErrores.RecordCount(), 1);
+  EXPECT_EQ(model.TeacherAssignmentCount, 1);
+  EXPECT_EQ(FieldText(model.TeacherAssignments[0].TeacherAbbrevs[0]), "ANA");
+}
+
+TEST_F(DataEntryFrameTest, LeavingEachTabMarksTheDataModifiedAndTheSessionsStale) {
+  struct Case {
+    DataEntryPage Page;
+    DataEntryGrid Grid;
+    dbf::Table* Current;
+    dbf::Table* Master;
+  };
+  TMarcoDatos& frame = MakeFrame(0);
+  const Case cases[] = {
+      {DataEntryPage::TabProfes, DataEntryGrid::DBGridAsigProf, &dataMod.TablaAsigEstruct,
+       &dataMod.TablaProf},
+      {DataEntryPage::TabGrupos, DataEntryGrid::DBGridAsigGrup, &dataMod.TablaAsigEstruct,
+       &dataMod.TablaGrup},
+      {DataEntryPage::TabAulas, DataEntryGrid::DBGridAsigAula, &dataMod.TablaAsigEstruct,
+       &dataMod.TablaAula},
+      {DataEntryPage::TabPGA, DataEntryGrid::None, nullptr, nullptr},
+      {DataEntryPage::TabAsig, DataEntryGrid::DBGridAsig, &dataMod.TablaAsig, nullptr},
+      {DataEntryPage::TabAsigProf, DataEntryGrid::DBGridAsigDeProf, &dataMod.TablaAsigProf,
+       nullptr},
+      {DataEntryPage::TabConex, DataEntryGrid::DBGridConex, &dataMod.TablaAsigEstruct,
+       &dataMod.TablaConex},
+      {DataEntryPage::TabComent, DataEntryGrid::DBGridConex, &dataMod.TablaAsigEstruct,
+       &dataMod.TablaConex},
+      {DataEntryPage::TabNomAsg, DataEntryGrid::DBGridNomAsg, &dataMod.TablaNomAsg, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Page));
+    model.Flags.DataModified = 0;
+    model.Flags.SessionsCurrent = 1;
+    frame.SetStructureChanged();
+    frame.ChangePage(c.Page);
+    EXPECT_EQ(model.Flags.ErrorsFound, 0) << ::testing::PrintToString(Column(dataMod.TablaErrores, "TEXTO"));
+    EXPECT_EQ(model.Flags.DataModified, 1);
+    EXPECT_EQ(model.Flags.SessionsCurrent, 0);
+    EXPECT_FALSE(frame.StructureChanged());
+    EXPECT_EQ(frame.ActivePage(), c.Page);
+    EXPECT_EQ(frame.CurrentGrid(), c.Grid);
+    EXPECT_EQ(frame.CurrentTable(), c.Current);
+    EXPECT_EQ(frame.MasterTable(), c.Master);
+  }
+}
+
+TEST_F(DataEntryFrameTest, EntityTabsShowTheLinesOfTheCurrentRowOrNoneWhenEmpty) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  EXPECT_EQ(Column(dataMod.TablaAsigEstruct, "ASIG"), (std::vector<std::string>{"MAT", "MAT"}));
+  EXPECT_EQ(Column(dataMod.TablaAsigEstruct, "N"), (std::vector<std::string>{"1", "2"}));
+
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  DeleteEveryRow(dataMod.TablaAula);
+  frame.ChangePage(DataEntryPage::TabAulas);
+  EXPECT_EQ(dataMod.TablaAsigEstruct.RecordCount(), 0);
+}
+
+TEST_F(DataEntryFrameTest, TheTeacherAssignmentTabNeedsSubjectNamesAndTeachers) {
+  TMarcoDatos& frame = MakeFrame(0);
+  DeleteEveryRow(dataMod.TablaProf);
+  frame.ChangePage(DataEntryPage::TabAsigProf);
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabProfes);
+
+  DeleteEveryRow(dataMod.TablaNomAsg);
+  frame.ChangePage(DataEntryPage::TabAsigProf);
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabNomAsg);
+}
+
+TEST_F(DataEntryFrameTest, ALineTypedInTheAssignmentGridIsInTheModelAfterLeavingTheTab) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabAsig);
+  auto* teachers = frame.findChild<QComboBox*>("CBProfFiltro");
+  ASSERT_EQ(teachers->count(), 3);
+  EXPECT_EQ(teachers->itemText(0), "");
+  EXPECT_EQ(teachers->itemText(1), "ANA");
+  dbf::Table& lines = dataMod.TablaAsig;
+  ASSERT_TRUE(lines.Append());
+  for (const auto& [field, text] : std::vector<std::pair<const char*, const char*>>{
+           {"ASIG", "LEN"}, {"GRUP", "1A"}, {"PROF", "ANA"}, {"AULA", "AU1"}, {"SESI", "2"}})
+    lines.FieldByName(field).SetString(text);
+  ASSERT_TRUE(lines.Post());
+
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+
+  ASSERT_EQ(model.AssignmentCount, 4);
+  EXPECT_EQ(FieldText(model.Assignments[3].SubjectAbbrev), "LEN");
+  EXPECT_EQ(model.Assignments[3].Teacher, kAna);
+}
+
+TEST_F(DataEntryFrameTest, AnAbbreviationTypedInTheTeacherEditReachesTheLines) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  auto* edit = frame.findChild<FieldEdit*>("wwDBEditAbrevProf");
+  ASSERT_NE(edit, nullptr);
+  edit->setText("ANX");
+  edit->setModified(true);
+  edit->editingFinished();
+  dataMod.TablaProf.CheckBrowseMode();
+
+  EXPECT_EQ(FieldText(model.Teachers[kAna].Abbrev), "ANX");
+  EXPECT_EQ(Column(dataMod.TablaAsigEstruct, "PROF"), (std::vector<std::string>{"ANX", "ANX"}));
+  EXPECT_EQ(FieldText(model.Assignments[0].TeacherAbbrev), "ANX");
+}
+
+TEST_F(DataEntryFrameTest, TheErrorListJumpsToTheTabRowAndColumnOfAFinding) {
+  TMarcoDatos& frame = MakeFrame(0);
+  CheckContext context{model, dataMod, messages};
+  AddError(context, "line", kAssignmentsTabla, 2, 2);
+  AddError(context, "teacher", kTeachersTabla, 1, -1);
+  AddError(context, "notice", "", 0, -1);
+  // Leaving the tab for a jump checks it again, which moves the list: each finding is sought.
+  auto jumpTo = [&](const char* text) {
+    ASSERT_TRUE(dataMod.TablaErrores.Locate("TEXTO", dbf::Value(std::string(text))));
+    frame.gridErroresDblClick();
+  };
+
+  jumpTo("line");
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabAsig);
+  EXPECT_EQ(dataMod.TablaAsig.Position(), 2);
+  EXPECT_EQ(frame.Grid(DataEntryGrid::DBGridAsig)->CurrentField(), "PROF");
+
+  jumpTo("teacher");
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabProfes);
+  EXPECT_EQ(dataMod.TablaProf.Position(), 1);
+
+  jumpTo("notice");
+  EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabProfes);
+}
+
+TEST_F(DataEntryFrameTest, TheCommentKeepsItsLinesAndDropsATrailingEmptyOne) {
+  SetFieldText(model.DataComment.data(), model.DataComment.size(), "uno\r\ndos\r\n");
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabComent);
+  EXPECT_EQ(frame.CommentMemoText(), "uno\r\ndos");
+
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "uno\r\ndos");
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+TEST_F(DataEntryFrameTest, TheWorkloadListCountsHalfHoursOfTheLevelAndCourse) {
+  TMarcoDatos& frame = MakeFrame(0);
+  PutLine(3, kLen, kAna);
+  Assignment& open = model.Assignments[3];
+  SetFieldText(open.TeacherAbbrev, "*");
+  open.Teacher = kOpen;
+  SetFieldText(open.Hours, "3\xBD");  // 7 half-hours
+  TeacherAssignment& record = model.TeacherAssignments[0];
+  record.Id = 0;
+  record.Subject = kLen;
+  SetFieldText(record.SubjectAbbrev, "LEN");
+  SetFieldText(record.Level, "ESO");
+  SetFieldText(record.Course, "1");
+  SetFieldText(record.TeacherAbbrevs[0], "ANA");
+  record.Teachers[0] = kAna;
+  record.GroupCounts[0] = 2;
+  model.TeacherAssignmentCount = 1;
+  ASSERT_TRUE(dataMod.TablaProf.Locate("ABREV", dbf::Value(std::string("ANA"))));
+
+  frame.FillTeacherWorkload();
+
+  auto* list = frame.findChild<QListWidget*>("LBAsigProf");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text().toStdString(), "2 grups de LEN niv ESO cur 1 (7.0 h)");
+}
+
+TEST_F(DataEntryFrameTest, TheCommentTakesNoMoreThanItsBytes) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabComent);
+  auto* memo = frame.findChild<QPlainTextEdit*>("MemoComent");
+  // "é" is one byte stored, a line break two.
+  memo->setPlainText(QString(1180, QChar(0x00E9)) + "\n12345678");
+  EXPECT_EQ(Utf8ToCp1252(frame.CommentMemoText()).size(), 1190u);
+  EXPECT_TRUE(frame.CommentMemoText().ends_with("\r\n12345678"));
+  memo->setPlainText(QString(1180, QChar(0x00E9)) + "\n123456789");
+  EXPECT_TRUE(frame.CommentMemoText().ends_with("\r\n12345678"));
+}
+
+TEST_F(DataEntryFrameTest, EditsInTheGridsAreTidiedAsTyped) {
+  QChar quote('"');
+  EXPECT_TRUE(TMarcoDatos::wwDBEditSesionesKeyPress(quote));
+  EXPECT_EQ(quote, QChar(0x00BD));
+
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabAsig);
+  dbf::Table& lines = dataMod.TablaAsig;
+  lines.First();
+  lines.Edit();
+  lines.FieldByName("ASIG").SetString(".");
+  lines.Post();
+  frame.DBGridAsigCellChanged();
+  EXPECT_EQ(lines.FieldByName("ASIG").AsString(), "-");
+  EXPECT_EQ(dataMod.LastNewN, lines.FieldByName("N").AsInteger());
+
+  // A department typed for a teacher becomes a choice.
+  frame.ChangePage(DataEntryPage::TabProfes);
+  model.Flags.DataModified = 0;
+  dataMod.TablaProf.First();
+  dataMod.TablaProf.Edit();
+  dataMod.TablaProf.FieldByName("DEPART").SetString("CIENCIAS");
+  dataMod.TablaProf.Post();
+  EXPECT_EQ(model.Flags.DataModified, 1);
+  EXPECT_TRUE(dataMod.TablaDepart.FindKey({dbf::Value(std::string("CIENCIAS"))}));
+}
+
+TEST_F(DataEntryFrameTest, ASortButtonOrdersTheTeachersAndNumbersTheChecksThatWay) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ChangePage(DataEntryPage::TabProfes);
+  frame.findChild<QPushButton*>("BNombreProf")->click();
+  EXPECT_EQ(dataMod.TablaProf.IndexName(), "NOMBRE");
+  EXPECT_EQ(dataMod.TablaProfList.IndexName(), "NOMBRE");
+  frame.findChild<QPushButton*>("BNumProf")->click();
+  EXPECT_EQ(dataMod.TablaProf.IndexName(), "N");
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+TEST_F(DataEntryFrameTest, ActivationTranslatesOnceAndAllowsPlacingOnlyWithASolution) {
+  TMarcoDatos& frame = MakeFrame(0);
+  struct Case {
+    uint8_t SolutionPresent;
+    uint8_t ErrorsFound;
+    bool ByActivation;
+    bool Placement;
+  };
+  const Case cases[] = {
+      {1, 1, true, true},  {0, 0, true, false}, {1, 0, false, true},
+      {1, 1, false, false}, {0, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    model.Flags.SolutionPresent = c.SolutionPresent;
+    model.Flags.ErrorsFound = c.ErrorsFound;
+    if (c.ByActivation)
+      frame.FormActivate();
+    else
+      frame.PageControlEnter();
+    EXPECT_EQ(window.PlacementEnabled, c.Placement);
+  }
+  EXPECT_EQ(std::count(window.Calls.begin(), window.Calls.end(), "TranslateFrame"), 1);
+  EXPECT_EQ(frame.CurrentEntities(), ResourceKind::Teacher);
+
+  model.Flags.ErrorsFound = 0;
+  frame.PageControlExit();
+  EXPECT_TRUE(window.SolutionOnlyLayout);
+  model.Flags.DataModified = 0;
+  frame.FormDeactivate();
+  EXPECT_EQ(frame.CurrentEntities(), std::nullopt);
+  EXPECT_EQ(model.Flags.DataModified, 1);  // the tab was left
+}
+
+}  // namespace
+}  // namespace zuriplan::testing

@@ -1,0 +1,81 @@
+// The data-entry frame in the running program: the sample school opens in it, an edit made in
+// it is saved with the data set and is there when the file is opened again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSplitter>
+#include <filesystem>
+#include <string>
+
+#include "database/data_module.h"
+#include "dataentry/data_entry_frame.h"
+#include "model/lookups.h"
+#include "platform/ui/field_widgets.h"
+#include "platform/ui/scripted_host.h"
+#include "shell/main_form.h"
+#include "shell/program_services.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/temp_dir.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class DataEntryProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT",
+                               sample);
+  }
+
+  TMarcoDatos* Open() {
+    host.FileChoices.push_back(sample.string());
+    form.FileOpen();
+    return form.findChild<TMarcoDatos*>("MarcoDatos");
+  }
+
+  TempDir folder;
+  std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
+  TDataMod dataMod{folder.Path()};
+  ProgramServices services{dataMod};
+  ScriptedHost host;
+  TMainForm form{services, folder.Path(), &host};
+};
+
+TEST_F(DataEntryProgramTest, AnEditInTheFrameSurvivesSavingAndOpeningAgain) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->parentWidget()->objectName(), "PanelDat");
+  EXPECT_EQ(form.MarcoDatos(), frame);
+  const int teachers = dataMod.TablaProf.RecordCount();
+  ASSERT_GT(teachers, 0);
+  EXPECT_EQ(teachers, form.Model().Teachers.InUse());
+
+  frame->ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  const std::string old = dataMod.TablaProf.FieldByName("ABREV").AsString();
+  auto* abbrev = frame->findChild<FieldEdit*>("wwDBEditAbrevProf");
+  abbrev->setText("ZQX");
+  abbrev->setModified(true);
+  abbrev->editingFinished();
+  frame->ChangePage(DataEntryPage::TabAsig);
+
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  SaveScreenshot(form, "data_entry_frame_sample");
+  auto* split = frame->findChild<QSplitter*>("SplitErrores");
+  EXPECT_GT(split->sizes().front(), split->sizes().back()) << split->sizes().front() << " " << split->sizes().back();
+
+  ASSERT_TRUE(form.SaveDataSet());
+  // Leaving the tab as the solution frame takes the focus marks the data modified again, and
+  // the open asks; what was saved is what is read.
+  host.Answers.push_back(MessageResult::No);
+  ASSERT_NE(Open(), nullptr);
+  host.Answers.clear();
+
+  EXPECT_NE(FindResourceByAbbrev(form.Model().Teachers, "ZQX", -1), kNone);
+  EXPECT_EQ(FindResourceByAbbrev(form.Model().Teachers, old, -1), kNone);
+  EXPECT_TRUE(dataMod.TablaAsig.Locate("PROF", dbf::Value(std::string("ZQX"))));
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
