@@ -12,19 +12,6 @@
 #include "shell/translation.h"
 
 namespace zuriplan {
-namespace {
-
-// The font the dialog chose, in the colour the grid font had: the dialog has none.
-FontSpec FontSpecOf(const QFont& font, int32_t colour) {
-  FontSpec spec;
-  spec.Name = font.family().toStdString();
-  if (font.pointSize() > 0) spec.Size = font.pointSize();
-  spec.Style = {font.bold(), font.italic(), font.underline(), font.strikeOut()};
-  spec.Colour = colour;
-  return spec;
-}
-
-}  // namespace
 
 bool TMainForm::ShowGeneralParameters() {
   TFormParaGen dialog(model_, settings_, *host_, messages_, this);
@@ -70,7 +57,7 @@ void TMainForm::MFuenteClick() {
   FontDialog1.setObjectName("FontDialog1");
   FontDialog1.setOption(QFontDialog::DontUseNativeDialog);
   if (services_.ExecDialog(FontDialog1) == QDialog::Accepted)
-    settings_.GridFont = FontSpecOf(FontDialog1.currentFont(), settings_.GridFont.Colour);
+    settings_.GridFont = ToFontSpec(FontDialog1.currentFont(), settings_.GridFont.Colour);
   ShowGridFontInBoxes();
   ApplyGridFont();
 }

@@ -13,3 +13,16 @@ QFont ToQFont(const FontSpec& spec) {
 }
 
 }  // namespace zuriplan
+
+namespace zuriplan {
+
+FontSpec ToFontSpec(const QFont& font, int32_t colour) {
+  FontSpec spec;
+  spec.Name = font.family().toStdString();
+  if (font.pointSize() > 0) spec.Size = font.pointSize();
+  spec.Style = {font.bold(), font.italic(), font.underline(), font.strikeOut()};
+  spec.Colour = colour;
+  return spec;
+}
+
+}  // namespace zuriplan

@@ -9,4 +9,7 @@ namespace zuriplan {
 
 QFont ToQFont(const FontSpec& spec);
 
+// The font a font dialog chose, in colour: a font dialog has none, so the caller's is kept.
+FontSpec ToFontSpec(const QFont& font, int32_t colour);
+
 }  // namespace zuriplan
