@@ -355,7 +355,8 @@ void TMarcoSoluc::ShowSessionInfo(int session, int cellText) {
 }
 
 void TMarcoSoluc::ConfigureCell() {
-  if (context_.EditCellLayout) context_.EditCellLayout(*this, context_.Options.Layout(LayoutOf(view_)));
+  if (context_.EditCellLayout)
+    context_.EditCellLayout(*this, context_.Options.Layout(LayoutOf(view_)), view_);
   if (viewGrid_ != nullptr) LayoutGrid(*viewGrid_, view_);
 }
 

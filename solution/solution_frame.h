@@ -48,8 +48,8 @@ struct SolutionFrameContext {
   // The texts and the modal showing of the navigators' search dialogs.
   const DialogTexts& WidgetTexts;
   ExecDialogFunction ExecDialog;
-  // The cell layout editor, modal over the frame; none until the program has one.
-  std::function<void(QWidget& owner, CellLayout& layout)> EditCellLayout;
+  // The cell layout editor on the layout of the view, modal over the frame; empty: none.
+  std::function<void(QWidget& owner, CellLayout& layout, SolutionView view)> EditCellLayout;
   // The windows manual editing asks; null while missing.
   struct EditingWindows {
     RoomChooser* Rooms = nullptr;
