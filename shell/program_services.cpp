@@ -15,6 +15,7 @@
 #include "model/connections.h"
 #include "model/data_file_writer.h"
 #include "model/messages.h"
+#include "printing/cell_layout_editor.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
@@ -166,12 +167,26 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   MakeEditingWindows(owner);
   SolutionFrameContext context{owner.Model(), owner.ProgramSettings(), owner.Texts(),
                                owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
-                               [this](QDialog& dialog) { return ExecDialog(dialog); }, {}};
+                               [this](QDialog& dialog) { return ExecDialog(dialog); },
+                               [this, &owner](QWidget& frameWidget, CellLayout& layout,
+                                              SolutionView view) {
+                                 EditCellLayout(owner, frameWidget, layout, view);
+                               }};
   context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get(),
                      clipboard_.get()};
   context.RunParameters = &generationParameters_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);
   return {frame, frame};
+}
+
+// The editor belongs to the frame, is translated, runs modally and is freed on return.
+void ProgramServices::EditCellLayout(TMainForm& form, QWidget& frame, CellLayout& layout,
+                                     SolutionView view) {
+  const auto showModal = [this](QDialog& dialog) { return ExecDialog(dialog); };
+  TFormConfCelda editor({layout, view, form.Model().Parameters.HoursPerDay, form.Texts(), showModal},
+                        &frame);
+  TranslateForm(editor, CurrentLanguageFilePath(form));
+  ExecDialog(editor);
 }
 
 void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) {

@@ -9,6 +9,7 @@
 
 #include "generation/generation_state.h"
 #include "model/autosave.h"
+#include "model/settings.h"
 #include "shell/shell_services.h"
 
 namespace zuriplan {
@@ -55,6 +56,7 @@ class ProgramServices : public ShellServices {
   DataChecks& Checks(TMainForm& form);
   // The windows the solution frames' manual editing asks, made with the main window.
   void MakeEditingWindows(TMainForm& form);
+  void EditCellLayout(TMainForm& form, QWidget& frame, CellLayout& layout, SolutionView view);
 
   TDataMod& dataMod_;
   AutosaveClock autosaveClock_;
