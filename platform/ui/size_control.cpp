@@ -149,28 +149,25 @@ int TSizeControl::TargetTop() const { return target_ ? target_->y() : owner_->y(
 int TSizeControl::TargetWidth() const { return target_ ? target_->width() : owner_->width(); }
 int TSizeControl::TargetHeight() const { return target_ ? target_->height() : owner_->height(); }
 
+void TSizeControl::ChangeTargetBounds(const std::function<void(QRect&)>& change, TMouseOp op) {
+  if (!target_) return;
+  QRect bounds = target_->geometry();
+  change(bounds);
+  target_->setGeometry(bounds);
+  UpdateTargetCoords(op);
+}
+
 void TSizeControl::SetTargetLeft(int left) {
-  if (!target_) return;
-  target_->move(left, target_->y());
-  UpdateTargetCoords(TMouseOp::moMoving);
+  ChangeTargetBounds([left](QRect& r) { r.moveLeft(left); }, TMouseOp::moMoving);
 }
-
 void TSizeControl::SetTargetTop(int top) {
-  if (!target_) return;
-  target_->move(target_->x(), top);
-  UpdateTargetCoords(TMouseOp::moMoving);
+  ChangeTargetBounds([top](QRect& r) { r.moveTop(top); }, TMouseOp::moMoving);
 }
-
 void TSizeControl::SetTargetWidth(int width) {
-  if (!target_) return;
-  target_->resize(width, target_->height());
-  UpdateTargetCoords(TMouseOp::moResizing);
+  ChangeTargetBounds([width](QRect& r) { r.setWidth(width); }, TMouseOp::moResizing);
 }
-
 void TSizeControl::SetTargetHeight(int height) {
-  if (!target_) return;
-  target_->resize(target_->width(), height);
-  UpdateTargetCoords(TMouseOp::moResizing);
+  ChangeTargetBounds([height](QRect& r) { r.setHeight(height); }, TMouseOp::moResizing);
 }
 
 TAlign TSizeControl::TargetAlign() const {

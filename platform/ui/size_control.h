@@ -115,6 +115,7 @@ class TSizeControl : public QWidget {
   void StepTab(bool forward);
   void Report(TMouseOp op, bool done, QRect rect);
   void PlaceOnTarget();
+  void ChangeTargetBounds(const std::function<void(QRect&)>& change, TMouseOp op);
 
   QWidget* owner_;
   QPointer<QWidget> parent_;     // the target's parent, or the form

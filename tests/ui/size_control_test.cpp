@@ -194,6 +194,22 @@ TEST_F(SizeControlTest, ArrowKeysMoveAndShiftResizes) {
   EXPECT_EQ(handles->geometry(), label1->geometry());
 }
 
+TEST_F(SizeControlTest, TargetBoundsAndAlignmentWrittenThroughTheHandles) {
+  handles->SetTargetLeft(30);
+  handles->SetTargetWidth(50);
+  EXPECT_EQ(label1->geometry(), QRect(30, 10, 50, 20));
+  EXPECT_EQ(handles->geometry(), label1->geometry());
+  EXPECT_EQ(moved, std::vector<QRect>{QRect(30, 10, 40, 20)});
+  EXPECT_EQ(resized, std::vector<QRect>{QRect(30, 10, 50, 20)});
+  // Aligned to the top, the target grows on its bottom edge only.
+  handles->SetTargetAlign(TAlign::alTop);
+  EXPECT_EQ(handles->TargetAlign(), TAlign::alTop);
+  Key(Qt::Key_Down, Qt::ShiftModifier);
+  Key(Qt::Key_Right, Qt::ShiftModifier);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(label1->geometry(), QRect(30, 10, 50, 21));
+}
+
 TEST_F(SizeControlTest, ControlsMadeAfterTheHandlesCanBePicked) {
   QLabel* late = MakeLabel(panel, "Label4", {60, 40, 30, 20});
   Click({80, 110});
