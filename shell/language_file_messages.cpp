@@ -264,6 +264,10 @@ constexpr MessageText kLiteralMessages[] = {
     {"SListaNomAsig", "Lista de nombres de asignaturas"},
     {"SListaGrup", "Lista de grupos"},
     {"SListaProf", "Lista de profesores"},
+    // printing: the views of the cell layout editor's caption besides the three headings
+    {"SProfes", "Profesores"},
+    {"SGrupos", "Grupos"},
+    {"SAulas", "Aulas"},
 };
 
 }  // namespace

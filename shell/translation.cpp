@@ -86,6 +86,12 @@ void ForEachCaption(QObject& parent,
 
 std::string FileKey(const QString& name) { return Utf8ToCp1252(name.toStdString()); }
 
+// A caption of several lines is one line of the file, its breaks written as backslash-n, as in
+// the message texts.
+const QString kFileBreak = QStringLiteral("\\n");
+QString FromFileLine(QString text) { return text.replace(kFileBreak, QStringLiteral("\n")); }
+QString ToFileLine(QString text) { return text.replace(QStringLiteral("\n"), kFileBreak); }
+
 }  // namespace
 
 void TranslateForm(QWidget& form, const std::filesystem::path& languageFilePath) {
@@ -94,7 +100,7 @@ void TranslateForm(QWidget& form, const std::filesystem::path& languageFilePath)
   const auto translated = [&](const QString& name) -> std::optional<QString> {
     const std::optional<std::string> value = file.Read(section, FileKey(name));
     if (!value) return std::nullopt;
-    return QString::fromStdString(Cp1252ToUtf8(*value));
+    return FromFileLine(QString::fromStdString(Cp1252ToUtf8(*value)));
   };
 
   if (const std::optional<QString> caption = translated(form.objectName()))
@@ -108,7 +114,7 @@ std::vector<SectionLine> TranslatableTexts(QWidget& form) {
   std::vector<SectionLine> texts{
       {form.objectName().toStdString(), form.windowTitle().toStdString()}};
   ForEachCaption(form, [&](QObject& component, const CaptionSlot& slot) {
-    texts.push_back({component.objectName().toStdString(), slot.Get().toStdString()});
+    texts.push_back({component.objectName().toStdString(), ToFileLine(slot.Get()).toStdString()});
   });
   return texts;
 }

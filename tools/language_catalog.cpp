@@ -33,6 +33,7 @@
 #include "solution/solution_frame.h"
 #include "printing/conf_imp_form.h"
 #include "printing/selec_imprimir_form.h"
+#include "printing/cell_layout_editor.h"
 #include "database/data_module.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
@@ -252,6 +253,11 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TFormSelecImprimir>(layout);
       },
       [](CatalogProgram&) { return std::make_unique<TFormConfImp>(); },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormConfCelda>(CellLayoutEditorContext{
+            program.LanguageSettings().Layout(CellLayoutView::OneTeacher), SolutionView::Teacher,
+            program.Model().Parameters.HoursPerDay, program.LanguageTexts(), {}});
+      },
   };
   return forms;
 }

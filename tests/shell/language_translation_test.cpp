@@ -161,6 +161,15 @@ TEST_F(TranslateFormTest, AMissingKeyKeepsTheTextAndAnEmptyValueBlanksIt) {
   EXPECT_EQ(sample.form.windowTitle(), "Built-in caption");
 }
 
+TEST_F(TranslateFormTest, ACaptionOfSeveralLinesIsOneLineOfTheFile) {
+  SampleForm sample("FormPrueba");
+  sample.label->setText("one\ntwo");
+  const std::vector<SectionLine> texts = TranslatableTexts(sample.form);
+  EXPECT_EQ(texts.at(1).Value, "one\\ntwo");
+  TranslateForm(sample.form, WriteLanguageFile("[Prueba]\r\nLabel1=uno\\ndos\r\n"));
+  EXPECT_EQ(sample.label->text(), "uno\ndos");
+}
+
 TEST_F(TranslateFormTest, AMissingFileKeepsEveryText) {
   SampleForm sample("FormPrueba");
   TranslateForm(sample.form, dir_ / "Missing.IDI");
