@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "model/messages.h"
+#include "platform/ui/sizing_rules.h"
 #include "platform/ui/size_control.h"
 #include "platform/ui/tag.h"
 #include "printing/cell_layout_editing.h"
@@ -277,6 +278,31 @@ TEST_F(CellLayoutEditorTest, HoursAndOptionsGoIntoTheLayoutOnOk) {
   EXPECT_EQ(layout.LineCount, 3);
   EXPECT_EQ(layout.RepeatInEveryCell, 1);
   EXPECT_EQ(layout.Draft, 1) << "carried through";
+}
+
+TEST_F(CellLayoutEditorTest, AnItemDraggedOffTheSelectedBandSnapsInTheDialogsGrid) {
+  CellLayout layout = ThreeItems();
+  TFormConfCelda& form = Open(layout);
+  ASSERT_EQ(form.SizeControl1->Target(), form.PanelCelda);
+  QWindow* window = form.windowHandle();
+  const QPoint band = form.PanelCelda->mapTo(&form, QPoint(0, 0));
+  // A press on an item inside the selected band picks the item and drags it.
+  QTest::mousePress(window, Qt::LeftButton, {}, band + QPoint(24, 12));
+  QApplication::processEvents();
+  EXPECT_EQ(form.SizeControl1->Target(), form.ItemLabel(0));
+  QTest::mouseMove(window, band + QPoint(30, 16));
+  QTest::mouseMove(window, band + QPoint(35, 19));
+  QTest::mouseRelease(window, Qt::LeftButton, {}, band + QPoint(35, 19));
+  QApplication::processEvents();
+  // Moved by (11, 7) to (15, 11): the edges go to even columns and rows of the dialog.
+  const int left = SnapToGrid(band.x() + 15, 2) - band.x();
+  const int top = SnapToGrid(band.y() + 11, 2) - band.y();
+  EXPECT_EQ(form.ItemLabel(0)->pos(), QPoint(left, top));
+  EXPECT_EQ((band.x() + form.ItemLabel(0)->x()) % 2, 0);
+  EXPECT_TRUE(form.BFuente->isEnabled()) << "an item is selected";
+  form.BOKClick();
+  EXPECT_EQ(layout.ItemRects[0].Left, left);
+  EXPECT_EQ(layout.ItemRects[0].Top, top);
 }
 
 TEST_F(CellLayoutEditorTest, ScreenshotWithThreeItemsAndOneSelected) {
