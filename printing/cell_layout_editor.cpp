@@ -257,6 +257,7 @@ void TFormConfCelda::LoadCellLayout(bool createLabels) {
   for (int slot = 0; slot < kCellItemSlots; ++slot) {
     if (createLabels) {
       QLabel* label = NamedComponent<QLabel>(PanelCelda, ("ItemLabel" + std::to_string(slot)).c_str());
+      MarkMadeAtRunTime(*label);
       label->setFrameShape(QFrame::Box);
       label->setAutoFillBackground(true);
       itemLabels_[slot] = label;

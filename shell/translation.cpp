@@ -15,6 +15,7 @@
 
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
+#include "platform/ui/named_component.h"
 #include "shell/translation_section.h"
 
 namespace zuriplan {
@@ -77,7 +78,7 @@ void ForEachCaption(QObject& parent,
   for (QObject* child : parent.children()) {
     const QString name = child->objectName();
     if (child->isWidgetType() && IsFormInstanceName(name.toStdString())) continue;
-    if (!name.isEmpty() && !IsQtInternalName(name)) {
+    if (!name.isEmpty() && !IsQtInternalName(name) && !MadeAtRunTime(*child)) {
       if (const std::optional<CaptionSlot> slot = CaptionOf(*child)) visit(*child, *slot);
     }
     ForEachCaption(*child, visit);

@@ -7,8 +7,9 @@
 // it (which has its own section), of these kinds: a QLabel showing text, a QPushButton, a
 // QCheckBox, a radio group (a QGroupBox owning the QButtonGroup of its items; only its title), a
 // QMenu (its title), a QAction, and a page of a QTabWidget (its tab text). Everything else keeps
-// its text: tool buttons, radio buttons, plain group boxes, panels, edits, grids and hints; the
-// frames translate their grid titles through message keys themselves.
+// its text: tool buttons, radio buttons, plain group boxes, panels, edits, grids and hints, and
+// components the form makes as it runs (named_component.h); the frames translate their grid
+// titles through message keys themselves.
 #pragma once
 
 #include <filesystem>

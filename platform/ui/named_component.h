@@ -15,4 +15,11 @@ Widget* NamedComponent(QWidget* parent, const char* name, Args&&... args) {
   return component;
 }
 
+// A component the form makes as it runs, named for the code that finds it: it has no caption of
+// the form's own, so translation leaves it alone and the language file does not list it.
+inline void MarkMadeAtRunTime(QObject& component) { component.setProperty("MadeAtRunTime", true); }
+inline bool MadeAtRunTime(const QObject& component) {
+  return component.property("MadeAtRunTime").toBool();
+}
+
 }  // namespace zuriplan

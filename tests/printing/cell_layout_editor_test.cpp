@@ -22,6 +22,7 @@
 #include "platform/ui/size_control.h"
 #include "platform/ui/tag.h"
 #include "printing/cell_layout_editing.h"
+#include "shell/translation.h"
 #include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
@@ -303,6 +304,13 @@ TEST_F(CellLayoutEditorTest, AnItemDraggedOffTheSelectedBandSnapsInTheDialogsGri
   form.BOKClick();
   EXPECT_EQ(layout.ItemRects[0].Left, left);
   EXPECT_EQ(layout.ItemRects[0].Top, top);
+}
+
+TEST_F(CellLayoutEditorTest, TheItemLabelsAreNoCaptionsOfTheLanguageFile) {
+  CellLayout layout = ThreeItems();
+  TFormConfCelda& form = Open(layout);
+  for (const SectionLine& line : TranslatableTexts(form))
+    EXPECT_NE(line.Value, "ASIG") << line.Key;
 }
 
 TEST_F(CellLayoutEditorTest, ScreenshotWithThreeItemsAndOneSelected) {

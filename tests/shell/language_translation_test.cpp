@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/named_component.h"
 #include "shell/translation.h"
 #include "shell/translation_section.h"
 #include "tests/shell/language_test_printing.h"
@@ -150,6 +151,10 @@ TEST_F(TranslateFormTest, ReplacesTheCaptionsOfTheKindsItHandles) {
   EXPECT_EQ(sample.edit->text(), "edit");
   EXPECT_EQ(sample.unnamed->text(), "unnamed");
   EXPECT_EQ(sample.dockedLabel->text(), "docked");  // the docked form has its own section
+
+  MarkMadeAtRunTime(*sample.label);
+  TranslateForm(sample.form, WriteLanguageFile("[Prueba]\r\nLabel1=otra\r\n"));
+  EXPECT_EQ(sample.label->text(), "etiqueta") << "made at run time";
 }
 
 TEST_F(TranslateFormTest, AMissingKeyKeepsTheTextAndAnEmptyValueBlanksIt) {
