@@ -154,18 +154,18 @@ void TFormConfCelda::BuildItemButtons() {
 }
 
 void TFormConfCelda::BuildControls() {
-  LNumLineas = Label(this, "LNumLineas", "Número de líneas:", {8, 218});
-  SpinNLin = SpinBox(this, "SpinNLin", {140, 214, 60, 24});
-  LMostrar = Label(this, "LMostrar", "Mostrar desde hora:", {8, 248});
-  SpinDesde = SpinBox(this, "SpinDesde", {140, 244, 60, 24});
-  LHasta = Label(this, "LHasta", "hasta hora:", {208, 248});
-  SpinHasta = SpinBox(this, "SpinHasta", {284, 244, 45, 24});
+  LNumLineas = Label(this, "LNumLineas", "Número de líneas:", {8, 216});
+  SpinNLin = SpinBox(this, "SpinNLin", {140, 212, 60, 24});
+  LMostrar = Label(this, "LMostrar", "Mostrar desde hora:", {8, 244});
+  SpinDesde = SpinBox(this, "SpinDesde", {140, 240, 60, 24});
+  LHasta = Label(this, "LHasta", "hasta hora:", {208, 244});
+  SpinHasta = SpinBox(this, "SpinHasta", {284, 240, 45, 24});
   // The last hour is never before the first.
   connect(SpinDesde, &QSpinBox::valueChanged, SpinHasta, &QSpinBox::setMinimum);
-  CBColor = CheckBox(this, "CBColor", "Ver en color", {8, 270});
-  CBAcumularGrupos = CheckBox(this, "CBAcumularGrupos", "Acumular grupos en una sola línea", {8, 290});
+  CBColor = CheckBox(this, "CBColor", "Ver en color", {8, 268});
+  CBAcumularGrupos = CheckBox(this, "CBAcumularGrupos", "Acumular grupos en una sola línea", {8, 288});
   CBRepEnCadaCelda = CheckBox(this, "CBRepEnCadaCelda",
-                              "Escribir en todas las celdas (en sesiones múltiples)", {8, 310});
+                              "Escribir en todas las celdas (en sesiones múltiples)", {8, 308});
   CBLineas = CheckBox(this, "CBLineas", "Dibujar líneas", {8, 340});
   CBBorrador = CheckBox(this, "CBBorrador", "Borrador", {8, 340});
   CBComentarios = CheckBox(this, "CBComentarios", "Añadir comentarios", {8, 340});
@@ -174,7 +174,7 @@ void TFormConfCelda::BuildControls() {
   for (QCheckBox* carried : {CBLineas, CBBorrador, CBComentarios, CBListaProf, CBUnoSolo})
     carried->hide();
 
-  LExplicacion = Label(this, "LExplicacion", kExplanation, {8, 336});
+  LExplicacion = Label(this, "LExplicacion", kExplanation, {8, 332});
 
   BFuente = Button(this, "BFuente", "&Fuente", {330, 266, 84, 26});
   FontCombo = NamedComponent<QFontComboBox>(this, "FontCombo");
@@ -183,9 +183,10 @@ void TFormConfCelda::BuildControls() {
   FontSizeCombo->setGeometry(589, 266, 57, 26);
   FontSizeCombo->setEditable(true);
   for (int size : kFontSizes) FontSizeCombo->addItem(QString::number(size));
-  BBorrar = Button(this, "BBorrar", "&Borrar elemento", {330, 298, 128, 26});
-  BDefecto = Button(this, "BDefecto", "&Volver a valores por defecto", {462, 298, 184, 26});
-  BFuenteTextos = Button(this, "BFuenteTextos", "&Fuente de los demás textos", {330, 330, 316, 26});
+  // Beside the longest option and the explanation's lines, which reach past the band.
+  BBorrar = Button(this, "BBorrar", "&Borrar elemento", {346, 298, 116, 26});
+  BDefecto = Button(this, "BDefecto", "&Volver a valores por defecto", {466, 298, 180, 26});
+  BFuenteTextos = Button(this, "BFuenteTextos", "&Fuente de los demás textos", {420, 330, 226, 26});
   BOK = Button(this, "BOK", "&OK", {466, 396, 85, 26});
   BCancelar = Button(this, "BCancelar", "&Cancelar", {561, 396, 85, 26});
   BOK->setDefault(true);

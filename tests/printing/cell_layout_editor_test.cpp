@@ -313,6 +313,33 @@ TEST_F(CellLayoutEditorTest, TheItemLabelsAreNoCaptionsOfTheLanguageFile) {
     EXPECT_NE(line.Value, "ASIG") << line.Key;
 }
 
+// The shown controls lie whole inside the dialog and none covers another; the handles are
+// meant to lie over the items.
+void ExpectNoneCutOrCovered(const TFormConfCelda& form) {
+  std::vector<const QWidget*> shown;
+  for (const QObject* child : form.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    if (widget == nullptr || widget->isHidden() || widget == form.SizeControl1) continue;
+    const QRect bounds = widget->geometry();
+    EXPECT_TRUE(form.rect().contains(bounds)) << widget->objectName().toStdString();
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget)) {
+      EXPECT_GE(bounds.width(), widget->sizeHint().width()) << widget->objectName().toStdString();
+      EXPECT_GE(bounds.height(), widget->sizeHint().height()) << widget->objectName().toStdString();
+    }
+    for (const QWidget* earlier : shown)
+      EXPECT_FALSE(bounds.intersects(earlier->geometry()))
+          << widget->objectName().toStdString() << " over " << earlier->objectName().toStdString();
+    shown.push_back(widget);
+  }
+}
+
+TEST_F(CellLayoutEditorTest, NoControlIsCutOrCoveredInAnyView) {
+  for (const SolutionView view : {SolutionView::Teacher, SolutionView::AllRooms}) {
+    CellLayout layout = ThreeItems();
+    ExpectNoneCutOrCovered(Open(layout, view));
+  }
+}
+
 TEST_F(CellLayoutEditorTest, ScreenshotWithThreeItemsAndOneSelected) {
   CellLayout layout = ThreeItems();
   TFormConfCelda& form = Open(layout, SolutionView::AllRooms);
