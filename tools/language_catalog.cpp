@@ -9,6 +9,7 @@
 
 #include "shell/backup_form.h"
 #include "shell/generation_form.h"
+#include "shell/idle_frame_host.h"
 #include "shell/combination_chooser_form.h"
 #include "shell/combination_moves_form.h"
 #include "shell/incidents_form.h"
@@ -128,34 +129,9 @@ class CatalogServices : public ShellServices {
   } checks_;
 };
 
-// The main window as a frame starts in it: nothing to show, hide or regenerate.
-class CatalogFrameHost : public FrameHost {
- public:
-  void MakeCurrentSolutionFrame(int) override {}
-  SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
-  bool OtherSolutionFramesOpen(int) const override { return false; }
-  void HideDataFrameFindWindow() override {}
-  void UpdateCaption() override {}
-  void EnterDataFrame() override {}
-  void ShowSolutionPageButtons(bool, bool) override {}
-  void ShowReportEditButtons(bool) override {}
-  void HideOtherToolWindows() override {}
-  SessionInfoPanel* SessionInfo() override { return nullptr; }
-  SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
-  int RegenerateSolution() override { return 0; }
-  void AdjustPanels() override {}
-  void SyncSolutionFrame() override {}
-  SolutionFrameCommands* MarcoSoluc() const override { return nullptr; }
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
-  void DataFrameActivated() override {}
-  void EnablePlacementCommands(bool) override {}
-  void EnableSolutionOnlyLayout(bool) override {}
-  void TranslateFrame(QWidget&) override {}
-};
-
 // A solution frame over the work tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
-  static CatalogFrameHost window;
+  static IdleFrameHost window;
   static const DialogTexts widgetTexts;
   static std::unique_ptr<TDataMod> dataMod;
   dataMod = std::make_unique<TDataMod>(program.ProgramFolder());

@@ -10,29 +10,16 @@
 #include "database/error_panels.h"
 #include "dataentry/data_entry_frame.h"
 #include "platform/ui/dialog_texts.h"
-#include "shell/frame_host.h"
+#include "shell/idle_frame_host.h"
 #include "tests/database/small_school_fixture.h"
 
 namespace zuriplan::testing {
 
-class FakeFrameHost : public FrameHost, public ErrorPanels {
+class FakeFrameHost : public IdleFrameHost, public ErrorPanels {
  public:
-  void MakeCurrentSolutionFrame(int) override {}
-  SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
-  bool OtherSolutionFramesOpen(int) const override { return false; }
-  void HideDataFrameFindWindow() override {}
-  void EnterDataFrame() override {}
-  void ShowSolutionPageButtons(bool, bool) override {}
-  void ShowReportEditButtons(bool) override {}
-  void HideOtherToolWindows() override {}
-  SessionInfoPanel* SessionInfo() override { return nullptr; }
-  SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
-  int RegenerateSolution() override { return 0; }
   void UpdateCaption() override { Calls.emplace_back("UpdateCaption"); }
   void AdjustPanels() override { Calls.emplace_back("AdjustPanels"); }
   void SyncSolutionFrame() override { Calls.emplace_back("SyncSolutionFrame"); }
-  SolutionFrameCommands* MarcoSoluc() const override { return nullptr; }
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
   void DataFrameActivated() override { Calls.emplace_back("DataFrameActivated"); }
   void EnablePlacementCommands(bool enabled) override { PlacementEnabled = enabled; }
   void EnableSolutionOnlyLayout(bool enabled) override { SolutionOnlyLayout = enabled; }
