@@ -1,7 +1,6 @@
 #include "database/detail_view.h"
 
-#include "database/row_walk.h"
-#include "database/transfer_fields.h"
+#include "database/view_numbering.h"
 #include "platform/dbf/row_filter.h"
 
 namespace zuriplan {
@@ -13,19 +12,6 @@ dbf::RowFilter NoRow(dbf::Table& table, const std::string& field) {
   return dbf::RowFilter::Equals(field, std::string(static_cast<std::size_t>(width) + 1, '#'));
 }
 
-void NumberRows(dbf::Table& table) {
-  TableRowWalk walk(table);
-  int n = 0;
-  walk.VisitRows([&] {
-    const dbf::Field number = table.FieldByName("N");
-    if (ReadWhole(number) == ++n) return;
-    table.Edit();
-    WriteSmallInt(number, n);
-  });
-  walk.Finish();
-  table.First();
-}
-
 }  // namespace
 
 void ShowDetailRows(dbf::Table& detail, const std::string& field,
@@ -34,7 +20,8 @@ void ShowDetailRows(dbf::Table& detail, const std::string& field,
   detail.SetFiltered(false);
   detail.SetFilter(value ? dbf::RowFilter::Equals(field, *value) : NoRow(detail, field));
   detail.SetFiltered(true);
-  NumberRows(detail);
+  NumberViewRows(detail);
+  detail.First();
 }
 
 }  // namespace zuriplan

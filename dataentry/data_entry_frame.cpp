@@ -21,11 +21,13 @@
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
+#include "dataentry/find_form.h"
 #include "shell/frame_host.h"
 
 namespace zuriplan {
 
 int SavedAssignmentN = -1;
+std::string AssignmentSortField;
 
 TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidget* parent)
     : QWidget(parent),
@@ -48,6 +50,7 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  delete FormBuscar;
   for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;
 }
 
@@ -89,6 +92,7 @@ void TMarcoDatos::FormCreate(int fromTables) {
   window_.AdjustPanels();
   ShowPage(DataEntryPage::TabNomAsg);
   model_.Flags.ChecksEnabled = 1;
+  ApplyLanguageLabels();
   window_.UpdateCaption();
 }
 
@@ -167,16 +171,7 @@ void TMarcoDatos::BuildWidgets() {
   for (const EntityPageLayout& entity : EntityPageLayouts()) BuildEntityPage(entity);
   AddPage(DataEntryPage::TabPGA, "TabPGA", "Pr/Gr/As");
   QWidget* assignments = AddPage(DataEntryPage::TabAsig, "TabAsig", "Asignaturas");
-  auto* boxes = new QHBoxLayout;
-  const char* boxNames[] = {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro",
-                            "CBConexFiltro"};
-  for (int i = 0; i < 5; ++i) {
-    filterBoxes_[i] = new QComboBox(assignments);
-    filterBoxes_[i]->setObjectName(boxNames[i]);
-    filterBoxes_[i]->setEditable(true);
-    boxes->addWidget(filterBoxes_[i]);
-  }
-  static_cast<QVBoxLayout*>(assignments->layout())->addLayout(boxes);
+  BuildFilterControls(assignments);
   AddGrid(assignments, "DBGridAsig", dataMod_.TablaAsig, DataEntryGrid::DBGridAsig);
   AddGrid(AddPage(DataEntryPage::TabAsigProf, "TabAsigProf", "Asig. de prof."),
           "DBGridAsigDeProf", dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);

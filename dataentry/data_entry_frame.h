@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "database/change_handlers.h"
@@ -24,6 +25,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
 class QTabWidget;
+class QToolButton;
 
 namespace zuriplan {
 
@@ -32,6 +34,7 @@ class DataGrid;
 class DataNavigator;
 class FieldEdit;
 class FrameHost;
+class TFormBuscar;
 struct DialogTexts;
 struct EntityPageLayout;
 
@@ -43,7 +46,7 @@ struct DataEntryContext {
   const Messages& Texts;
   DataChecks& Checks;
   FrameHost& Window;
-  const DialogTexts& WidgetTexts;
+  DialogTexts& WidgetTexts;  // re-texted by the frame's labels
   ExecDialogFunction Exec;
   const Settings& ProgramSettings;
 };
@@ -120,6 +123,11 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void DBGridAsigEstructCellChanged();
   // A typed double quote becomes the half sign.
   static bool wwDBEditSesionesKeyPress(QChar& character);
+  // The find window's caption names the current grid's current column.
+  void UpdateFindCaption();
+  // The assignments tab's filter boxes changed: their filter applies with the filter dialog's,
+  // and the lines shown are numbered from 1.
+  void CBFiltroChange();
 
   bool StructureChanged() const { return structureChanged_; }
   DataGrid* Grid(DataEntryGrid grid) const;
@@ -148,6 +156,15 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void ShowEntityTab(ResourceKind kind);
   void TabAsigShow();
   void RefillFilterBoxes();
+  // The parts of ApplyLanguageLabels: the grids' column titles, the shared widgets' dialog
+  // texts, and what the general parameters show.
+  void ApplyColumnTitles();
+  void ApplyDialogTexts();
+  void ApplyOptionVisibility();
+  // The filter boxes and the filter dialog's button above the all-lines grid.
+  void BuildFilterControls(QWidget* page);
+  // The table of all lines shows what the filter dialog's criteria and the boxes both let through.
+  void SetAssignmentTableFilter();
   void TabAsigProfShow();
   void TabConexShow();
   void TabComentShow();
@@ -163,7 +180,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   const Messages& messages_;
   DataChecks& checks_;
   FrameHost& window_;
-  const DialogTexts& widgetTexts_;
+  DialogTexts& widgetTexts_;
   ExecDialogFunction exec_;
   const Settings& settings_;
   CheckContext checkContext_;
@@ -180,6 +197,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   bool languageApplied_ = false;
   bool changingPage_ = false;  // a direct page change runs the show handler only
   std::vector<dbf::FilterCriterion> assignmentCriteria_;
+  dbf::RowFilter boxFilter_;
+  bool assignmentFilterLifted_ = false;  // the transfer reads every line
 
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
@@ -189,9 +208,13 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   std::array<QComboBox*, 5> filterBoxes_{};
   QListWidget* LBAsigProf = nullptr;
   QPlainTextEdit* MemoComent = nullptr;
+  QToolButton* DBGridAsigIButton = nullptr;
+  QPointer<TFormBuscar> FormBuscar;  // over the main window; made on first use
 };
 
 // N of the current assignment line when the assignments tab was last left; -1 at start.
 extern int SavedAssignmentN;
+// The index the all-lines grid was last ordered by; empty: "ASIG".
+extern std::string AssignmentSortField;
 
 }  // namespace zuriplan

@@ -4,7 +4,6 @@
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/entity_pages.h"
-#include "platform/dbf/row_filter.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "shell/frame_host.h"
@@ -43,6 +42,7 @@ bool TMarcoDatos::DataSourcesUpdateData(dbf::Table& table) {
 void TMarcoDatos::DBGridAsigCellChanged() {
   if (currentTable_ == &dataMod_.TablaAsig) {
     RefreshPrefPanel();
+    UpdateFindCaption();
     ReplaceDotSubject(dataMod_.TablaAsig);
   }
   if (currentTable_ != nullptr && currentTable_->Active() && !currentTable_->IsEmpty())
@@ -78,16 +78,6 @@ void TMarcoDatos::RepaintNavigator(ResourceKind kind) {
     navigator->RepaintNow();
 }
 
-std::vector<dbf::FilterCriterion> TMarcoDatos::AssignmentFilterCriteria() {
-  return assignmentCriteria_;
-}
-
-void TMarcoDatos::ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) {
-  assignmentCriteria_ = std::move(criteria);
-  dataMod_.TablaAsig.SetFilter(dbf::CriteriaFilter(assignmentCriteria_));
-  dataMod_.TablaAsig.SetFiltered(!assignmentCriteria_.empty());
-}
-
 void TMarcoDatos::ShowConnectionGrid(bool) {}
 
 void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
@@ -96,10 +86,7 @@ std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
   return window_.OpenSolutionFrames();
 }
 
-// The side panels, the labels, the line commands and the find window come with their own work.
-void TMarcoDatos::ApplyLanguageLabels() {}
-void TMarcoDatos::HideFindWindow() {}
-void TMarcoDatos::MBuscarClick() {}
+// The side panels and the line commands come with their own work.
 void TMarcoDatos::CutRows() {}
 void TMarcoDatos::CopyRows() {}
 void TMarcoDatos::PasteRows() {}
@@ -107,7 +94,6 @@ void TMarcoDatos::DeleteRows() {}
 void TMarcoDatos::InsertLine() {}
 void TMarcoDatos::SuppressLine() {}
 void TMarcoDatos::RecoverLine() {}
-void TMarcoDatos::ShowAssignmentFilterDialog() {}
 void TMarcoDatos::ShowPrefPanel() {}
 void TMarcoDatos::RefreshPrefPanel() {}
 void TMarcoDatos::ShowSubjectColourPanel() {}

@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "database/check_assignments.h"
 #include "database/check_data.h"
@@ -106,6 +107,8 @@ void TMarcoDatos::TabAsigShow() {
   currentGrid_ = DataEntryGrid::DBGridAsig;
   if (lines.IsEmpty()) lines.Append();
   RefillFilterBoxes();
+  DBGridAsigIButton->setEnabled(!assignmentCriteria_.empty());
+  CBFiltroChange();
   Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
 }
 

@@ -36,6 +36,7 @@
 #include "printing/selec_imprimir_form.h"
 #include "printing/cell_layout_editor.h"
 #include "database/data_module.h"
+#include "dataentry/find_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
@@ -233,6 +234,13 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TFormConfCelda>(CellLayoutEditorContext{
             program.LanguageSettings().Layout(CellLayoutView::OneTeacher), SolutionView::Teacher,
             program.Model().Parameters.HoursPerDay, program.LanguageTexts(), {}});
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormBuscar>(
+            FindFormContext{program.LanguageHost(), program.LanguageTexts(),
+                            [] { return static_cast<dbf::Table*>(nullptr); },
+                            [] { return std::string(); }},
+            nullptr);
       },
   };
   return forms;

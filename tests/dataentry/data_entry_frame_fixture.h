@@ -51,8 +51,8 @@ class DataEntryFrameTest : public SmallSchoolTest {
 
   TMarcoDatos& MakeFrame(int fromTables) {
     const DataEntryContext context{
-        model, dataMod, host, messages, dataChecks, window, texts, [](QDialog&) { return 0; },
-        settings};
+        model,  dataMod, host, messages, dataChecks, window, texts,
+        [this](QDialog& dialog) { return execDialog(dialog); }, settings};
     frame_ = std::make_unique<TMarcoDatos>(context, fromTables);
     return *frame_;
   }
@@ -66,6 +66,8 @@ class DataEntryFrameTest : public SmallSchoolTest {
     host.Answers.clear();
   }
 
+  // How the modal dialogs the frame runs are answered; none is shown.
+  ExecDialogFunction execDialog = [](QDialog&) { return 0; };
   FakeFrameHost window;
   DialogTexts texts;
   Settings settings;

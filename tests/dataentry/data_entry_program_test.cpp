@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QSplitter>
 #include <filesystem>
 #include <string>
@@ -10,6 +11,7 @@
 #include "database/data_module.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/lookups.h"
+#include "platform/text/cp1252.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
@@ -75,6 +77,31 @@ TEST_F(DataEntryProgramTest, AnEditInTheFrameSurvivesSavingAndOpeningAgain) {
   EXPECT_NE(FindResourceByAbbrev(form.Model().Teachers, "ZQX", -1), kNone);
   EXPECT_EQ(FindResourceByAbbrev(form.Model().Teachers, old, -1), kNone);
   EXPECT_TRUE(dataMod.TablaAsig.Locate("PROF", dbf::Value(std::string("ZQX"))));
+}
+
+TEST_F(DataEntryProgramTest, TheLinesOfOneSubjectShowWithTheFindingsBelow) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ChangePage(DataEntryPage::TabAsig);
+  dbf::Table& lines = dataMod.TablaAsig;
+  lines.First();
+  const std::string subject = Cp1252ToUtf8(lines.FieldByName("ASIG").AsString());
+  // A teacher nobody knows is a finding once the lines are checked.
+  lines.Edit();
+  lines.FieldByName("PROF").SetString("ZQX");
+  lines.Post();
+  frame->LeaveCurrentTab();
+  EXPECT_EQ(form.Model().Flags.ErrorsFound, 1);
+  const int allLines = lines.RecordCount();
+  frame->findChild<QComboBox*>("CBAsigFiltro")->setCurrentText(QString::fromStdString(subject));
+  EXPECT_LT(lines.RecordCount(), allLines);
+  EXPECT_EQ(lines.FieldByName("ASIG").AsString(), Utf8ToCp1252(subject));
+
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  SaveScreenshot(form, "data_entry_frame_filtered");
+  auto* split = frame->findChild<QSplitter*>("SplitErrores");
+  EXPECT_GT(split->sizes().back(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,155 @@
+#include "dataentry/find_form.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "model/messages.h"
+#include "platform/text/cp1252.h"
+#include "platform/ui/field_text.h"
+#include "platform/ui/host.h"
+
+namespace zuriplan {
+
+TFormBuscar::TFormBuscar(FindFormContext context, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+      context_(std::move(context)) {
+  setObjectName("FormBuscar");
+  setWindowTitle(QStringLiteral("Buscar"));
+  setModal(false);
+  BuildComponents();
+}
+
+void TFormBuscar::BuildComponents() {
+  auto* layout = new QVBoxLayout(this);
+  auto* texts = new QGridLayout;
+  LBuscar = new QLabel(QStringLiteral("Buscar:"), this);
+  LBuscar->setObjectName("LBuscar");
+  TextoBuscar = new QLineEdit(this);
+  TextoBuscar->setObjectName("TextoBuscar");
+  LBuscar->setBuddy(TextoBuscar);
+  LReemplazar = new QLabel(QStringLiteral("Reemplazar:"), this);
+  LReemplazar->setObjectName("LReemplazar");
+  TextoReemplazar = new QLineEdit(this);
+  TextoReemplazar->setObjectName("TextoReemplazar");
+  LReemplazar->setBuddy(TextoReemplazar);
+  texts->addWidget(LBuscar, 0, 0);
+  texts->addWidget(TextoBuscar, 0, 1);
+  texts->addWidget(LReemplazar, 1, 0);
+  texts->addWidget(TextoReemplazar, 1, 1);
+  layout->addLayout(texts);
+
+  auto* options = new QHBoxLayout;
+  auto* direction = new QGroupBox(QStringLiteral("Dirección"), this);
+  direction->setObjectName("RBDireccion");
+  auto* items = new QButtonGroup(direction);
+  auto* itemsLayout = new QGridLayout(direction);
+  forward_ = new QRadioButton(QStringLiteral("Adelante"), direction);
+  backward_ = new QRadioButton(QStringLiteral("Atrás"), direction);
+  forward_->setObjectName("RBAdelante");
+  backward_->setObjectName("RBAtras");
+  items->addButton(forward_, 0);
+  items->addButton(backward_, 1);
+  forward_->setChecked(true);
+  // The two pictures of the directions; they do nothing.
+  const Qt::ArrowType arrows[] = {Qt::DownArrow, Qt::UpArrow};
+  QRadioButton* itemButtons[] = {forward_, backward_};
+  for (int row = 0; row < 2; ++row) {
+    auto* picture = new QToolButton(direction);
+    picture->setArrowType(arrows[row]);
+    picture->setAutoRaise(true);
+    picture->setFocusPolicy(Qt::NoFocus);
+    itemsLayout->addWidget(picture, row, 0);
+    itemsLayout->addWidget(itemButtons[row], row, 1);
+  }
+  options->addWidget(direction);
+  auto* checks = new QVBoxLayout;
+  CBPalabraCompleta = new QCheckBox(QStringLiteral("Palabra completa"), this);
+  CBPalabraCompleta->setObjectName("CBPalabraCompleta");
+  CBMayoMin = new QCheckBox(QStringLiteral("Mayúsculas o minúsculas"), this);
+  CBMayoMin->setObjectName("CBMayoMin");
+  CBMayoMin->setChecked(true);
+  checks->addWidget(CBPalabraCompleta);
+  checks->addWidget(CBMayoMin);
+  checks->addStretch();
+  options->addLayout(checks);
+  layout->addLayout(options);
+
+  auto* buttons = new QHBoxLayout;
+  BBusca = new QPushButton(QStringLiteral("&Buscar"), this);
+  BBusca->setObjectName("BBusca");
+  BBusca->setDefault(true);
+  BReemplazar = new QPushButton(QStringLiteral("&Reemplazar"), this);
+  BReemplazar->setObjectName("BReemplazar");
+  BReemplazaTodo = new QPushButton(QStringLiteral("Reemplazar &todo"), this);
+  BReemplazaTodo->setObjectName("BReemplazaTodo");
+  for (QPushButton* button : {BBusca, BReemplazar, BReemplazaTodo}) buttons->addWidget(button);
+  layout->addLayout(buttons);
+  connect(BBusca, &QPushButton::clicked, this, [this] { BBuscaClick(); });
+  connect(BReemplazar, &QPushButton::clicked, this, [this] { BReemplazarClick(); });
+  connect(BReemplazaTodo, &QPushButton::clicked, this, [this] { ReemplazaTodo0Click(); });
+}
+
+SearchOptions TFormBuscar::Options() const {
+  return {CBMayoMin->isChecked(), CBPalabraCompleta->isChecked(), backward_->isChecked()};
+}
+
+void TFormBuscar::BBuscaClick() {
+  dbf::Table* table = context_.Table();
+  const std::string field = context_.Field();
+  if (table == nullptr || field.empty()) return;
+  if (!FindNext(*table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options()))
+    context_.UserHost.ShowMessage(
+        MessageCaption::Attention,
+        context_.Texts.LoadMessage("SFinalLista", "Se ha llegado al final de la lista"),
+        MessageIcon::None, MessageButtons::Ok);
+}
+
+bool TFormBuscar::WriteReplacement(dbf::Table& table, const std::string& field) {
+  if (WriteFieldText(table, field, TextoReemplazar->text())) return true;
+  context_.UserHost.ShowMessage(
+      MessageCaption::Attention,
+      context_.Texts.FormatMessage("SValorNoValido", "'%s' no es un valor válido para %s",
+                                   TextoReemplazar->text().toStdString(), field),
+      MessageIcon::Exclamation, MessageButtons::Ok);
+  return false;
+}
+
+void TFormBuscar::BReemplazarClick() {
+  dbf::Table* table = context_.Table();
+  const std::string field = context_.Field();
+  if (table == nullptr || field.empty() || table->IsEmpty()) return;
+  // The row is written when it is left, as a typed cell is.
+  WriteReplacement(*table, field);
+}
+
+void TFormBuscar::ReemplazaTodo0Click() {
+  dbf::Table* table = context_.Table();
+  const std::string field = context_.Field();
+  if (table == nullptr || field.empty()) return;
+  const std::vector<dbf::Bookmark> rows = MatchingRowsAhead(
+      *table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options());
+  for (const dbf::Bookmark& row : rows) {
+    if (!table->GotoBookmark(row)) continue;
+    if (!WriteReplacement(*table, field)) return;
+    table->Post();
+  }
+}
+
+void TFormBuscar::FormClose() { hide(); }
+
+void TFormBuscar::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  FormClose();
+}
+
+}  // namespace zuriplan
