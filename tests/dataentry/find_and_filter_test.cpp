@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QToolButton>
@@ -113,6 +114,17 @@ TEST_F(FindAndFilterTest, TheFindWindowIsOneToolWindowThatClosingOnlyHides) {
   EXPECT_EQ(find.windowTitle(), QStringLiteral("Buscar Nº Alum"));
   frame->ChangePage(DataEntryPage::TabNomAsg);
   EXPECT_FALSE(find.isVisible());
+}
+
+TEST_F(FindAndFilterTest, TheFindWindowBelongsToTheMainWindowAndGoesWithTheFrame) {
+  QWidget mainWindow;
+  frame->setParent(&mainWindow);
+  frame->MBuscarClick();
+  QPointer<TFormBuscar> find = mainWindow.findChild<TFormBuscar*>("FormBuscar");
+  ASSERT_FALSE(find.isNull());
+  EXPECT_EQ(find->parentWidget(), &mainWindow);
+  frame_.reset();
+  EXPECT_TRUE(find.isNull());
 }
 
 TEST_F(FindAndFilterTest, FindGoesEitherWayAndSaysWhenTheListEnds) {
