@@ -105,10 +105,11 @@ void TMarcoDatos::TabAsigShow() {
   currentTable_ = &lines;
   masterTable_ = nullptr;
   currentGrid_ = DataEntryGrid::DBGridAsig;
-  if (lines.IsEmpty()) lines.Append();
   RefillFilterBoxes();
   DBGridAsigIButton->setEnabled(!assignmentCriteria_.empty());
   CBFiltroChange();
+  // After the lines are numbered, which would drop a row still untouched.
+  if (lines.IsEmpty()) lines.Append();
   Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
 }
 

@@ -114,6 +114,12 @@ TEST_F(FindAndFilterTest, TheFindWindowIsOneToolWindowThatClosingOnlyHides) {
   EXPECT_EQ(find.windowTitle(), QStringLiteral("Buscar Nº Alum"));
   frame->ChangePage(DataEntryPage::TabNomAsg);
   EXPECT_FALSE(find.isVisible());
+  // A tab without a grid gives its commands nothing to do.
+  frame->ChangePage(DataEntryPage::TabPGA);
+  Type(find, "TextoBuscar", "zzz");
+  find.BBuscaClick();
+  find.ReemplazaTodo0Click();
+  EXPECT_TRUE(host.Messages.empty());
 }
 
 TEST_F(FindAndFilterTest, TheFindWindowBelongsToTheMainWindowAndGoesWithTheFrame) {
@@ -307,6 +313,13 @@ TEST_F(FindAndFilterTest, FiltersSurviveReadingTheLinesWithNoLineLost) {
     EXPECT_EQ(Column(dataMod.TablaAsig, "ID"), c.Ids);
     EXPECT_EQ(frame->AssignmentFilterCriteria(), c.Criteria);
   }
+}
+
+TEST_F(FindAndFilterTest, AnEmptyLinesTabStillOffersARowToTypeInto) {
+  DeleteEveryRow(dataMod.TablaAsig);
+  frame->ChangePage(DataEntryPage::TabNomAsg);
+  frame->ChangePage(DataEntryPage::TabAsig);
+  EXPECT_EQ(dataMod.TablaAsig.State(), dbf::TableState::Insert);
 }
 
 TEST_F(FindAndFilterTest, Screenshot) {
