@@ -124,9 +124,9 @@ void TMarcoDatos::BuildEntityPage(const EntityPageLayout& layout) {
   dbf::Table& entities = EntityTableOf(dataMod_, layout.Kind);
   auto* form = new QFormLayout;
   for (const std::string& field : layout.Fields) {
-    auto* edit = new FieldEdit(entities, field, page);
+    QWidget* edit =
+        field == "DEPART" ? MakeDepartmentLookup(page) : new FieldEdit(entities, field, page);
     if (field == "ABREV") edit->setObjectName(layout.AbbrevEdit);
-    if (field == "DEPART") edit->setObjectName("wwDBLookupDepartProf");
     form->addRow(QString::fromStdString(field), edit);
   }
   auto* top = new QHBoxLayout;
@@ -200,6 +200,8 @@ void TMarcoDatos::BuildWidgets() {
   connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
     if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));
   });
+  InstallAssignmentLookups();
+  ConnectFocusHandlers();
 }
 
 void TMarcoDatos::resizeEvent(QResizeEvent* event) {

@@ -129,6 +129,13 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // and the lines shown are numbered from 1.
   void CBFiltroChange();
 
+  // After any button of an entity tab's navigator (a new row is the row hook's) the focus goes
+  // to the ABREV edit of that tab.
+  void wwDBNavigatorClick(ResourceKind kind);
+  // The focus leaves the subject names' tab: its row is posted and the look-ups' list copy
+  // shows it.
+  void TabNomAsgExit();
+
   bool StructureChanged() const { return structureChanged_; }
   DataGrid* Grid(DataEntryGrid grid) const;
 
@@ -141,6 +148,15 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QWidget* AddPage(DataEntryPage page, const char* name, const char* caption);
   DataGrid* AddGrid(QWidget* page, const char* name, dbf::Table& table, DataEntryGrid grid);
   void BuildEntityPage(const EntityPageLayout& layout);
+  // The look-up boxes: subject, group, teacher and room cells of the five assignment grids, and
+  // the teacher's department.
+  void InstallAssignmentLookups();
+  QWidget* MakeDepartmentLookup(QWidget* page);
+  // The tabs' and navigators' focus handlers.
+  void ConnectFocusHandlers();
+  // The tool windows of the info panel: connection distribution, subject colours, session
+  // information and preferences.
+  void HideToolWindows();
   void FormCreate(int fromTables);
   void OpenTables();
   void CapComment();

@@ -110,6 +110,7 @@ void TMarcoDatos::TabAsigShow() {
   CBFiltroChange();
   // After the lines are numbered, which would drop a row still untouched.
   if (lines.IsEmpty()) lines.Append();
+  HideToolWindows();
   Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
 }
 
@@ -139,6 +140,7 @@ void TMarcoDatos::RefillFilterBoxes() {
 void TMarcoDatos::TabAsigProfShow() {
   // The model is master here: the teacher assignments may have gained rows since they were
   // written.
+  HideToolWindows();
   transfer_.StoreTeacherAssignments();
   currentTable_ = &dataMod_.TablaAsigProf;
   masterTable_ = nullptr;
@@ -164,6 +166,8 @@ void TMarcoDatos::TabConexShow() {
 }
 
 void TMarcoDatos::TabComentShow() {
+  HideToolWindows();
+  window_.EnablePrinting(false);
   std::string memo = MemoLines(Cp1252ToUtf8(FieldText(model_.DataComment.data(),
                                                       model_.DataComment.size())));
   if (memo.ends_with('\n')) memo.pop_back();
@@ -175,6 +179,7 @@ std::string TMarcoDatos::CommentMemoText() {
 }
 
 void TMarcoDatos::PageControlChanging() {
+  window_.EnablePrinting(true);
   for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup,
                             &dataMod_.TablaAula})
     if (table->Active()) table->CheckBrowseMode();
@@ -185,6 +190,7 @@ void TMarcoDatos::PageControlChanging() {
   ResetErrorTable(dataMod_, model_);
   LeaveCurrentTab();
   window_.AdjustPanels();
+  window_.EnableSolutionOnlyLayout(model_.Flags.ErrorsFound == 0);
 }
 
 void TMarcoDatos::PageControlChange() {

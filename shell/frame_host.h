@@ -63,6 +63,9 @@ class FrameHost {
   virtual void EnableSolutionOnlyLayout(bool enabled) = 0;
   // Translates a frame from the language file in use, under its own section.
   virtual void TranslateFrame(QWidget& frame) = 0;
+  // The print button "SpeedButton9" and the item "MImprimir" enabled and the two font boxes
+  // shown, or all off while the data-entry frame shows its comment (nothing there prints).
+  virtual void EnablePrinting(bool enabled) = 0;
 };
 
 }  // namespace zuriplan

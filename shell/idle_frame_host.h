@@ -30,6 +30,7 @@ class IdleFrameHost : public FrameHost {
   void EnablePlacementCommands(bool) override {}
   void EnableSolutionOnlyLayout(bool) override {}
   void TranslateFrame(QWidget&) override {}
+  void EnablePrinting(bool) override {}
 };
 
 }  // namespace zuriplan

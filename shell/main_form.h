@@ -115,6 +115,7 @@ class TMainForm : public QMainWindow,
   void EnablePlacementCommands(bool enabled) override;
   void EnableSolutionOnlyLayout(bool enabled) override;
   void TranslateFrame(QWidget& frame) override;
+  void EnablePrinting(bool enabled) override;
   void SolutionFrameActivated(int slot);
 
   // What the frames ask of the window.

@@ -1,5 +1,7 @@
 // Docking the data-entry frame and the solution frames, following the active one, closing them.
 #include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,12 @@ void Dock(QWidget* frame, QWidget* panel) {
 
 bool Contains(const QWidget* frame, const QWidget* widget) {
   return frame != nullptr && widget != nullptr && (frame == widget || frame->isAncestorOf(widget));
+}
+
+// The print button and the menu item that print the active frame's page.
+void EnablePrintCommand(const QObject& form, bool enabled) {
+  if (auto* button = form.findChild<QWidget*>("SpeedButton9")) button->setEnabled(enabled);
+  if (auto* item = form.findChild<QAction*>("MImprimir")) item->setEnabled(enabled);
 }
 
 void CloseAndFree(const std::vector<QPointer<QWidget>>& frames) {
@@ -200,8 +208,13 @@ void TMainForm::ShowSolutionPageButtons(bool timetablePage, bool commentPage) {
   for (const char* name : kSessionButtons)
     if (auto* button = findChild<QWidget*>(name)) button->setVisible(timetablePage);
   ShowReportEditButtons(!commentPage);
-  if (auto* print = findChild<QWidget*>("SpeedButton9")) print->setEnabled(!commentPage);
-  if (auto* print = findChild<QAction*>("MImprimir")) print->setEnabled(!commentPage);
+  EnablePrintCommand(*this, !commentPage);
+}
+
+void TMainForm::EnablePrinting(bool enabled) {
+  EnablePrintCommand(*this, enabled);
+  OvcFontComboBox->setVisible(enabled);
+  OvcComboSizeFontBox->setVisible(enabled);
 }
 
 void TMainForm::ShowReportEditButtons(bool visible) {

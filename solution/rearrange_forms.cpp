@@ -35,12 +35,6 @@ QSpinBox* Spin(QWidget* parent, const char* name, int maximum) {
   return spin;
 }
 
-LookupSettings GroupLookup() {
-  LookupSettings settings;
-  settings.Columns = {{"ABREV", 4}, {"TURNO", 0}, {"NIVEL", 0}, {"CURSO", 0}, {"GRUPO", 0}};
-  return settings;
-}
-
 // The first 4 bytes of a box's text, trimmed, into a 5-byte field.
 void Take(const LookupCombo* box, char (&field)[5]) {
   const std::string bytes = Utf8ToCp1252(box->Text().toStdString());
@@ -92,7 +86,7 @@ void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const Exec
   LTexto->setWordWrap(true);
   wwDBLookupComboDlgProfes = new LookupCombo(dataMod_.TablaProfList, {}, dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgProfes->setObjectName("wwDBLookupComboDlgProfes");
-  wwDBLookupComboDlgGrupos = new LookupCombo(dataMod_.TablaGrupList, GroupLookup(), dialogTexts, exec, TabDiasHoras);
+  wwDBLookupComboDlgGrupos = new LookupCombo(dataMod_.TablaGrupList, GroupLookupSettings(), dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgGrupos->setObjectName("wwDBLookupComboDlgGrupos");
   wwDBLookupComboDlgAulas = new LookupCombo(dataMod_.TablaAulaList, {}, dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgAulas->setObjectName("wwDBLookupComboDlgAulas");
@@ -132,10 +126,10 @@ void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const E
     return box;
   };
   wwDBLookupComboDlgNomAsg1 = combo(dataMod_.TablaNomAsgList, {}, "wwDBLookupComboDlgNomAsg1");
-  wwDBLookupComboDlgGrupos1 = combo(dataMod_.TablaGrupList, GroupLookup(), "wwDBLookupComboDlgGrupos1");
+  wwDBLookupComboDlgGrupos1 = combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos1");
   wwDBLookupComboDlgProfes1 = combo(dataMod_.TablaProfList, {}, "wwDBLookupComboDlgProfes1");
   wwDBLookupComboDlgNomAsg2 = combo(dataMod_.TablaNomAsgList, {}, "wwDBLookupComboDlgNomAsg2");
-  wwDBLookupComboDlgGrupos2 = combo(dataMod_.TablaGrupList, GroupLookup(), "wwDBLookupComboDlgGrupos2");
+  wwDBLookupComboDlgGrupos2 = combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos2");
   wwDBLookupComboDlgProfes2 = combo(dataMod_.TablaProfList, {}, "wwDBLookupComboDlgProfes2");
   BOKProfes = Closing(this, "BOKProfes", "&OK", kSwapTeachers);
   BCancelarProfes = Closing(this, "BCancelarProfes", "Cancelar", kCancelled);

@@ -25,6 +25,12 @@ int KeyColumn(const LookupSettings& settings) {
 
 }  // namespace
 
+LookupSettings GroupLookupSettings() {
+  LookupSettings settings;
+  settings.Columns = {{"ABREV", 4}, {"TURNO", 0}, {"NIVEL", 0}, {"CURSO", 0}, {"GRUPO", 0}};
+  return settings;
+}
+
 LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& settings, const DialogTexts& texts,
                                        QWidget* parent)
     : QDialog(parent), list_(list), settings_(settings) {

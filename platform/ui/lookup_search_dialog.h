@@ -32,6 +32,9 @@ struct LookupSettings {
   std::string Caption{};  // UTF-8, such as the text of "SListaProf"
 };
 
+// What a look-up of the group list offers.
+LookupSettings GroupLookupSettings();
+
 class LookupSearchDialog : public QDialog {
   Q_OBJECT
 

@@ -1,21 +1,25 @@
 // The data-entry frame in the running program: the sample school opens in it, an edit made in
-// it is saved with the data set and is there when the file is opened again.
+// it is saved with the data set and is there when the file is opened again, and its timetable
+// is generated from it.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QSplitter>
 #include <filesystem>
 #include <string>
 
 #include "database/data_module.h"
 #include "dataentry/data_entry_frame.h"
+#include "model/grid_recount.h"
 #include "model/lookups.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
-#include "shell/program_services.h"
+#include "tests/support/pressing_services.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -38,7 +42,7 @@ class DataEntryProgramTest : public ::testing::Test {
   TempDir folder;
   std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
   TDataMod dataMod{folder.Path()};
-  ProgramServices services{dataMod};
+  PressingServices services{dataMod};
   ScriptedHost host;
   TMainForm form{services, folder.Path(), &host};
 };
@@ -102,6 +106,63 @@ TEST_F(DataEntryProgramTest, TheLinesOfOneSubjectShowWithTheFindingsBelow) {
   SaveScreenshot(form, "data_entry_frame_filtered");
   auto* split = frame->findChild<QSplitter*>("SplitErrores");
   EXPECT_GT(split->sizes().back(), 0);
+}
+
+TEST_F(DataEntryProgramTest, AllSessionsArePlacedFromTheFrameWithNoClashAndTheBackupWritten) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  frame->ChangePage(DataEntryPage::TabAsig);
+  const std::filesystem::path backup = folder.Path() / "RESPALDO.DAT";
+  ASSERT_FALSE(std::filesystem::exists(backup));
+  auto* item = form.findChild<QAction*>("MPonerTodas");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "&Todas las sesiones");
+  ASSERT_TRUE(item->isEnabled());
+  host.Answers.push_back(MessageResult::No);  // no data warnings
+
+  item->trigger();
+
+  ASSERT_FALSE(services.Shown.empty());
+  EXPECT_EQ(services.Shown.front(), "FormGenerar");
+  EXPECT_TRUE(services.ClosedByRun);
+  const TimetableModel& model = form.Model();
+  int sessions = 0;
+  int placed = 0;
+  for (int i = 0; i <= model.LastSession; ++i) {
+    if (model.Sessions[i].Assignment >= kAssignmentCapacity) continue;
+    ++sessions;
+    placed += model.Sessions[i].StartCell != -1 ? 1 : 0;
+  }
+  EXPECT_EQ(sessions, 920);
+  EXPECT_EQ(placed, 920);
+  const GridRecount recount = RecountGrids(model);
+  EXPECT_TRUE(recount.Clashes.empty()) << recount.Clashes.size();
+  EXPECT_TRUE(recount.Mismatches.empty()) << recount.Mismatches.size();
+  EXPECT_EQ(model.Flags.SolutionPresent, 1);
+  EXPECT_TRUE(std::filesystem::exists(backup));
+  EXPECT_GT(std::filesystem::file_size(backup), 0u);
+  ASSERT_NE(form.MarcoSoluc(), nullptr);
+  ShowAsOpened(form);
+  SaveScreenshot(form, "data_entry_generated_sample");
+}
+
+TEST_F(DataEntryProgramTest, TheCommentTabTurnsTheWindowsPrintingOff) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  auto* button = form.findChild<QWidget*>("SpeedButton9");
+  auto* print = form.findChild<QAction*>("MImprimir");
+  auto* fonts = form.findChild<QFontComboBox*>("OvcFontComboBox");
+  auto* sizes = form.findChild<QWidget*>("OvcComboSizeFontBox");
+  ShowAsOpened(form);
+  for (const bool comment : {true, false}) {
+    frame->ChangePage(comment ? DataEntryPage::TabComent : DataEntryPage::TabProfes);
+    EXPECT_EQ(button->isEnabled(), !comment);
+    EXPECT_EQ(print->isEnabled(), !comment);
+    EXPECT_EQ(fonts->isHidden(), comment);
+    EXPECT_EQ(sizes->isHidden(), comment);
+  }
 }
 
 }  // namespace

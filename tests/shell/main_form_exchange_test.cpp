@@ -1,17 +1,22 @@
 // The newer import from the main window's menu, with the real exchange over real work tables:
 // the window's side replaces the data set, asks for the general parameters and hands the
-// tables to the data-entry frame, which reads them into the model as the real frame will.
+// tables to the data-entry frame, which reads them into the model; once with recording services
+// standing in for the frames, once with the program's own services and frames.
 #include <QAction>
 
 #include "database/data_module.h"
 #include "database/program_folders.h"
 #include "database/recreate_work_tables.h"
 #include "database/table_transfer.h"
+#include "dataentry/data_entry_frame.h"
 #include "exchange/exchange_commands.h"
+#include "model/lookups.h"
 #include "platform/dbf/table_operations.h"
+#include "platform/ui/field_widgets.h"
 #include "shell/exchange_shell.h"
 #include "tests/database/table_transfer_fixture.h"
 #include "tests/shell/main_form_fixture.h"
+#include "tests/support/pressing_services.h"
 #include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
@@ -48,28 +53,30 @@ class ExchangeServices : public RecordingShellServices {
   std::unique_ptr<DataExchange> exchange;
 };
 
+// The partner's teachers in the exchange folder, written by the dBase layer.
+void WritePartnerTeachers(const std::filesystem::path& programFolder) {
+  const std::filesystem::path exchangeFolder = ExchangeFolder(programFolder);
+  std::filesystem::create_directories(exchangeFolder);
+  dbf::Session session;
+  session.SetDatabase("Partner", exchangeFolder);
+  dbf::CreateTable(session, "Partner", "proft.DBF",
+                   {dbf::FieldDef::Character("ABREV", 4), dbf::FieldDef::Character("NOMBRE", 40),
+                    dbf::FieldDef::Character("DEPART", 40)});
+  dbf::Table table(session);
+  table.SetDatabaseName("Partner");
+  table.SetTableName("proft.DBF");
+  table.Open();
+  for (const char* abbrev : {"ANA", "LUIS"}) {
+    table.Append();
+    table.FieldByName("ABREV").SetString(abbrev);
+    table.FieldByName("NOMBRE").SetString(std::string("Profesor ") + abbrev);
+    table.Post();
+  }
+}
+
 class MainFormExchangeTest : public ::testing::Test {
  protected:
-  // The partner's teachers in the exchange folder, written by the dBase layer.
-  void WriteTeachers() {
-    const std::filesystem::path exchangeFolder = ExchangeFolder(folder.Path());
-    std::filesystem::create_directories(exchangeFolder);
-    dbf::Session session;
-    session.SetDatabase("Partner", exchangeFolder);
-    dbf::CreateTable(session, "Partner", "proft.DBF",
-                     {dbf::FieldDef::Character("ABREV", 4), dbf::FieldDef::Character("NOMBRE", 40),
-                      dbf::FieldDef::Character("DEPART", 40)});
-    dbf::Table table(session);
-    table.SetDatabaseName("Partner");
-    table.SetTableName("proft.DBF");
-    table.Open();
-    for (const char* abbrev : {"ANA", "LUIS"}) {
-      table.Append();
-      table.FieldByName("ABREV").SetString(abbrev);
-      table.FieldByName("NOMBRE").SetString(std::string("Profesor ") + abbrev);
-      table.Post();
-    }
-  }
+  void WriteTeachers() { WritePartnerTeachers(folder.Path()); }
 
   TempDir folder;
   ExchangeServices services{folder.Path()};
@@ -120,6 +127,47 @@ TEST_F(MainFormExchangeTest, YesToTheSaveQuestionWritesThePreviousDataSetBeforeA
   EXPECT_EQ(services.Calls, (std::vector<std::string>{"WriteDataFile"}));
   EXPECT_EQ(services.WrittenPaths, (std::vector<std::string>{previous}));
   EXPECT_EQ(form->CurrentDataPath(), previous);  // Cancel left the data path as it was
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// The running program's services, the frames and the exchange real: only the dialogs are
+// answered at once.
+TEST(ProgramImportTest, TheNewerImportEndsWithTheDataFrameOnTheImportedTeachersAndTheSolutionFrame) {
+  TempDir folder;
+  TDataMod dataMod{folder.Path()};
+  PressingServices services{dataMod};
+  ScriptedHost host;
+  TMainForm form(services, folder.Path(), &host);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  WritePartnerTeachers(folder.Path());
+  host.Answers.push_back(MessageResult::Ok);  // the confirmation
+  host.Messages.clear();
+
+  form.findChild<QAction*>("MImportarDatosGestion0")->trigger();
+
+  EXPECT_TRUE(host.Answers.empty());
+  EXPECT_EQ(services.Shown, std::vector<std::string>{"FormParaGen"});
+  auto* frame = form.findChild<TMarcoDatos*>("MarcoDatos");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->parentWidget()->objectName(), "PanelDat");
+  EXPECT_TRUE(form.SlotInUse(0));
+  EXPECT_NE(form.MarcoSoluc(), nullptr);
+  EXPECT_EQ(form.Model().Teachers.InUse(), 2);
+  EXPECT_NE(FindResourceByAbbrev(form.Model().Teachers, "LUIS", -1), kNone);
+
+  frame->ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  EXPECT_EQ(frame->findChild<FieldEdit*>("wwDBEditAbrevProf")->text(), "ANA");
+  EXPECT_EQ(dataMod.TablaProf.RecordCount(), 2);
+  EXPECT_EQ(host.HourglassDepth, 0);
+  ShowAsOpened(form);
+  SaveScreenshot(form, "import_data_entry_frame");
 }
 
 }  // namespace

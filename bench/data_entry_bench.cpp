@@ -1,0 +1,156 @@
+// The data-entry frame over the sample school with its lines repeated up to the model's 6000:
+// leaving the assignments tab (every line read into the model and checked) and ordering the
+// all-lines grid by a title click (the view renumbered and every line read again and checked).
+// Prints the best and the median of several runs of each; goal: under 0.5 s.
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "database/check_assignments.h"
+#include "database/check_data.h"
+#include "database/data_module.h"
+#include "database/error_panels.h"
+#include "database/error_table.h"
+#include "database/recreate_work_tables.h"
+#include "database/table_transfer.h"
+#include "dataentry/data_entry_frame.h"
+#include "generation/headless_school.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/dialog_texts.h"
+#include "platform/ui/scripted_host.h"
+#include "shell/idle_frame_host.h"
+
+namespace fs = std::filesystem;
+using namespace zuriplan;
+
+namespace {
+
+constexpr int kRuns = 7;
+
+class BenchWindow : public IdleFrameHost, public ErrorPanels {
+ public:
+  void AdjustPanels() override {}
+};
+
+// The sample's lines again and again up to the capacity, each a line of its own outside any
+// connection.
+void RepeatLines(TimetableModel& model) {
+  const int original = model.AssignmentCount;
+  for (int slot = original; slot < kAssignmentCapacity; ++slot) {
+    Assignment line = model.Assignments[slot % original];
+    line.Id = slot;
+    line.ConnectionNumber = 0;
+    line.FlexConnectionNumber = 0;
+    line.ConnectionLevel = 0;
+    line.ConnectedPattern[0] = '\0';
+    model.Assignments[slot] = line;
+  }
+  model.AssignmentCount = kAssignmentCapacity;
+}
+
+// What a title click on the all-lines grid does, through the tables while the grid has none of
+// its own: the lines ordered by the field, N their position in that order, every line read
+// into the model again and checked.
+void OrderLinesByTitle(TDataMod& dataMod, TableTransfer& transfer, CheckContext& context,
+                       const std::string& field) {
+  dbf::Table& lines = dataMod.TablaAsig;
+  lines.SetIndexName(field);
+  lines.DisableControls();
+  dataMod.BulkWriting = true;
+  int n = 0;
+  for (lines.First(); !lines.Eof(); lines.Next()) {
+    lines.Edit();
+    lines.FieldByName("N").SetInteger(++n);
+    lines.Post();
+  }
+  dataMod.BulkWriting = false;
+  lines.EnableControls();
+  lines.SetIndexName("N");
+  ResetErrorTable(dataMod, context.Model);
+  transfer.LoadAssignments();
+  CheckAssignments(context);
+}
+
+struct Figures {
+  double Best;
+  double Median;
+};
+
+Figures Time(const std::function<void()>& prepare, const std::function<void()>& measured) {
+  std::vector<double> seconds;
+  for (int run = 0; run < kRuns; ++run) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    measured();
+    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(seconds.begin(), seconds.end());
+  return {seconds.front(), seconds[seconds.size() / 2]};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const fs::path folder =
+      fs::temp_directory_path() / ("zuriplan-data-entry-bench-" + std::to_string(std::random_device{}()));
+  fs::create_directories(folder / "school");
+  int result = 0;
+  try {
+    HeadlessSchool school(folder / "school");
+    const fs::path copy = folder / "EJEMPLO.DAT";
+    fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
+    if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
+    RepeatLines(school.Model);
+
+    TDataMod dataMod(folder);
+    ScriptedHost host;
+    if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+    BenchWindow window;
+    DialogTexts texts;
+    DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
+    TMarcoDatos frame(DataEntryContext{school.Model, dataMod, host, school.Texts, checks, window, texts,
+                                       [](QDialog&) { return 0; }, school.Options},
+                      0);
+    frame.ChangePage(DataEntryPage::TabAsig);
+    const int lines = dataMod.TablaAsig.RecordCount();
+
+    const Figures leaving = Time([&] { frame.ChangePage(DataEntryPage::TabAsig); },
+                                 [&] { frame.ChangePage(DataEntryPage::TabNomAsg); });
+    DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
+    TableTransfer transfer(school.Model, dataMod, host, school.Texts, checks, frame);
+    CheckContext context{school.Model, dataMod, school.Texts};
+    bool byProf = false;
+    const Figures titleClick = Time(
+        [&] {
+          if (frame.ActivePage() != DataEntryPage::TabAsig) frame.ChangePage(DataEntryPage::TabAsig);
+        },
+        [&] {
+          // Two columns in turn, so that every click reorders.
+          byProf = !byProf;
+          const std::string field = byProf ? "PROF" : "GRUP";
+          if (grid.OnTitleClick)
+            grid.OnTitleClick(field);
+          else
+            OrderLinesByTitle(dataMod, transfer, context, field);
+        });
+
+    std::printf("lines=%d findings=%d\n", lines, std::max(0, dataMod.TablaErrores.RecordCount() - 1));
+    std::printf("leaving TabAsig: best %.3f s, median %.3f s\n", leaving.Best, leaving.Median);
+    std::printf("title click on DBGridAsig: best %.3f s, median %.3f s\n", titleClick.Best, titleClick.Median);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bench_data_entry: %s\n", error.what());
+    result = 1;
+  }
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+  return result;
+}

@@ -1,0 +1,222 @@
+// The data-entry frame shown in a window on the small school: where its navigators and tabs put
+// the focus, its look-up boxes, and what it asks of the window's print commands and tool windows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "platform/text/cp1252.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/lookup_combo.h"
+#include "tests/dataentry/data_entry_frame_fixture.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class StatesFrameHost : public FakeFrameHost {
+ public:
+  void EnablePrinting(bool enabled) override { PrintingEnabled = enabled; }
+  void HideOtherToolWindows() override { ++ToolWindowsHidden; }
+  bool PrintingEnabled = true;
+  int ToolWindowsHidden = 0;
+};
+
+// The frame in a window beside an edit of the window's own, shown active.
+class DataEntryFocusTest : public DataEntryFrameTest {
+ protected:
+  TMarcoDatos& ShowFrame() {
+    const DataEntryContext context{model, dataMod, host, messages, dataChecks, states, texts,
+                                   [this](QDialog& dialog) {
+                                     DialogTitles.push_back(dialog.windowTitle().toStdString());
+                                     return 0;
+                                   },
+                                   settings};
+    shown = std::make_unique<TMarcoDatos>(context, 0);
+    auto* layout = new QVBoxLayout(&top);
+    layout->addWidget(shown.get());
+    outside = new QLineEdit(&top);
+    layout->addWidget(outside);
+    top.resize(1000, 700);
+    top.show();
+    top.activateWindow();
+    QApplication::processEvents();
+    return *shown;
+  }
+
+  static std::string FocusName() {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName().toStdString() : std::string();
+  }
+
+  // What the user does in a box: types text, then presses Enter.
+  static void TypeAndEnter(LookupCombo& box, const QString& text) {
+    box.Box()->lineEdit()->setText(text);
+    emit box.Box()->lineEdit()->textEdited(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box.Box(), &enter);
+  }
+
+  StatesFrameHost states;
+  std::vector<std::string> DialogTitles;
+  QWidget top;
+  QLineEdit* outside = nullptr;
+  std::unique_ptr<TMarcoDatos> shown;
+};
+
+TEST_F(DataEntryFocusTest, TheNavigatorsHandTheFocusToTheirTabsAbbreviationEdit) {
+  TMarcoDatos& frame = ShowFrame();
+  struct Case {
+    DataEntryPage Page;
+    const char* Navigator;
+    NavigatorButton Button;
+    const char* Focused;
+  };
+  const Case cases[] = {
+      {DataEntryPage::TabProfes, "wwDBNavigator1", NavigatorButton::Next, "wwDBEditAbrevProf"},
+      {DataEntryPage::TabGrupos, "wwDBNavigator2", NavigatorButton::Insert, "wwDBEditAbrevGrup"},
+      {DataEntryPage::TabAulas, "wwDBNavigator3", NavigatorButton::Insert, "wwDBEditAbrevAula"},
+  };
+  // Activation names the teachers whatever the tab shows: the groups' and rooms' navigators
+  // still focus their own tab's edit.
+  frame.FormActivate();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Navigator);
+    frame.ChangePage(c.Page);
+    outside->setFocus();
+    frame.findChild<DataNavigator*>(c.Navigator)->Click(c.Button);
+    QApplication::processEvents();
+    EXPECT_EQ(FocusName(), c.Focused);
+  }
+  EXPECT_EQ(dataMod.TablaProf.Position(), 1);
+}
+
+TEST_F(DataEntryFocusTest, LeavingTheSubjectNamesTabPostsTheRowAndListsIt) {
+  TMarcoDatos& frame = ShowFrame();
+  frame.Grid(DataEntryGrid::DBGridNomAsg)->setFocus();
+  dbf::Table& names = dataMod.TablaNomAsg;
+  ASSERT_TRUE(names.Append());
+  names.FieldByName("ABREV").SetString("FIS");
+  dataMod.TablaNomAsgList.Refresh();
+  ASSERT_FALSE(dataMod.TablaNomAsgList.Locate("ABREV", dbf::Value(std::string("FIS"))));
+
+  outside->setFocus();
+  QApplication::processEvents();
+
+  EXPECT_EQ(names.State(), dbf::TableState::Browse);
+  EXPECT_TRUE(dataMod.TablaNomAsgList.Locate("ABREV", dbf::Value(std::string("FIS"))));
+}
+
+TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
+  TMarcoDatos& frame = ShowFrame();
+  struct Case {
+    DataEntryPage Page;
+    bool Printing;
+    bool HidesToolWindows;
+  };
+  const Case cases[] = {
+      {DataEntryPage::TabComent, false, true},  {DataEntryPage::TabProfes, true, false},
+      {DataEntryPage::TabAsigProf, true, true}, {DataEntryPage::TabComent, false, true},
+      {DataEntryPage::TabAsig, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Page));
+    states.ToolWindowsHidden = 0;
+    frame.ChangePage(c.Page);
+    EXPECT_EQ(states.PrintingEnabled, c.Printing);
+    EXPECT_EQ(states.ToolWindowsHidden > 0, c.HidesToolWindows);
+    EXPECT_TRUE(states.SolutionOnlyLayout);  // no findings
+  }
+  // A finding left behind keeps "Ver solo Solución" off.
+  dataMod.TablaAsig.First();
+  dataMod.TablaAsig.Edit();
+  dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
+  dataMod.TablaAsig.Post();
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  EXPECT_EQ(model.Flags.ErrorsFound, 1);
+  EXPECT_FALSE(states.SolutionOnlyLayout);
+}
+
+TEST_F(DataEntryFocusTest, ATeachersDepartmentIsPickedFromTheDepartmentsTyped) {
+  TMarcoDatos& frame = ShowFrame();
+  frame.ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  auto* departments = frame.findChild<LookupCombo*>("wwDBLookupDepartProf");
+  ASSERT_NE(departments, nullptr);
+
+  TypeAndEnter(*departments, QString::fromUtf8("CIENCIAS NATURALES Y FÍSICA"));
+  dataMod.TablaProf.CheckBrowseMode();
+  EXPECT_EQ(Cp1252ToUtf8(dataMod.TablaProf.FieldByName("DEPART").AsString()),
+            "CIENCIAS NATURALES Y FÍSICA");
+  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kAna].Department)), "CIENCIAS NATURALES Y FÍSICA");
+
+  dataMod.TablaProf.Next();
+  EXPECT_EQ(departments->Text(), "");
+  departments->Box()->showPopup();
+  ASSERT_EQ(departments->Box()->count(), 1);
+  departments->Box()->hidePopup();
+  emit departments->Box()->activated(0);
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(departments->Box(), &enter);
+  dataMod.TablaProf.CheckBrowseMode();
+  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kLuis].Department)), "CIENCIAS NATURALES Y FÍSICA");
+}
+
+TEST_F(DataEntryFocusTest, TheAssignmentCellsPickTheirKeysFromTheLists) {
+  TMarcoDatos& frame = ShowFrame();
+  struct Case {
+    DataEntryPage Page;
+    DataEntryGrid Grid;
+    const char* Field;
+    const char* Box;
+    const char* Caption;
+    const char* Key;  // picked from the list; none: the search dialog only
+  };
+  const Case cases[] = {
+      {DataEntryPage::TabAsig, DataEntryGrid::DBGridAsig, "ASIG", "wwDBLookupComboDlgNomAsg",
+       "Lista de nombres de asignaturas", "LEN"},
+      {DataEntryPage::TabAsig, DataEntryGrid::DBGridAsig, "PROF", "wwDBLookupComboDlgProfes",
+       "Lista de profesores", "LUIS"},
+      {DataEntryPage::TabGrupos, DataEntryGrid::DBGridAsigGrup, "GRUP", "wwDBLookupComboDlgGrupos",
+       "Lista de grupos", ""},
+      {DataEntryPage::TabAulas, DataEntryGrid::DBGridAsigAula, "AULA", "wwDBLookupComboDlgAulas",
+       "Lista de aulas", ""},
+  };
+  frame.ChangePage(DataEntryPage::TabAsig);
+  ASSERT_TRUE(dataMod.TablaAsig.Locate("PROF", dbf::Value(std::string("ANA"))));
+  const int line = static_cast<int>(dataMod.TablaAsig.FieldByName("ID").AsInteger());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Field);
+    if (frame.ActivePage() != c.Page) frame.ChangePage(c.Page);
+    DataGrid* grid = frame.Grid(c.Grid);
+    grid->setFocus();
+    grid->SetCurrentField(c.Field);
+    grid->edit(grid->currentIndex());
+    auto* box = grid->viewport()->findChild<LookupCombo*>(c.Box);
+    ASSERT_NE(box, nullptr);
+    DialogTitles.clear();
+    box->OpenSearchDialog();
+    EXPECT_EQ(DialogTitles, std::vector<std::string>{c.Caption});
+    if (*c.Key == '\0') {
+      grid->closePersistentEditor(grid->currentIndex());
+      grid->setFocus();
+      continue;
+    }
+    const int item = box->Box()->findData(QString(c.Key));
+    ASSERT_GE(item, 0);
+    emit box->Box()->activated(item);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->Box(), &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->Table().FieldByName(c.Field).AsString(), c.Key);
+  }
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  EXPECT_EQ(FieldText(model.Assignments[line].SubjectAbbrev), "LEN");
+  EXPECT_EQ(FieldText(model.Assignments[line].TeacherAbbrev), "LUIS");
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
