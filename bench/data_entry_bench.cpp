@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
 
     std::printf("lines=%d findings=%d\n", lines, std::max(0, dataMod.TablaErrores.RecordCount() - 1));
     std::printf("leaving TabAsig: best %.3f s, median %.3f s\n", leaving.Best, leaving.Median);
-    std::printf("title click on DBGridAsig: best %.3f s, median %.3f s\n", titleClick.Best, titleClick.Median);
+    std::printf("%s: best %.3f s, median %.3f s\n",
+                grid.OnTitleClick ? "title click on DBGridAsig" : "ordering through the tables", titleClick.Best,
+                titleClick.Median);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_data_entry: %s\n", error.what());
     result = 1;

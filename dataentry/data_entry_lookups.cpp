@@ -1,5 +1,7 @@
 // The look-up boxes of the data-entry frame: the subject, group, teacher and room cells of the
 // assignment grids pick from the list copies, and the teacher's department from Depart.dbf.
+#include <QComboBox>
+
 #include "dataentry/data_entry_frame.h"
 #include "model/messages.h"
 #include "platform/ui/data_grid.h"
@@ -57,6 +59,7 @@ QWidget* TMarcoDatos::MakeDepartmentLookup(QWidget* page) {
   settings.Columns = {{"DEP", 0}};
   auto* box = new LookupCombo(dataMod_.TablaDepart, std::move(settings), widgetTexts_, exec_, page);
   box->setObjectName("wwDBLookupDepartProf");
+  box->Box()->setMinimumContentsLength(20);  // a department's name reads whole
   box->Bind(dataMod_.TablaProf, "DEPART");
   return box;
 }
