@@ -270,6 +270,7 @@ void TMarcoDatos::EnterFrame(bool placementAllowed) {
   }
   window_.DataFrameActivated();
   window_.EnablePlacementCommands(placementAllowed);
+  window_.EnablePrinting(page_ != DataEntryPage::TabComent);
 }
 
 void TMarcoDatos::FormActivate() {
@@ -322,9 +323,11 @@ void TMarcoDatos::PageControlExit() {
   window_.EnableSolutionOnlyLayout(model_.Flags.ErrorsFound == 0);
 }
 
+// The comment tab's "nothing to print" holds only while the frame is the active one.
 void TMarcoDatos::FormDeactivate() {
   LeaveCurrentTab();
   currentEntities_.reset();
+  window_.EnablePrinting(true);
 }
 
 }  // namespace zuriplan

@@ -130,7 +130,17 @@ TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
     EXPECT_EQ(states.ToolWindowsHidden > 0, c.HidesToolWindows);
     EXPECT_TRUE(states.SolutionOnlyLayout);  // no findings
   }
+  // Printing follows the active frame: on for another frame, off again back on the comment.
+  frame.ChangePage(DataEntryPage::TabComent);
+  frame.FormDeactivate();
+  EXPECT_TRUE(states.PrintingEnabled);
+  frame.FormActivate();
+  EXPECT_FALSE(states.PrintingEnabled);
+  frame.PageControlEnter();
+  EXPECT_FALSE(states.PrintingEnabled);
+
   // A finding left behind keeps "Ver solo Solución" off.
+  frame.ChangePage(DataEntryPage::TabAsig);
   dataMod.TablaAsig.First();
   dataMod.TablaAsig.Edit();
   dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
