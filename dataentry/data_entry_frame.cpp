@@ -201,6 +201,7 @@ void TMarcoDatos::BuildWidgets() {
     if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));
   });
   InstallAssignmentLookups();
+  SetNavigatorSearches();
   ConnectFocusHandlers();
 }
 

@@ -148,10 +148,12 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QWidget* AddPage(DataEntryPage page, const char* name, const char* caption);
   DataGrid* AddGrid(QWidget* page, const char* name, dbf::Table& table, DataEntryGrid grid);
   void BuildEntityPage(const EntityPageLayout& layout);
-  // The look-up boxes: subject, group, teacher and room cells of the five assignment grids, and
-  // the teacher's department.
+  // The look-up boxes: subject, group, teacher and room cells of the five assignment grids, the
+  // entity navigators' searches and the teacher's department.
   void InstallAssignmentLookups();
   QWidget* MakeDepartmentLookup(QWidget* page);
+  // The search dialogs' captions are read from the language file in use.
+  void SetNavigatorSearches();
   // The tabs' and navigators' focus handlers.
   void ConnectFocusHandlers();
   // The tool windows of the info panel: connection distribution, subject colours, session

@@ -1,10 +1,13 @@
 // The look-up boxes of the data-entry frame: the subject, group, teacher and room cells of the
-// assignment grids pick from the list copies, and the teacher's department from Depart.dbf.
+// assignment grids and the navigators' searches pick from the list copies, and the teacher's
+// department from Depart.dbf.
 #include <QComboBox>
 
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/entity_pages.h"
 #include "model/messages.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
 #include "platform/ui/lookup_combo.h"
 
 namespace zuriplan {
@@ -48,6 +51,26 @@ void TMarcoDatos::InstallAssignmentLookups() {
       return box;
     };
     for (DataEntryGrid grid : kAssignmentGrids) Grid(grid)->SetFieldEditor(lookup.Field, editor);
+  }
+}
+
+// The entity tabs' navigators search their tables' list copies by abbreviation.
+void TMarcoDatos::SetNavigatorSearches() {
+  struct Search {
+    ResourceKind Kind;
+    dbf::Table TDataMod::* List;
+    const char* CaptionKey;
+    const char* Caption;
+  };
+  const Search searches[] = {
+      {ResourceKind::Teacher, &TDataMod::TablaProfList, "SListaProf", "Lista de profesores"},
+      {ResourceKind::Group, &TDataMod::TablaGrupList, "SListaGrup", "Lista de grupos"},
+      {ResourceKind::Room, &TDataMod::TablaAulaList, "SListaAulas", "Lista de aulas"},
+  };
+  for (const Search& search : searches) {
+    LookupSettings settings = search.Kind == ResourceKind::Group ? GroupLookupSettings() : LookupSettings{};
+    settings.Caption = messages_.LoadMessage(search.CaptionKey, search.Caption);
+    findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)->SetSearch(dataMod_.*search.List, std::move(settings));
   }
 }
 

@@ -1,5 +1,6 @@
 // The data-entry frame shown in a window on the small school: where its navigators and tabs put
-// the focus, its look-up boxes, and what it asks of the window's print commands and tool windows.
+// the focus, its look-up boxes and searches, and what it asks of the window's print commands and
+// tool windows.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,11 +8,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/lookup_search_dialog.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 
 namespace zuriplan::testing {
@@ -32,7 +35,7 @@ class DataEntryFocusTest : public DataEntryFrameTest {
     const DataEntryContext context{model, dataMod, host, messages, dataChecks, states, texts,
                                    [this](QDialog& dialog) {
                                      DialogTitles.push_back(dialog.windowTitle().toStdString());
-                                     return 0;
+                                     return Answer(dialog);
                                    },
                                    settings};
     shown = std::make_unique<TMarcoDatos>(context, 0);
@@ -62,12 +65,13 @@ class DataEntryFocusTest : public DataEntryFrameTest {
 
   StatesFrameHost states;
   std::vector<std::string> DialogTitles;
+  std::function<int(QDialog&)> Answer = [](QDialog&) { return 0; };
   QWidget top;
   QLineEdit* outside = nullptr;
   std::unique_ptr<TMarcoDatos> shown;
 };
 
-TEST_F(DataEntryFocusTest, TheNavigatorsHandTheFocusToTheirTabsAbbreviationEdit) {
+TEST_F(DataEntryFocusTest, TheNavigatorsSearchAndHandTheFocusToTheirTabsAbbreviationEdit) {
   TMarcoDatos& frame = ShowFrame();
   struct Case {
     DataEntryPage Page;
@@ -92,6 +96,18 @@ TEST_F(DataEntryFocusTest, TheNavigatorsHandTheFocusToTheirTabsAbbreviationEdit)
     EXPECT_EQ(FocusName(), c.Focused);
   }
   EXPECT_EQ(dataMod.TablaProf.Position(), 1);
+
+  // The search finds a teacher in the list by its abbreviation.
+  frame.ChangePage(DataEntryPage::TabProfes);
+  dataMod.TablaProf.First();
+  Answer = [](QDialog& dialog) {
+    dynamic_cast<LookupSearchDialog&>(dialog).SelectKey("LUIS");
+    return int(QDialog::Accepted);
+  };
+  frame.findChild<DataNavigator*>("wwDBNavigator1")->Click(NavigatorButton::Search);
+  EXPECT_EQ(DialogTitles, std::vector<std::string>{"Lista de profesores"});
+  EXPECT_EQ(dataMod.TablaProf.FieldByName("ABREV").AsString(), "LUIS");
+  EXPECT_EQ(FocusName(), "wwDBEditAbrevProf");
 }
 
 TEST_F(DataEntryFocusTest, LeavingTheSubjectNamesTabPostsTheRowAndListsIt) {
