@@ -201,7 +201,6 @@ void TMarcoDatos::BuildWidgets() {
     if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));
   });
   InstallAssignmentLookups();
-  SetNavigatorSearches();
   ConnectFocusHandlers();
 }
 

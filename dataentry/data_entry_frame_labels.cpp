@@ -44,6 +44,7 @@ void TMarcoDatos::ApplyLanguageLabels() {
   dataMod_.BulkWriting = true;
   ApplyColumnTitles();
   ApplyDialogTexts();
+  SetNavigatorSearches();  // their search dialogs' captions
   ApplyOptionVisibility();
   for (DataGrid* grid : grids_)
     if (grid != nullptr) grid->ReadColumns();
