@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/availability_grid.h"
 #include "model/records.h"
 
 namespace zuriplan {
@@ -16,11 +17,14 @@ struct AvailabilityTexts {
   std::string Second;  // "CUAD2": cells 200 .. n - 1, empty when n is 200 or less
 };
 
-// The first cellsInUse (0..280) cells of the resource's grid, split over the two fields.
+// The first cellsInUse (0..280) cells of the grid, split over the two fields.
+AvailabilityTexts SplitAvailability(ConstGridCells grid, int cellsInUse);
 AvailabilityTexts SplitAvailability(const Resource& resource, int cellsInUse);
 
 // Puts the two texts back over the first cellsInUse cells; a cell that its text does not reach
 // is free ("."), and the cells from cellsInUse on are left as they are.
+void JoinAvailability(GridCells grid, int cellsInUse, std::string_view first,
+                      std::string_view second);
 void JoinAvailability(Resource& resource, int cellsInUse, std::string_view first,
                       std::string_view second);
 

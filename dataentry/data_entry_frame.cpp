@@ -177,7 +177,7 @@ void TMarcoDatos::BuildWidgets() {
           "DBGridAsigDeProf", dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);
   AddGrid(AddPage(DataEntryPage::TabConex, "TabConex", "Conex."), "DBGridConex",
           dataMod_.TablaAsigEstruct, DataEntryGrid::DBGridConex);
-  AddPage(DataEntryPage::TabResPref, "TabResPref", "Resumen de pref.");
+  BuildResPrefPage(AddPage(DataEntryPage::TabResPref, "TabResPref", "Resumen de pref."));
   QWidget* comment = AddPage(DataEntryPage::TabComent, "TabComent", "Coment.");
   comment->layout()->addWidget(
       new QLabel(QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));

@@ -17,6 +17,7 @@
 #include "database/row_hooks.h"
 #include "database/table_transfer.h"
 #include "dataentry/data_entry_commands.h"
+#include "dataentry/pref_summary.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
 
@@ -24,6 +25,7 @@ class QComboBox;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
+class QTableWidget;
 class QTabWidget;
 class QToolButton;
 
@@ -35,6 +37,9 @@ class DataNavigator;
 class FieldEdit;
 class FrameHost;
 class TFormBuscar;
+class LookupCombo;
+class PreferenceEditor;
+class TFormPref;
 struct DialogTexts;
 struct EntityPageLayout;
 
@@ -139,6 +144,20 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   bool StructureChanged() const { return structureChanged_; }
   DataGrid* Grid(DataEntryGrid grid) const;
 
+  // --- The preference editor (pref_panel.cpp) and the preference summary (pref_summary_tab.cpp).
+  // The editor docked in the info panel; null until first shown.
+  TFormPref* FormPref() const;
+  // Fills the editor from the current tab and row, as its copy to edit.
+  void LoadPrefEditor();
+  // The cross table's current cell names this line (a model slot; kNone for an empty cell):
+  // the editor shows it.
+  void SetPGAPrefLine(int line);
+  void TabResPrefShow();
+  // The four kind buttons, by their Tag (1 lines, 2 groups, 3 teachers, 4 rooms).
+  void BResPrefClick(int tag);
+  // What SGResPref shows, for the summary report.
+  const PrefSummaryGrid& SGResPrefCells() const { return prefSummary_; }
+
  protected:
   // FormResize: the error list closed without findings, opened to a readable height with them.
   void resizeEvent(QResizeEvent* event) override;
@@ -189,6 +208,10 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void PageControlChanging();
   void PageControlChange();
   void RefreshErrorList();
+  void WritePendingPrefEdits();
+  void LoadPrefFromAssignmentRow(PreferenceEditor& editor);
+  void BuildResPrefPage(QWidget* page);
+  void ShowPrefSummary();
   // Every bulk move goes through a row the checks numbered: first row, then forward.
   static void Position(dbf::Table& table, int linea);
 
@@ -217,6 +240,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   std::vector<dbf::FilterCriterion> assignmentCriteria_;
   dbf::RowFilter boxFilter_;
   bool assignmentFilterLifted_ = false;  // the transfer reads every line
+  int pgaPrefLine_ = kNone;
+  PrefSummaryGrid prefSummary_;
 
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
@@ -228,6 +253,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QPlainTextEdit* MemoComent = nullptr;
   QToolButton* DBGridAsigIButton = nullptr;
   QPointer<TFormBuscar> FormBuscar;  // over the main window; made on first use
+  std::array<LookupCombo*, 4> patternBoxes_{};
+  QTableWidget* SGResPref = nullptr;
 };
 
 // N of the current assignment line when the assignments tab was last left; -1 at start.

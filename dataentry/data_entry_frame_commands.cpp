@@ -94,8 +94,6 @@ void TMarcoDatos::DeleteRows() {}
 void TMarcoDatos::InsertLine() {}
 void TMarcoDatos::SuppressLine() {}
 void TMarcoDatos::RecoverLine() {}
-void TMarcoDatos::ShowPrefPanel() {}
-void TMarcoDatos::RefreshPrefPanel() {}
 void TMarcoDatos::ShowSubjectColourPanel() {}
 void TMarcoDatos::ShowConnectionPanel() {}
 

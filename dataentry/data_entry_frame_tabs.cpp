@@ -63,6 +63,7 @@ void TMarcoDatos::RunShowHandler(DataEntryPage page) {
       TabConexShow();
       break;
     case DataEntryPage::TabResPref:
+      TabResPrefShow();
       break;
     case DataEntryPage::TabComent:
       TabComentShow();
@@ -179,6 +180,8 @@ std::string TMarcoDatos::CommentMemoText() {
 }
 
 void TMarcoDatos::PageControlChanging() {
+  // A tab click takes no focus: the editor's pending edit goes to its row before the tab goes.
+  WritePendingPrefEdits();
   window_.EnablePrinting(true);
   for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup,
                             &dataMod_.TablaAula})
@@ -201,6 +204,13 @@ void TMarcoDatos::PageControlChange() {
       ShowPage(DataEntryPage::TabProfes);
   }
   static_cast<void>(AssignConnections(model_, host_, messages_));
+  // The side panel of the new tab; tabs without one hide the preference editor too.
+  if (page_ == DataEntryPage::TabNomAsg)
+    ShowSubjectColourPanel();
+  else if (page_ == DataEntryPage::TabConex)
+    ShowConnectionPanel();
+  else
+    ShowPrefPanel();
   if (currentEntities_ == ResourceKind::Teacher) FillTeacherWorkload();
   window_.UpdateCaption();
   window_.SyncSolutionFrame();

@@ -66,6 +66,12 @@ class FrameHost {
   // The print button "SpeedButton9" and the item "MImprimir" enabled and the two font boxes
   // shown, or all off while the data-entry frame shows its comment (nothing there prints).
   virtual void EnablePrinting(bool enabled) = 0;
+
+  // The tool window of that objectName in the info panel; null until one was docked.
+  virtual QWidget* ToolWindow(const char* name) = 0;
+  // Docks a new tool window in the info panel, filling it without border; the main window owns
+  // it from then on and frees it with its frames.
+  virtual void DockToolWindow(QWidget& window) = 0;
 };
 
 }  // namespace zuriplan

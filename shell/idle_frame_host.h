@@ -2,6 +2,8 @@
 // language catalogue builds its frames over it, and test fakes override what they record.
 #pragma once
 
+#include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "shell/frame_host.h"
@@ -31,6 +33,17 @@ class IdleFrameHost : public FrameHost {
   void EnableSolutionOnlyLayout(bool) override {}
   void TranslateFrame(QWidget&) override {}
   void EnablePrinting(bool) override {}
+
+  // Tool windows are kept, unshown anywhere, until the host goes.
+  QWidget* ToolWindow(const char* name) override {
+    for (const std::unique_ptr<QWidget>& window : toolWindows_)
+      if (window->objectName() == QLatin1String(name)) return window.get();
+    return nullptr;
+  }
+  void DockToolWindow(QWidget& window) override { toolWindows_.emplace_back(&window); }
+
+ private:
+  std::vector<std::unique_ptr<QWidget>> toolWindows_;
 };
 
 }  // namespace zuriplan

@@ -319,6 +319,10 @@ constexpr MessageText kLiteralMessages[] = {
     {"SProfes", "Profesores"},
     {"SGrupos", "Grupos"},
     {"SAulas", "Aulas"},
+    // dataentry: the counts line of the preference editor
+    {"STot", "Tot"},
+    {"SReal", "Real"},
+    {"SDisp", "Disp"},
 };
 
 }  // namespace

@@ -116,6 +116,9 @@ class TMainForm : public QMainWindow,
   void EnableSolutionOnlyLayout(bool enabled) override;
   void TranslateFrame(QWidget& frame) override;
   void EnablePrinting(bool enabled) override;
+
+  QWidget* ToolWindow(const char* name) override;
+  void DockToolWindow(QWidget& window) override;
   void SolutionFrameActivated(int slot);
 
   // What the frames ask of the window.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "dataentry/side_panels.h"
 #include "shell/main_form.h"
 #include "shell/translation.h"
 
@@ -223,8 +224,17 @@ void TMainForm::ShowReportEditButtons(bool visible) {
 }
 
 void TMainForm::HideOtherToolWindows() {
-  for (const char* name : {"FormDistriConex", "FormColorNomAsg", "FormPref"})
-    if (auto* window = findChild<QWidget*>(name)) window->hide();
+  for (const char* name : kSidePanelNames)
+    if (QWidget* window = ToolWindow(name)) window->hide();
+}
+
+QWidget* TMainForm::ToolWindow(const char* name) {
+  return PanelInfo->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+}
+
+void TMainForm::DockToolWindow(QWidget& window) {
+  window.setWindowFlags(Qt::Widget);
+  Dock(&window, PanelInfo);
 }
 
 SessionInfoPanel* TMainForm::ShowSessionInfoPanel() {

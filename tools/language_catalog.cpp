@@ -37,6 +37,7 @@
 #include "printing/cell_layout_editor.h"
 #include "database/data_module.h"
 #include "dataentry/find_form.h"
+#include "dataentry/pref_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
@@ -151,6 +152,15 @@ std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
                                              dialogTexts, [](QDialog&) { return 0; });
 }
 
+// The preference editor over the work tables of the scratch program folder, which has none.
+std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
+  static std::unique_ptr<TDataMod> dataMod;
+  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), *dataMod,
+                                                     program.LanguageHost(),
+                                                     program.LanguageTexts(), {}});
+}
+
 // The review of combinations as its forms start: nothing to save, translate or show.
 CombinationReview CatalogReview(CatalogProgram& program) {
   return {program.Model(),
@@ -230,6 +240,7 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TFormSelecImprimir>(layout);
       },
       [](CatalogProgram&) { return std::make_unique<TFormConfImp>(); },
+      [](CatalogProgram& program) { return MakeCatalogPrefForm(program); },
       [](CatalogProgram& program) {
         return std::make_unique<TFormConfCelda>(CellLayoutEditorContext{
             program.LanguageSettings().Layout(CellLayoutView::OneTeacher), SolutionView::Teacher,

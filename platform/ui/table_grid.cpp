@@ -273,6 +273,8 @@ bool TableGrid::FilterEditorKey(QObject* editor, QKeyEvent* event) {
     host_.Beep();
     return true;
   }
+  // A field of one character takes each key in place of what it holds.
+  if (edit->maxLength() == 1) edit->selectAll();
   QString text = edit->text();
   if (edit->hasSelectedText()) {
     text.replace(edit->selectionStart(), edit->selectedText().size(), key);
@@ -309,6 +311,9 @@ void TableGrid::keyPressEvent(QKeyEvent* event) {
 
 bool TableGrid::focusNextPrevChild(bool next) {
   if (state() == QAbstractItemView::EditingState) return QTableView::focusNextPrevChild(next);
+  // A closing cell editor hands the focus back to the grid itself: the active cell stays.
+  const QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus != this && isAncestorOf(focus)) return true;
   QKeyEvent tab(QEvent::KeyPress, next ? Qt::Key_Tab : Qt::Key_Backtab, Qt::NoModifier);
   keyPressEvent(&tab);
   return true;

@@ -47,7 +47,7 @@ class TableGrid : public QTableView {
   void SetColumnHiddenAt(int column, bool hidden);
   bool IsColumnHiddenAt(int column) const;
   // Editing: a column's cells are read only (shown up to length characters; 0 for all) or a
-  // field of up to 2 characters.
+  // field of up to 2 characters; a field of one character is overwritten by each key.
   void SetReadOnlyColumn(int column, int length);
   void SetFieldColumn(int column, int maxLength);
   void SetResizable(bool resizable);

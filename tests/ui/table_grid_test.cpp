@@ -93,6 +93,7 @@ TEST_F(TableGridTest, TheFieldTakesReplacedKeysAndBeepsAtRefusedOnes) {
   EXPECT_EQ(field->text(), "p");
   PressKey(grid, Qt::Key_Return);
   EXPECT_EQ(cells[std::make_pair(3, 5)], "p");
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{3, 5}));  // closing the field keeps the cell
   EXPECT_EQ(grid.model()->index(2, 4).data().toString(), "p");
   EXPECT_EQ(edited.back(), "p");
 
