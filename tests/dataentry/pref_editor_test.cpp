@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QtTest/QTest>
 #include <sstream>
 
@@ -254,6 +255,23 @@ TEST_F(PrefEditorTest, AnEditThenARowChangeLandsInTheLoadedRowOnly) {
   EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), "Jx(1,1)");
   EXPECT_EQ(CodeText(model, model.Teachers[kLuis].Restrictions), "");
   EXPECT_EQ(model.Flags.DataModified, 1);
+}
+
+TEST_F(PrefEditorTest, APendingEditGoesToItsRowWhenTheEditorIsHiddenOrFreed) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
+  form.PrefEdit()->setPlainText("Lp(0,1)");
+  frame.ChangePage(DataEntryPage::TabNomAsg);  // a tab click takes no focus
+  EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), "Lp(0,1)");
+
+  frame.ChangePage(DataEntryPage::TabProfes);
+  GoTo(dataMod.TablaProf, "ABREV", "LUIS");
+  frame.FormPref()->Grid()->OnEditDone(1, 1, "x");
+  QPointer<TFormPref> freed = frame.FormPref();
+  freed->close();  // as the main window closes its tool windows before freeing them
+  delete freed.data();
+  EXPECT_EQ(RowText(dataMod.TablaProf, "LUIS", "CUAD1").substr(0, 1), "x");
+  EXPECT_EQ(frame.FormPref(), nullptr);
 }
 
 TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {

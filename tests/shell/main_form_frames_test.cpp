@@ -135,8 +135,11 @@ TEST_F(FramesTest, AFrameClosedByItselfFreesItsSlotForTheNextOne) {
 }
 
 TEST_F(FramesTest, CloseAllFramesClosesToolWindowsDataAndSolutionFrames) {
-  auto* toolWindow = new QWidget(Component("PanelInfo"));
+  auto* toolWindow = new QWidget;
   toolWindow->setObjectName("FormPref");
+  form->DockToolWindow(*toolWindow);
+  EXPECT_EQ(toolWindow->parentWidget(), Component("PanelInfo"));
+  EXPECT_EQ(form->ToolWindow("FormPref"), toolWindow);
   QPointer<QWidget> watchedTool(toolWindow);
   for (int i = 0; i < 3; ++i) form->OpenSolutionFrame();
   QPointer<QWidget> floating = form->SolutionFrameWidget(2);
