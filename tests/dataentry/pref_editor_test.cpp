@@ -188,6 +188,7 @@ TEST_F(PrefEditorTest, WithoutHalfHoursOneColumnADayAndACodeFillsTheHour) {
 }
 
 TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
+  model.Parameters.PreferenceMacros = 1;
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = TeacherEditor(frame);
   struct Case {
@@ -202,6 +203,13 @@ TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
     EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), c.Stored);
     EXPECT_EQ(Utf8ToCp1252(StoredLines(form.PrefEdit()->toPlainText().toStdString())), c.Stored);
   }
+  // A typed double quote is the half sign.
+  form.PrefEdit()->clear();
+  form.PrefEdit()->setFocus();
+  Type("lx(0,1\")");
+  EXPECT_EQ(form.PrefEdit()->toPlainText().toStdString(), "lx(0,1½)");
+  form.EditPrefExit();
+  EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), "Lx(0,1\xBD)");
 }
 
 TEST_F(PrefEditorTest, TheCountsLineOfATeacherAddsItsTeacherAssignmentHours) {
