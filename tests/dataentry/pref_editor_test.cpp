@@ -83,6 +83,7 @@ TEST_F(PrefEditorTest, KeysSetCodesMoveOnAndSpaceCyclesInPlace) {
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = TeacherEditor(frame);
   ASSERT_EQ(form.Editor().Abbrev(), "ANA");
+  EXPECT_TRUE(form.findChild<QWidget*>("Draw3DMacroPref")->isHidden());  // no macros
   model.Flags.DataModified = 0;
   struct Case {
     int Row, Column;
@@ -120,7 +121,7 @@ TEST_F(PrefEditorTest, ACellThePrefTextSetsShowsItsCodeAndKeepsTheOwnValueUnder)
   TFormPref& form = TeacherEditor(frame);
   form.Grid()->SetActiveCell(1, 1);
   Type("p");
-  EXPECT_FALSE(form.PrefEdit()->isHidden());
+  EXPECT_FALSE(form.findChild<QWidget*>("Draw3DMacroPref")->isHidden());
 
   form.PrefEdit()->setPlainText("Lx(0,2)");  // Monday, from 0:00 to 2:00: the first two hours
   form.EditPrefExit();
@@ -305,6 +306,17 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   EXPECT_EQ(Shown(form, 3, 9), 'z');  // Friday, the third hour
   form.Editor().EndCellEdit(3, 9, '.');
   EXPECT_EQ(Shown(form, 3, 9), 'z');
+  docking.Window.show();
+  docking.Window.activateWindow();
+  form.Grid()->setFocus();
+  QApplication::processEvents();
+  form.Grid()->SetActiveCell(3, 9);
+  model.Flags.DataModified = 0;
+  const int beeps = host.Beeps;
+  Type("o");  // refused with a beep
+  EXPECT_EQ(Shown(form, 3, 9), 'z');
+  EXPECT_EQ(host.Beeps, beeps + 1);
+  EXPECT_EQ(model.Flags.DataModified, 0);
 
   // The group column shows the line's group, read through the groups' list.
   frame.Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("GRUP");
