@@ -25,10 +25,12 @@ bool ShowsPrefEditor(DataEntryPage page) {
   }
 }
 
-PrefKind PrefKindOf(ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Teacher: return PrefKind::Teacher;
-    case ResourceKind::Group: return PrefKind::Group;
+// The kind follows the tab: activation names the teachers current before the tab's show
+// handler runs.
+PrefKind PrefKindOf(DataEntryPage page) {
+  switch (page) {
+    case DataEntryPage::TabProfes: return PrefKind::Teacher;
+    case DataEntryPage::TabGrupos: return PrefKind::Group;
     default: return PrefKind::Room;
   }
 }
@@ -80,8 +82,7 @@ void TMarcoDatos::LoadPrefEditor() {
     case DataEntryPage::TabProfes:
     case DataEntryPage::TabGrupos:
     case DataEntryPage::TabAulas:
-      if (masterTable_ != nullptr && currentEntities_)
-        editor.LoadEntityRow(PrefKindOf(*currentEntities_), *masterTable_);
+      if (masterTable_ != nullptr) editor.LoadEntityRow(PrefKindOf(page_), *masterTable_);
       break;
     case DataEntryPage::TabAsig:
       LoadPrefFromAssignmentRow(editor);

@@ -40,6 +40,14 @@ TEST_F(PrefPanelTest, EachTabShowsAtMostOneToolWindowAndNeverTheSessionPanelBesi
   EXPECT_EQ(frame.FormPref()->parentWidget(), docking.PanelInfo);
 }
 
+TEST_F(PrefPanelTest, ActivatingTheFrameOnTheGroupsTabShowsTheGroup) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  frame.ChangePage(DataEntryPage::TabGrupos);
+  frame.FormActivate();
+  EXPECT_EQ(frame.FormPref()->Editor().Kind(), PrefKind::Group);
+  EXPECT_EQ(frame.FormPref()->Editor().Abbrev(), "1A");
+}
+
 TEST_F(PrefPanelTest, TheEditorIsTranslatedAtEachShowing) {
   TMarcoDatos& frame = MakeDockedFrame();
   auto translations = [this] { return std::count(docking.Calls.begin(), docking.Calls.end(), "TranslateFrame"); };
