@@ -4,7 +4,9 @@
 #include <array>
 
 #include "database/availability_split.h"
+#include "database/check_context.h"
 #include "database/data_module.h"
+#include "database/flag_scope.h"
 #include "dataentry/pref_week_grid.h"
 #include "model/availability.h"
 #include "model/half_hours.h"
@@ -21,21 +23,6 @@ namespace zuriplan {
 namespace {
 
 int CellsInUse(const TimetableModel& model) { return ShapeOf(model).CellsInUse(); }
-
-// Holds the row hooks and change handlers idle while the editor writes, whatever the way out.
-class BulkWritingScope {
- public:
-  explicit BulkWritingScope(TDataMod& dataMod) : dataMod_(dataMod), before_(dataMod.BulkWriting) {
-    dataMod_.BulkWriting = true;
-  }
-  ~BulkWritingScope() { dataMod_.BulkWriting = before_; }
-  BulkWritingScope(const BulkWritingScope&) = delete;
-  BulkWritingScope& operator=(const BulkWritingScope&) = delete;
-
- private:
-  TDataMod& dataMod_;
-  bool before_;
-};
 
 }  // namespace
 
@@ -154,7 +141,7 @@ template <class Write>
 bool PreferenceEditor::WriteSourceRow(Write write) {
   dbf::Table* table = source_.Table;
   if (table == nullptr || !table->Active()) return false;
-  table->DisableControls();
+  const ControlsHold held(*table);
   const dbf::Bookmark back = table->GetBookmark();
   const bool found = table->Locate("ID", dbf::Value(static_cast<double>(source_.Id)));
   if (found) {
@@ -163,7 +150,6 @@ bool PreferenceEditor::WriteSourceRow(Write write) {
     table->Post();
   }
   if (back.IsValid()) table->GotoBookmark(back);
-  table->EnableControls();
   return found;
 }
 
@@ -171,7 +157,7 @@ void PreferenceEditor::WriteGrid() {
   if (!IsEntity()) return;
   // A row the user is still typing in is posted as the user's own change first.
   if (source_.Table != nullptr && source_.Table->Active()) source_.Table->CheckBrowseMode();
-  const BulkWritingScope bulk(dataMod_);
+  const FlagScope bulk(dataMod_.BulkWriting);  // the row hooks and change handlers stay idle
   const AvailabilityTexts texts = SplitAvailability(own_, CellsInUse(model_));
   bool changed = false;
   WriteSourceRow([&](dbf::Table& table) {
@@ -206,7 +192,7 @@ void PreferenceEditor::WriteText(std::string typed) {
   if (kind_ == PrefKind::None) return;
   text_ = CanonicalText(std::move(typed));
   if (source_.Table != nullptr && source_.Table->Active()) source_.Table->CheckBrowseMode();
-  const BulkWritingScope bulk(dataMod_);
+  const FlagScope bulk(dataMod_.BulkWriting);  // the row hooks and change handlers stay idle
   bool changed = false;
   if (source_.Table != nullptr) {
     WriteSourceRow([&](dbf::Table& table) {
