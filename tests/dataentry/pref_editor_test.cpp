@@ -12,6 +12,7 @@
 #include "dataentry/memo_lines.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/pref_week_grid.h"
+#include "model/lookups.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
@@ -325,6 +326,26 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   EXPECT_EQ(form.Editor().Abbrev(), "1A");
   EXPECT_EQ(form.Editor().Source().Table, &dataMod.TablaGrupList);
   EXPECT_EQ(frame.MasterTable(), nullptr);
+  form.Grid()->OnEditDone(1, 3, "p");  // Tuesday's first hour, both halves without half hours
+  form.gridPrefExit();
+  EXPECT_EQ(RowText(dataMod.TablaGrup, "1A", "CUAD1").substr(12, 2), "pp");
+  EXPECT_EQ(model.Groups[0].Availability[12], 'p');
+}
+
+TEST_F(PrefEditorTest, ANewTeacherRowOpensAnEmptyGridThatItsRowKeeps) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
+  ASSERT_TRUE(dataMod.TablaProf.Append());  // the row hook posts the row and reloads the editor
+  EXPECT_EQ(form.Editor().Kind(), PrefKind::Teacher);
+  const std::string abbrev = form.Editor().Abbrev();
+  EXPECT_EQ(abbrev, dataMod.TablaProf.FieldByName("N").AsString());
+  EXPECT_EQ(Shown(form, 1, 1), '.');
+  form.Grid()->OnEditDone(1, 1, "z");
+  form.gridPrefExit();
+  EXPECT_EQ(RowText(dataMod.TablaProf, abbrev.c_str(), "CUAD1").substr(0, 2), "zz");
+  const int32_t slot = FindResourceByAbbrev(model.Teachers, abbrev, -1);
+  ASSERT_LT(slot, kResourceCapacity);
+  EXPECT_EQ(model.Teachers[slot].Availability[0], 'z');
 }
 
 TEST_F(PrefEditorTest, APrefTypedOnTheCrossTableChangesNoRowAndReachesTheTableOnLeaving) {
