@@ -302,6 +302,8 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   EXPECT_EQ(dataMod.TablaAsig.FieldByName("PREF").AsString(), "Vz(2,3)");
   ASSERT_TRUE(dataMod.TablaAsig.Locate("ID", dbf::Value(0.0)));
   EXPECT_EQ(dataMod.TablaAsig.FieldByName("PREF").AsString(), "");
+  // Its 4 hours, and the week but Friday's third hour.
+  EXPECT_EQ(form.CountsLine().toStdString(), "Tot:4.0 Real:4.0 Disp:29.0 ");
 
   // The line's grid is its merged availability, read only.
   EXPECT_EQ(Shown(form, 3, 9), 'z');  // Friday, the third hour
