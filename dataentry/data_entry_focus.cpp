@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "platform/ui/data_navigator.h"
 #include "shell/frame_host.h"
@@ -28,7 +29,7 @@ void TMarcoDatos::ConnectFocusHandlers() {
     const QWidget* names = pages_[static_cast<int>(DataEntryPage::TabNomAsg)];
     if (Inside(names, old) && !Inside(names, now)) TabNomAsgExit();
     const QWidget* teacherAssignments = pages_[static_cast<int>(DataEntryPage::TabAsigProf)];
-    if (Inside(teacherAssignments, now) && !Inside(teacherAssignments, old)) HideToolWindows();
+    if (Inside(teacherAssignments, now) && !Inside(teacherAssignments, old)) HideSidePanels(window_);
   });
 }
 
@@ -41,11 +42,6 @@ void TMarcoDatos::wwDBNavigatorClick(ResourceKind kind) {
 void TMarcoDatos::TabNomAsgExit() {
   if (dataMod_.TablaNomAsg.Active()) dataMod_.TablaNomAsg.CheckBrowseMode();
   if (dataMod_.TablaNomAsgList.Active()) dataMod_.TablaNomAsgList.Refresh();
-}
-
-void TMarcoDatos::HideToolWindows() {
-  window_.HideOtherToolWindows();
-  if (SessionInfoPanel* info = window_.SessionInfo()) info->HidePanel();
 }
 
 }  // namespace zuriplan

@@ -175,9 +175,6 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void SetNavigatorSearches();
   // The tabs' and navigators' focus handlers.
   void ConnectFocusHandlers();
-  // The tool windows of the info panel: connection distribution, subject colours, session
-  // information and preferences.
-  void HideToolWindows();
   void FormCreate(int fromTables);
   void OpenTables();
   void CapComment();

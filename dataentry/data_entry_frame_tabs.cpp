@@ -9,6 +9,7 @@
 #include "database/detail_view.h"
 #include "database/error_table.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/memo_lines.h"
 #include "model/connections.h"
@@ -111,7 +112,7 @@ void TMarcoDatos::TabAsigShow() {
   CBFiltroChange();
   // After the lines are numbered, which would drop a row still untouched.
   if (lines.IsEmpty()) lines.Append();
-  HideToolWindows();
+  HideSidePanels(window_);
   Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
 }
 
@@ -141,7 +142,7 @@ void TMarcoDatos::RefillFilterBoxes() {
 void TMarcoDatos::TabAsigProfShow() {
   // The model is master here: the teacher assignments may have gained rows since they were
   // written.
-  HideToolWindows();
+  HideSidePanels(window_);
   transfer_.StoreTeacherAssignments();
   currentTable_ = &dataMod_.TablaAsigProf;
   masterTable_ = nullptr;
@@ -167,7 +168,7 @@ void TMarcoDatos::TabConexShow() {
 }
 
 void TMarcoDatos::TabComentShow() {
-  HideToolWindows();
+  HideSidePanels(window_);
   window_.EnablePrinting(false);
   std::string memo = MemoLines(Cp1252ToUtf8(FieldText(model_.DataComment.data(),
                                                       model_.DataComment.size())));

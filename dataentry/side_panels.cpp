@@ -1,7 +1,6 @@
 #include "dataentry/side_panels.h"
 
 #include <QWidget>
-#include <cstring>
 
 #include "shell/frame_host.h"
 
@@ -14,16 +13,13 @@ QWidget& ShowSidePanel(FrameHost& window, const char* name, const std::function<
     panel->setObjectName(name);
     window.DockToolWindow(*panel);
   }
-  HideSidePanels(window, name);
+  HideSidePanels(window);
   panel->show();
   return *panel;
 }
 
-void HideSidePanels(FrameHost& window, const char* except) {
-  for (const char* name : kSidePanelNames) {
-    if (except != nullptr && std::strcmp(name, except) == 0) continue;
-    if (QWidget* panel = window.ToolWindow(name)) panel->hide();
-  }
+void HideSidePanels(FrameHost& window) {
+  window.HideOtherToolWindows();
   if (SessionInfoPanel* info = window.SessionInfo()) info->HidePanel();
 }
 

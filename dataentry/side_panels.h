@@ -18,8 +18,7 @@ inline constexpr const char* kSidePanelNames[] = {"FormPref", "FormColorNomAsg",
 // need, and hides the other side panels and the session information panel. Returns the window.
 QWidget& ShowSidePanel(FrameHost& window, const char* name, const std::function<QWidget*()>& make);
 
-// Hides the side panels that exist, but the one named except (none when null), and the session
-// information panel.
-void HideSidePanels(FrameHost& window, const char* except = nullptr);
+// Hides the side panels that exist and the session information panel.
+void HideSidePanels(FrameHost& window);
 
 }  // namespace zuriplan

@@ -3,13 +3,13 @@
 // and the regeneration of the solution. The main window implements it; tests fake it.
 #pragma once
 
+#include <QWidget>
 #include <vector>
 
 #include "dataentry/data_entry_commands.h"
+#include "dataentry/side_panels.h"
 #include "solution/session_info_panel.h"
 #include "solution/solution_frame_commands.h"
-
-class QWidget;
 
 namespace zuriplan {
 
@@ -37,7 +37,10 @@ class FrameHost {
   virtual void ShowReportEditButtons(bool visible) = 0;
 
   // The tool windows of the info panel other than the session information panel are hidden.
-  virtual void HideOtherToolWindows() = 0;
+  virtual void HideOtherToolWindows() {
+    for (const char* name : kSidePanelNames)
+      if (QWidget* window = ToolWindow(name)) window->hide();
+  }
   // The session information panel, null while it does not exist; Show... creates it on first
   // need, docked in the info panel, and shows it (null while the program has none).
   virtual SessionInfoPanel* SessionInfo() = 0;

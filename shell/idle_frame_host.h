@@ -20,7 +20,6 @@ class IdleFrameHost : public FrameHost {
   void EnterDataFrame() override {}
   void ShowSolutionPageButtons(bool, bool) override {}
   void ShowReportEditButtons(bool) override {}
-  void HideOtherToolWindows() override {}
   SessionInfoPanel* SessionInfo() override { return nullptr; }
   SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
   int RegenerateSolution() override { return 0; }
@@ -34,16 +33,18 @@ class IdleFrameHost : public FrameHost {
   void TranslateFrame(QWidget&) override {}
   void EnablePrinting(bool) override {}
 
-  // Tool windows are kept, unshown anywhere, until the host goes.
+  // Tool windows are kept in a holder never shown, so none becomes a window of its own, until
+  // the host goes.
   QWidget* ToolWindow(const char* name) override {
-    for (const std::unique_ptr<QWidget>& window : toolWindows_)
-      if (window->objectName() == QLatin1String(name)) return window.get();
-    return nullptr;
+    return holder_ ? holder_->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly) : nullptr;
   }
-  void DockToolWindow(QWidget& window) override { toolWindows_.emplace_back(&window); }
+  void DockToolWindow(QWidget& window) override {
+    if (!holder_) holder_ = std::make_unique<QWidget>();
+    window.setParent(holder_.get());
+  }
 
  private:
-  std::vector<std::unique_ptr<QWidget>> toolWindows_;
+  std::unique_ptr<QWidget> holder_;
 };
 
 }  // namespace zuriplan

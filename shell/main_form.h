@@ -128,7 +128,6 @@ class TMainForm : public QMainWindow,
   void EnterDataFrame() override;
   void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
   void ShowReportEditButtons(bool visible) override;
-  void HideOtherToolWindows() override;
   SessionInfoPanel* SessionInfo() override { return sessionInfo_; }
   SessionInfoPanel* ShowSessionInfoPanel() override;
   int RegenerateSolution() override;

@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "dataentry/side_panels.h"
 #include "shell/main_form.h"
 #include "shell/translation.h"
 
@@ -221,11 +220,6 @@ void TMainForm::EnablePrinting(bool enabled) {
 void TMainForm::ShowReportEditButtons(bool visible) {
   for (const char* name : {"SpeedButtonEditar", "SpeedButtonCopiar"})
     if (auto* button = findChild<QWidget*>(name)) button->setVisible(visible);
-}
-
-void TMainForm::HideOtherToolWindows() {
-  for (const char* name : kSidePanelNames)
-    if (QWidget* window = ToolWindow(name)) window->hide();
 }
 
 QWidget* TMainForm::ToolWindow(const char* name) {

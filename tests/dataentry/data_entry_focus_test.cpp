@@ -134,7 +134,7 @@ TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
     bool HidesToolWindows;
   };
   const Case cases[] = {
-      {DataEntryPage::TabComent, false, true},  {DataEntryPage::TabProfes, true, false},
+      {DataEntryPage::TabComent, false, true},  {DataEntryPage::TabProfes, true, true},  // the preference editor shows alone
       {DataEntryPage::TabAsigProf, true, true}, {DataEntryPage::TabComent, false, true},
       {DataEntryPage::TabAsig, true, true},
   };
