@@ -64,8 +64,8 @@ bool TemplateRowHooks::TablaNomAsgPlNewRecord(dbf::Table& table) {
   WriteSmallInt(table.FieldByName("POND"), 1);
   table.FieldByName("COLORFONDO")
       .SetString(std::to_string(DefaultColour(model_, dataMod_.LastNewN)));
-  WriteSmallInt(table.FieldByName("ESTILOFOND"), 4);
-  table.FieldByName("COLORFUENT").SetString("0");
+  WriteSmallInt(table.FieldByName("ESTILOFOND"), kNewSubjectFillStyle);
+  table.FieldByName("COLORFUENT").SetString(std::to_string(kNewSubjectTextColour));
   return true;
 }
 

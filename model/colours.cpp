@@ -23,4 +23,10 @@ int32_t DefaultColour(const TimetableModel& model, int number) {
   return model.ColourPalette[position];
 }
 
+void GiveNewSubjectColours(const TimetableModel& model, int number, SubjectName& name) {
+  name.BackgroundColour = DefaultColour(model, number);
+  name.BackgroundStyle = kNewSubjectFillStyle;
+  name.FontColour = kNewSubjectTextColour;
+}
+
 }  // namespace zuriplan

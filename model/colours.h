@@ -16,4 +16,13 @@ void FillColourPalette(std::array<int32_t, kPaletteSize>& palette);
 // the 24th colour is never returned. A negative number wraps the same way, never out of range.
 int32_t DefaultColour(const TimetableModel& model, int number);
 
+// What a new subject name gets besides its default colour: diagonal hatching ("\") and black
+// text.
+inline constexpr int32_t kNewSubjectFillStyle = 4;
+inline constexpr int32_t kNewSubjectTextColour = 0;
+
+// Gives name the colours of a new subject name numbered number (its line in the subject names'
+// table when typed in, its slot when read from an old file that kept no colours).
+void GiveNewSubjectColours(const TimetableModel& model, int number, SubjectName& name);
+
 }  // namespace zuriplan

@@ -39,9 +39,7 @@ void ReadSubjectNames(LegacyCursor& in, const LegacyDataHeader& header, std::siz
       name.BackgroundStyle = record.Int32(60);
       name.FontColour = record.Int32(64);
     } else {
-      name.BackgroundColour = DefaultColour(model, slot);
-      name.BackgroundStyle = 4;
-      name.FontColour = 0;
+      GiveNewSubjectColours(model, slot, name);
     }
   }
   model.SubjectNameCount = header.SubjectNames;

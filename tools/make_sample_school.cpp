@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "generation/headless_school.h"
+#include "model/colours.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
@@ -151,6 +154,8 @@ class SampleSchool {
     SetFieldText(name.Abbrev, subject.Abbrev);
     SetFieldText(name.Name, Utf8ToCp1252(subject.Name));
     name.Weight = subject.Weight;
+    // As typed in on an empty subject names' tab: the subject of slot k is line k + 1.
+    GiveNewSubjectColours(model_, slot + 1, name);
   }
 
   Resource& AddResource(ResourceTable& table, const std::string& abbrev, const std::string& name) {
@@ -291,7 +296,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const fs::path scratch = fs::temp_directory_path() / "zuriplan-sample-school";
+    // A folder of this run's own, so that runs side by side do not clear each other's tables.
+    const fs::path scratch =
+        fs::temp_directory_path() / ("zuriplan-sample-school-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     HeadlessSchool school(scratch);

@@ -3,12 +3,16 @@
 // unwanted cells of the timetable are those of its data file written and opened again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "generation/headless_school.h"
+#include "model/colours.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
+#include "platform/text/fixed_field.h"
 #include "tests/support/grid_consistency.h"
 #include "tests/support/temp_dir.h"
 
@@ -20,10 +24,10 @@ namespace fs = std::filesystem;
 // Every few rings a session to take out, to hold, to mark or to select.
 constexpr int kEvery = 40;
 
+fs::path Sample() { return fs::path(ZURIPLAN_TESTS) / ".." / "data" / "EJEMPLO.DAT"; }
+
 class SampleSchoolRunTest : public ::testing::TestWithParam<GenerationMode> {
  protected:
-  static fs::path Sample() { return fs::path(ZURIPLAN_TESTS) / ".." / "data" / "EJEMPLO.DAT"; }
-
   // A school in a folder of its own, opened from path.
   static std::unique_ptr<HeadlessSchool> Open(const fs::path& folder, const fs::path& path) {
     fs::create_directories(folder);
@@ -84,6 +88,28 @@ TEST_P(SampleSchoolRunTest, EndsWithGridsTheSessionsAccountFor) {
   EXPECT_EQ(reopened.Gaps, figures.Gaps);
   EXPECT_EQ(reopened.Prohibited, figures.Prohibited);
   EXPECT_EQ(reopened.NotDesired, figures.NotDesired);
+}
+
+// "Ver en color" paints the items of a subject in its colours: in the sample every subject has
+// a colour of the palette of its own, with black text on it.
+TEST(SampleSchool, EverySubjectHasAPaletteColourOfItsOwnUnderBlackText) {
+  TempDir dir;
+  HeadlessSchool school(dir.Path());
+  ASSERT_TRUE(school.Load(Sample().string()));
+  const TimetableModel& model = school.Model;
+  ASSERT_GT(model.SubjectNameCount, 0);
+  std::set<int32_t> backgrounds;
+  for (int i = 0; i < model.SubjectNameCount; ++i) {
+    const SubjectName& name = model.SubjectNames[i];
+    SCOPED_TRACE(FieldText(name.Abbrev));
+    EXPECT_NE(std::find(model.ColourPalette.begin(), model.ColourPalette.end(),
+                        name.BackgroundColour),
+              model.ColourPalette.end());
+    EXPECT_EQ(name.FontColour, 0);
+    EXPECT_EQ(name.BackgroundStyle, kNewSubjectFillStyle);
+    backgrounds.insert(name.BackgroundColour);
+  }
+  EXPECT_EQ(static_cast<int>(backgrounds.size()), model.SubjectNameCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -151,12 +151,6 @@ TEST_F(SolutionFrameTest, AClosedFrameFreesItsSlotAndEmptiesTheHeldText) {
 }
 
 TEST_F(SolutionFrameTest, ScreenshotsOfATeacherAGroupAndAllRooms) {
-  // The sample's subject names carry no colours; give them the palette's, as new rows get.
-  TimetableModel& model = form->Model();
-  for (int i = 0; i < model.SubjectNameCount; ++i) {
-    model.SubjectNames[i].BackgroundColour = DefaultColour(model, i);
-    model.SubjectNames[i].FontColour = 0;
-  }
   form->OpenSolutionFrame();
   TMarcoSoluc& frame = Frame(1);
   frame.resize(1000, 620);
