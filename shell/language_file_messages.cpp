@@ -193,9 +193,10 @@ constexpr MessageText kLiteralMessages[] = {
     {"SErrArchivoExport", "No se pudo escribir %s: %s"},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
-    // "Asig" and "Prof" here and in the held item, "Asig." and "Prof." in the data-entry titles.
+    // "Asig" and "Prof" here and in the held item, "Asig." and "Prof." in the data-entry titles;
+    // "Grup" here, "Grup." in the report titles.
     {"SAsig", ""},
-    {"SGrup", "Grup"},
+    {"SGrup", ""},
     {"SProf", ""},
     {"SSes", "Ses"},
     {"STip", "Tip"},
@@ -204,7 +205,7 @@ constexpr MessageText kLiteralMessages[] = {
     {"SDestino", "Destino"},
     // solution: the held item and the statistics line of the solution frames
     {"STipo", "Tipo"},
-    {"SDia", "Día"},
+    {"SDia", ""},  // "Dia" in the report titles: shipped empty
     {"SHora", "Hora"},
     {"SSinColocar", "Sin colocar"},
     {"SProfesor", "Profesor"},
@@ -266,6 +267,12 @@ constexpr MessageText kLiteralMessages[] = {
     {"SListaGrup", "Lista de grupos"},
     {"SListaProf", "Lista de profesores"},
     {"SListaAulas", "Lista de aulas"},
+    // solution: the report grids' titles and the comments page
+    {"SFlexible", "Flexible"},
+    {"SHDispExt", "H.Disp.Exteriores"},
+    {"SMinSesProf", "Cumple Max/Min.Ses.Prof"},
+    {"SComentIndivLleno",
+     "No caben más comentarios individuales: algunos horarios se han quedado sin el suyo."},
     // dataentry: the column titles of the data-entry frame
     {"SAbrev", "Abrev"},
     {"SAbrevLarga", "Abrev.larga"},
@@ -274,7 +281,7 @@ constexpr MessageText kLiteralMessages[] = {
     {"SNalum", "Nº~Alum"},
     {"SNHor", "Nº~Hor"},
     {"SSesiones", "Sesiones"},
-    {"SConexion", "Conexión"},
+    {"SConexion", ""},  // "Conexion" in a report title: shipped empty
     {"SFlex", "Flex"},
     {"SNivel", "Nivel"},
     // "C" in the data-entry titles, "Con" in the solution frames' lists.

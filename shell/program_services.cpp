@@ -175,6 +175,7 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get(),
                      clipboard_.get()};
   context.RunParameters = &generationParameters_;
+  context.SortKey = &reportSortKey_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);
   return {frame, frame};
 }

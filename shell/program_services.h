@@ -11,6 +11,7 @@
 #include "model/autosave.h"
 #include "model/settings.h"
 #include "shell/shell_services.h"
+#include "solution/report_sorting.h"
 
 namespace zuriplan {
 
@@ -63,6 +64,7 @@ class ProgramServices : public ShellServices {
   bool runInProgress_ = false;  // a generation run is going: no autosave
   std::unique_ptr<DataChecks> checks_;
   GenerationParameters generationParameters_;  // the generation dialog's, kept between runs
+  ReportSortKey reportSortKey_;  // the report order last chosen, shared by every solution frame
   std::unique_ptr<ExchangeShell> exchangeShell_;
   std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<PlacementReportDialogs> reports_;

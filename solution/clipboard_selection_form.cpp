@@ -45,9 +45,9 @@ std::string Cp1252(const QString& text) { return Utf8ToCp1252(text.toStdString()
 
 TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>& departments,
                                QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), view_(view) {
   setObjectName("FormSelecClip");
-  setWindowTitle(QString("Selecci\u00f3n") + CaptionSuffix(view));
+  setWindowTitle(BaseCaption() + CaptionSuffix(view));
   CBHorActual = NamedComponent<QCheckBox>(this, "CBHorActual", "Solo horario actual");
   LDesde = NamedComponent<QLabel>(this, "LDesde", "Desde horario n\u00ba");
   EdDesde = NamedComponent<QLineEdit>(this, "EdDesde");
@@ -128,10 +128,18 @@ ClipboardSelection TFormSelecClip::Selection() const {
   return selection;
 }
 
+QString TFormSelecClip::BaseCaption() { return QString("Selecci\u00f3n"); }
+
+void TFormSelecClip::KeepPageSuffix() {
+  const QString suffix = CaptionSuffix(view_);
+  if (!windowTitle().endsWith(suffix)) setWindowTitle(windowTitle() + suffix);
+}
+
 std::optional<ClipboardSelection> ClipboardSelectionDialogs::Ask(
     SolutionView view, const std::vector<std::string>& departments) {
   TFormSelecClip form(view, departments, owner_);
   translate_(form);
+  form.KeepPageSuffix();
   form.adjustSize();
   if (exec_(form) != kResultOk) return std::nullopt;
   return form.Selection();

@@ -33,6 +33,11 @@ class TFormSelecClip : public QDialog {
   // Checking the markers unchecks the identifier and both headings.
   void CBMarcasClick();
 
+  // The caption without the page's suffix, as the language file holds it.
+  static QString BaseCaption();
+  // After translation: the translated caption followed by the page's suffix.
+  void KeepPageSuffix();
+
   QCheckBox* CBHorActual = nullptr;
   QLabel* LDesde = nullptr;
   QLineEdit* EdDesde = nullptr;
@@ -49,6 +54,9 @@ class TFormSelecClip : public QDialog {
   QLabel* LTexto = nullptr;
   QPushButton* BOK = nullptr;
   QPushButton* BCancelar = nullptr;
+
+ private:
+  SolutionView view_;
 };
 
 // Asks the selection in a fresh translated TFormSelecClip; nothing when it was cancelled.

@@ -65,10 +65,13 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
     own->SetIndexName(module->IndexName());
   }
   BuildHeaders();
+  BuildReportPages();
+  BuildCommentPage();
   DataSourceProf.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
   DataSourceGrup.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
   DataSourceAula.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceAulaDataChange(); });
   FormCreate();
+  ApplyLanguageLabels();
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
@@ -225,6 +228,7 @@ void TMarcoSoluc::PageControlEnter() {
   }
   FormActivate();
   if (PageView() && viewGrid_ != nullptr) viewGrid_->setFocus();
+  RepaintReportGrid();
 }
 
 std::optional<SolutionView> TMarcoSoluc::PageView() const {

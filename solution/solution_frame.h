@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "database/assignment_teacher_rows.h"
 #include "database/data_source.h"
@@ -21,17 +24,23 @@
 #include "solution/clipboard_selection_form.h"
 #include "solution/editing_context.h"
 #include "solution/paint_plan.h"
+#include "solution/report_rows.h"
+#include "solution/report_sorting.h"
 #include "solution/solution_frame_commands.h"
 #include "solution/timetable_painting.h"
 #include "solution/timetable_drop.h"
 #include "solution/timetable_view.h"
 
 class QAction;
+class QLabel;
+class QLineEdit;
 class QMenu;
+class QPlainTextEdit;
 class QTabWidget;
 
 namespace zuriplan {
 
+class DataGrid;
 class DataNavigator;
 class DrawGrid;
 class TDataMod;
@@ -61,6 +70,8 @@ struct SolutionFrameContext {
   } Editing;
   // The generation dialog's parameters, kept between runs.
   const GenerationParameters* RunParameters = nullptr;
+  // The report sort key the program shares among its frames; null: the frame keeps its own.
+  ReportSortKey* SortKey = nullptr;
 };
 
 class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
@@ -77,8 +88,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void FormActivate() override;
   void RefreshStatistics() override;
   std::string StatisticsLine() override;
-  // The report grids' labels come with the report pages.
-  void ApplyLanguageLabels() override {}
+  // The report columns' titles and the search dialogs' captions from the language file.
+  void ApplyLanguageLabels() override;
   void ConfigureCell() override;
   void CloseEntityTables() override;
   void ReopenEntityTables() override;
@@ -122,6 +133,26 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // Enables the commands that change the solution only while there is one to change.
   void PopupMenuSolPopup();
   void MConfCeldaClick() { ConfigureCell(); }
+  // The report pages: each fills its list when shown.
+  void TabSinColocarShow() { ReportPageShow(ReportList::SinColocar); }
+  void TabColocadasShow() { ReportPageShow(ReportList::Colocadas); }
+  void TabFijasShow() { ReportPageShow(ReportList::Fijas); }
+  void TabMarcadasShow() { ReportPageShow(ReportList::Marcadas); }
+  void TabLibresShow() { ReportPageShow(ReportList::Libres); }
+  void TabNoProhibShow() { ReportPageShow(ReportList::NoProhib); }
+  void TabNoPreferShow() { ReportPageShow(ReportList::NoPref); }
+  void TabNoAlterShow() { ReportPageShow(ReportList::NoAlter); }
+  void TabInfHorProfShow() { ReportPageShow(ReportList::InfoProf); }
+  void TabProfDispShow() { ReportPageShow(ReportList::ProfDisp); }
+  void ReportPageShow(ReportList list);
+  // Title clicks of the ten report grids sort the list shown last by the field.
+  void DBGridSinColocarTitleButtonClick(const std::string& field);
+  void PopupMenuSinColocarPopup();
+  void PopupMenuOtrosInformesPopup();
+  // The session of the current report row to the session information panel.
+  void SyncReportSelection();
+  void TabComentShow();
+  void TabComentExit();
 
   // --- Operations.
   void LayoutGrid(DrawGrid& grid, SolutionView view);
@@ -129,6 +160,10 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   std::optional<TimetableCell> CurrentCell();
   bool CellFromMouse(DrawGrid& grid, QPoint position);
   void ShowSessionInfo(int session, int cellText);
+  // The list filled last; none before the first report page is shown.
+  std::optional<ReportList> ShownReportList() const { return reportList_; }
+  DataGrid* ReportGrid(ReportList list) const { return reportGrids_[static_cast<std::size_t>(list)]; }
+  const ReportSortKey& SortKey() const { return *sortKey_; }
 
   int ShownEntity() const { return shownEntity_; }
   ResourceKind ViewTable() const { return KindOf(view_); }
@@ -182,6 +217,20 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   QAction* MIntercambiar;
   QAction* MConfigurarcelda;
   QAction* MMoverGenerar;
+  QMenu* PopupMenuSinColocar;
+  QAction* MCopiar1;
+  QAction* MEditar2;
+  QAction* MPonerGenerar;
+  QMenu* PopupMenuOtrosInformes;
+  QAction* MCopiar2;
+  QAction* MEditar1;
+  QAction* MMoverGenerar1;
+  QLabel* LComentSoluc;
+  QPlainTextEdit* MemoComent;
+  QLabel* LComentHor;
+  QPlainTextEdit* MemoComentIndiv;
+  QLabel* LAplicar;
+  QLineEdit* EdAplicar;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -190,6 +239,11 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void BuildPages();
   void BuildHeaders();
   void BuildPopupMenu();
+  void BuildReportPages();
+  void BuildReportMenus();
+  void BuildCommentPage();
+  // Repaints the grid of the list filled last.
+  void RepaintReportGrid();
   // The current cell of the view as a cell of its resource table; none off a timetable page.
   std::optional<EntityCell> CurrentViewCell();
   // POSICION of the current row of the report shown, none on other pages or without a row.
@@ -220,6 +274,12 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   RowLetters letters_;
   PaintPlan plan_;
   std::array<QFont, kCellItemSlots + 1> fonts_;  // the item fonts, then the other texts' font
+  std::optional<ReportList> reportList_;
+  std::array<DataGrid*, 10> reportGrids_{};
+  std::vector<std::unique_ptr<DataSource>> reportSources_;  // of the eight session lists
+  ReportSortKey ownSortKey_;
+  ReportSortKey* sortKey_ = context_.SortKey != nullptr ? context_.SortKey : &ownSortKey_;
+  bool commentPageShown_ = false;
 };
 
 }  // namespace zuriplan

@@ -232,6 +232,7 @@ void TMarcoSoluc::MCopiar1Click() {
   if (const std::optional<int> s = ReportRowSession()) {
     EditingContext editing = Editing();
     CopyReportSession(editing, *s);
+    RepaintReportGrid();
   }
 }
 
@@ -239,6 +240,7 @@ void TMarcoSoluc::MEditar2Click() {
   if (const std::optional<int> s = ReportRowSession()) {
     EditingContext editing = Editing();
     EditReportSession(editing, ViewTable(), shownEntity_, *s);
+    RepaintReportGrid();
   }
 }
 

@@ -38,6 +38,8 @@
 #include "database/data_module.h"
 #include "dataentry/find_form.h"
 #include "dataentry/pref_form.h"
+
+#include "solution/clipboard_selection_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/room_choice_form.h"
@@ -235,6 +237,12 @@ const std::vector<FormMaker>& CatalogForms() {
             program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}, CatalogWidgetTexts()});
       },
       [](CatalogProgram& program) { return MakeCatalogSolutionFrame(program); },
+      [](CatalogProgram&) {
+        // The language file holds the caption without the page's suffix.
+        auto form = std::make_unique<TFormSelecClip>(SolutionView::Teacher, std::vector<std::string>{});
+        form->setWindowTitle(TFormSelecClip::BaseCaption());
+        return form;
+      },
       [](CatalogProgram&) {
         static CellLayout layout;
         return std::make_unique<TFormSelecImprimir>(layout);

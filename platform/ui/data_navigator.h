@@ -43,6 +43,9 @@ class DataNavigator : public QWidget {
   // The search button's list table and what its dialog shows; the key found is located in the
   // table by the settings' key field.
   void SetSearch(dbf::Table& list, LookupSettings settings);
+  // The search dialog's caption, as a change of language gives it; UTF-8.
+  void SetSearchCaption(std::string caption) { searchSettings_.Caption = std::move(caption); }
+  const std::string& SearchCaption() const { return searchSettings_.Caption; }
 
   QToolButton* Button(NavigatorButton button) const { return buttons_[Index(button)]; }
   bool IsShown(NavigatorButton button) const;
