@@ -1,5 +1,6 @@
-// Fills every report list of the solution frames on the solved sample school: the time a page
-// of reports takes to show (goal: under 50 ms each).
+// Fills every report list of the solution frames on the solved sample school and on a school at
+// every capacity (12000 sessions, 400 teachers): the time a page of reports takes to show (goal:
+// under 50 ms each on the sample school, under 1 s at capacity).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +9,8 @@
 
 #include "database/recreate_work_tables.h"
 #include "generation/headless_school.h"
+#include "model/assignment_extras.h"
+#include "tests/model/data_file_builders.h"
 #include "platform/ui/scripted_host.h"
 #include "solution/report_tables.h"
 
@@ -16,8 +19,13 @@ using namespace zuriplan;
 
 namespace {
 
+fs::path ScratchPath(const char* name) {
+  std::random_device random;
+  return fs::temp_directory_path() / (name + std::to_string(random()));
+}
+
 struct SolvedSample {
-  SolvedSample() : folder(ScratchPath()), school((fs::create_directories(folder), folder)), dataMod(folder) {
+  SolvedSample() : folder(ScratchPath("zuriplan-reports-")), school((fs::create_directories(folder), folder)), dataMod(folder) {
     const fs::path copy = folder / "EJEMPLO.DAT";
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
@@ -28,11 +36,6 @@ struct SolvedSample {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
-  static fs::path ScratchPath() {
-    std::random_device random;
-    return fs::temp_directory_path() / ("zuriplan-reports-" + std::to_string(random()));
-  }
-
   fs::path folder;
   HeadlessSchool school;
   ScriptedHost host;
@@ -48,6 +51,45 @@ void BM_FillReportList(benchmark::State& state) {
   state.counters["rows"] = ReportTable(sample.dataMod, list).RecordCount();
 }
 BENCHMARK(BM_FillReportList)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+
+// Every table at its capacity; two thirds of the sessions placed and entered into the
+// timetables of their group, teacher and room, every fifth one fixed and every seventh marked.
+struct CapacitySchool {
+  CapacitySchool() : folder(ScratchPath("zuriplan-capacity-")), dataMod((fs::create_directories(folder), folder)) {
+    if (AllocateModel(model) != 1) throw std::runtime_error("cannot allocate the model");
+    testing::FillToCapacity(model);
+    model.AssignmentExtras.assign(kAssignmentCapacity, {});
+    FillAssignmentExtras(model);
+    FillWeeklySessions(model);
+    for (int s = 0; s < kSessionCapacity; ++s) {
+      Session& session = model.Sessions[s];
+      if (session.StartCell == kFreeCell) continue;
+      session.Flags = static_cast<uint8_t>((s % 5 == 0 ? kFixedFlag : 0) | (s % 7 == 0 ? kMarkedFlag : 0));
+      const int32_t teacher = session.Teacher == kOpen ? session.ChosenTeacher : session.Teacher;
+      testing::EnterSession(model, s, session.Group, teacher, session.Room);
+    }
+    if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+  }
+  ~CapacitySchool() {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+
+  fs::path folder;
+  TimetableModel model;
+  Settings options;
+  ScriptedHost host;
+  TDataMod dataMod;
+};
+
+void BM_FillReportListAtCapacity(benchmark::State& state) {
+  static CapacitySchool school;
+  const auto list = static_cast<ReportList>(state.range(0));
+  state.SetLabel(ReportListName(list));
+  for (auto _ : state) FillReportTable(school.dataMod, list, {school.model, school.options});
+  state.counters["rows"] = ReportTable(school.dataMod, list).RecordCount();
+}
+BENCHMARK(BM_FillReportListAtCapacity)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
