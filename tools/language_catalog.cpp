@@ -38,7 +38,6 @@
 #include "database/data_module.h"
 #include "dataentry/find_form.h"
 #include "dataentry/pref_form.h"
-
 #include "solution/clipboard_selection_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"

@@ -201,6 +201,11 @@ TEST_F(SolutionFrameReportsTest, MovingThroughASessionListShowsEachRowsSession) 
   QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.currentIndex()).center());
   ASSERT_EQ(editor.Opened.size(), 1u);
   EXPECT_EQ(Model().Held.HeldSession, session);
+  // So does Ctrl+E while the grid has the focus.
+  grid.activateWindow();
+  grid.setFocus();
+  QTest::keyClick(&grid, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(editor.Opened.size(), 2u);
 
   // An empty list leaves the selection alone.
   ShowInner("TabMarcadas");
