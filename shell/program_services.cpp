@@ -29,6 +29,7 @@
 #include "solution/rearrange_forms.h"
 #include "solution/clipboard_selection_form.h"
 #include "solution/room_choice_form.h"
+#include "solution/session_editor_form.h"
 #include "shell/language_dialog_owner.h"
 #include "solution/solution_frame.h"
 
@@ -160,6 +161,7 @@ void ProgramServices::MakeEditingWindows(TMainForm& form) {
   rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(), &form,
                                                         translate, exec);
   clipboard_ = std::make_unique<ClipboardSelectionDialogs>(&form, translate, exec);
+  sessionEditor_ = std::make_unique<SessionEditorWindows>(dataMod_, &form, translate, exec);
   frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
 }
 
@@ -172,7 +174,7 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
                                               SolutionView view) {
                                  EditCellLayout(owner, frameWidget, layout, view);
                                }};
-  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), nullptr, rearrange_.get(),
+  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), sessionEditor_.get(), rearrange_.get(),
                      clipboard_.get()};
   context.RunParameters = &generationParameters_;
   context.SortKey = &reportSortKey_;

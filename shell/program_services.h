@@ -24,6 +24,7 @@ class RoomChoiceDialogs;
 class QtReportPreview;
 class QtTextMeasure;
 class RearrangeDialogWindows;
+class SessionEditorWindows;
 class TDataMod;
 class TimetablePrintCommands;
 class TMainForm;
@@ -70,6 +71,7 @@ class ProgramServices : public ShellServices {
   std::unique_ptr<PlacementReportDialogs> reports_;
   std::unique_ptr<RoomChoiceDialogs> rooms_;
   std::unique_ptr<RearrangeDialogWindows> rearrange_;
+  std::unique_ptr<SessionEditorWindows> sessionEditor_;
   std::unique_ptr<ClipboardSelectionDialogs> clipboard_;
   std::unique_ptr<GenerationRunner> frameGeneration_;
   std::unique_ptr<QtTextMeasure> measure_;

@@ -52,7 +52,7 @@ void EditCell(EditingContext& context, const EntityCell& at) {
   held.HeldSession = s;
   held.HeldCellText = FindCellTextAt(model, at.Day, at.Slot, at.Table, at.Entity);
   if (context.SessionEditor != nullptr)
-    context.SessionEditor->OpenSessionEditor(at.Table, at.Entity, at.Day, at.Slot);
+    context.SessionEditor->OpenSessionEditor(context, at.Table, at.Entity, at.Day, at.Slot);
 }
 
 void CopyReportSession(EditingContext& context, int s) {
@@ -68,7 +68,7 @@ void EditReportSession(EditingContext& context, ResourceKind table, int entity, 
   HeldItem& held = context.Model.Held;
   held.HeldSession = s;
   held.HeldCellText = -1;
-  if (context.SessionEditor != nullptr) context.SessionEditor->OpenSessionEditor(table, entity, 0, 0);
+  if (context.SessionEditor != nullptr) context.SessionEditor->OpenSessionEditor(context, table, entity, 0, 0);
   CopyReportSession(context, s);
 }
 

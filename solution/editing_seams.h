@@ -11,6 +11,7 @@
 
 namespace zuriplan {
 
+struct EditingContext;
 struct PlacementReport;
 struct SwapRequest;
 
@@ -54,7 +55,8 @@ class SessionEditorOpener {
  public:
   virtual ~SessionEditorOpener() = default;
   // Shows the session editor modally on the held session and cell text, for a cell of the view.
-  virtual void OpenSessionEditor(ResourceKind table, int entity, int day, int slot) = 0;
+  virtual void OpenSessionEditor(EditingContext& context, ResourceKind table, int entity, int day,
+                                 int slot) = 0;
 };
 
 // The work table of the assignment lines, for a change that rewrites a line's teacher so that the

@@ -49,7 +49,7 @@ class RecordingGeneration : public GenerationRunner {
 
 class RecordingEditor : public SessionEditorOpener {
  public:
-  void OpenSessionEditor(ResourceKind table, int entity, int day, int slot) override {
+  void OpenSessionEditor(EditingContext&, ResourceKind table, int entity, int day, int slot) override {
     Opened.push_back({table, entity, day, slot, -1});
   }
   struct Opening {
