@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -29,7 +31,9 @@ inline void ShowAsOpened(QWidget& window) {
 // The width a text needs as a button draws it, without the mnemonic marker.
 inline int TextWidth(const QWidget& widget, QString text) {
   text.remove(QRegularExpression("&(?!&)"));
-  return widget.fontMetrics().horizontalAdvance(text);
+  int widest = 0;  // a caption of several lines needs its widest line
+  for (const QString& line : text.split('\n')) widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));
+  return widest;
 }
 
 // The width a control needs to show its text whole; 0 for controls that scroll or wrap.
