@@ -42,7 +42,8 @@ bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, in
   return true;
 }
 
-bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries) {
+bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries,
+                      const std::function<bool()>& commit) {
   std::vector<int> reported;
   for (const SwapEntry& entry : entries) {
     if (entry.Target < 0) continue;
@@ -61,6 +62,10 @@ bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::ve
       change.Abandon();
       return false;
     }
+  }
+  if (commit && !commit()) {
+    change.Finish(kReportRefuse);
+    return false;
   }
   change.Finish(result);
   return true;

@@ -1,6 +1,7 @@
 // The rings a swap moves, each recorded once, and the check and carrying out they share.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "solution/ring_change.h"
@@ -20,7 +21,10 @@ bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, in
 // The rings are out already. Checks every entry with a target in order, shows the report when it
 // has something to say, then either puts everything back or places each entry at its target
 // after taking out what its check lists; a placement that blocks or would displace a ring the
-// report did not list (another entry) abandons the whole swap. True when the swap stands.
-bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries);
+// report did not list (another entry) abandons the whole swap. Once everything is placed, commit
+// (when given) writes what goes with the swap outside the model; its false (after it showed why)
+// puts everything back as well. True when the swap stands.
+bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries,
+                      const std::function<bool()>& commit = {});
 
 }  // namespace zuriplan

@@ -1,6 +1,8 @@
 #include "solution/swaps.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "model/abbrev_match.h"
 #include "model/availability_grid.h"
@@ -123,15 +125,44 @@ void GiveTeacher(TimetableModel& model, RingChange& change, const SwapEntry& ent
   });
 }
 
-// The lines take the teacher, in the model and in their work-table rows.
-void RewriteLines(EditingContext& context, const std::vector<int32_t>& lines, int32_t teacher) {
+// The lines' rows in the work table take the teacher first: a row the table refuses gets the rows
+// already written back to their old teacher, shows why and gives false, so that the swap is undone
+// and table and model keep agreeing.
+bool WriteRows(EditingContext& context, const std::vector<int32_t> (&lines)[2], const Side (&sides)[2]) {
+  if (context.Rows == nullptr) return true;
   TimetableModel& model = context.Model;
+  std::vector<std::pair<int32_t, std::string>> written;  // line id, old teacher
+  try {
+    for (int side = 0; side < 2; ++side)
+      for (int32_t line : lines[side]) {
+        const Assignment* a = model.AssignmentAt(line);
+        if (a == nullptr) continue;
+        const std::string old(FieldText(a->TeacherAbbrev));
+        context.Rows->WriteTeacher(a->Id, FieldText(model.Teachers[sides[1 - side].Teacher].Abbrev));
+        written.emplace_back(a->Id, old);
+      }
+  } catch (const std::runtime_error& error) {
+    for (const auto& [id, old] : written) {
+      try {
+        context.Rows->WriteTeacher(id, old);
+      } catch (const std::runtime_error&) {
+        // The table refuses writes altogether; the message below says so.
+      }
+    }
+    ShowStop(context, "No se ha podido escribir el profesor en asig.dbf: " + std::string(error.what()) +
+                          ". No se ha hecho el cambio.");
+    return false;
+  }
+  return true;
+}
+
+// The lines take the teacher in the model.
+void RewriteLines(TimetableModel& model, const std::vector<int32_t>& lines, int32_t teacher) {
   for (int32_t line : lines) {
     Assignment* a = model.AssignmentAt(line);
     if (a == nullptr) continue;
     a->Teacher = teacher;
     SetFieldText(a->TeacherAbbrev, FieldText(model.Teachers[teacher].Abbrev));
-    if (context.Rows != nullptr) context.Rows->WriteTeacher(a->Id, FieldText(a->TeacherAbbrev));
   }
 }
 
@@ -210,9 +241,9 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
       all.push_back(entry);
     }
   }
-  if (!CheckAndCarryOut(context, change, all)) return;
-  RewriteLines(context, lines[0], sides[1].Teacher);
-  RewriteLines(context, lines[1], sides[0].Teacher);
+  if (!CheckAndCarryOut(context, change, all, [&] { return WriteRows(context, lines, sides); })) return;
+  RewriteLines(model, lines[0], sides[1].Teacher);
+  RewriteLines(model, lines[1], sides[0].Teacher);
   model.Flags.DataModified = 1;
   model.Flags.SolutionModified = 1;
 }

@@ -1,5 +1,6 @@
 #include "solution/swaps.h"
 
+#include "platform/dbf/dbf_error.h"
 #include "tests/solution/editing_fixture.h"
 #include "tests/support/grid_consistency.h"
 
@@ -115,6 +116,41 @@ TEST_F(SwapsTest, TeacherSwapChangesSessionsAndLines) {
   EXPECT_EQ(FieldText(model.Assignments[2].TeacherAbbrev), "T1");
   EXPECT_EQ(rows.Written, (std::vector<std::pair<int32_t, std::string>>{{1, "T2"}, {2, "T1"}}));
   EXPECT_EQ(model.Flags.DataModified, 1);
+  ExpectGridsMatchSessions(model, true);
+}
+
+// A work table that refuses the second row: the first gets its teacher back and nothing changes.
+TEST_F(SwapsTest, ATeacherSwapWhoseRowsCannotBeWrittenChangesNothing) {
+  class RefusingRows : public RecordingRows {
+   public:
+    void WriteTeacher(int32_t lineId, std::string_view teacher) override {
+      if (Written.size() == 1 && !Refused) {
+        Refused = true;
+        throw dbf::DbfError("asig.dbf: disk full");
+      }
+      RecordingRows::WriteTeacher(lineId, teacher);
+    }
+    bool Refused = false;
+  } rows;
+  context.Rows = &rows;
+  SetFieldText(model.Assignments[1].TeacherAbbrev, "T1");
+  SetFieldText(model.Assignments[2].TeacherAbbrev, "T2");
+  PlacedRing(1, Cell(0, 1));
+  Ring(1);
+  PlacedRing(2, Cell(1, 1));
+  const ModelSnapshot before(model);
+
+  CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
+
+  EXPECT_TRUE(ModelSnapshot(model) == before);
+  for (int s = 0; s < SessionsInUse(model); ++s) EXPECT_EQ(model.Sessions[s].Teacher, model.Sessions[s].Assignment);
+  EXPECT_EQ(FieldText(model.Assignments[1].TeacherAbbrev), "T1");
+  EXPECT_EQ(model.Assignments[2].Teacher, 2);
+  EXPECT_EQ(rows.Written, (std::vector<std::pair<int32_t, std::string>>{{1, "T2"}, {1, "T1"}}))
+      << "the row written first gets its teacher back";
+  ASSERT_FALSE(host.Messages.empty());
+  EXPECT_NE(host.Messages.back().Text.find("asig.dbf: disk full"), std::string::npos);
+  EXPECT_EQ(model.Flags.DataModified, 0);
   ExpectGridsMatchSessions(model, true);
 }
 
