@@ -128,7 +128,7 @@ class TMainForm : public QMainWindow,
   void EnterDataFrame() override;
   void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
   void ShowReportEditButtons(bool visible) override;
-  SessionInfoPanel* SessionInfo() override { return sessionInfo_; }
+  SessionInfoPanel* SessionInfo() override;
   SessionInfoPanel* ShowSessionInfoPanel() override;
   int RegenerateSolution() override;
   // The session information panel the frames describe their selection in; not owned.
@@ -321,6 +321,8 @@ class TMainForm : public QMainWindow,
   std::array<SolutionSlot, kSolutionSlots> solutionSlots_;
   int currentSolutionSlot_ = -1;  // the solution frame activated last
   SessionInfoPanel* sessionInfo_ = nullptr;
+  QPointer<QWidget> madeSessionInfo_;  // the panel the services made, which CloseAllFrames frees
+  bool sessionInfoMade_ = false;
   QTimer* idleTimer_ = nullptr;
   QElapsedTimer sinceIdleTick_;
 

@@ -231,7 +231,21 @@ void TMainForm::DockToolWindow(QWidget& window) {
   Dock(&window, PanelInfo);
 }
 
+SessionInfoPanel* TMainForm::SessionInfo() {
+  // The panel the services made is freed with the frames; one set from outside stays.
+  if (madeSessionInfo_.isNull() && sessionInfo_ != nullptr && sessionInfoMade_) {
+    sessionInfo_ = nullptr;
+    sessionInfoMade_ = false;
+  }
+  return sessionInfo_;
+}
+
 SessionInfoPanel* TMainForm::ShowSessionInfoPanel() {
+  if (SessionInfo() == nullptr) {
+    sessionInfo_ = services_.CreateSessionInfoPanel(*this);
+    madeSessionInfo_ = dynamic_cast<QWidget*>(sessionInfo_);
+    sessionInfoMade_ = sessionInfo_ != nullptr;
+  }
   if (sessionInfo_ != nullptr) sessionInfo_->ShowPanel();
   return sessionInfo_;
 }

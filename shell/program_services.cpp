@@ -30,6 +30,7 @@
 #include "solution/clipboard_selection_form.h"
 #include "solution/room_choice_form.h"
 #include "solution/session_editor_form.h"
+#include "solution/session_info_form.h"
 #include "shell/language_dialog_owner.h"
 #include "solution/solution_frame.h"
 
@@ -207,6 +208,19 @@ void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, Resour
 }
 
 int ProgramServices::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+
+// Owned by the window, docked in its info panel; CloseAllFrames frees it and the next showing
+// makes a new one.
+SessionInfoPanel* ProgramServices::CreateSessionInfoPanel(TMainForm& form) {
+  const auto translate = [&form](QWidget& widget) { TranslateForm(widget, CurrentLanguageFilePath(form)); };
+  const auto exec = [this](QDialog& dialog) { return ExecDialog(dialog); };
+  return new TFormInfoSesion(
+      InfoPanelContext{form.Model(), dataMod_, form.WidgetTexts(), exec,
+                       FindSessionDialogs{dataMod_, form.Texts(), form.WidgetTexts(), exec, translate}, translate,
+                       [&form] { return dynamic_cast<TMarcoSoluc*>(form.MarcoSoluc()); },
+                       form.findChild<QWidget*>("PanelInfo")},
+      &form);
+}
 
 OrganisingChecks& ProgramServices::ChecksBeforeOrganising(TMainForm& form) { return Checks(form); }
 

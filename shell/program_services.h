@@ -53,6 +53,7 @@ class ProgramServices : public ShellServices {
   void AttachPrinting(TMainForm& form);
   PrintCommands* Printing() override;
   ExchangeCommands* Exchange(TMainForm& form) override;
+  SessionInfoPanel* CreateSessionInfoPanel(TMainForm& form) override;
 
  private:
   DataChecks& Checks(TMainForm& form);

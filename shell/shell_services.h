@@ -16,6 +16,8 @@ class QWidget;
 
 namespace zuriplan {
 
+class SessionInfoPanel;
+
 class ExchangeCommands;
 class Host;
 class OrganisingChecks;
@@ -80,6 +82,9 @@ class ShellServices {
   // none.
   virtual PrintCommands* Printing() = 0;
   virtual ExchangeCommands* Exchange(TMainForm& form) = 0;
+  // The session information panel, made with the window as owner on first need (and again after
+  // CloseAllFrames freed it); null where there is none.
+  virtual SessionInfoPanel* CreateSessionInfoPanel(TMainForm&) { return nullptr; }
 };
 
 }  // namespace zuriplan

@@ -28,18 +28,20 @@ void CutCell(EditingContext& context, const EntityCell& at) {
   if (held.HeldSession >= 0) HoldSession(context, held.HeldSession);
 }
 
-bool PasteAtCell(EditingContext& context, const EntityCell& at) {
+bool PasteAtCell(EditingContext& context, const EntityCell& at) { return PasteHeldAt(context, at) != kReportRefuse; }
+
+int PasteHeldAt(EditingContext& context, const EntityCell& at, ManualChangeUndo* undo) {
   TimetableModel& model = context.Model;
   HeldItem& held = model.Held;
   ClearCombinations(model.Combinations, 1);
   held.WorkingSession = held.HeldSession;
   if (const CellText* text = model.CellTextAt(held.HeldCellText)) held.HeldCellTextCopy = *text;
-  const int result = PlaceHeldItem(context, at);
-  if (result == kReportRefuse) return false;
+  const int result = PlaceHeldItem(context, at, undo);
+  if (result == kReportRefuse) return result;
   if (result == kReportPlaceDisplaced && context.Generation != nullptr)
     context.Generation->RunGeneration("PonerDesplazadas");
   ValidateCellTexts(model);
-  return true;
+  return result;
 }
 
 void EditCell(EditingContext& context, const EntityCell& at) {

@@ -21,6 +21,8 @@ void CutCell(EditingContext& context, const EntityCell& at);
 // "&Pegar (Poner)": places the held session, or the held cell text, at the cell. False when the
 // placement was refused (nothing changed, nothing to repaint).
 bool PasteAtCell(EditingContext& context, const EntityCell& at);
+// The same with PlaceHeldItem's result; undo, when given, is the caller's change.
+int PasteHeldAt(EditingContext& context, const EntityCell& at, ManualChangeUndo* undo = nullptr);
 
 // "&Editar": the session editor on the cell's session (or the held session when the cell is free
 // and that is unplaced) and its cell text.

@@ -33,17 +33,6 @@ std::string Shown(const char (&field)[N]) {
   return Cp1252ToUtf8(FieldText(field));
 }
 
-// "Día: 3, Hora: 2.5" for a placed cell, "Sin colocar" otherwise.
-std::string DayHourText(const EditingContext& context, int cell) {
-  const Messages& texts = context.Texts;
-  const int cellsPerDay = ShapeOf(context.Model).CellsPerDay;
-  if (cell < 0 || cellsPerDay == 0) return texts.LoadMessage("SSinColocar", "Sin colocar");
-  const FormatArg figures[] = {static_cast<long long>(cell / cellsPerDay + 1),
-                               (cell % cellsPerDay + 2) * 0.5};
-  return texts.LoadMessage("SDia", "Día") + FormatPrintf(": %d, ", std::span<const FormatArg>(figures, 1)) +
-         texts.LoadMessage("SHora", "Hora") + FormatPrintf(": %1.1f", std::span<const FormatArg>(figures + 1, 1));
-}
-
 void ShowHeldTexts(EditingContext& context, const std::string& status, const std::string& panel) {
   context.UserHost.SetStatusText(2, status);
   if (context.InfoPanel != nullptr) context.InfoPanel->SetEditedSessionText(panel);
@@ -63,14 +52,22 @@ void ForgetSession(EditingContext& context) {
   ShowHeldTexts(context, {}, {});
 }
 
-// "3" for six half-hours, "1½" for three.
+}  // namespace
+
+std::string DayHourText(const TimetableModel& model, const Messages& texts, int cell) {
+  const int cellsPerDay = ShapeOf(model).CellsPerDay;
+  if (cell < 0 || cellsPerDay == 0) return texts.LoadMessage("SSinColocar", "Sin colocar");
+  const FormatArg figures[] = {static_cast<long long>(cell / cellsPerDay + 1),
+                               (cell % cellsPerDay + 2) * 0.5};
+  return texts.LoadMessage("SDia", "Día") + FormatPrintf(": %d, ", std::span<const FormatArg>(figures, 1)) +
+         texts.LoadMessage("SHora", "Hora") + FormatPrintf(": %1.1f", std::span<const FormatArg>(figures + 1, 1));
+}
+
 std::string DurationText(int halfHours) {
   std::string text = std::to_string(halfHours / 2);
   if (halfHours % 2 != 0) text += kHalfSign;
   return text;
 }
-
-}  // namespace
 
 void HoldSession(EditingContext& context, int s) {
   TimetableModel& model = context.Model;
@@ -108,7 +105,7 @@ void HoldSession(EditingContext& context, int s) {
                                 : std::string());
   SetFieldText(buffer.Duration, DurationText(session.BlockUnits * model.Parameters.Step()));
   SetFieldText(buffer.Type, session.Kind == 0 ? std::string() : std::string(1, session.Kind));
-  Store(buffer.DayHour, DayHourText(context, session.StartCell));
+  Store(buffer.DayHour, DayHourText(context.Model, context.Texts, session.StartCell));
 
   if (buffer.Subject[0] == 0) {
     ShowHeldTexts(context, {}, {});
@@ -147,7 +144,7 @@ void HoldCellText(EditingContext& context, int t) {
   held.HeldCellText = t;
   held.HeldCellTextCopy = *text;
   held.HeldPosition = text->CellPosition;
-  Store(held.Buffer.DayHour, DayHourText(context, text->CellPosition));
+  Store(held.Buffer.DayHour, DayHourText(context.Model, context.Texts, text->CellPosition));
 
   const Messages& texts = context.Texts;
   const std::string group = Abbrev(model, ResourceKind::Group, text->OwnerGroup);

@@ -112,19 +112,22 @@ void ClearBlock(TimetableModel& model, int s, const Pass& pass) {
   model.Flags.SolutionModified = 1;
 }
 
+// The record a look-up names (kNone for "no override"), or nothing after saying it names none.
+std::optional<int32_t> Resolve(EditingContext& context, const Pass& pass, std::string_view text, std::string_view shown) {
+  if (text.empty() || text == shown) return kNone;
+  const int32_t t = FindResourceByAbbrev(context.Model.Resources(pass.Kind), text, -1);
+  if (t != kNone && t != kOpen) return t;
+  context.UserHost.ShowMessage(MessageCaption::Attention, context.Texts.LoadMessage(pass.UnknownKey, pass.UnknownText),
+                               MessageIcon::Stop, MessageButtons::Ok);
+  return std::nullopt;
+}
+
 // One pass; false ends the routine.
 bool RunPass(EditingContext& context, int s, const Pass& pass, std::string_view text, std::string_view shown) {
   TimetableModel& model = context.Model;
-  int32_t t = kNone;
-  if (!text.empty() && text != shown) {
-    t = FindResourceByAbbrev(model.Resources(pass.Kind), text, -1);
-    if (t == kNone || t == kOpen) {
-      context.UserHost.ShowMessage(MessageCaption::Attention,
-                                   context.Texts.LoadMessage(pass.UnknownKey, pass.UnknownText),
-                                   MessageIcon::Stop, MessageButtons::Ok);
-      return false;
-    }
-  }
+  const std::optional<int32_t> resolved = Resolve(context, pass, text, shown);
+  if (!resolved) return false;
+  const int32_t t = *resolved;
   bool refused = false;
   if (t != kNone) {
     ForEachRingMember(model, s, [&](int member) {
@@ -158,6 +161,18 @@ void CloseBuffer(EditBuffer& buffer, std::optional<std::string_view> shownType) 
 }
 
 }  // namespace
+
+std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context, const ReassignmentTexts& texts) {
+  const std::string_view given[] = {texts.Teacher, texts.Group, texts.Room};
+  const std::string_view shown[] = {texts.ShownTeacher, texts.ShownGroup, texts.ShownRoom};
+  std::array<int32_t, 3> resolved{};
+  for (int p = 0; p < 3; ++p) {
+    const std::optional<int32_t> t = Resolve(context, kPasses[p], given[p], shown[p]);
+    if (!t) return std::nullopt;
+    resolved[p] = *t;
+  }
+  return resolved;
+}
 
 bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts, bool onlyUnplaced,
                        std::optional<std::string_view> shownType) {

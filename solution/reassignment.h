@@ -2,6 +2,7 @@
 // session editor and the information panel give through their three look-ups.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -26,5 +27,9 @@ struct ReassignmentTexts {
 // trimmed) becomes the buffer's type again. False when a pass was refused.
 bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts, bool onlyUnplaced,
                        std::optional<std::string_view> shownType);
+
+// The three texts resolved as the passes resolve them (kNone for "no override"), without changing
+// anything; nothing after showing the message of the first text that names no record exactly.
+std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context, const ReassignmentTexts& texts);
 
 }  // namespace zuriplan

@@ -230,7 +230,7 @@ void TFormEditarSesion1::ShowSessionTab() {
   for (LookupCombo* box : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
     box->setEnabled(unplaced);
   if (real) {
-    labses->setText(QString::fromStdString(SessionDurationCaption(editing, model.Sessions[SessionIndex]) + " " +
+    labses->setText(QString::fromStdString(SessionDurationCaption(editing.Texts, model.Sessions[SessionIndex]) + " " +
                                            Cp1252ToUtf8(FieldText(buffer.Duration))));
   } else {
     labses->clear();

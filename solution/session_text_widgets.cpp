@@ -138,9 +138,9 @@ void ShowOverrides(const TimetableModel& model, const Session* session, std::arr
   for (int i = 0; i < 3; ++i) boxes[i]->SetText(AbbrevOf(model, kOwnerKinds[i], overrides[i]));
 }
 
-std::string SessionDurationCaption(const EditingContext& context, const Session& session) {
-  return session.Split != 0 ? context.Texts.LoadMessage("SSesActDisg", "Sesión actual disgregada - Duración :")
-                            : context.Texts.LoadMessage("SSesAct", "Sesión actual - Duración :");
+std::string SessionDurationCaption(const Messages& texts, const Session& session) {
+  return session.Split != 0 ? texts.LoadMessage("SSesActDisg", "Sesión actual disgregada - Duración :")
+                            : texts.LoadMessage("SSesAct", "Sesión actual - Duración :");
 }
 
 bool CanSplit(const Session& session) {

@@ -59,7 +59,7 @@ std::string LabelBytes(const QLabel* label);
 void ShowOverrides(const TimetableModel& model, const Session* session, std::array<LookupCombo*, 3> boxes);
 
 // "Sesión actual - Duración :", or its split form.
-std::string SessionDurationCaption(const EditingContext& context, const Session& session);
+std::string SessionDurationCaption(const Messages& texts, const Session& session);
 
 // A session the split can take: several units and no flexible connection.
 bool CanSplit(const Session& session);

@@ -6,10 +6,12 @@
 #include "model/placement.h"
 #include "platform/text/fixed_field.h"
 #include "solution/cell_text_store.h"
+#include "solution/info_panel_commands.h"
 #include "solution/reassignment.h"
 #include "solution/session_distribution.h"
 #include "solution/session_split.h"
 #include "tests/solution/editing_fixture.h"
+#include "tests/support/grid_consistency.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -307,6 +309,64 @@ TEST_F(CellTextStoreTest, The3000thTextIsStoredAndTheNextRefused) {
   EXPECT_EQ(Store(-1, "T2", "", ""), -1);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "Se ha alcanzado el límite de textos libres disponible (3000)");
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// The panel's Poner at day 2, hour 3 of teacher 1's timetable.
+class PanelPasteTest : public SessionEditorCoreTest {
+ protected:
+  int Paste(int s, const char* teacher) {
+    return PanelPaste(context, s, {teacher, "", "", "T1", "G1", "R1"}, {ResourceKind::Teacher, 1, 2, 4});
+  }
+};
+
+TEST_F(PanelPasteTest, RefusalsPutEverythingBack) {
+  struct Case {
+    const char* Name;
+    const char* Teacher;
+    int Report;
+    int Result;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"a look-up naming no teacher stops first", "T*", kReportPlace, -1, "Profesor desconocido."},
+      {"the report refused after the ring came out", "T3", kReportRefuse, kReportRefuse, ""},
+      {"blocked by a fixed session", "T3", kReportPlace, kReportRefuse, "none"},
+      {"unchanged look-ups: every identical session placed", "", kReportPlace, 0, "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    model.LastSession = -1;
+    ClearSolution(model, 1);
+    const int s = PlacedRing(1, Cell(0, 1));
+    const int fixed = PlacedRing(3, Cell(2, 3));
+    model.Sessions[fixed].Flags = std::string_view(c.Name).starts_with("blocked") ? kFixedFlag : 0;
+    reports.Result = c.Report;
+    reports.Shown.clear();
+    host.Messages.clear();
+    const ModelSnapshot before(model);
+    EXPECT_EQ(Paste(s, c.Teacher), c.Result);
+    EXPECT_TRUE(ModelSnapshot(model) == before);
+    EXPECT_EQ(model.Sessions[s].StartCell, Cell(0, 1));
+    if (std::string_view(c.Message) != "none")
+      EXPECT_EQ(host.Messages.empty() ? "" : host.Messages.back().Text, c.Message);
+    ExpectGridsMatchSessions(model, true);
+  }
+}
+
+TEST_F(PanelPasteTest, AChangedLookUpTakesThePlacedRingOutFirst) {
+  const int s = PlacedRing(1, Cell(0, 1));
+  EXPECT_EQ(Paste(s, "T3"), kReportPlace);
+  EXPECT_EQ(model.Sessions[s].OverrideTeacher, 3);
+  EXPECT_EQ(model.Sessions[s].StartCell, Cell(2, 3));
+  EXPECT_EQ(model.Teachers.Grids[3][Cell(2, 3)], s);
+  EXPECT_LT(model.Teachers.Grids[1][Cell(0, 1)], 0) << "the old place is free";
+  ExpectGridsMatchSessions(model, true);
 }
 
 }  // namespace

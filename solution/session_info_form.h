@@ -1,0 +1,132 @@
+// The session information panel: the tool window of the main window's info panel that shows the
+// session or cell text picked in a solution frame, with its distribution, and offers at one click
+// the session editor's reassignment, split, search and free texts, and holding, cutting and
+// pasting through the current solution frame.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "platform/ui/dialog_texts.h"
+#include "platform/ui/exec_dialog.h"
+#include "solution/find_session_form.h"
+#include "solution/reassignment.h"
+#include "solution/session_info_panel.h"
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace zuriplan {
+
+class DistributionGrid;
+class LookupCombo;
+class TDataMod;
+class TMarcoSoluc;
+
+struct InfoPanelContext {
+  TimetableModel& Model;
+  TDataMod& DataMod;
+  const DialogTexts& WidgetTexts;
+  ExecDialogFunction ExecDialog;
+  FindSessionDialogs Find;
+  std::function<void(QWidget&)> Translate;
+  std::function<TMarcoSoluc*()> CurrentFrame;  // the current solution frame, null for none
+  QWidget* Dock;                               // PanelInfo
+};
+
+class TFormInfoSesion : public QWidget, public SessionInfoPanel {
+  Q_OBJECT
+
+ public:
+  explicit TFormInfoSesion(InfoPanelContext context, QWidget* parent = nullptr);
+
+  // --- SessionInfoPanel.
+  void ShowPanel() override;
+  void HidePanel() override;
+  void ShowSelection(ResourceKind viewEntities) override;
+  void SetHoursText(const std::string& text) override;
+  void SetEditedSessionText(const std::string& text) override;
+
+  // --- Handlers.
+  void BLimpiarClick();
+  void BBuscaSesionClick();
+  void BDisgregarClick();
+  void BCopiarClick();
+  void BQuitarClick() { CutAtCurrentCell(false); }
+  void BPonerClick();
+  void BCopiarTextoClick();
+  void BQuitarTextoClick() { CutAtCurrentCell(true); }
+  void BPonerTextoClick();
+  void BLimpiarTextoClick();
+  void BEditarClick();
+  void DGConexSelectCell(int row, int column);
+  void DGConexDblClick() { BCopiarClick(); }
+  void DBLookupComboDlgTextoExit(int line);
+  void DBLookupComboDlgTextoDropDown();
+
+  int SessionIndex = -1;
+  int FoundIndex = -1;
+  ResourceKind ViewEntities = ResourceKind::Teacher;
+  int ViewEntityIndex = -1;
+  int CellDay = 0;
+  int CellSlot = 0;
+  int32_t ShownConnection = kNone;
+
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSesion = nullptr;
+  QWidget* TabTextoLibre = nullptr;
+  QLabel* labNomAsg = nullptr;
+  QLabel* labProf = nullptr;
+  QLabel* labGrup = nullptr;
+  QLabel* labAula = nullptr;
+  QLabel* labConex = nullptr;
+  QLabel* labConexFlex = nullptr;
+  QLabel* labProfVar = nullptr;
+  QLabel* labAulaVar = nullptr;
+  QLabel* labses = nullptr;
+  QLabel* labdh = nullptr;
+  LookupCombo* wwDBLookupComboDlgProfesLib = nullptr;
+  LookupCombo* wwDBLookupComboDlgGruposLib = nullptr;
+  LookupCombo* wwDBLookupComboDlgAulasLib = nullptr;
+  DistributionGrid* DGConex = nullptr;
+  std::array<LookupCombo*, kCellTextLines> DBLookupComboDlgTexto{};
+  LookupCombo* wwDBLookupComboDlgProfesTexto = nullptr;
+  LookupCombo* wwDBLookupComboDlgGruposTexto = nullptr;
+  LookupCombo* wwDBLookupComboDlgAulasTexto = nullptr;
+  QPushButton* BLimpiar = nullptr;
+  QPushButton* BBuscaSesion = nullptr;
+  QPushButton* BDisgregar = nullptr;
+  QPushButton* BCopiar = nullptr;
+  QPushButton* BQuitar = nullptr;
+  QPushButton* BPoner = nullptr;
+  QPushButton* BCopiarTexto = nullptr;
+  QPushButton* BQuitarTexto = nullptr;
+  QPushButton* BPonerTexto = nullptr;
+  QPushButton* BLimpiarTexto = nullptr;
+  QPushButton* BEditar = nullptr;
+  QLabel* labHoras = nullptr;
+  QLabel* LTitSesEditada = nullptr;
+  QLabel* LSesEditada = nullptr;
+
+ private:
+  void BuildSessionTab();
+  void BuildTextTab();
+  void ShowSelection();
+  void ShowSessionTab();
+  void ShowCellTextTab();
+  void TranslateCaptions();
+  void CollectCellTexts();
+  void CutAtCurrentCell(bool text);
+  ReassignmentTexts Texts(std::array<std::string, 6>& storage) const;
+  // The shown cell text while it is still the slot the panel showed: same cell and owners, placed.
+  CellText* WritableShownText();
+
+  InfoPanelContext context_;
+  // The shown cell text as the panel showed it.
+  int shownTextSlot_ = -1;
+  CellText shownText_{};
+};
+
+}  // namespace zuriplan
