@@ -1,0 +1,132 @@
+// The session information panel docked in the main window's info panel, on the solved sample
+// school: what it shows for a picked session, its buttons by page, cut and paste through it.
+#include "solution/session_info_form.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "model/cell_texts.h"
+#include "platform/ui/lookup_combo.h"
+#include "solution/distribution_grid.h"
+#include "tests/solution/editing_fixture.h"
+#include "tests/solution/solution_frame_fixture.h"
+#include "tests/support/grid_consistency.h"
+#include "tests/support/screenshot.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class SessionInfoFormTest : public SolutionFrameTest {
+ protected:
+  void SetUp() override {
+    SolutionFrameTest::SetUp();
+    form->SetSessionInfoPanel(nullptr);  // the program's own panel
+    for (int i = 0; i < Model().SubjectNameCount; ++i) {
+      Model().SubjectNames[i].BackgroundColour = DefaultColour(Model(), i);
+      Model().SubjectNames[i].FontColour = 0;
+    }
+    frame().EditingWindows().Reports = &reports;
+    Show(frame(), frame().TabProfe);
+  }
+  TMarcoSoluc& frame() { return Frame(0); }
+  TimetableModel& Model() { return form->Model(); }
+  int32_t TeacherCell(int hour) {
+    return Model().Teachers.Grids[frame().ShownEntity()][2 * (hour - 1)];
+  }
+  // Picks the cell of day 0 and the hour as a key release does.
+  TFormInfoSesion& Pick(int hour) {
+    frame().DrawGridProf->SetCurrent({1, hour});
+    frame().DrawGridKeyUp();
+    auto* panel = form->findChild<TFormInfoSesion*>("FormInfoSesion");
+    EXPECT_NE(panel, nullptr);
+    return *panel;
+  }
+  ScriptedReports reports;
+};
+
+TEST_F(SessionInfoFormTest, DockedItShowsThePickedSessionWithButtonsByPage) {
+  int hour = 1;
+  while (TeacherCell(hour) < 0) ++hour;
+  const int s = TeacherCell(hour);
+  TFormInfoSesion& panel = Pick(hour);
+  EXPECT_EQ(panel.parentWidget(), form->findChild<QWidget*>("PanelInfo"));
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.labNomAsg->text().toStdString(),
+            std::string(FieldText(Model().SubjectNames[Model().Sessions[s].Subject].Abbrev)));
+  EXPECT_EQ(panel.labdh->text().toStdString(), "Día: 1, Hora: " + std::to_string(hour) + ".0");
+  EXPECT_TRUE(panel.DGConex->isVisible());
+  EXPECT_GT(panel.DGConex->Distribution().Columns, 0);
+  for (QPushButton* b : {panel.BCopiar, panel.BPoner, panel.BLimpiar, panel.BQuitar}) EXPECT_TRUE(b->isEnabled());
+  EXPECT_FALSE(panel.BEditar->isEnabled() && Model().Held.HeldSession < 0);
+  EXPECT_FALSE(panel.labHoras->text().isEmpty()) << "the statistics line";
+  form->resize(1400, 900);
+  panel.resize(360, 620);
+  ExpectShownWhole(panel, "FormInfoSesion");
+
+  // A report page: no pasting, no texts.
+  Show(frame(), frame().TabSinColocar);
+  Model().Info.Session = s;
+  panel.ShowSelection(ResourceKind::Teacher);
+  EXPECT_TRUE(panel.BCopiar->isEnabled());
+  EXPECT_FALSE(panel.BPoner->isEnabled());
+  EXPECT_FALSE(panel.BQuitar->isEnabled());
+  EXPECT_FALSE(panel.PageControl->isTabEnabled(panel.PageControl->indexOf(panel.TabTextoLibre)));
+  panel.BCopiarClick();
+  EXPECT_EQ(Model().Held.HeldSession, s);
+  EXPECT_NE(panel.LSesEditada->text().toStdString().find(panel.labNomAsg->text().toStdString()), std::string::npos);
+}
+
+TEST_F(SessionInfoFormTest, CutAndPasteThroughThePanelAndARefusedPasteChangesNothing) {
+  int hour = 1;
+  while (TeacherCell(hour) < 0) ++hour;
+  int other = hour + 1;
+  while (other <= Model().Parameters.HoursPerDay && (TeacherCell(other) < 0 || TeacherCell(other) == TeacherCell(hour)))
+    ++other;
+  ASSERT_LE(other, Model().Parameters.HoursPerDay);
+  const int s = TeacherCell(hour);
+  TFormInfoSesion& panel = Pick(hour);
+  const ModelSnapshot placed(Model());
+  panel.BQuitarClick();
+  EXPECT_LT(Model().Sessions[s].StartCell, 0);
+  EXPECT_EQ(Model().Held.HeldSession, s);
+  panel.BPonerClick();
+  EXPECT_GE(Model().Sessions[s].StartCell, 0);
+  ExpectGridsMatchSessions(Model(), true);
+
+  // The same session onto a cell where another stands: the report refuses.
+  Pick(other);
+  Model().Info.Session = s;
+  panel.ShowSelection(ResourceKind::Teacher);
+  // Another group for it: its ring comes out before the paste, and goes back on the refusal.
+  const int group = Model().Sessions[s].Group;
+  panel.wwDBLookupComboDlgGruposLib->SetText(
+      QString::fromStdString(Abbrev(ResourceKind::Group, (group + 1) % Model().Groups.Count)));
+  reports.Result = kReportRefuse;
+  reports.Shown.clear();
+  const ModelSnapshot before(Model());
+  panel.BPonerClick();
+  EXPECT_EQ(reports.Shown.size(), 1u);
+  EXPECT_TRUE(ModelSnapshot(Model()) == before);
+  EXPECT_EQ(Model().Sessions[s].OverrideGroup, kNone);
+  ExpectGridsMatchSessions(Model(), true);
+}
+
+TEST_F(SessionInfoFormTest, LimpiarOnTheTextsTabThenPonerStoresANewCellText) {
+  const int teacher = frame().ShownEntity();
+  int hour = 1;
+  while (TeacherCell(hour) >= 0) ++hour;
+  TFormInfoSesion& panel = Pick(hour);
+  panel.PageControl->setCurrentWidget(panel.TabTextoLibre);
+  panel.BLimpiarTextoClick();
+  panel.DBLookupComboDlgTexto[0]->SetText("Guardia");
+  EXPECT_EQ(panel.wwDBLookupComboDlgProfesTexto->Text().toStdString(), Abbrev(ResourceKind::Teacher, teacher));
+  ExpectShownWhole(panel, "FormInfoSesion_TextoLibre");
+  panel.BPonerTextoClick();
+  const int t = FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, teacher);
+  ASSERT_GE(t, 0);
+  EXPECT_EQ(FieldText(Model().CellTexts[t].Lines[0]), "Guardia");
+  EXPECT_EQ(Model().Held.HeldCellText, t);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
