@@ -251,7 +251,8 @@ constexpr MessageText kLiteralMessages[] = {
     {"SImposibleColocar", "¡¡¡Imposible colocar la sesión!!!"},
     {"STodasColoc",
      "Todas las sesiones idénticas a la editada\\n o de la misma conexión están colocadas"},
-    {"SLimTextLib", "No se pueden colocar más de %d textos libres."},
+    // One text when a paste finds no free slot, another in the cell-text editors.
+    {"SLimTextLib", ""},
     // solution: session search, permutation and swaps
     {"SEscriAsig", "Se debe escribir un nombre de asignatura."},
     {"SAsigDesc", "Asignatura desconocida."},
@@ -266,6 +267,17 @@ constexpr MessageText kLiteralMessages[] = {
     {"SListaNomAsig", "Lista de nombres de asignaturas"},
     {"SListaGrup", "Lista de grupos"},
     {"SListaProf", "Lista de profesores"},
+    // solution: the session editor and the session information panel
+    {"SProfReasig", "El profesor reasignado tiene %s del grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?."},
+    {"SGrupReasig", "El grupo reasignado tiene %s del profesor %s en esa misma sesión.\\n ¿Efectuar el cambio?."},
+    {"SAulaReasig",
+     "El aula reasignada tiene %s del profesor %s grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?."},
+    {"SGrupDesc", "Grupo desconocido."},
+    {"SProfOcup", "El profesor tiene la celda ocupada por una sesión normal"},
+    {"SGrupOcup", "El grupo tiene la celda ocupada por una sesión normal"},
+    {"SAulaOcup", "El aula tiene la celda ocupada por una sesión normal"},
+    {"SSesAct", "Sesión actual - Duración :"},
+    {"SSesActDisg", "Sesión actual disgregada - Duración :"},
     {"SListaAulas", "Lista de aulas"},
     // solution: the report grids' titles and the comments page
     {"SFlexible", "Flexible"},

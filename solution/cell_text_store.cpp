@@ -47,11 +47,11 @@ std::optional<int32_t> Owner(EditingContext& context, const OwnerCheck& check, s
 }
 
 const OwnerCheck kOwnerChecks[] = {
-    {ResourceKind::Teacher, "SProfDesc", "Profesor desconocido", "SProfOcup",
+    {ResourceKind::Teacher, "SProfDesc", "Profesor desconocido.", "SProfOcup",
      "El profesor tiene la celda ocupada por una sesión normal"},
-    {ResourceKind::Group, "SGrupDesc", "Grupo desconocido", "SGrupOcup",
+    {ResourceKind::Group, "SGrupDesc", "Grupo desconocido.", "SGrupOcup",
      "El grupo tiene la celda ocupada por una sesión normal"},
-    {ResourceKind::Room, "SAulaDesc", "Aula desconocido", "SAulaOcup",
+    {ResourceKind::Room, "SAulaDesc", "Aula desconocida.", "SAulaOcup",
      "El aula tiene la celda ocupada por una sesión normal"},
 };
 

@@ -13,6 +13,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
+#include "solution/session_text_widgets.h"
 
 namespace zuriplan {
 namespace {
@@ -34,9 +35,7 @@ TFormBuscarSesion::TFormBuscarSesion(TDataMod& dataMod, const Messages& texts, c
     : QDialog(parent) {
   setObjectName("FormBuscarSesion");
   setWindowTitle("Buscar sesion");
-  for (dbf::Table* list : {&dataMod.TablaNomAsgList, &dataMod.TablaProfList, &dataMod.TablaGrupList,
-                           &dataMod.TablaAulaList})
-    if (!list->Active()) list->Open();
+  OpenSessionLists(dataMod);
   LookupSettings groups;
   groups.Columns = {{"ABREV", 4}, {"NIVEL", 0}, {"CURSO", 0}, {"GRUPO", 0}};
   wwDBLookupComboDlgNomAsg =

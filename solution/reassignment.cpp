@@ -73,18 +73,18 @@ std::string Question(EditingContext& context, const Pass& pass, const Session& m
   switch (pass.Kind) {
     case ResourceKind::Teacher:
       return texts.FormatMessage(
-          "SProfReasig", "El profesor reasignado tiene %s del grupo %s en esa misma sesión.\n ¿Efectuar el cambio?.",
+          "SProfReasig", "El profesor reasignado tiene %s del grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
           SubjectAbbrev(model, m), GroupText(model, m));
     case ResourceKind::Group:
       return texts.FormatMessage(
-          "SGrupReasig", "El grupo reasignado tiene %s del profesor %s en esa misma sesión.\n ¿Efectuar el cambio?.",
+          "SGrupReasig", "El grupo reasignado tiene %s del profesor %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
           SubjectAbbrev(model, m), TeacherText(model, m));
     case ResourceKind::Room:
       break;
   }
   return texts.FormatMessage(
       "SAulaReasig",
-      "El aula reasignada tiene %s del profesor %s grupo %s en esa misma sesión.\n ¿Efectuar el cambio?.",
+      "El aula reasignada tiene %s del profesor %s grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
       SubjectAbbrev(model, m), TeacherText(model, m), GroupText(model, m));
 }
 

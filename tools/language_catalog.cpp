@@ -41,6 +41,8 @@
 #include "solution/clipboard_selection_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
+#include "solution/session_editor_form.h"
+#include "solution/session_info_form.h"
 #include "solution/room_choice_form.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
@@ -153,11 +155,45 @@ std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
                                              dialogTexts, [](QDialog&) { return 0; });
 }
 
-// The preference editor over the work tables of the scratch program folder, which has none.
-std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
+// The work tables of the scratch program folder, which has none, for the forms that read them;
+// each form made replaces the previous one's.
+TDataMod& CatalogWorkTables(CatalogProgram& program) {
   static std::unique_ptr<TDataMod> dataMod;
   dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
-  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), *dataMod,
+  return *dataMod;
+}
+
+FindSessionDialogs CatalogFindDialogs(CatalogProgram& program, TDataMod& dataMod) {
+  static const DialogTexts dialogTexts;
+  return {dataMod, program.LanguageTexts(), dialogTexts, [](QDialog&) { return 0; }, {}};
+}
+
+std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
+  static std::unique_ptr<EditingContext> editing;
+  TDataMod& dataMod = CatalogWorkTables(program);
+  editing = std::make_unique<EditingContext>(EditingContext{program.Model(), program.LanguageSettings(),
+                                                            program.LanguageTexts(), program.LanguageHost(), nullptr});
+  const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
+  return std::make_unique<TFormEditarSesion1>(
+      SessionEditorContext{*editing, dataMod, find.WidgetTexts, find.ExecDialog, find});
+}
+
+std::unique_ptr<QWidget> MakeCatalogFindSession(CatalogProgram& program) {
+  TDataMod& dataMod = CatalogWorkTables(program);
+  const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
+  return std::make_unique<TFormBuscarSesion>(dataMod, program.LanguageTexts(), find.WidgetTexts, find.ExecDialog);
+}
+
+std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
+  TDataMod& dataMod = CatalogWorkTables(program);
+  const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
+  return std::make_unique<TFormInfoSesion>(InfoPanelContext{
+      program.Model(), dataMod, find.WidgetTexts, find.ExecDialog, find, {}, [] { return nullptr; }, nullptr});
+}
+
+// The preference editor over the work tables.
+std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
+  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogWorkTables(program),
                                                      program.LanguageHost(),
                                                      program.LanguageTexts(), {}});
 }
@@ -228,6 +264,9 @@ const std::vector<FormMaker>& CatalogForms() {
       [](CatalogProgram&) { return std::make_unique<TFormSelecAula>(); },
       [](CatalogProgram&) { return std::make_unique<TFormPermutar>(); },
       [](CatalogProgram& program) { return MakeCatalogSwapForm(program); },
+      [](CatalogProgram& program) { return MakeCatalogSessionEditor(program); },
+      [](CatalogProgram& program) { return MakeCatalogFindSession(program); },
+      [](CatalogProgram& program) { return MakeCatalogSessionInfo(program); },
       [](CatalogProgram& program) {
         static GenerationParameters parameters;
         return std::make_unique<TFormGenerar>(GenerationDialogContext{

@@ -106,7 +106,7 @@ TEST_F(SessionEditorCoreTest, ANoLeavesTheBlockWithoutTheOverrideAndStopsTheLate
   EXPECT_FALSE(Reassign(s, "T3", "G2", "R2"));
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text,
-            "El profesor reasignado tiene S6 del grupo G6 en esa misma sesión.\n ¿Efectuar el cambio?.");
+            "El profesor reasignado tiene S6 del grupo G6 en esa misma sesión. \n ¿Efectuar el cambio?.");
   EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNo);
   for (int u = 0; u < 3; ++u) {
     EXPECT_EQ(model.Sessions[s + u].OverrideTeacher, kNone);
@@ -274,9 +274,9 @@ TEST_F(CellTextStoreTest, RefusalsAsATable) {
       {"T3", "", "", "El profesor tiene la celda ocupada por una sesión normal"},
       {"", "G3", "", "El grupo tiene la celda ocupada por una sesión normal"},
       {"", "", "R3", "El aula tiene la celda ocupada por una sesión normal"},
-      {"T*", "", "", "Profesor desconocido"},
-      {"", "G9", "", "Grupo desconocido"},
-      {"", "", "R9", "Aula desconocido"},
+      {"T*", "", "", "Profesor desconocido."},
+      {"", "G9", "", "Grupo desconocido."},
+      {"", "", "R9", "Aula desconocida."},
       {"", "", "R4", ""},
   };
   for (const Case& c : cases) {
