@@ -12,6 +12,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/lookup_combo.h"
 #include "solution/distribution_grid.h"
+#include "solution/editing_commands.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -194,6 +195,40 @@ TEST_F(SessionEditorFormTest, OnAFreeCellWithNothingHeldTheTextTabOpensOnAFreeRe
     EXPECT_EQ(edit.wwDBLookupComboDlgProfesTexto->Text().toStdString(), Abbrev(ResourceKind::Teacher, teacher));
   };
   frame().MEditarClick();
+  EXPECT_EQ(opened, 1);
+}
+
+TEST_F(SessionEditorFormTest, AConnectionShowsItsLinesAndARowPicksItsSession) {
+  int connected = -1;
+  for (int c = 0; c < SessionsInUse(Model()) && connected < 0; ++c) {
+    const Session& x = Model().Sessions[c];
+    if (x.Assignment != kNone && x.ConnectionNumber >= 1 && x.ConnectionNumber < kConnectionCapacity &&
+        !(x.FlexConnectionNumber >= 1 && x.FlexConnectionNumber < kConnectionCapacity))
+      connected = c;
+  }
+  ASSERT_GE(connected, 0) << "the sample school has a connection";
+  const int k = Model().Sessions[connected].ConnectionNumber;
+  int lines = 0;
+  for (int a = 0; a < Model().AssignmentCount; ++a) lines += Model().Assignments[a].ConnectionNumber == k ? 1 : 0;
+  Model().Held.HeldCellText = -1;
+  drive = [&](TFormEditarSesion1& edit) {
+    EXPECT_EQ(edit.ShownConnection, k);
+    dbf::Table& rows = edit.DBGridAsig->Table();
+    EXPECT_EQ(rows.RecordCount(), lines) << "the rows of the connection";
+    EXPECT_EQ(edit.DGConex->Distribution().Rows, Model().Connections[k].Rows + 1);
+    ExpectShownWhole(edit, "FormEditarSesion1_Conexion");
+    // Another row: its line's first session is found and held.
+    ASSERT_TRUE(rows.First());
+    if (rows.FieldByName("ASIG").AsString() == Subject(connected)) ASSERT_TRUE(rows.Next());
+    const std::string subject = rows.FieldByName("ASIG").AsString();
+    ASSERT_GE(edit.SessionIndex, 0);
+    EXPECT_EQ(Subject(edit.SessionIndex), subject);
+    EXPECT_EQ(Model().Held.HeldSession, edit.SessionIndex);
+    EXPECT_EQ(edit.labNomAsg->text().toStdString(), subject);
+  };
+  EditingContext editing = frame().Editing();
+  CopyReportSession(editing, connected);
+  EditReportSession(editing, ResourceKind::Teacher, 0, connected);
   EXPECT_EQ(opened, 1);
 }
 
