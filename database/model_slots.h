@@ -21,6 +21,19 @@ std::optional<int> FirstFreeSlot(const std::vector<Record>& records,
   return std::nullopt;
 }
 
+// The first wanted slots that FirstFreeSlot would give one after the other; fewer when the
+// table has not as many.
+template <class Record>
+std::vector<int> FreeSlots(const std::vector<Record>& records, const std::vector<bool>& taken,
+                           int wanted) {
+  std::vector<int> freeSlots;
+  for (int slot = 0; slot < static_cast<int>(records.size()) &&
+                     static_cast<int>(freeSlots.size()) < wanted;
+       ++slot)
+    if (records[slot].Id == kNone && !taken[slot]) freeSlots.push_back(slot);
+  return freeSlots;
+}
+
 // One more than the highest slot whose record is in use; 0 when none is.
 template <class Record>
 int32_t UsedSlotCount(const std::vector<Record>& records) {

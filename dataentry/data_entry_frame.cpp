@@ -116,6 +116,7 @@ DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& tabl
     widget->OnCellChanged = [this] { DBGridAsigEstructCellChanged(); };
   page->layout()->addWidget(widget);
   grids_[static_cast<int>(grid)] = widget;
+  BindLineCommands(*widget, grid);
   return widget;
 }
 
@@ -165,6 +166,7 @@ void TMarcoDatos::BuildWidgets() {
   PageControl->setObjectName("PageControl");
   SplitErrores->addWidget(PageControl);
   SplitErrores->setCollapsible(0, false);
+  BuildPopupMenu();
 
   AddGrid(AddPage(DataEntryPage::TabNomAsg, "TabNomAsg", "Nombres de asig"), "DBGridNomAsg",
           dataMod_.TablaNomAsg, DataEntryGrid::DBGridNomAsg);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,15 +15,18 @@
 
 #include "database/change_handlers.h"
 #include "database/check_context.h"
+#include "database/clipboard_table.h"
 #include "database/row_hooks.h"
 #include "database/table_transfer.h"
 #include "dataentry/data_entry_commands.h"
+#include "dataentry/edit_command.h"
 #include "dataentry/pref_summary.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
 
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QTableWidget;
@@ -33,6 +37,7 @@ namespace zuriplan {
 
 class DataChecks;
 class DataGrid;
+struct CellColours;
 class DataNavigator;
 class FieldEdit;
 class FrameHost;
@@ -55,6 +60,10 @@ struct DataEntryContext {
   ExecDialogFunction Exec;
   const Settings& ProgramSettings;
 };
+
+// The table component's name and the field of the last title click, as "TablaAsigPROF": that
+// column's title shows red.
+extern std::string SortedColumn;
 
 class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFrame {
   Q_OBJECT
@@ -158,6 +167,25 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // What SGResPref shows, for the summary report.
   const PrefSummaryGrid& SGResPrefCells() const { return prefSummary_; }
 
+  // --- Line commands: the grids' selection, the pop-up menu, ordering by a title click.
+  // A click in a grid that has already moved to the clicked row: Ctrl toggles the row's
+  // selection, Shift selects the run of lines up to it, a plain click clears the selection.
+  void DBGridMouseDown(DataEntryGrid grid, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void DBGridKeyUp(DataEntryGrid grid);
+  void DBGridTitleButtonClick(DataEntryGrid grid, const std::string& field);
+  std::optional<CellColours> DBGridCalcCellColors(const std::string& field, const std::string& text,
+                                                  bool selected, bool focusedCell) const;
+  bool DBGridCalcTitleAttributes(const dbf::Table& table, const std::string& field) const;
+  void DBGridAsigEstructEnter();
+  // The all-lines grid offers the filter command while it has the focus.
+  void DBGridAsigEnter();
+  void DBGridAsigExit();
+  // N := 1, 2, 3 ... over the current table's view in its order, which is then ordered by N.
+  void RenumberView();
+  void DisableEditCommands();
+  bool ClipboardTableDiffers();
+  QMenu* PopupMenu() const { return PopupMenu1; }
+
  protected:
   // FormResize: the error list closed without findings, opened to a readable height with them.
   void resizeEvent(QResizeEvent* event) override;
@@ -252,6 +280,30 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QPointer<TFormBuscar> FormBuscar;  // over the main window; made on first use
   std::array<LookupCombo*, 4> patternBoxes_{};
   QTableWidget* SGResPref = nullptr;
+
+  // --- Line commands (data_entry_frame_lines.cpp).
+  void BuildPopupMenu();
+  void BindLineCommands(DataGrid& widget, DataEntryGrid grid);
+  void EnableEditCommand(EditCommand command, bool enabled);
+  // A tab shown starts with the line commands disabled; the subject names, all lines and
+  // teacher assignments offer find and suppress at once.
+  void ShowTabEditCommands(DataEntryPage page);
+  // Cut, copy and delete follow whether rows are selected.
+  void EnableSelectionCommands(const DataGrid& grid);
+  void SelectRunTo(DataGrid& grid);
+  // The grid whose selected rows cut, copy and delete work on; none on the cross table, without
+  // a selection, or on an empty table, which disables the commands.
+  DataGrid* SelectionToWorkOn();
+  void TakeSelectedRows(DataGrid& grid, bool cut);
+  void OpenClipboardTable();
+  // Inserts the first count rows of the clipboard before the current row, each with a free
+  // model slot as its ID and loaded into it; nothing, with a message, without as many slots.
+  bool InsertClipboardRows(int count);
+  void ReloadSortedView(dbf::Table& table);
+  std::string TableComponentName(const dbf::Table& table) const;
+
+  std::unique_ptr<ClipboardTable> clipboard_;  // ClipboardTable, made on first use
+  QMenu* PopupMenu1 = nullptr;
 };
 
 // N of the current assignment line when the assignments tab was last left; -1 at start.

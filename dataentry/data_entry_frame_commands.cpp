@@ -65,10 +65,6 @@ SolutionFrameCommands* TMarcoDatos::SolutionFrameToSync() {
   return settings_.SyncViews != 0 ? window_.MarcoSoluc() : nullptr;
 }
 
-void TMarcoDatos::DBGridAsigEstructExit() {
-  if (DataGrid* grid = Grid(currentGrid_)) grid->SelectedRows.clear();
-}
-
 void TMarcoDatos::FocusCurrentGrid() {
   if (DataGrid* grid = Grid(currentGrid_)) grid->setFocus();
 }
@@ -86,14 +82,6 @@ std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
   return window_.OpenSolutionFrames();
 }
 
-// The side panels and the line commands come with their own work.
-void TMarcoDatos::CutRows() {}
-void TMarcoDatos::CopyRows() {}
-void TMarcoDatos::PasteRows() {}
-void TMarcoDatos::DeleteRows() {}
-void TMarcoDatos::InsertLine() {}
-void TMarcoDatos::SuppressLine() {}
-void TMarcoDatos::RecoverLine() {}
 void TMarcoDatos::ShowSubjectColourPanel() {}
 void TMarcoDatos::ShowConnectionPanel() {}
 

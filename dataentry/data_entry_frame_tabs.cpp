@@ -33,6 +33,7 @@ void TMarcoDatos::ShowPage(DataEntryPage page) {
     changingPage_ = false;
   }
   RunShowHandler(page);
+  ShowTabEditCommands(page);
 }
 
 void TMarcoDatos::RunShowHandler(DataEntryPage page) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dataentry/data_entry_commands.h"
+#include "dataentry/edit_command.h"
 #include "dataentry/side_panels.h"
 #include "solution/session_info_panel.h"
 #include "solution/solution_frame_commands.h"
@@ -75,6 +76,9 @@ class FrameHost {
   // Docks a new tool window in the info panel, filling it without border; the main window owns
   // it from then on and frees it with its frames.
   virtual void DockToolWindow(QWidget& window) = 0;
+
+  // The command's item in "Editar" and its tool button, when it has one.
+  virtual void EnableEditCommand(EditCommand command, bool enabled, EditCommandPlaces places) = 0;
 };
 
 }  // namespace zuriplan

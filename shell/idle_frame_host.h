@@ -32,6 +32,7 @@ class IdleFrameHost : public FrameHost {
   void EnableSolutionOnlyLayout(bool) override {}
   void TranslateFrame(QWidget&) override {}
   void EnablePrinting(bool) override {}
+  void EnableEditCommand(EditCommand, bool, EditCommandPlaces) override {}
 
   // Tool windows are kept in a holder never shown, so none becomes a window of its own, until
   // the host goes.

@@ -146,6 +146,8 @@ constexpr MessageText kLiteralMessages[] = {
     // database: row hooks of the course templates
     {"SCursoExist", "Este curso ya existe."},
     {"SAsigExist", "Esta asignatura ya existe."},
+    // dataentry: the line commands of the data-entry frame
+    {"SNoCabenFilas", "No caben más filas en esta tabla."},
     // shell
     {"SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?"},
     {"SImposibleAbrir", "Imposible abrir archivo."},

@@ -119,6 +119,8 @@ class TMainForm : public QMainWindow,
 
   QWidget* ToolWindow(const char* name) override;
   void DockToolWindow(QWidget& window) override;
+
+  void EnableEditCommand(EditCommand command, bool enabled, EditCommandPlaces places) override;
   void SolutionFrameActivated(int slot);
 
   // What the frames ask of the window.

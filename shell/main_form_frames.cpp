@@ -165,6 +165,17 @@ void TMainForm::EnableSolutionOnlyLayout(bool enabled) {
   if (auto* button = findChild<QWidget*>("SBLayout3")) button->setEnabled(enabled);
 }
 
+void TMainForm::EnableEditCommand(EditCommand command, bool enabled, EditCommandPlaces places) {
+  const EditCommandItem& item = EditCommandItemOf(command);
+  // Looked for in the menu itself: the data-entry frame's pop-up has items of the same names.
+  if (places == EditCommandPlaces::ItemAndButton)
+    if (auto* menuItem = MEditar->findChild<QAction*>(item.Item, Qt::FindDirectChildrenOnly))
+      menuItem->setEnabled(enabled);
+  if (item.ToolButton != nullptr)
+    if (auto* button = PanelSBDatos->findChild<QWidget*>(item.ToolButton))
+      button->setEnabled(enabled);
+}
+
 void TMainForm::TranslateFrame(QWidget& frame) {
   TranslateForm(frame, CurrentLanguageFilePath(*this));
 }

@@ -2,6 +2,7 @@
 // a recording fake.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,12 @@ class FakeFrameHost : public IdleFrameHost, public ErrorPanels {
   void EnablePlacementCommands(bool enabled) override { PlacementEnabled = enabled; }
   void EnableSolutionOnlyLayout(bool enabled) override { SolutionOnlyLayout = enabled; }
   void TranslateFrame(QWidget&) override { Calls.emplace_back("TranslateFrame"); }
+  void EnableEditCommand(EditCommand command, bool enabled, EditCommandPlaces places) override {
+    if (places == EditCommandPlaces::ItemAndButton) EditItems[command] = enabled;
+    ToolButtons[command] = enabled;
+  }
+  std::map<EditCommand, bool> EditItems;  // the "Editar" items, as last set
+  std::map<EditCommand, bool> ToolButtons;
   bool PlacementEnabled = true;
   bool SolutionOnlyLayout = false;
   std::vector<std::string> Calls;

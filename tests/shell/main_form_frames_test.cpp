@@ -252,6 +252,21 @@ TEST_F(FramesTest, EditCommandsReachTheDataFrameOnlyWhileItIsActive) {
   EXPECT_FALSE(Component<QMenu>("MEditar")->menuAction()->isVisible());
 }
 
+TEST_F(FramesTest, TheDataFrameSetsTheStatesOfTheEditItemsAndTheirButtons) {
+  for (const EditCommandItem& item : kEditCommandItems) {
+    SCOPED_TRACE(item.Item);
+    QAction* menuItem = Component<QMenu>("MEditar")->findChild<QAction*>(item.Item);
+    ASSERT_NE(menuItem, nullptr);
+    QWidget* button = item.ToolButton ? Component(item.ToolButton) : nullptr;
+    form->EnableEditCommand(item.Command, false, EditCommandPlaces::ItemAndButton);
+    EXPECT_FALSE(menuItem->isEnabled());
+    if (button) EXPECT_FALSE(button->isEnabled());
+    form->EnableEditCommand(item.Command, true, EditCommandPlaces::ButtonOnly);
+    EXPECT_FALSE(menuItem->isEnabled());
+    if (button) EXPECT_TRUE(button->isEnabled());
+  }
+}
+
 TEST_F(FramesTest, SolutionCommandsReachTheFrameActivatedLast) {
   for (const Forwarding& command : kSolutionCommands) (form.get()->*command.Command)();
   form->OpenSolutionFrame();
