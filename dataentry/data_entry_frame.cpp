@@ -14,6 +14,7 @@
 
 #include "database/check_data.h"
 #include "database/error_table.h"
+#include "dataentry/row_colour_edit.h"
 #include "dataentry/memo_lines.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
@@ -51,6 +52,9 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 
 TMarcoDatos::~TMarcoDatos() {
   delete FormBuscar;
+  // The colour panels work over this frame's services.
+  delete subjectColourPanel_;
+  delete connectionPanel_;
   for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;
 }
 
@@ -198,6 +202,8 @@ void TMarcoDatos::BuildWidgets() {
   gridErrores->SetOptions(options);
   gridErrores->OnDoubleClick = [this] { gridErroresDblClick(); };
   gridErrores->OnEnter = [this] { gridErroresEnter(); };
+
+  BuildCrossTableAndPanels();
 
   connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
     if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));

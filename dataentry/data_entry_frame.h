@@ -18,6 +18,7 @@
 #include "database/clipboard_table.h"
 #include "database/row_hooks.h"
 #include "database/table_transfer.h"
+#include "dataentry/colour_dialog.h"
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/edit_command.h"
 #include "dataentry/pref_summary.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/exec_dialog.h"
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -47,6 +49,11 @@ class PreferenceEditor;
 class TFormPref;
 struct DialogTexts;
 struct EntityPageLayout;
+struct ColourDialogServices;
+class TCrossTablePage;
+class TFormColorNomAsg;
+class TFormDistriConex;
+enum class PGACommand;
 
 // What the frame works over; every member must outlive it.
 struct DataEntryContext {
@@ -186,6 +193,17 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   bool ClipboardTableDiffers();
   QMenu* PopupMenu() const { return PopupMenu1; }
 
+  // --- The cross table and the colour panels (data_entry_frame_panels.cpp).
+  // The cross-table tab; the cross-table report reads its kinds, lists and cells.
+  TCrossTablePage* CrossTablePage() const { return pga_; }
+  // On TabPGA the line commands act on the cross table's current cell: true when it did.
+  bool CrossTableLineCommand(PGACommand command);
+  // The tool windows, null until first shown.
+  TFormColorNomAsg* SubjectColourPanel() const;
+  TFormDistriConex* ConnectionPanel() const;
+  // The standard colour chooser of "Otros Colores".
+  void SetColourChooser(ColourChooser chooser);
+
  protected:
   // FormResize: the error list closed without findings, opened to a readable height with them.
   void resizeEvent(QResizeEvent* event) override;
@@ -203,6 +221,9 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void SetNavigatorSearches();
   // The tabs' and navigators' focus handlers.
   void ConnectFocusHandlers();
+  // The cross-table tab's contents and the connection tab's label LFlex.
+  void BuildCrossTableAndPanels();
+  ColourDialogServices& ColourServices();
   void FormCreate(int fromTables);
   void OpenTables();
   void CapComment();
@@ -304,6 +325,12 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
 
   std::unique_ptr<ClipboardTable> clipboard_;  // ClipboardTable, made on first use
   QMenu* PopupMenu1 = nullptr;
+
+  QLabel* LFlex = nullptr;
+  std::unique_ptr<ColourDialogServices> colourServices_;
+  TCrossTablePage* pga_ = nullptr;
+  QPointer<TFormColorNomAsg> subjectColourPanel_;
+  QPointer<TFormDistriConex> connectionPanel_;
 };
 
 // N of the current assignment line when the assignments tab was last left; -1 at start.

@@ -2,6 +2,7 @@
 // its activation.
 #include <QComboBox>
 
+#include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/entity_pages.h"
 #include "platform/ui/data_grid.h"
@@ -82,7 +83,5 @@ std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
   return window_.OpenSolutionFrames();
 }
 
-void TMarcoDatos::ShowSubjectColourPanel() {}
-void TMarcoDatos::ShowConnectionPanel() {}
 
 }  // namespace zuriplan

@@ -16,6 +16,7 @@
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
 #include "database/view_numbering.h"
+#include "dataentry/cross_table.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/connection_fields.h"
 #include "model/connections.h"
@@ -355,6 +356,7 @@ void TMarcoDatos::TakeSelectedRows(DataGrid& grid, bool cut) {
 }
 
 void TMarcoDatos::CutRows() {
+  if (CrossTableLineCommand(PGACommand::Cut)) return;
   DataGrid* grid = SelectionToWorkOn();
   if (grid == nullptr) return;
   TakeSelectedRows(*grid, true);
@@ -365,6 +367,7 @@ void TMarcoDatos::CutRows() {
 }
 
 void TMarcoDatos::CopyRows() {
+  if (CrossTableLineCommand(PGACommand::Copy)) return;
   DataGrid* grid = SelectionToWorkOn();
   if (grid == nullptr) return;
   TakeSelectedRows(*grid, false);
@@ -373,14 +376,15 @@ void TMarcoDatos::CopyRows() {
 }
 
 void TMarcoDatos::PasteRows() {
-  if (page_ == DataEntryPage::TabPGA || Grid(currentGrid_) == nullptr || ClipboardTableDiffers())
-    return;
+  if (CrossTableLineCommand(PGACommand::Paste)) return;
+  if (Grid(currentGrid_) == nullptr || ClipboardTableDiffers()) return;
   if (!InsertClipboardRows(clipboard_->Rows().RecordCount())) return;
   EnableEditCommand(EditCommand::Paste, true);
   model_.Flags.DataModified = 1;
 }
 
 void TMarcoDatos::DeleteRows() {
+  if (CrossTableLineCommand(PGACommand::Delete)) return;
   DataGrid* grid = SelectionToWorkOn();
   if (grid == nullptr) return;
   dbf::Table& table = *currentTable_;

@@ -8,6 +8,7 @@
 #include "database/check_data.h"
 #include "database/detail_view.h"
 #include "database/error_table.h"
+#include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/side_panels.h"
 #include "dataentry/entity_pages.h"
@@ -54,6 +55,8 @@ void TMarcoDatos::RunShowHandler(DataEntryPage page) {
       currentGrid_ = DataEntryGrid::None;
       currentTable_ = nullptr;
       masterTable_ = nullptr;
+      currentEntities_.reset();
+      pga_->TabPGAShow();
       break;
     case DataEntryPage::TabAsig:
       TabAsigShow();
@@ -233,6 +236,7 @@ void TMarcoDatos::LeaveCurrentTab() {
         CheckAssignments(checkContext_);
         break;
       case DataEntryPage::TabPGA:
+        pga_->EndPendingEdit();
         transfer_.StoreAssignments();
         static_cast<void>(AssignConnections(model_, host_, messages_));
         checks_.AddMissingTeacherAssignments();

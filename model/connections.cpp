@@ -29,15 +29,9 @@ bool AllocateExtras(TimetableModel& model) {
   return true;
 }
 
-void ResolveLineReferences(TimetableModel& model) {
+void ResolveEveryLine(TimetableModel& model) {
   const int lines = LineSlotsInUse(model);
-  for (int a = 0; a < lines; ++a) {
-    Assignment& line = model.Assignments[a];
-    line.Subject = FindSubjectName(model, FieldText(line.SubjectAbbrev), -1);
-    line.Group = FindResourceByAbbrev(model.Groups, FieldText(line.GroupAbbrev), -1);
-    line.Teacher = FindResourceByAbbrev(model.Teachers, FieldText(line.TeacherAbbrev), -1);
-    line.Room = FindResourceByAbbrev(model.Rooms, FieldText(line.RoomAbbrev), -1);
-  }
+  for (int a = 0; a < lines; ++a) ResolveLineReferences(model, model.Assignments[a]);
 }
 
 // Counts the members of every connection number in three passes (ordinary numbers of lines
@@ -119,7 +113,7 @@ int AssignConnections(TimetableModel& model, Host& host, const Messages& message
     ShowOutOfMemory(host, messages, kExtrasMemoryTag);
     return 0;
   }
-  ResolveLineReferences(model);
+  ResolveEveryLine(model);
   FillAssignmentExtras(model);
   if (const int32_t full = CountMembers(model); full != kNone) {
     host.ShowMessage(MessageCaption::Attention,

@@ -58,6 +58,13 @@ int32_t FindResourceByAbbrev(const ResourceTable& table, std::string_view abbrev
   return kNone;
 }
 
+void ResolveLineReferences(const TimetableModel& model, Assignment& line) {
+  line.Subject = FindSubjectName(model, FieldText(line.SubjectAbbrev), -1);
+  line.Group = FindResourceByAbbrev(model.Groups, FieldText(line.GroupAbbrev), -1);
+  line.Teacher = FindResourceByAbbrev(model.Teachers, FieldText(line.TeacherAbbrev), -1);
+  line.Room = FindResourceByAbbrev(model.Rooms, FieldText(line.RoomAbbrev), -1);
+}
+
 int32_t FindSubjectName(const TimetableModel& model, std::string_view abbrev, int skip) {
   if (abbrev.empty()) return kNone;
   const int slots = SearchedSlots(model.SubjectNameCount, model.SubjectNames.size());

@@ -18,6 +18,9 @@ int32_t FindResourceByAbbrev(const ResourceTable& table, std::string_view abbrev
 // else kNone. No wildcard; empty abbrev gives kNone.
 int32_t FindSubjectName(const TimetableModel& model, std::string_view abbrev, int skip);
 
+// Resolves the line's subject, group, teacher and room from its abbreviations.
+void ResolveLineReferences(const TimetableModel& model, Assignment& line);
+
 // The Id of the first used assignment line whose subject, group and teacher fit the texts:
 // a resolved reference must carry the text's abbreviation, an unresolved one (kNone) fits only
 // the empty text, and an undetermined teacher (kOpen) fits every teacher text. Else kNone.

@@ -1,5 +1,7 @@
 #include "shell/language_file_messages.h"
 
+#include "dataentry/colour_choices.h"
+
 namespace zuriplan {
 namespace {
 
@@ -336,6 +338,10 @@ constexpr MessageText kLiteralMessages[] = {
     {"SFiltAct", "Filtro activado"},
     {"SFiltDesAct", "Filtro desactivado"},
     {"SNoEsEntero", "'%s' no es un número entero válido"},
+    // dataentry: the colour dialog and the connection panel
+    {"SColorAsigHor", "Color de la asignatura en el horario"},
+    {"SColorConexHor", "Color de la conexión en el horario"},
+    {"SFlexible", "Flexible"},
     // printing: the views of the cell layout editor's caption besides the three headings
     {"SProfes", "Profesores"},
     {"SGrupos", "Grupos"},
@@ -353,6 +359,7 @@ std::vector<MessageText> BuiltinMessages() {
   messages.insert(messages.end(), kMessageBoxCaptionTexts.begin(), kMessageBoxCaptionTexts.end());
   messages.insert(messages.end(), kDayNameTexts.begin(), kDayNameTexts.end());
   messages.insert(messages.end(), kHeadingTexts.begin(), kHeadingTexts.end());
+  for (const FillStyleText& style : kFillStyleTexts) messages.push_back({style.Key, style.Builtin});
   return messages;
 }
 

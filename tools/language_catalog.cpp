@@ -39,6 +39,9 @@
 #include "dataentry/find_form.h"
 #include "dataentry/pref_form.h"
 #include "solution/clipboard_selection_form.h"
+#include "dataentry/colour_dialog.h"
+#include "dataentry/connection_panel.h"
+#include "dataentry/subject_colour_panel.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/session_editor_form.h"
@@ -222,6 +225,21 @@ std::unique_ptr<QWidget> MakeCatalogWeightSetsForm(CatalogProgram& program) {
                                            program.LanguageTexts(), CatalogWidgetTexts());
 }
 
+// The colour dialog's services as the catalogue builds its forms: nothing is shown.
+const ColourDialogServices& CatalogColourServices(CatalogProgram& program) {
+  static const ColourDialogServices services{program.LanguageTexts(), {}, {}, {}};
+  return services;
+}
+
+// The connection panel over the tables of the scratch program folder, which has none.
+std::unique_ptr<QWidget> MakeCatalogConnectionPanel(CatalogProgram& program) {
+  static std::unique_ptr<TDataMod> dataMod;
+  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  return std::make_unique<TFormDistriConex>(ConnectionPanelContext{
+      program.Model(), *dataMod, program.LanguageHost(), CatalogColourServices(program), {}, {},
+      {}});
+}
+
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
 
 // Every form whose texts the language file holds, in the order of its sections.
@@ -287,6 +305,14 @@ const std::vector<FormMaker>& CatalogForms() {
       },
       [](CatalogProgram&) { return std::make_unique<TFormConfImp>(); },
       [](CatalogProgram& program) { return MakeCatalogPrefForm(program); },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormColor>(program.LanguageTexts(), ColourChooser{});
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormColorNomAsg>(CatalogColourServices(program),
+                                                  std::function<dbf::Table*()>{});
+      },
+      [](CatalogProgram& program) { return MakeCatalogConnectionPanel(program); },
       [](CatalogProgram& program) {
         return std::make_unique<TFormConfCelda>(CellLayoutEditorContext{
             program.LanguageSettings().Layout(CellLayoutView::OneTeacher), SolutionView::Teacher,

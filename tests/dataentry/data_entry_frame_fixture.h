@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <QVBoxLayout>
+
 #include "database/check_data.h"
 #include "database/error_panels.h"
 #include "dataentry/data_entry_frame.h"
@@ -34,6 +36,16 @@ class FakeFrameHost : public IdleFrameHost, public ErrorPanels {
   bool PlacementEnabled = true;
   bool SolutionOnlyLayout = false;
   std::vector<std::string> Calls;
+  // The main window's info panel, where the tool windows dock; never shown.
+  QWidget* ToolWindow(const char* name) override {
+    return Info.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  }
+  void DockToolWindow(QWidget& window) override {
+    window.setParent(&Info);
+    InfoLayout.addWidget(&window);
+  }
+  QWidget Info;
+  QVBoxLayout InfoLayout{&Info};
 };
 
 class DataEntryFrameTest : public SmallSchoolTest {

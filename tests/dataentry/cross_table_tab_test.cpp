@@ -1,0 +1,245 @@
+// The cross-table tab of the data-entry frame on the small school: ANA and LUIS in rows, 1A (and
+// 1B where added) in columns; ANA teaches MAT twice in 1A (slots 0 and 2), LUIS LEN (slot 1).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "dataentry/cross_table_page.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/lookup_combo.h"
+#include "tests/dataentry/data_entry_frame_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class CrossTableTabTest : public DataEntryFrameTest {
+ protected:
+  TCrossTablePage& ShowTab() {
+    frame = &MakeFrame(0);
+    frame->ChangePage(DataEntryPage::TabPGA);
+    return *frame->CrossTablePage();
+  }
+  // A click on a cell: the first after the side fields only returns to the table.
+  static void Click(TCrossTablePage& page, int row, int column) {
+    if (page.PGASideEditing()) page.OvcTablePGAMouseUp(std::nullopt);
+    page.OvcTablePGAMouseDown(TableCell{row, column}, false);
+    page.OvcTablePGAMouseUp(TableCell{row, column});
+  }
+  static std::string Text(const LookupCombo* box) { return box->Text().toStdString(); }
+  // Whether the assignment table holds a row with these subject, teacher and group.
+  bool TableHoldsLine(const char* subject, const char* teacher, const char* group) {
+    dbf::Table& lines = dataMod.TablaAsig;
+    for (int row = 0; row < lines.RecordCount(); ++row)
+      if (TextAt(lines, row, "ASIG") == subject && TextAt(lines, row, "PROF") == teacher &&
+          TextAt(lines, row, "GRUP") == group)
+        return true;
+    return false;
+  }
+
+  TMarcoDatos* frame = nullptr;
+};
+
+TEST_F(CrossTableTabTest, ShowsTeachersAgainstGroupsWithTheSideFieldsOfTheCurrentCell) {
+  TCrossTablePage& page = ShowTab();
+  TableGrid& grid = *page.OvcTablePGA;
+  EXPECT_EQ(grid.CellText(0, 1), "1A");
+  EXPECT_EQ(grid.CellText(1, 0), "ANA");
+  EXPECT_EQ(grid.CellText(2, 0), "LUIS");
+  EXPECT_EQ(grid.CellText(1, 1), "MAT");
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 2);  // the higher of the two MAT slots
+  EXPECT_EQ(grid.CellText(2, 1), "LEN");
+  // Two lines in the current cell: grey with yellow text.
+  EXPECT_EQ(grid.CellAttributesAt(1, 1).Background, QColor(128, 128, 128));
+  EXPECT_EQ(grid.CellAttributesAt(1, 1).Text, QColor(255, 255, 0));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "MAT");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "ANA");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgGrup2), "1A");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAulas2), "AU1");
+  EXPECT_EQ(page.EdSesion->text(), "22");
+  EXPECT_TRUE(page.wwDBLookupComboDlgAsig2->isEnabled());
+  EXPECT_FALSE(page.wwDBLookupComboDlgProf2->isEnabled());
+  EXPECT_FALSE(page.wwDBLookupComboDlgGrup2->isEnabled());
+  EXPECT_TRUE(page.RowButtons[0]->isChecked());
+  EXPECT_TRUE(page.ColumnButtons[1]->isChecked());
+  EXPECT_EQ(frame->CurrentTable(), nullptr);
+  EXPECT_EQ(frame->CurrentGrid(), DataEntryGrid::None);
+
+  // Groups for the rows while groups are in the columns: refused, the teacher button stays down.
+  page.BFilasPGAClick(2);
+  EXPECT_EQ(page.PGARowKind(), 'P');
+  EXPECT_TRUE(page.RowButtons[0]->isChecked());
+  EXPECT_FALSE(page.RowButtons[1]->isChecked());
+
+  // The first click after showing the tab only returns to the table.
+  page.OvcTablePGAMouseDown(TableCell{2, 1}, false);
+  EXPECT_EQ(page.Table().CurrentRow(), 1);
+  page.OvcTablePGAMouseUp(TableCell{2, 1});
+  EXPECT_FALSE(page.PGASideEditing());
+
+  // "Otra Asig." brings the other MAT line forward, then the first again.
+  page.BOtraAsigClick();
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 0);
+  page.BOtraAsigClick();
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 2);
+
+  // A keyboard move is turned back to the current cell.
+  grid.SetActiveCell(2, 1);
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{1, 1}));
+  Click(page, 2, 1);
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "LEN");
+}
+
+TEST_F(CrossTableTabTest, NuevaAsigAndASubjectMakeALineFoundInTheTableAfterLeavingTheTab) {
+  TCrossTablePage& page = ShowTab();
+  Click(page, 2, 1);
+  page.BNuevaAsigClick();
+  EXPECT_EQ(page.PGACellAssignment(2, 1), kNone);
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "LUIS");
+  model.Flags.DataModified = 0;
+  page.wwDBLookupComboDlgAsig2->SetText("MAT");
+  page.wwDBLookupComboDlgPGAExit(*page.wwDBLookupComboDlgAsig2);
+  ASSERT_EQ(model.AssignmentCount, 4);
+  EXPECT_EQ(page.PGACellAssignment(2, 1), 3);
+  EXPECT_EQ(FieldText(model.Assignments[3].TeacherAbbrev), "LUIS");
+  EXPECT_EQ(model.Assignments[3].Subject, kMat);
+  EXPECT_EQ(model.Flags.DataModified, 1);
+  EXPECT_TRUE(frame->StructureChanged());
+
+  frame->ChangePage(DataEntryPage::TabAsig);
+  EXPECT_TRUE(TableHoldsLine("MAT", "LUIS", "1A"));
+}
+
+TEST_F(CrossTableTabTest, ASideFieldStillBeingEditedIsWrittenWhenATabIsClicked) {
+  TCrossTablePage& page = ShowTab();
+  Click(page, 2, 1);
+  QFocusEvent focusIn(QEvent::FocusIn);
+  QApplication::sendEvent(page.EdNCon, &focusIn);
+  page.EdNCon->setText("12");
+  frame->ChangePage(DataEntryPage::TabAsig);  // a tab click takes no focus
+  EXPECT_EQ(model.Assignments[1].ConnectionNumber, 12);
+  dbf::Table& lines = dataMod.TablaAsig;
+  ASSERT_TRUE(lines.Locate("PROF", std::string("LUIS")));
+  EXPECT_EQ(lines.FieldByName("NCON").AsString(), "012");
+}
+
+TEST_F(CrossTableTabTest, LineCommandsOnTheCurrentCellAndTheFlagsTheySet) {
+  TCrossTablePage& page = ShowTab();
+  Click(page, 1, 1);
+  struct Step {
+    const char* Name;
+    void (TMarcoDatos::*Command)();
+    int Row, Column;
+    int32_t ShownAfter;
+    uint8_t DataModified;
+  };
+  const Step steps[] = {
+      {"copy", &TMarcoDatos::CopyRows, 1, 1, 2, 0},
+      {"cut", &TMarcoDatos::CutRows, 1, 1, 0, 1},       // the other MAT line comes forward
+      {"paste", &TMarcoDatos::PasteRows, 2, 1, 2, 1},   // into the slot just freed
+      {"delete", &TMarcoDatos::DeleteRows, 2, 1, kNone, 1},
+      {"paste after delete", &TMarcoDatos::PasteRows, 2, 1, kNone, 0},
+      {"delete on a heading", &TMarcoDatos::DeleteRows, 0, 1, kNone, 0},
+  };
+  for (const Step& step : steps) {
+    Click(page, step.Row, step.Column);
+    model.Flags.DataModified = 0;
+    (frame->*step.Command)();
+    EXPECT_EQ(page.PGACellAssignment(step.Row, step.Column), step.ShownAfter) << step.Name;
+    EXPECT_EQ(model.Flags.DataModified, step.DataModified) << step.Name;
+    if (std::string(step.Name) == "copy") {
+      EXPECT_FALSE(frame->StructureChanged());
+      EXPECT_TRUE(page.MPegar0->isEnabled());
+    }
+    if (std::string(step.Name) == "paste") {
+      // The axis fields are rewritten, the subject kept.
+      EXPECT_EQ(FieldText(model.Assignments[2].TeacherAbbrev), "LUIS");
+      EXPECT_EQ(FieldText(model.Assignments[2].SubjectAbbrev), "MAT");
+    }
+  }
+  EXPECT_TRUE(frame->StructureChanged());
+  EXPECT_EQ(model.Assignments[0].Id, 0);  // the heading's delete removed nothing
+  EXPECT_EQ(model.Assignments[1].Id, 1);
+  EXPECT_EQ(model.Assignments[2].Id, kNone);
+}
+
+TEST_F(CrossTableTabTest, ADragMovesTheLineAndItStaysThereWhenTheRowsChangeAndBack) {
+  PutResource(model.Groups, 1, "1B", 20);
+  TCrossTablePage& page = ShowTab();
+  Click(page, 1, 1);
+  page.OvcTablePGAMouseDown(TableCell{1, 1}, true);
+  EXPECT_TRUE(page.PGADragging());
+  model.Flags.DataModified = 0;
+  page.OvcTablePGAMouseUp(TableCell{2, 2});
+  EXPECT_FALSE(page.PGADragging());
+  const int32_t moved = page.PGACellAssignment(2, 2);
+  ASSERT_NE(moved, kNone);
+  EXPECT_EQ(FieldText(model.Assignments[moved].SubjectAbbrev), "MAT");
+  EXPECT_EQ(FieldText(model.Assignments[moved].TeacherAbbrev), "LUIS");
+  EXPECT_EQ(FieldText(model.Assignments[moved].GroupAbbrev), "1B");
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 0);  // the next MAT line of ANA and 1A
+  EXPECT_EQ(model.Flags.DataModified, 1);
+  EXPECT_TRUE(frame->StructureChanged());
+
+  page.BFilasPGAClick(3);
+  EXPECT_EQ(page.PGARowKind(), 'A');
+  page.BFilasPGAClick(1);
+  EXPECT_EQ(page.PGACellAssignment(2, 2), moved);
+  EXPECT_EQ(page.Table().CurrentRow(), 2);
+  EXPECT_EQ(page.Table().CurrentColumn(), 2);
+
+  // No drag from an empty cell, nor onto a heading.
+  Click(page, 1, 2);
+  page.OvcTablePGAMouseDown(TableCell{1, 2}, true);
+  EXPECT_FALSE(page.PGADragging());
+  page.OvcTablePGAMouseUp(TableCell{1, 2});
+  Click(page, 1, 1);
+  page.OvcTablePGAMouseDown(TableCell{1, 1}, true);
+  page.OvcTablePGAMouseUp(TableCell{0, 1});
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 0);
+}
+
+TEST_F(CrossTableTabTest, FourHundredTeachersByFourHundredGroupsBuildAndScroll) {
+  for (int i = 0; i < kResourceCapacity; ++i) {
+    PutResource(model.Teachers, i, ("T" + std::to_string(i)).c_str(), i + 1);
+    PutResource(model.Groups, i, ("G" + std::to_string(i)).c_str(), i + 1);
+  }
+  PutLine(3, kLen, kResourceCapacity - 1);
+  SetFieldText(model.Assignments[3].GroupAbbrev, "G399");
+  model.Assignments[3].Group = kResourceCapacity - 1;
+  TCrossTablePage& page = ShowTab();
+  TableGrid& grid = *page.OvcTablePGA;
+  EXPECT_EQ(grid.RowCount(), 401);
+  EXPECT_EQ(grid.ColumnCount(), 401);
+  grid.resize(600, 400);
+  grid.show();
+  grid.scrollTo(grid.model()->index(399, 399));
+  EXPECT_GT(grid.verticalScrollBar()->value(), 0);
+  EXPECT_GT(grid.horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(grid.CellText(400, 400), "LEN");
+}
+
+TEST_F(CrossTableTabTest, Screenshot) {
+  PutResource(model.Groups, 1, "1B", 20);
+  PutResource(model.Teachers, 2, "EVA", 30);
+  PutLine(3, kLen, 2);
+  SetFieldText(model.Assignments[3].GroupAbbrev, "1B");
+  model.Assignments[3].Group = 1;
+  model.SubjectNames[kLen].BackgroundColour = 0x80FFFF;
+  TCrossTablePage& page = ShowTab();
+  Click(page, 1, 1);
+  frame->resize(1000, 560);
+  ShowAsOpened(*frame);
+  SaveScreenshot(*frame, "cross_table_tab");
+  ExpectNothingCut(*page.OvcTablePGA->parentWidget());
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
