@@ -52,9 +52,7 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 
 TMarcoDatos::~TMarcoDatos() {
   delete FormBuscar;
-  // The colour panels work over this frame's services.
-  delete subjectColourPanel_;
-  delete connectionPanel_;
+  FreeSidePanels();
   for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;
 }
 

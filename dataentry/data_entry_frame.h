@@ -224,6 +224,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // The cross-table tab's contents and the connection tab's label LFlex.
   void BuildCrossTableAndPanels();
   ColourDialogServices& ColourServices();
+  // The colour panels work over this frame: they go with it.
+  void FreeSidePanels();
   void FormCreate(int fromTables);
   void OpenTables();
   void CapComment();

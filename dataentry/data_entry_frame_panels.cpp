@@ -1,5 +1,6 @@
 // The cross-table tab and the two colour tool windows of the data-entry frame.
 #include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "dataentry/connection_panel.h"
@@ -23,6 +24,11 @@ ColourDialogServices& TMarcoDatos::ColourServices() {
   return *colourServices_;
 }
 
+void TMarcoDatos::FreeSidePanels() {
+  delete subjectColourPanel_.data();
+  delete connectionPanel_.data();
+}
+
 void TMarcoDatos::BuildCrossTableAndPanels() {
   QWidget* connections = pages_[static_cast<int>(DataEntryPage::TabConex)];
   LFlex = new QLabel(connections);
@@ -30,7 +36,8 @@ void TMarcoDatos::BuildCrossTableAndPanels() {
   static_cast<QVBoxLayout*>(connections->layout())->insertWidget(0, LFlex);
 
   QWidget* crossTable = pages_[static_cast<int>(DataEntryPage::TabPGA)];
-  crossTable->setToolTip(QStringLiteral("Cuadro de Profesores frente a grupos"));
+  PageControl->setTabToolTip(static_cast<int>(DataEntryPage::TabPGA),
+                             QStringLiteral("Cuadro de Profesores frente a grupos"));
   pga_ = new TCrossTablePage(
       CrossTableContext{model_, dataMod_, host_, widgetTexts_, exec_, settings_.GridFont,
                         [this] { RefreshPrefPanel(); }, [this] { SetStructureChanged(); },
