@@ -256,6 +256,39 @@ TEST_F(ConnectionPanelTest, TheConnectionTakesTheRowsColoursWhateverTheDialogsRe
   EXPECT_EQ(panel.Sample.Solid->TextColour(), kCyan);
 }
 
+TEST_F(ConnectionPanelTest, EachTabShowsItsOwnPanelOnly) {
+  TMarcoDatos& frame = MakeFrame(0);
+  struct Case {
+    DataEntryPage Page;
+    bool SubjectPanel, ConnectionPanel;
+  };
+  const Case cases[] = {
+      {DataEntryPage::TabConex, false, true},
+      {DataEntryPage::TabNomAsg, true, false},
+      {DataEntryPage::TabConex, false, true},
+      {DataEntryPage::TabAsig, false, false},
+  };
+  auto visible = [this](QWidget* panel) { return panel != nullptr && panel->isVisibleTo(&window.Info); };
+  for (const Case& c : cases) {
+    frame.ChangePage(c.Page);
+    EXPECT_EQ(visible(frame.SubjectColourPanel()), c.SubjectPanel) << static_cast<int>(c.Page);
+    EXPECT_EQ(visible(frame.ConnectionPanel()), c.ConnectionPanel) << static_cast<int>(c.Page);
+  }
+}
+
+TEST_F(ConnectionPanelTest, Screenshot) {
+  model.SubjectNames[kLen].BackgroundColour = 0x80FFFF;
+  model.SubjectNames[kMat].BackgroundColour = 0xFF8080;
+  TMarcoDatos& frame = MakeFrame(0);
+  ShowPanel(frame);
+  window.Info.resize(320, 300);
+  ShowAsOpened(window.Info);
+  SaveScreenshot(window.Info, "connection_panel");
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  ShowAsOpened(window.Info);
+  SaveScreenshot(window.Info, "subject_colour_panel");
+}
+
 TEST(ColourDialogScreenshot, Screenshot) {
   Messages messages;
   TFormColor dialog(messages, {});
