@@ -16,7 +16,7 @@
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
 #include "database/view_numbering.h"
-#include "dataentry/cross_table.h"
+#include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/connection_fields.h"
 #include "model/connections.h"

@@ -341,7 +341,6 @@ constexpr MessageText kLiteralMessages[] = {
     // dataentry: the colour dialog and the connection panel
     {"SColorAsigHor", "Color de la asignatura en el horario"},
     {"SColorConexHor", "Color de la conexión en el horario"},
-    {"SFlexible", "Flexible"},
     // printing: the views of the cell layout editor's caption besides the three headings
     {"SProfes", "Profesores"},
     {"SGrupos", "Grupos"},
