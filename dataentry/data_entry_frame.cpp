@@ -173,6 +173,7 @@ void TMarcoDatos::BuildWidgets() {
   AddGrid(AddPage(DataEntryPage::TabNomAsg, "TabNomAsg", "Nombres de asig"), "DBGridNomAsg",
           dataMod_.TablaNomAsg, DataEntryGrid::DBGridNomAsg);
   for (const EntityPageLayout& entity : EntityPageLayouts()) BuildEntityPage(entity);
+  BuildAddButtons();
   AddPage(DataEntryPage::TabPGA, "TabPGA", "Pr/Gr/As");
   QWidget* assignments = AddPage(DataEntryPage::TabAsig, "TabAsig", "Asignaturas");
   BuildFilterControls(assignments);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@
 
 class QComboBox;
 class QLabel;
+class QDialog;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
@@ -54,6 +56,7 @@ class TCrossTablePage;
 class TFormColorNomAsg;
 class TFormDistriConex;
 enum class PGACommand;
+struct AddResourcesContext;
 
 // What the frame works over; every member must outlive it.
 struct DataEntryContext {
@@ -149,6 +152,11 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // The assignments tab's filter boxes changed: their filter applies with the filter dialog's,
   // and the lines shown are numbered from 1.
   void CBFiltroChange();
+  // The entity tabs' add dialogs, run modally; the tables are read into the model afterwards,
+  // whichever way the dialog ended.
+  void BAnadirProfesClick();
+  void BAnadirAulasClick();
+  void BAnadirGrupoClick();
 
   // After any button of an entity tab's navigator (a new row is the row hook's) the focus goes
   // to the ABREV edit of that tab.
@@ -226,6 +234,9 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   ColourDialogServices& ColourServices();
   // The colour panels work over this frame: they go with it.
   void FreeSidePanels();
+  void BuildAddButtons();
+  void RunAddDialog(dbf::Table& entities, const std::function<std::unique_ptr<QDialog>()>& make);
+  AddResourcesContext AddDialogContext();
   void FormCreate(int fromTables);
   void OpenTables();
   void CapComment();

@@ -303,7 +303,8 @@ constexpr MessageText kLiteralMessages[] = {
     // "C" in the data-entry titles, "Con" in the solution frames' lists.
     {"SCon", ""},
     {"SEdif", "Edif"},
-    {"SCurso", "Curso"},
+    // "Curso" over the columns, "Ccurso" on the template window's level search: shipped empty.
+    {"SCurso", ""},
     // dataentry: the texts of the shared widgets' search and filter dialogs
     {"SwwBuscarPor", "Buscar &por"},
     {"SwwBuscarCar", "&Buscar caracteres"},
@@ -341,6 +342,14 @@ constexpr MessageText kLiteralMessages[] = {
     // dataentry: the colour dialog and the connection panel
     {"SColorAsigHor", "Color de la asignatura en el horario"},
     {"SColorConexHor", "Color de la conexión en el horario"},
+    // dataentry: the add dialogs and the course templates
+    {"SBloqueNoCabe", "No quedan abreviaturas libres para este bloque."},
+    {"SFilasNoAnadidas", "%d filas no caben y no se han guardado."},
+    {"SGrupoNoCabe", "No caben el grupo o sus líneas; no se ha creado."},
+    {"SSinPlantillas", "No hay plantillas."},
+    {"SPlantillaDanada", "No se pueden abrir las tablas de la plantilla %s (%s)."},
+    {"SPlantillaNoValida", "Nombre de plantilla no válido."},
+    {"SPlantillaNoCreada", "No se pudo crear la plantilla %s (%s)."},
     // printing: the views of the cell layout editor's caption besides the three headings
     {"SProfes", "Profesores"},
     {"SGrupos", "Grupos"},

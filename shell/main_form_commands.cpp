@@ -187,7 +187,6 @@ void TMainForm::MImportarDatosGestionM10Click() {
 void TMainForm::Exportar2Click() { ForwardToExchange(&ExchangeCommands::Exportar2Click); }
 void TMainForm::ExportarClick() { ForwardToExchange(&ExchangeCommands::ExportarClick); }
 
-// Filled in by the work that builds the course-template window.
-void TMainForm::MConfigurarplantillas0Click() {}
+void TMainForm::MConfigurarplantillas0Click() { services_.ConfigureTemplates(*this); }
 
 }  // namespace zuriplan

@@ -1,6 +1,8 @@
 #include "shell/program_services.h"
 
 #include <QDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <new>
 #include <optional>
 #include <random>
@@ -9,6 +11,7 @@
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/template_frame.h"
 #include "exchange/exchange_commands.h"
 #include "generation/prepare_regeneration.h"
 #include "generation/run_generation.h"
@@ -220,6 +223,22 @@ SessionInfoPanel* ProgramServices::CreateSessionInfoPanel(TMainForm& form) {
                        [&form] { return dynamic_cast<TMarcoSoluc*>(form.MarcoSoluc()); },
                        form.findChild<QWidget*>("PanelInfo")},
       &form);
+}
+
+void ProgramServices::ConfigureTemplates(TMainForm& form) {
+  const auto askName = [&form](const std::string& title) -> std::optional<std::string> {
+    bool ok = false;
+    const QString name = QInputDialog::getText(&form, QString::fromStdString(title), QString(),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return name.toStdString();
+  };
+  TMarcoPlanti window({form.Model(), dataMod_, form.UserHost(), form.Texts(), form.WidgetTexts(),
+                       [this](QDialog& dialog) { return ExecDialog(dialog); },
+                       form.ProgramSettings(), askName},
+                      &form);
+  TranslateForm(window, CurrentLanguageFilePath(form));
+  ExecDialog(window);
 }
 
 OrganisingChecks& ProgramServices::ChecksBeforeOrganising(TMainForm& form) { return Checks(form); }

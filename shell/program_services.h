@@ -45,6 +45,7 @@ class ProgramServices : public ShellServices {
   SolutionFrame CreateSolutionFrame(TMainForm& owner, int slot) override;
   void PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) override;
   int ExecDialog(QDialog& dialog) override;
+  void ConfigureTemplates(TMainForm& form) override;
   OrganisingChecks& ChecksBeforeOrganising(TMainForm& form) override;
   void RunGeneration(TMainForm& form, GenerationMode mode) override;
   void PrepareRegeneration(TMainForm& form) override;

@@ -68,6 +68,8 @@ class ShellServices {
 
   // Shows a dialog modally and gives its result.
   virtual int ExecDialog(QDialog& dialog) = 0;
+  // The course-template window, modal, owned by the form while it is shown.
+  virtual void ConfigureTemplates(TMainForm& form) = 0;
 
   // The data checks that organising runs before numbering the assignment lines.
   virtual OrganisingChecks& ChecksBeforeOrganising(TMainForm& form) = 0;

@@ -42,6 +42,10 @@
 #include "dataentry/colour_dialog.h"
 #include "dataentry/connection_panel.h"
 #include "dataentry/subject_colour_panel.h"
+#include "database/recreate_work_tables.h"
+#include "dataentry/add_group_form.h"
+#include "dataentry/add_resources_form.h"
+#include "dataentry/template_frame.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/session_editor_form.h"
@@ -124,6 +128,7 @@ class CatalogServices : public ShellServices {
   SolutionFrame CreateSolutionFrame(TMainForm&, int) override { return {}; }
   void PositionSolutionFrame(SolutionFrameCommands&, ResourceKind) override {}
   int ExecDialog(QDialog&) override { return 0; }
+  void ConfigureTemplates(TMainForm&) override {}
   OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return checks_; }
   void RunGeneration(TMainForm&, GenerationMode) override {}
   void PrepareRegeneration(TMainForm&) override {}
@@ -233,11 +238,25 @@ const ColourDialogServices& CatalogColourServices(CatalogProgram& program) {
 
 // The connection panel over the tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogConnectionPanel(CatalogProgram& program) {
-  static std::unique_ptr<TDataMod> dataMod;
-  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
   return std::make_unique<TFormDistriConex>(ConnectionPanelContext{
-      program.Model(), *dataMod, program.LanguageHost(), CatalogColourServices(program), {}, {},
+      program.Model(), CatalogWorkTables(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
       {}});
+}
+
+// The data module of the add dialogs and the template window: empty work tables in the scratch
+// program folder, which has no course template.
+TDataMod& CatalogDataModule(CatalogProgram& program) {
+  static std::unique_ptr<TDataMod> dataMod;
+  if (!dataMod) {
+    dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost()));
+  }
+  return *dataMod;
+}
+
+AddResourcesContext CatalogAddResources(CatalogProgram& program) {
+  return {program.Model(), CatalogDataModule(program), program.LanguageHost(),
+          program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; }};
 }
 
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
@@ -324,6 +343,24 @@ const std::vector<FormMaker>& CatalogForms() {
                             [] { return static_cast<dbf::Table*>(nullptr); },
                             [] { return std::string(); }},
             nullptr);
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormAnadirProfes>(CatalogAddResources(program));
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormAnadirAulas>(CatalogAddResources(program));
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TFormAnadirGrupo>(
+            AddGroupContext{program.Model(), CatalogDataModule(program), program.LanguageHost(),
+                            program.LanguageTexts(), CatalogWidgetTexts(),
+                            [](QDialog&) { return 0; }, program.LanguageSettings()});
+      },
+      [](CatalogProgram& program) {
+        return std::make_unique<TMarcoPlanti>(TemplateWindowContext{
+            program.Model(), CatalogDataModule(program), program.LanguageHost(),
+            program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; },
+            program.LanguageSettings(), [](const std::string&) { return std::nullopt; }});
       },
   };
   return forms;

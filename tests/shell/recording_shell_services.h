@@ -180,6 +180,7 @@ class RecordingShellServices : public ShellServices {
     Calls.emplace_back("ExecDialog " + dialog.objectName().toStdString());
     return OnDialog ? OnDialog(dialog) : QDialog::Rejected;
   }
+  void ConfigureTemplates(TMainForm&) override { Calls.emplace_back("ConfigureTemplates"); }
   OrganisingChecks& ChecksBeforeOrganising(TMainForm&) override { return Checks; }
   void RunGeneration(TMainForm&, GenerationMode mode) override {
     Calls.emplace_back("RunGeneration " + std::string(GenerationModeName(mode)));

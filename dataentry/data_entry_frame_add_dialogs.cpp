@@ -1,0 +1,82 @@
+// The entity tabs' buttons that add teachers, rooms and groups through their dialogs.
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "dataentry/add_group_form.h"
+#include "dataentry/add_resources_form.h"
+#include "dataentry/data_entry_frame.h"
+#include "dataentry/entity_pages.h"
+#include "shell/frame_host.h"
+
+namespace zuriplan {
+
+void TMarcoDatos::BuildAddButtons() {
+  const struct {
+    DataEntryPage Page;
+    const char* Name;
+    const char* Caption;
+    void (TMarcoDatos::*Click)();
+  } buttons[] = {
+      {DataEntryPage::TabProfes, "BAnadirProfes", "Añadir profesores (desde plantilla)",
+       &TMarcoDatos::BAnadirProfesClick},
+      {DataEntryPage::TabAulas, "BAnadirAulas", "Añadir aulas (desde plantilla)",
+       &TMarcoDatos::BAnadirAulasClick},
+      {DataEntryPage::TabGrupos, "BAnadirGrupo", "Añadir Grupo (desde plantilla)",
+       &TMarcoDatos::BAnadirGrupoClick},
+  };
+  for (const auto& entry : buttons) {
+    QWidget* page = pages_[static_cast<int>(entry.Page)];
+    auto* button = new QPushButton(QString::fromUtf8(entry.Caption), page);
+    button->setObjectName(entry.Name);
+    connect(button, &QPushButton::clicked, this, [this, click = entry.Click] { (this->*click)(); });
+    // Between the entity's fields and its lines.
+    static_cast<QVBoxLayout*>(page->layout())->insertWidget(1, button, 0, Qt::AlignLeft);
+  }
+}
+
+// The entity table's controls rest while the dialog is made and run (its creation may drop a
+// placeholder row); the data counts as changed whichever way the dialog ends.
+void TMarcoDatos::RunAddDialog(dbf::Table& entities,
+                               const std::function<std::unique_ptr<QDialog>()>& make) {
+  entities.DisableControls();
+  {
+    const std::unique_ptr<QDialog> dialog = make();
+    window_.TranslateFrame(*dialog);
+    exec_(*dialog);
+  }
+  entities.EnableControls();
+  model_.Flags.DataModified = 1;
+  structureChanged_ = true;
+}
+
+AddResourcesContext TMarcoDatos::AddDialogContext() {
+  return {model_, dataMod_, host_, messages_, widgetTexts_, exec_};
+}
+
+void TMarcoDatos::BAnadirProfesClick() {
+  transfer_.LoadTeachers();
+  RunAddDialog(dataMod_.TablaProf,
+               [this] { return std::make_unique<TFormAnadirProfes>(AddDialogContext(), this); });
+  transfer_.LoadTeachers();
+}
+
+void TMarcoDatos::BAnadirAulasClick() {
+  RunAddDialog(dataMod_.TablaAula,
+               [this] { return std::make_unique<TFormAnadirAulas>(AddDialogContext(), this); });
+  transfer_.LoadRooms();
+}
+
+// The wizard wrote groups, lines and subject names: all three are read back, the lines in their
+// N order (which also ends the wizard's range on them).
+void TMarcoDatos::BAnadirGrupoClick() {
+  RunAddDialog(dataMod_.TablaGrup, [this] {
+    return std::make_unique<TFormAnadirGrupo>(
+        AddGroupContext{model_, dataMod_, host_, messages_, widgetTexts_, exec_, settings_}, this);
+  });
+  transfer_.LoadSubjectNames();
+  dataMod_.TablaAsig.SetIndexName("N");
+  transfer_.LoadAssignments();
+  transfer_.LoadGroups();
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,204 @@
+#include "dataentry/group_creation.h"
+
+#include <optional>
+#include <set>
+
+#include "database/model_slots.h"
+#include "database/row_walk.h"
+#include "dataentry/own_cursor.h"
+#include "model/colours.h"
+#include "platform/text/fixed_field.h"
+
+namespace zuriplan {
+
+namespace {
+
+constexpr int kFreeGridBytes = 200;
+
+// The fields a line takes from its row of the group's list.
+const std::vector<std::string>& CopiedLineFields() {
+  static const std::vector<std::string> fields{"PROF",    "AULA",     "NALUM",    "NHORAS",
+                                               "SESI",    "TIPO",     "NCON",     "SESICON",
+                                               "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
+  return fields;
+}
+
+template <class Record>
+int FreeSlots(const std::vector<Record>& records, const std::vector<bool>& taken) {
+  int free = 0;
+  for (std::size_t slot = 0; slot < records.size(); ++slot)
+    free += records[slot].Id == kNone && !taken[slot] ? 1 : 0;
+  return free;
+}
+
+template <class Record>
+int TakeSlot(const std::vector<Record>& records, std::vector<bool>& taken) {
+  const std::optional<int> slot = FirstFreeSlot(records, taken);
+  taken[*slot] = true;  // counted before anything was written
+  return *slot;
+}
+
+// The subjects of the group's list that the data set lacks and the template names.
+std::set<std::string> MissingSubjectNames(TDataMod& dataMod) {
+  OwnCursor list(dataMod, dataMod.Database, "asigtemp.dbf", "N");
+  OwnCursor names(dataMod, dataMod.Database, "Nomasg.dbf", "ABREV");
+  OwnCursor templateNames(dataMod, dataMod.DatabasePlanti, "NomAsgpl.dbf", "ABREV");
+  std::set<std::string> missing;
+  for (list->First(); !list->Eof(); list->Next()) {
+    const dbf::Value subject(list->FieldByName("ASIG").AsString());
+    if (!names->FindKey({subject}) && templateNames->FindKey({subject}))
+      missing.insert(std::get<std::string>(subject));
+  }
+  return missing;
+}
+
+// Sets a flag for the scope.
+class BulkWritingScope {
+ public:
+  explicit BulkWritingScope(TDataMod& dataMod) : dataMod_(dataMod) {
+    dataMod_.BulkWriting = true;
+    dataMod_.TablaGrup.DisableControls();
+  }
+  ~BulkWritingScope() {
+    dataMod_.TablaGrup.EnableControls();
+    dataMod_.BulkWriting = false;
+  }
+  BulkWritingScope(const BulkWritingScope&) = delete;
+  BulkWritingScope& operator=(const BulkWritingScope&) = delete;
+
+ private:
+  TDataMod& dataMod_;
+};
+
+void OpenIfClosed(dbf::Table& table) {
+  if (!table.Active()) table.Open();
+}
+
+void DeleteLinesOf(TDataMod& dataMod, const std::string& abbrev) {
+  dbf::Table& lines = dataMod.TablaAsig;
+  OpenIfClosed(lines);
+  lines.SetIndexName("GRUP");
+  lines.SetRange({dbf::Value(abbrev)}, {dbf::Value(abbrev)});
+  while (!lines.IsEmpty()) {
+    lines.First();
+    lines.Delete();
+  }
+  lines.CancelRange();
+}
+
+void AppendGroupRow(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+                    const WizardGroup& group) {
+  dbf::Table& groups = dataMod.TablaGrup;
+  const int slot = TakeSlot(model.Groups.Records, slots.Groups);
+  const int rows = groups.RecordCount();
+  const std::string freeGrid(kFreeGridBytes, '.');
+  groups.Append();
+  groups.FieldByName("N").SetInteger((rows + 1) * 10);
+  groups.FieldByName("ID").SetInteger(slot);
+  groups.FieldByName("ABREV").SetString(group.Abbrev);
+  groups.FieldByName("TURNO").SetString(group.Shift);
+  groups.FieldByName("NIVEL").SetString(group.Level);
+  groups.FieldByName("CURSO").SetString(group.Course);
+  groups.FieldByName("GRUPO").SetString(group.Letter);
+  groups.FieldByName("CUAD1").SetString(freeGrid);
+  groups.FieldByName("CUAD2").SetString(freeGrid);
+  groups.Post();
+}
+
+void AppendSubjectName(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+                       const std::string& subject) {
+  dbf::Table& names = dataMod.TablaNomAsg;
+  OwnCursor templateNames(dataMod, dataMod.DatabasePlanti, "NomAsgpl.dbf", "ABREV");
+  templateNames->FindKey({dbf::Value(subject)});
+  dataMod.LastNewN = names.RecordCount() + 1;
+  const int slot = TakeSlot(model.SubjectNames, slots.SubjectNames);
+  names.Append();
+  names.FieldByName("N").SetInteger(dataMod.LastNewN);
+  names.FieldByName("ID").SetInteger(slot);
+  names.FieldByName("ABREV").SetString(subject);
+  for (const char* field : {"ABREV8", "NOMBRE", "POND"})
+    names.FieldByName(field).SetValue(templateNames->FieldByName(field).GetValue());
+  names.FieldByName("COLORFONDO").SetInteger(DefaultColour(model, slot));
+  names.FieldByName("ESTILOFOND").SetInteger(4);
+  names.FieldByName("COLORFUENT").SetInteger(0);
+  names.Post();
+}
+
+void RenumberByAbbrev(dbf::Table& names) {
+  names.SetIndexName("ABREV");
+  TableRowWalk walk(names);
+  int n = 0;
+  walk.VisitRows([&names, &n] {
+    names.Edit();
+    names.FieldByName("N").SetInteger(++n);
+    names.Post();
+  });
+  walk.Finish();
+}
+
+}  // namespace
+
+std::string GroupAbbrevFromInitials(std::string_view shift, std::string_view level,
+                                    std::string_view course, std::string_view letter) {
+  std::string abbrev;
+  for (std::string_view source : {shift, level, course, letter})
+    if (!source.empty()) abbrev += source.front();
+  return abbrev;
+}
+
+bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+                 const WizardGroup& group) {
+  dbf::Table& list = dataMod.TablaAsigTemp;
+  list.CheckBrowseMode();
+  for (dbf::Table* table : {&dataMod.TablaGrup, &dataMod.TablaAsig, &dataMod.TablaNomAsg})
+    OpenIfClosed(*table);
+  dataMod.TablaGrup.SetIndexName("ABREV");
+  dataMod.TablaNomAsg.SetIndexName("ABREV");
+  const bool exists = dataMod.TablaGrup.FindKey({dbf::Value(group.Abbrev)});
+  const std::set<std::string> missing = MissingSubjectNames(dataMod);
+  if (FreeSlots(model.Groups.Records, slots.Groups) < (exists ? 0 : 1) ||
+      FreeSlots(model.Assignments, slots.Lines) < list.RecordCount() ||
+      FreeSlots(model.SubjectNames, slots.SubjectNames) < static_cast<int>(missing.size()))
+    return false;
+
+  BulkWritingScope bulk(dataMod);
+  if (exists)
+    DeleteLinesOf(dataMod, group.Abbrev);
+  else
+    AppendGroupRow(model, dataMod, slots, group);
+  dbf::Table& lines = dataMod.TablaAsig;
+  OwnCursor rows(dataMod, dataMod.Database, "asigtemp.dbf", list.IndexName().c_str());
+  for (rows->First(); !rows->Eof(); rows->Next()) {
+    const int slot = TakeSlot(model.Assignments, slots.Lines);
+    const int count = lines.RecordCount();
+    lines.Append();
+    lines.FieldByName("N").SetInteger(count + 1);
+    lines.FieldByName("ID").SetInteger(slot);
+    lines.FieldByName("ASIG").SetString(rows->FieldByName("ASIG").AsString());
+    lines.FieldByName("GRUP").SetString(group.Abbrev);
+    for (const std::string& field : CopiedLineFields())
+      lines.FieldByName(field).SetValue(rows->FieldByName(field).GetValue());
+    lines.Post();
+  }
+  for (const std::string& subject : missing) AppendSubjectName(model, dataMod, slots, subject);
+  RenumberByAbbrev(dataMod.TablaNomAsg);
+  return true;
+}
+
+void DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+                      dbf::Table& groupRow) {
+  const std::string abbrev = groupRow.FieldByName("ABREV").AsString();
+  const dbf::Field id = groupRow.FieldByName("ID");
+  const std::int64_t slot = id.IsNull() ? -1 : id.AsInteger();
+  if (!abbrev.empty()) {
+    if (IsReal(slot, kResourceCapacity)) slots.Groups[slot] = false;
+    BulkWritingScope bulk(dataMod);
+    DeleteLinesOf(dataMod, abbrev);
+  }
+  if (!IsReal(slot, kResourceCapacity)) return;
+  const Resource& record = model.Groups[static_cast<int>(slot)];
+  if (record.Id == slot && FieldText(record.Abbrev) == abbrev)
+    FreeResourceSlot(model, ResourceKind::Group, static_cast<int>(slot));
+}
+
+}  // namespace zuriplan

@@ -1,0 +1,159 @@
+#include "dataentry/resource_scratch.h"
+
+#include <charconv>
+#include <optional>
+
+#include "database/model_slots.h"
+#include "dataentry/block_numbering.h"
+#include "dataentry/own_cursor.h"
+
+namespace zuriplan {
+
+namespace {
+
+constexpr int kFreeGridBytes = 200;  // CUAD1 and CUAD2: every cell free
+
+bool HasAbbrev(dbf::Table& table, const std::string& abbrev) {
+  return table.FindKey({dbf::Value(abbrev)});
+}
+
+void CopyFields(dbf::Table& from, dbf::Table& to, const std::vector<std::string>& fields) {
+  for (const std::string& field : fields) to.FieldByName(field).SetValue(from.FieldByName(field).GetValue());
+}
+
+bool SameFields(dbf::Table& a, dbf::Table& b, const std::vector<std::string>& fields) {
+  for (const std::string& field : fields)
+    if (a.FieldByName(field).AsString() != b.FieldByName(field).AsString()) return false;
+  return true;
+}
+
+// The scratch rows from the current one on that the merge would have written: new ones and
+// changed ones.
+int CountLeftOut(dbf::Table& scratch, dbf::Table& live, const std::vector<std::string>& fields) {
+  int leftOut = 0;
+  for (; !scratch.Eof(); scratch.Next())
+    if (!HasAbbrev(live, scratch.FieldByName("ABREV").AsString()) ||
+        !SameFields(scratch, live, fields))
+      ++leftOut;
+  return leftOut;
+}
+
+std::string Decimal(int number) {
+  char digits[12];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+}  // namespace
+
+const ResourceDialogKind& TeacherDialogKind() {
+  static const ResourceDialogKind kind{
+      ResourceKind::Teacher, &TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF",
+      "PROFTEMP.DBF", "Pr", "SProfe", "Profesor",
+      {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"}};
+  return kind;
+}
+
+const ResourceDialogKind& RoomDialogKind() {
+  static const ResourceDialogKind kind{
+      ResourceKind::Room, &TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF",
+      "AULATEMP.DBF", "Au", "SAula", "Aula",
+      {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}};
+  return kind;
+}
+
+void RefillScratchTable(TDataMod& dataMod, const ResourceDialogKind& kind) {
+  dbf::Table& live = dataMod.*kind.Live;
+  if (!live.Active()) live.Open();
+  live.CheckBrowseMode();
+  if (live.RecordCount() == 1 && live.First() && live.FieldByName("NOMBRE").AsString().empty())
+    live.Delete();
+
+  dbf::Table& scratch = dataMod.*kind.Scratch;
+  if (!scratch.Active()) scratch.Open();
+  scratch.Cancel();
+  scratch.SetIndexName("ABREV");
+  while (!scratch.IsEmpty()) {
+    scratch.First();
+    scratch.Delete();
+  }
+
+  OwnCursor rows(dataMod, dataMod.Database, kind.LiveFile, live.IndexName().c_str());
+  for (rows->First(); !rows->Eof() && scratch.RecordCount() < kResourceCapacity; rows->Next()) {
+    scratch.Append();
+    CopyFields(*rows, scratch, kind.Fields);
+    scratch.Post();
+  }
+  scratch.First();
+}
+
+bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values) {
+  if (values.Count < 1) return true;
+  dbf::Table& scratch = dataMod.*kind.Scratch;
+  scratch.CheckBrowseMode();
+  std::optional<std::vector<BlockRow>> rows;
+  {
+    OwnCursor live(dataMod, dataMod.Database, kind.LiveFile, "ABREV");
+    OwnCursor scratchRows(dataMod, dataMod.Database, kind.ScratchFile, "ABREV");
+    rows = NumberBlock(values.AbbrevStart, values.Count, [&](const std::string& abbrev) {
+      return HasAbbrev(*live, abbrev) || HasAbbrev(*scratchRows, abbrev);
+    });
+  }
+  if (!rows) return false;
+  const std::string freeGrid(kFreeGridBytes, '.');
+  for (const BlockRow& row : *rows) {
+    scratch.Append();
+    scratch.FieldByName("ABREV").SetString(row.Abbrev);
+    scratch.FieldByName("NOMBRE").SetString(values.NameStart + " " + Decimal(row.Number));
+    if (kind.Kind == ResourceKind::Teacher) {
+      scratch.FieldByName("DEPART").SetString(values.Department);
+      scratch.FieldByName("MAXHDIA").SetInteger(values.MaxHours);
+      scratch.FieldByName("MINHDIA").SetInteger(values.MinHours);
+    } else {
+      scratch.FieldByName("EDIFICIO").SetString(values.Building);
+      scratch.FieldByName("MAXALUM").SetInteger(values.MaxPupils);
+    }
+    scratch.FieldByName("CUAD1").SetString(freeGrid);
+    scratch.FieldByName("CUAD2").SetString(freeGrid);
+    scratch.Post();
+  }
+  return true;
+}
+
+int MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
+                      const ResourceDialogKind& kind) {
+  dbf::Table& scratchComponent = dataMod.*kind.Scratch;
+  if (scratchComponent.Active()) scratchComponent.CheckBrowseMode();
+  OwnCursor scratch(dataMod, dataMod.Database, kind.ScratchFile, "ABREV");
+  OwnCursor live(dataMod, dataMod.Database, kind.LiveFile, "ABREV");
+  const ResourceTable& records = model.Resources(kind.Kind);
+  // One OK may append up to the capacity: every slot it hands out stays taken.
+  std::vector<bool> handedOut(records.Records.size(), false);
+  for (scratch->First(); !scratch->Eof(); scratch->Next()) {
+    if (live->RecordCount() >= kResourceCapacity) return CountLeftOut(*scratch, *live, kind.Fields);
+    if (HasAbbrev(*live, scratch->FieldByName("ABREV").AsString())) {
+      live->Edit();
+    } else {
+      const std::optional<int> slot = FirstFreeSlot(records.Records, handedOut);
+      if (!slot) return CountLeftOut(*scratch, *live, kind.Fields);
+      handedOut[*slot] = true;
+      const int rowsBefore = live->RecordCount();
+      live->Append();
+      live->FieldByName("N").SetInteger(10 * rowsBefore + 10);
+      live->FieldByName("ID").SetInteger(*slot);
+    }
+    CopyFields(*scratch, *live, kind.Fields);
+    live->Post();
+  }
+  return 0;
+}
+
+void AddDepartment(dbf::Table& departments, const std::string& department) {
+  if (department.empty() || !departments.Active() ||
+      departments.FindKey({dbf::Value(department)}))
+    return;
+  departments.Append();
+  departments.FieldByName("DEP").SetString(department);
+  departments.Post();
+}
+
+}  // namespace zuriplan

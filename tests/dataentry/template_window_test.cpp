@@ -1,0 +1,222 @@
+// The course-template window over templates the test builds in a temporary program folder.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <fstream>
+#include <set>
+
+#include "dataentry/template_folders.h"
+#include "dataentry/template_frame.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/splitter_panes.h"
+#include "tests/dataentry/dbf_rows.h"
+#include "tests/dataentry/template_fixture.h"
+#include "tests/support/screenshot.h"
+
+namespace zuriplan::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TemplateWindowTest : public TemplateTest {
+ protected:
+  fs::path Templates() const { return dir.Path() / "Plantillas"; }
+
+  TMarcoPlanti& OpenWindow() {
+    window_ = std::make_unique<TMarcoPlanti>(TemplateWindowContext{
+        model, dataMod, host, messages, texts, [](QDialog&) { return 0; }, settings,
+        [this](const std::string&) { return answer; }});
+    return *window_;
+  }
+
+  std::vector<std::string> Items() const {
+    std::vector<std::string> items;
+    auto* list = window_->findChild<QComboBox*>("cbPlantillas");
+    for (int i = 0; i < list->count(); ++i) items.push_back(list->itemText(i).toStdString());
+    return items;
+  }
+  std::string Shown() const {
+    return window_->findChild<QComboBox*>("cbPlantillas")->currentText().toStdString();
+  }
+  bool Enabled(const char* name) const { return window_->findChild<QWidget*>(name)->isEnabled(); }
+
+  std::optional<std::string> answer;
+  std::unique_ptr<TMarcoPlanti> window_;
+};
+
+TEST_F(TemplateWindowTest, ListsRealWritableVisibleFoldersByName) {
+  fs::create_directory(Templates() / "ESO");
+  fs::create_directory(Templates() / ".oculta");
+  fs::create_directory(Templates() / "solo");
+  fs::permissions(Templates() / "solo", fs::perms::owner_write, fs::perm_options::remove);
+  fs::create_directory_symlink(Templates() / "ESO", Templates() / "enlace");
+  std::ofstream(Templates() / "archivo") << "x";
+  EXPECT_EQ(ListTemplates(dir.Path()), (std::vector<std::string>{"ESO", "general"}));
+  fs::permissions(Templates() / "solo", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(TemplateWindowTest, AMissingCurrentTemplateOpensTheFirstListed) {
+  settings.CurrentTemplate = "borrada";
+  OpenWindow();
+  EXPECT_EQ(Shown(), "general");
+  EXPECT_EQ(dataMod.TablaNomAsgPl.RecordCount(), 4);
+  EXPECT_EQ(settings.CurrentTemplate, "borrada");  // opening changes nothing
+  ExpectShownWhole(*window_, "template_names");
+}
+
+TEST_F(TemplateWindowTest, WithoutTemplatesOnlyCreateAndExitAreUsable) {
+  fs::remove_all(Templates() / "general");
+  OpenWindow();
+  EXPECT_TRUE(Items().empty());
+  EXPECT_FALSE(Enabled("cbPlantillas"));
+  EXPECT_FALSE(Enabled("PageControl"));
+  EXPECT_TRUE(Enabled("BCrearPlantilla"));
+  EXPECT_TRUE(Enabled("BSalir"));
+  EXPECT_TRUE(host.Messages.empty());
+}
+
+TEST_F(TemplateWindowTest, ADamagedTemplateIsSaidAndLeavesTheListUsable) {
+  std::ofstream(Templates() / "general" / "NomAsgpl.dbf", std::ios::trunc) << "no es dBase";
+  OpenWindow();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pueden abrir las tablas de la plantilla general"));
+  EXPECT_TRUE(Enabled("cbPlantillas"));
+  EXPECT_FALSE(Enabled("PageControl"));
+  EXPECT_TRUE(Enabled("BCrearPlantilla"));
+}
+
+TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLacks) {
+  OpenWindow();
+  for (const std::string& bad : {std::string("a/b"), std::string(".."), std::string(".x"),
+                                 std::string("x:y"), std::string(41, 'n'),
+                                 std::string("日本")}) {
+    SCOPED_TRACE(bad);
+    host.Messages.clear();
+    answer = bad;
+    window_->BCrearPlantillaClick();
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, "Nombre de plantilla no válido.");
+  }
+  EXPECT_EQ(ListTemplates(dir.Path()), std::vector<std::string>{"general"});
+
+  // A file the folder has already, in another letter case, is kept.
+  fs::create_directory(Templates() / "ESO 2");
+  fs::copy_file(Templates() / "general" / "NomAsgpl.dbf", Templates() / "ESO 2" / "nomasgpl.DBF");
+  host.Messages.clear();
+  answer = "ESO 2";
+  window_->BCrearPlantillaClick();
+  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_EQ(Shown(), "ESO 2");
+  EXPECT_EQ(settings.CurrentTemplate, "ESO 2");
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(Templates() / "ESO 2"))
+    files.insert(entry.path().filename().string());
+  EXPECT_EQ(files, (std::set<std::string>{"AsigCurPl.DBF", "NivCurPl.dbf", "nomasgpl.DBF"}));
+  EXPECT_EQ(dataMod.TablaNomAsgPl.RecordCount(), 4);  // the kept file
+  EXPECT_EQ(dataMod.TablaNivCurPl.RecordCount(), 0);  // a copy of the empty base
+
+  answer = std::string();
+  for (int i = 0; i < 40; ++i) *answer += "ñ";  // 40 bytes in Windows-1252, 80 in UTF-8
+  window_->BCrearPlantillaClick();
+  EXPECT_EQ(Shown(), *answer);
+}
+
+TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
+  OpenWindow();
+  auto* grid = window_->findChild<DataGrid*>("DBGridNomAsgPl");
+  dbf::Table& names = dataMod.TablaNomAsgPl;
+  grid->OnTitleClick("NOMBRE");
+  EXPECT_EQ(Column(names, "ABREV"), (std::vector<std::string>{"FRA", "LEN", "MAT", "MUS"}));
+  EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(grid->Model().TitleAttributes("NOMBRE"), QColor(Qt::red));
+  EXPECT_EQ(grid->Model().TitleAttributes("ABREV"), QColor(Qt::black));
+  grid->OnTitleClick("N");
+  EXPECT_EQ(Column(names, "ABREV"), (std::vector<std::string>{"FRA", "LEN", "MAT", "MUS"}));
+  EXPECT_EQ(grid->Model().TitleAttributes("NOMBRE"), QColor(Qt::red));
+
+  // The course grid's looked-up name orders nothing.
+  window_->ShowTab(1);
+  ASSERT_TRUE(dataMod.TablaNivCurPl.Locate("NIVCUR", dbf::Value(std::string("ESO1"))));
+  auto* courses = window_->findChild<DataGrid*>("DBGridAsigCurPl");
+  courses->OnTitleClick("NOMBRE");
+  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),
+            (std::vector<std::string>{"MAT", "LEN", "FRA", "MUS"}));
+}
+
+TEST_F(TemplateWindowTest, AnInsertHoldsTheCurrentNUntilTheNextRenumbering) {
+  OpenWindow();
+  dbf::Table& names = dataMod.TablaNomAsgPl;
+  ASSERT_TRUE(names.MoveTo(2));  // N 3
+  window_->DBGridPlCellChanged(names);
+  window_->MInsertarClick();
+  names.FieldByName("ABREV").SetString("GEO");
+  names.FieldByName("NOMBRE").SetString(Utf8ToCp1252("Geografía"));
+  ASSERT_TRUE(names.Post());
+  EXPECT_EQ(names.FieldByName("N").AsString(), "3");
+  EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "3", "4"}));
+  window_->TabNomAsgEnter();
+  EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+  // Duplicates: the data module's hooks refuse them through the host.
+  window_->MInsertarClick();
+  names.FieldByName("ABREV").SetString("MAT");
+  EXPECT_FALSE(names.Post());
+  ASSERT_FALSE(host.Messages.empty());
+  EXPECT_EQ(host.Messages.back().Text, "Esta asignatura ya existe.");
+  names.Cancel();
+  dbf::Table& levels = dataMod.TablaNivCurPl;
+  levels.Insert();
+  levels.FieldByName("NIVEL").SetString("ESO");
+  levels.FieldByName("CURSO").SetString("1");
+  EXPECT_FALSE(levels.Post());
+  EXPECT_EQ(host.Messages.back().Text, "Este curso ya existe.");
+  levels.Cancel();
+
+  window_.reset();
+  bool found = false;
+  for (const DbfRow& row : ReadWithDbfread((Templates() / "general" / "NomAsgpl.dbf").string())) {
+    if (row.at("ABREV") != "GEO") continue;
+    found = true;
+    EXPECT_EQ(row.at("NOMBRE"), "Geografía");
+    EXPECT_EQ(row.at("POND"), "1");
+    EXPECT_EQ(row.at("ESTILOFOND"), "4");
+    EXPECT_EQ(row.at("COLORFUENT"), "0");
+  }
+  EXPECT_TRUE(found);
+}
+
+TEST_F(TemplateWindowTest, ASmallStoredSplitOpensAtItsDefaultAndClosingKeepsThem) {
+  settings.TemplateSplitPositions = {150, 600};
+  OpenWindow();
+  ShowAsOpened(*window_);
+  EXPECT_EQ(FirstPaneSize(window_->findChild<QSplitter*>("Splitter1")), 450);
+  window_.reset();
+  EXPECT_EQ(settings.TemplateSplitPositions[0], 450);
+  EXPECT_FALSE(dataMod.TablaNomAsgPl.Active());
+}
+
+TEST_F(TemplateWindowTest, AnotherTemplateThenCoursesShowsItsOwnSubjectNames) {
+  std::string error;
+  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", error)) << error;
+  FillTemplate("BACH", {{{"N", "5"}, {"ABREV", "FIS"}, {"NOMBRE", "Física"}}});
+  settings.CurrentTemplate = "general";
+  OpenWindow();
+  ASSERT_EQ(Shown(), "general");
+  window_->findChild<QComboBox*>("cbPlantillas")->setCurrentText("BACH");
+  EXPECT_EQ(settings.CurrentTemplate, "BACH");
+  window_->findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);  // "Cursos"
+  EXPECT_EQ(dataMod.TablaNivCurPl.FieldByName("NIVCUR").AsString(), "BAC2");
+  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "NOMBRE"), std::vector<std::string>{Utf8ToCp1252("Física")});
+  // Another level and course: its subjects, numbered from 1.
+  ASSERT_TRUE(dataMod.TablaNivCurPl.Next());
+  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),
+            (std::vector<std::string>{"MAT", "LEN", "FRA", "MUS"}));
+  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "N"), (std::vector<std::string>{"1", "2", "3", "4"}));
+  ExpectShownWhole(*window_, "template_courses");
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
