@@ -5,6 +5,7 @@
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/entity_pages.h"
+#include "dataentry/resource_scratch.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "shell/frame_host.h"
@@ -27,16 +28,8 @@ bool TMarcoDatos::DataSourcesUpdateData(dbf::Table& table) {
   // Idle, like a data source, while the table's controls are held or a routine writes rows.
   if (table.ControlsDisabled() || dataMod_.BulkWriting || dataMod_.CheckRunning) return true;
   if (currentTable_ != nullptr && currentTable_->Modified()) model_.Flags.DataModified = 1;
-  if (page_ == DataEntryPage::TabProfes && &table == &dataMod_.TablaProf) {
-    const std::string department = table.FieldByName("DEPART").AsString();
-    dbf::Table& departments = dataMod_.TablaDepart;
-    if (!department.empty() && departments.Active() &&
-        !departments.FindKey({dbf::Value(department)})) {
-      departments.Append();
-      departments.FieldByName("DEP").SetString(department);
-      departments.Post();
-    }
-  }
+  if (page_ == DataEntryPage::TabProfes && &table == &dataMod_.TablaProf)
+    AddDepartment(dataMod_.TablaDepart, table.FieldByName("DEPART").AsString());
   return true;
 }
 

@@ -124,6 +124,14 @@ TEST_F(AddGroupTest, CreatingWritesTheGroupItsLinesAndTheMissingNamesOnDistinctF
     Type(wizard, "EdGrupo", "C");
     wizard.BCrearGrupoClick();
     EXPECT_EQ(Column(wizard.CreatedGroups(), "ABREV"), (std::vector<std::string>{"1A", "E1B", "E1C"}));
+
+    // Reopened from the list: its boxes and its lines, the rest of the level as optional.
+    ASSERT_TRUE(wizard.CreatedGroups().Locate("ABREV", dbf::Value(std::string("E1B"))));
+    wizard.wwDBGridGruposRowChanged();
+    EXPECT_EQ(wizard.findChild<QLineEdit*>("EdGrupo")->text(), "B");
+    EXPECT_EQ(wizard.findChild<QLineEdit*>("EdAbrev")->text(), "E1B");
+    EXPECT_EQ(GroupSubjects(), (std::vector<std::string>{"LEN", "MAT", "MUS"}));
+    EXPECT_EQ(Optional(wizard), std::vector<std::string>{"FRA"});
   });
 
   const std::vector<DbfRow> groups = Rows("grup.DBF");

@@ -75,6 +75,10 @@ TEST_F(MainFormTest, MenuItemsRunTheirHandlers) {
   EXPECT_EQ(window.ProgramSettings().SyncViews, 1);
   EXPECT_TRUE(Component<QAction>("MSincro")->isChecked());
 
+  for (const char* templates : {"MConfigurarplantillas0", "MConfigurarPlantillas"})
+    Component<QAction>(templates)->trigger();
+  EXPECT_EQ(std::count(services.Calls.begin(), services.Calls.end(), "ConfigureTemplates"), 2);
+
   window.OpenSolutionFrame();
   Component<QAction>("MMarcoSoluciones")->trigger();
   EXPECT_TRUE(window.SlotInUse(1));
