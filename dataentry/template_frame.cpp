@@ -6,14 +6,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "database/row_walk.h"
+#include "dataentry/colour_sample.h"
 #include "dataentry/column_titles.h"
+#include "dataentry/row_colour_edit.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
@@ -26,7 +27,6 @@
 #include "platform/ui/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
-#include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
 
@@ -38,51 +38,6 @@ constexpr int kSubjectNamesTab = 0;
 constexpr int kCoursesTab = 1;
 constexpr int kSmallestSplit = 200;
 constexpr int kDefaultSplits[2] = {450, 540};
-
-// A subject's colours as the timetable shows them: the background in the fill style (or solid)
-// and the word "Texto" in the text colour.
-class ColourSample : public QWidget {
- public:
-  ColourSample(const char* name, bool styled, QWidget* parent) : QWidget(parent), styled_(styled) {
-    setObjectName(name);
-    setMinimumSize(120, 40);
-  }
-  void Show(std::optional<QColor> background, int style, std::optional<QColor> text) {
-    if (background) background_ = *background;
-    if (text) text_ = *text;
-    style_ = style;
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    static constexpr Qt::BrushStyle kStyles[] = {
-        Qt::SolidPattern, Qt::NoBrush,     Qt::HorPattern,   Qt::VerPattern,
-        Qt::FDiagPattern, Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const Qt::BrushStyle style = styled_ ? kStyles[style_ & 7] : Qt::SolidPattern;
-    painter.setPen(Qt::black);
-    painter.setBrush(QBrush(background_, style));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(text_);
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("Texto"));
-  }
-
- private:
-  bool styled_;
-  QColor background_ = Qt::white;
-  QColor text_ = Qt::black;
-  int style_ = 0;
-};
-
-std::optional<QColor> StoredColour(dbf::Table& table, const char* field) {
-  const std::string text = table.FieldByName(field).AsString();
-  const std::optional<double> value = dbf::TextToNumber(text);
-  if (!value) return std::nullopt;
-  return WindowsColour(static_cast<std::uint32_t>(static_cast<std::int64_t>(*value)));
-}
-
 
 // A tab filled by a splitter of two panes side by side.
 QWidget* SplitTab(const char* tabName, const char* splitterName, QSplitter*& splitter) {
@@ -196,13 +151,12 @@ QWidget* TMarcoPlanti::BuildSubjectNamesTab() {
   auto* column = new QVBoxLayout(colours);
   BColorAsig = new QPushButton(QStringLiteral("Color"), colours);
   BColorAsig->setObjectName("BColorAsig");
-  // The colour dialog this button opens is not part of the program yet.
-  BColorAsig->setEnabled(false);
+  connect(BColorAsig, &QPushButton::clicked, this, [this] { BColorAsigClick(); });
   column->addWidget(BColorAsig);
-  Shape1 = new ColourSample("Shape1", true, colours);
-  Shape2 = new ColourSample("Shape2", false, colours);
-  column->addWidget(Shape1);
-  column->addWidget(Shape2);
+  Sample.Styled = new ColourShape("Shape1", "Label1", colours);
+  Sample.Solid = new ColourShape("Shape2", "Label2", colours);
+  column->addWidget(Sample.Styled);
+  column->addWidget(Sample.Solid);
   column->addStretch();
   Splitter1->addWidget(colours);
   return tab;
@@ -526,13 +480,15 @@ void TMarcoPlanti::DataSourceNomAsgPlDataChange() {
   dbf::Table& names = context_.DataMod.TablaNomAsgPl;
   if (CurrentTemplateTableKind != TemplateTable::SubjectNames || !names.Active() || names.IsEmpty())
     return;
-  const std::optional<QColor> background = StoredColour(names, "COLORFONDO");
-  const std::optional<QColor> text = StoredColour(names, "COLORFUENT");
-  const int style = static_cast<int>(names.FieldByName("ESTILOFOND").IsNull()
-                                         ? 0
-                                         : names.FieldByName("ESTILOFOND").AsInteger());
-  static_cast<ColourSample*>(Shape1)->Show(background, style, text);
-  static_cast<ColourSample*>(Shape2)->Show(background, style, text);
+  Sample.ShowRow(names);
+}
+
+void TMarcoPlanti::BColorAsigClick() {
+  const ColourDialogServices services{context_.Texts, context_.Translate, context_.Exec,
+                                      StandardColourChooser(context_.Exec)};
+  if (const std::optional<RowColours> chosen =
+          EditRowColours(context_.DataMod.TablaNomAsgPl, kSubjectColourCaption, services))
+    Sample.Show(*chosen);
 }
 
 void TMarcoPlanti::TranslateColumns() {

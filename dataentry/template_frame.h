@@ -12,6 +12,7 @@
 #include <string>
 
 #include "database/template_row_hooks.h"
+#include "dataentry/colour_sample.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
 
@@ -40,6 +41,8 @@ struct TemplateWindowContext {
   Settings& ProgramSettings;  // CurrentTemplate and TemplateSplitPositions
   // The name box of a new template, titled as given; nothing when cancelled. UTF-8.
   std::function<std::optional<std::string>(const std::string& title)> AskName;
+  // Translates the colour dialog from the language file in use.
+  std::function<void(QWidget& form)> Translate;
 };
 
 // The table the line and colour commands act on, kept between openings of the window.
@@ -59,6 +62,8 @@ class TMarcoPlanti : public QDialog {
   void TabCursosEnter();
   void DatSourceNivCurPlDataChange();
   void DataSourceNomAsgPlDataChange();
+  // The colour dialog on the current subject name's colours.
+  void BColorAsigClick();
   void DBGridPlTitleButtonClick(dbf::Table& table, const std::string& field);
   void DBGridPlCellChanged(dbf::Table& table);
   void DBGridAsigCurPlEnter();
@@ -105,8 +110,7 @@ class TMarcoPlanti : public QDialog {
   QSplitter* Splitter2 = nullptr;
   DataGrid* DBGridNomAsgPl = nullptr;
   QPushButton* BColorAsig = nullptr;
-  QWidget* Shape1 = nullptr;
-  QWidget* Shape2 = nullptr;
+  ColourSample Sample;  // Shape1 in the fill style, Shape2 solid
   FieldEdit* EditNivel = nullptr;
   FieldEdit* EditCurso = nullptr;
   DataNavigator* wwDBNavigator1 = nullptr;

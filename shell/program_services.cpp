@@ -235,7 +235,8 @@ void ProgramServices::ConfigureTemplates(TMainForm& form) {
   };
   TMarcoPlanti window({form.Model(), dataMod_, form.UserHost(), form.Texts(), form.WidgetTexts(),
                        [this](QDialog& dialog) { return ExecDialog(dialog); },
-                       form.ProgramSettings(), askName},
+                       form.ProgramSettings(), askName,
+                       [&form](QWidget& widget) { TranslateForm(widget, CurrentLanguageFilePath(form)); }},
                       &form);
   TranslateForm(window, CurrentLanguageFilePath(form));
   ExecDialog(window);

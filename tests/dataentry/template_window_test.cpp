@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <fstream>
 #include <set>
 
+#include "dataentry/colour_choices.h"
+#include "dataentry/colour_dialog.h"
+#include "dataentry/colour_sample.h"
 #include "dataentry/template_folders.h"
 #include "dataentry/template_frame.h"
 #include "platform/ui/data_grid.h"
@@ -27,8 +31,8 @@ class TemplateWindowTest : public TemplateTest {
 
   TMarcoPlanti& OpenWindow() {
     window_ = std::make_unique<TMarcoPlanti>(TemplateWindowContext{
-        model, dataMod, host, messages, texts, [](QDialog&) { return 0; }, settings,
-        [this](const std::string&) { return answer; }});
+        model, dataMod, host, messages, texts, [this](QDialog& dialog) { return exec(dialog); },
+        settings, [this](const std::string&) { return answer; }});
     return *window_;
   }
 
@@ -44,6 +48,7 @@ class TemplateWindowTest : public TemplateTest {
   bool Enabled(const char* name) const { return window_->findChild<QWidget*>(name)->isEnabled(); }
 
   std::optional<std::string> answer;
+  std::function<int(QDialog&)> exec = [](QDialog&) { return 0; };
   std::unique_ptr<TMarcoPlanti> window_;
 };
 
@@ -144,6 +149,36 @@ TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
   courses->OnTitleClick("NOMBRE");
   EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),
             (std::vector<std::string>{"MAT", "LEN", "FRA", "MUS"}));
+}
+
+TEST_F(TemplateWindowTest, TheColourButtonWritesTheChosenColoursIntoTheSubjectNameRow) {
+  OpenWindow();
+  dbf::Table& names = dataMod.TablaNomAsgPl;
+  ASSERT_TRUE(names.Locate("ABREV", dbf::Value(std::string("MAT"))));
+  constexpr int32_t kRed = 0x2020FF;
+  std::string caption;
+  exec = [&](QDialog& dialog) {
+    auto* form = qobject_cast<TFormColor*>(&dialog);
+    if (form == nullptr) return 0;
+    caption = form->windowTitle().toStdString();
+    form->FormActivate();
+    const auto at = std::find(kColourListColours.begin(), kColourListColours.end(), kRed);
+    form->fcColorListFondo->setCurrentRow(static_cast<int>(at - kColourListColours.begin()));
+    form->fcColorListFondoDblClick();
+    return static_cast<int>(QDialog::Accepted);
+  };
+  window_->findChild<QPushButton*>("BColorAsig")->click();
+  EXPECT_EQ(caption, "Color de la asignatura en el horario");
+  EXPECT_EQ(names.FieldByName("ABREV").AsString(), "MAT");
+  EXPECT_EQ(names.FieldByName("COLORFONDO").AsString(), std::to_string(kRed));
+  EXPECT_EQ(window_->findChild<ColourShape*>("Shape1")->BrushColour(), kRed);
+
+  // Cancel changes nothing.
+  exec = [](QDialog&) { return 0; };
+  names.First();
+  const std::string before = names.FieldByName("COLORFONDO").AsString();
+  window_->findChild<QPushButton*>("BColorAsig")->click();
+  EXPECT_EQ(names.FieldByName("COLORFONDO").AsString(), before);
 }
 
 TEST_F(TemplateWindowTest, AnInsertHoldsTheCurrentNUntilTheNextRenumbering) {
