@@ -16,12 +16,18 @@ enum class ListReport {
   ConexPrint,   // connections list
 };
 
+// What the table listing prints, as the print command found it: the incidents list when its
+// window is active, the errors when the error grid has the focus, else the data-entry tab's
+// table. The structure list takes the teachers, groups or rooms the same way; None elsewhere.
+enum class ListedTable { None, Incidents, Errors, NomAsg, Asig, Prof, Grup, Aula, AsigProf };
+
 class PrintCommands {
  public:
   virtual ~PrintCommands() = default;
 
-  // Asks orientation and paper; previews the report when confirmed. False when cancelled.
-  virtual bool PreviewListReport(ListReport report) = 0;
+  // Asks orientation and paper; previews the report when confirmed. False when cancelled or
+  // when there was nothing to print.
+  virtual bool PreviewListReport(ListReport report, ListedTable table) = 0;
   virtual void PrintSingleTimetables() = 0;
   virtual void PrintAllTimetables() = 0;
 };

@@ -42,8 +42,6 @@ QString TimetablePageName(SolutionView view) {
   }
 }
 
-bool TimetablePrintCommands::PreviewListReport(ListReport) { return false; }
-
 std::vector<std::string> TimetablePrintCommands::Departments() {
   std::vector<std::string> names;
   dbf::Table& table = context_.DataMod.TablaDepart;

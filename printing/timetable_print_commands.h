@@ -1,6 +1,6 @@
 // The print commands of the running program: the two timetable prints ask the selection dialog,
-// lay their report out and preview it. The list reports come with their own work; until then
-// PreviewListReport prints nothing and says so by returning false.
+// lay their report out and preview it; the list reports ask the page dialog, lay their report
+// out and preview it when the user confirmed.
 #pragma once
 
 #include <QString>
@@ -15,6 +15,9 @@
 #include "platform/report/report_preview.h"
 #include "platform/report/text_measure.h"
 #include "platform/ui/host.h"
+#include "printing/cross_table_report.h"
+#include "printing/list_report_frame.h"
+#include "printing/preference_summary_report.h"
 #include "printing/print_commands.h"
 #include "printing/print_selection.h"
 
@@ -38,13 +41,17 @@ struct PrintCommandsContext {
   std::function<void(QDialog&)> Translate;  // from the current language file
   ReportPreview& Preview;
   const TextMeasure& Measure;
+  // What the data-entry frame's preference summary and cross table show; empty or nothing
+  // while there is none to print.
+  std::function<std::optional<PreferenceSummaryCells>()> PreferenceSummary{};
+  std::function<std::optional<CrossTableInput>()> CrossTable{};
 };
 
 class TimetablePrintCommands : public PrintCommands {
  public:
   explicit TimetablePrintCommands(PrintCommandsContext context) : context_(std::move(context)) {}
 
-  bool PreviewListReport(ListReport report) override;
+  bool PreviewListReport(ListReport report, ListedTable table) override;
   void PrintSingleTimetables() override;
   void PrintAllTimetables() override;
 
@@ -53,6 +60,12 @@ class TimetablePrintCommands : public PrintCommands {
   std::optional<PrintSelection> AskSelection(CellLayout& layout, const QString& page,
                                              bool departmentPage);
   std::vector<std::string> Departments();
+  // The page dialog of the list reports: the page and the form's Tag.
+  int AskListPage(PageSetup& page);
+  ListReportContext ListContext() const;
+  // Previews a laid-out list report when its Tag is 1.
+  bool PreviewWhenConfirmed(int tag, Report& report);
+  bool PreviewList(ListReport report, ListedTable table);
 
   PrintCommandsContext context_;
 };

@@ -303,7 +303,8 @@ constexpr MessageText kLiteralMessages[] = {
     // "C" in the data-entry titles, "Con" in the solution frames' lists.
     {"SCon", ""},
     {"SEdif", "Edif"},
-    // "Curso" over the columns, "Ccurso" on the template window's level search: shipped empty.
+    // "Curso" over the columns and in the data-entry titles, "Ccurso" on the template window's
+    // level search, "Cur" in the table listing: shipped empty.
     {"SCurso", ""},
     // dataentry: the texts of the shared widgets' search and filter dialogs
     {"SwwBuscarPor", "Buscar &por"},
@@ -350,6 +351,34 @@ constexpr MessageText kLiteralMessages[] = {
     {"SPlantillaDanada", "No se pueden abrir las tablas de la plantilla %s (%s)."},
     {"SPlantillaNoValida", "Nombre de plantilla no válido."},
     {"SPlantillaNoCreada", "No se pudo crear la plantilla %s (%s)."},
+    // printing: the list reports
+    {"SListaInciden", "Lista de incidencias"},
+    {"SListaErrores", "Errores"},
+    {"SListaAsig", "Lista de asignaturas"},
+    {"SListaAsigProf", "Lista de asignaturas de profesores"},
+    {"SAlum", "Alum"},
+    {"SHoras", "Horas"},
+    {"SNiv", "Niv"},
+    // Shipped empty like the other keys of the connections list.
+    {"SConexiones", ""},
+    {"SConexionFlex", "Conexión flexible"},
+    {"SRecPref", "Recuento de preferencias"},
+    {"SAsigProfGrup", "Cuadro de asignaturas por profesor y grupo"},
+    {"SGrupProfAsig", "Cuadro de grupos por profesor y asignatura"},
+    {"SAsigGrupProf", "Cuadro de asignaturas por grupo y profesor"},
+    {"SProfGrupAsig", "Cuadro de profesores por grupo y asignatura"},
+    {"SGrupAsigProf", "Cuadro de grupos por asignatura y profesor"},
+    {"SProfAsigGrup", "Cuadro de profesores por asignatura y grupo"},
+    {"SSesSinColoc", "Sesiones sin colocar"},
+    {"SSesColocadas", "Sesiones colocadas"},
+    {"SSesReasig", "Sesiones reasignadas"},
+    {"SSesMarcadas", "Sesiones marcadas"},
+    {"SSesFijadas", "Sesiones fijadas"},
+    {"SSesNoPref", "Sesiones que no cumplen preferencias"},
+    {"SSesNoProhib", "Sesiones que no cumplen prohibiciones"},
+    {"SSesNoAlter", "Sesiones que no cumplen alternancia"},
+    {"SInfoProf", "Informe de horarios de profesores"},
+    {"SProfDisp", "Disponibilidad de horas de profesores"},
     // printing: the views of the cell layout editor's caption besides the three headings
     {"SProfes", "Profesores"},
     {"SGrupos", "Grupos"},

@@ -30,6 +30,19 @@ bool HoldsFocus(const QWidget* widget, const QWidget* frame) {
   return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
 }
 
+// The table a data-entry tab lists.
+ListedTable TableOfPage(DataEntryPage page) {
+  switch (page) {
+    case DataEntryPage::TabNomAsg: return ListedTable::NomAsg;
+    case DataEntryPage::TabAsig: return ListedTable::Asig;
+    case DataEntryPage::TabAsigProf: return ListedTable::AsigProf;
+    case DataEntryPage::TabProfes: return ListedTable::Prof;
+    case DataEntryPage::TabGrupos: return ListedTable::Grup;
+    case DataEntryPage::TabAulas: return ListedTable::Aula;
+    default: return ListedTable::None;
+  }
+}
+
 }  // namespace
 
 void TMainForm::FilePrint() {
@@ -37,7 +50,7 @@ void TMainForm::FilePrint() {
   if (printing == nullptr) return;
   const QWidget* active = QApplication::activeWindow();
   if (active != nullptr && active->objectName() == QLatin1String("FormIncidencias")) {
-    printing->PreviewListReport(ListReport::Listas);
+    printing->PreviewListReport(ListReport::Listas, ListedTable::Incidents);
     if (DataEntryCommands* frame = MarcoDatos()) frame->ShowPrefPanel();
     return;
   }
@@ -50,18 +63,19 @@ void TMainForm::FilePrint() {
 void TMainForm::PrintDataFrame(PrintCommands& printing) {
   DataEntryCommands& frame = *MarcoDatos();
   if (HoldsFocus(dataFrame_->findChild<QWidget*>("gridErrores"), dataFrame_)) {
-    printing.PreviewListReport(ListReport::Listas);
+    printing.PreviewListReport(ListReport::Listas, ListedTable::Errors);
     frame.ShowPrefPanel();
     return;
   }
-  switch (frame.ActivePage()) {
+  const DataEntryPage page = frame.ActivePage();
+  switch (page) {
     case DataEntryPage::TabConex:
-      printing.PreviewListReport(ListReport::ConexPrint);
+      printing.PreviewListReport(ListReport::ConexPrint, ListedTable::None);
       break;
     case DataEntryPage::TabNomAsg:
     case DataEntryPage::TabAsig:
     case DataEntryPage::TabAsigProf:
-      printing.PreviewListReport(ListReport::Listas);
+      printing.PreviewListReport(ListReport::Listas, TableOfPage(page));
       break;
     case DataEntryPage::TabProfes:
     case DataEntryPage::TabGrupos:
@@ -71,14 +85,15 @@ void TMainForm::PrintDataFrame(PrintCommands& printing) {
               MessageCaption::Attention,
               messages_.LoadMessage("SIncluirListAsig", "¿Incluir lista de asignaturas?"),
               MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
-      printing.PreviewListReport(withSubjects ? ListReport::EstructPr : ListReport::Listas);
+      printing.PreviewListReport(withSubjects ? ListReport::EstructPr : ListReport::Listas,
+                                 TableOfPage(page));
       break;
     }
     case DataEntryPage::TabResPref:
-      printing.PreviewListReport(ListReport::Listasb);
+      printing.PreviewListReport(ListReport::Listasb, ListedTable::None);
       break;
     case DataEntryPage::TabPGA:
-      printing.PreviewListReport(ListReport::Listasc);
+      printing.PreviewListReport(ListReport::Listasc, ListedTable::None);
       break;
     case DataEntryPage::TabComent:
       break;
@@ -105,13 +120,13 @@ void TMainForm::PrintSolutionFrame(PrintCommands& printing) {
   } else if (IsOneOf(page, kTimetablePages)) {
     printing.PrintAllTimetables();
   } else if (page == "TabSinColocar" || page == "TabColocadas") {
-    printing.PreviewListReport(ListReport::Listasd);
+    printing.PreviewListReport(ListReport::Listasd, ListedTable::None);
   } else if (page == "TabOtros") {
     const QString report = SolutionFramePage("PageControlOtros");
     if (IsOneOf(report, kSessionListPages))
-      printing.PreviewListReport(ListReport::Listasd);
+      printing.PreviewListReport(ListReport::Listasd, ListedTable::None);
     else if (IsOneOf(report, kTeacherListPages))
-      printing.PreviewListReport(ListReport::ListasE);
+      printing.PreviewListReport(ListReport::ListasE, ListedTable::None);
   }
 }
 

@@ -239,6 +239,11 @@ std::optional<SolutionView> TMarcoSoluc::PageView() const {
   return std::nullopt;
 }
 
+std::string TMarcoSoluc::OtherReportPage() const {
+  const QWidget* page = PageControlOtros->currentWidget();
+  return page != nullptr ? page->objectName().toStdString() : std::string();
+}
+
 DrawGrid* TMarcoSoluc::GridOf(SolutionView view) const {
   switch (view) {
     case SolutionView::Teacher: return DrawGridProf;

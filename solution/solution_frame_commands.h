@@ -42,6 +42,10 @@ class SolutionFrameCommands {
   virtual std::optional<SolutionView> PageView() const = 0;
   // The rows of its all-entity view, in the order of its cursor.
   virtual const ViewEntityList& Entities() const = 0;
+  // The report list it filled last ("sincolocar" .. "profdisp"); empty before the first.
+  virtual std::string ReportListName() const = 0;
+  // The page its PageControlOtros shows ("TabFijas" .. "TabProfDisp").
+  virtual std::string OtherReportPage() const = 0;
 
   // Edit commands of the current timetable cell or report row.
   virtual void MEditarClick() = 0;

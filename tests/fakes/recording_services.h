@@ -46,6 +46,10 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   std::optional<SolutionView> PageView() const override { return view_; }
   const ViewEntityList& Entities() const override { return EntityList; }
   ViewEntityList EntityList;
+  std::string ReportListName() const override { return ReportList; }
+  std::string OtherReportPage() const override { return OtherPage; }
+  std::string ReportList;
+  std::string OtherPage;
   ZP_RECORD(MEditarClick)
   ZP_RECORD(MEditar2Click)
   ZP_RECORD(MCopiarClick)
@@ -124,10 +128,12 @@ class RecordingPrint : public PrintCommands {
  public:
   CallLog Log;
   std::vector<ListReport> Reports;
+  std::vector<ListedTable> Tables;  // what each report was asked to list
   bool ConfirmPageSettings = true;  // what the page dialog answers
-  bool PreviewListReport(ListReport report) override {
+  bool PreviewListReport(ListReport report, ListedTable table) override {
     Log.Record("PreviewListReport");
     Reports.push_back(report);
+    Tables.push_back(table);
     return ConfirmPageSettings;
   }
   ZP_RECORD(PrintSingleTimetables)

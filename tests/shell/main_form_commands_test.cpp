@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QMenu>
 
+#include "shell/incidents_form.h"
 #include "tests/shell/main_form_fixture.h"
 
 namespace zuriplan::testing {
@@ -124,16 +125,18 @@ struct DataPrintCase {
   DataEntryPage Page;
   std::optional<MessageResult> Answer;  // to "¿Incluir lista de asignaturas?"
   std::optional<ListReport> Report;
+  ListedTable Table = ListedTable::None;
 };
 
 const DataPrintCase kDataPrintCases[] = {
     {DataEntryPage::TabConex, {}, ListReport::ConexPrint},
-    {DataEntryPage::TabNomAsg, {}, ListReport::Listas},
-    {DataEntryPage::TabAsig, {}, ListReport::Listas},
-    {DataEntryPage::TabAsigProf, {}, ListReport::Listas},
-    {DataEntryPage::TabProfes, MessageResult::Yes, ListReport::EstructPr},
-    {DataEntryPage::TabGrupos, MessageResult::No, ListReport::Listas},
-    {DataEntryPage::TabAulas, MessageResult::Yes, ListReport::EstructPr},
+    {DataEntryPage::TabNomAsg, {}, ListReport::Listas, ListedTable::NomAsg},
+    {DataEntryPage::TabAsig, {}, ListReport::Listas, ListedTable::Asig},
+    {DataEntryPage::TabAsigProf, {}, ListReport::Listas, ListedTable::AsigProf},
+    {DataEntryPage::TabProfes, MessageResult::Yes, ListReport::EstructPr, ListedTable::Prof},
+    {DataEntryPage::TabProfes, MessageResult::No, ListReport::Listas, ListedTable::Prof},
+    {DataEntryPage::TabGrupos, MessageResult::No, ListReport::Listas, ListedTable::Grup},
+    {DataEntryPage::TabAulas, MessageResult::Yes, ListReport::EstructPr, ListedTable::Aula},
     {DataEntryPage::TabResPref, {}, ListReport::Listasb},
     {DataEntryPage::TabPGA, {}, ListReport::Listasc},
     {DataEntryPage::TabComent, {}, {}},
@@ -148,11 +151,13 @@ TEST_F(CommandsTest, PrintingTheDataFrameChoosesTheReportByItsPage) {
     if (test.Answer) host.Answers.push_back(*test.Answer);
     host.Messages.clear();
     services.Print.Reports.clear();
+    services.Print.Tables.clear();
 
     form->FilePrint();
 
     EXPECT_EQ(services.Print.Reports,
               test.Report ? std::vector<ListReport>{*test.Report} : std::vector<ListReport>{});
+    if (test.Report) EXPECT_EQ(services.Print.Tables, std::vector<ListedTable>{test.Table});
     ASSERT_EQ(host.Messages.size(), test.Answer ? 1u : 0u);
     if (test.Answer) {
       EXPECT_EQ(host.Messages[0].Text, "¿Incluir lista de asignaturas?");
@@ -166,6 +171,22 @@ TEST_F(CommandsTest, PrintingTheDataFrameChoosesTheReportByItsPage) {
   form->FilePrint();
   EXPECT_EQ(Reached(), (Calls{"print PreviewListReport", "data ShowPrefPanel"}));
   EXPECT_EQ(services.Print.Reports.back(), ListReport::Listas);
+  EXPECT_EQ(services.Print.Tables.back(), ListedTable::Errors);
+}
+
+TEST_F(CommandsTest, PrintingFromTheActiveIncidentsListListsTheIncidents) {
+  OpenFrames();
+  form->DataFrameActivated();
+  DataFrame().Page = DataEntryPage::TabAsig;
+  TFormIncidencias incidents({"Sin aula"}, [this] { form->FilePrint(); }, form.get());
+  incidents.show();
+  incidents.activateWindow();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &incidents);
+  services.Print.Tables.clear();
+  incidents.BImprimirClick();
+  EXPECT_EQ(services.Print.Reports.back(), ListReport::Listas);
+  EXPECT_EQ(services.Print.Tables, std::vector<ListedTable>{ListedTable::Incidents});
 }
 
 struct SolutionPrintCase {
