@@ -22,6 +22,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
+#include "dataentry/pref_summary_report_input.h"
 #include "printing/timetable_print_commands.h"
 #include "shell/main_form.h"
 #include "shell/exchange_shell.h"
@@ -281,11 +282,13 @@ int ProgramServices::RegenerateSolution(TMainForm& form) {
 void ProgramServices::AttachPrinting(TMainForm& form) {
   measure_ = std::make_unique<QtTextMeasure>();
   preview_ = std::make_unique<QtReportPreview>(QtReportPreviewContext{&form, form.UserHost()});
-  printing_ = std::make_unique<TimetablePrintCommands>(PrintCommandsContext{
+  PrintCommandsContext context{
       [&form] { return form.MarcoSoluc(); }, &form, form.Model(), form.ProgramSettings(),
       form.Texts(), dataMod_, form.UserHost(), [this](QDialog& dialog) { return ExecDialog(dialog); },
       [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); }, *preview_,
-      *measure_});
+      *measure_};
+  context.PreferenceSummary = [&form] { return PrefSummaryReportCells(form.DataFrameWidget()); };
+  printing_ = std::make_unique<TimetablePrintCommands>(std::move(context));
 }
 
 PrintCommands* ProgramServices::Printing() { return printing_.get(); }

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 
 #include "dataentry/pref_form.h"
+#include "dataentry/pref_summary_report_input.h"
+#include "platform/report/report_run.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/lookup_combo.h"
@@ -124,6 +126,25 @@ TEST_F(PrefSummaryTest, EveryTeacherCountsPerHalfHourUnderThreeHeadingRows) {
   frame.BResPrefClick(3);
   EXPECT_EQ(frame.SGResPrefCells().Cell(3, 1), "0/1");
   EXPECT_EQ(frame.SGResPrefCells().Cell(3, 2), "1/0");
+}
+
+TEST_F(PrefSummaryTest, TheSummaryReportPrintsTheGridAsShown) {
+  model.Parameters.HalfHourMode = 1;
+  TMarcoDatos& frame = MakeDockedFrame();
+  frame.ChangePage(DataEntryPage::TabResPref);
+  frame.BResPrefClick(3);
+  const std::optional<PreferenceSummaryCells> cells = PrefSummaryReportCells(&frame);
+  ASSERT_TRUE(cells.has_value());
+  ASSERT_EQ(cells->ColumnWidths.size(), 11u);
+  EXPECT_EQ(cells->ColumnWidths[1], Grid(frame).columnWidth(1));
+  Messages texts;
+  const FixedTextMeasure measure;
+  TFormListasb report({texts, measure, FontSpec{}, ""}, {}, 1, *cells);
+  const PageModel pages = RunReport(report.QR);
+  const auto details = std::count_if(pages.Bands.begin(), pages.Bands.end(),
+                                     [](const PageBand& band) { return band.Kind == BandKind::Detail; });
+  EXPECT_EQ(details, 6 + 2);  // "Hora", ".p/xz" and the six hours
+  EXPECT_FALSE(PrefSummaryReportCells(nullptr).has_value());
 }
 
 TEST_F(PrefSummaryTest, WithoutHalfHoursTheSecondHalvesHaveNoWidth) {
