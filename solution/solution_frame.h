@@ -174,7 +174,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   SolutionFrameContext::EditingWindows& EditingWindows() { return context_.Editing; }
   const ViewEntityList& Entities() const override { return entities_; }
   std::optional<SolutionView> PageView() const override;
-  std::string ReportListName() const override { return reportListName_; }
+  std::string ReportListName() const override {
+    return reportList_ ? zuriplan::ReportListName(*reportList_) : std::string();
+  }
   std::string OtherReportPage() const override;
 
   // --- Components.
@@ -273,7 +275,6 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   DragSource dragSource_;
   bool dragCursor_ = false;
   ViewEntityList entities_;
-  std::string reportListName_;  // set by the fill of a report list
   RowLetters letters_;
   PaintPlan plan_;
   std::array<QFont, kCellItemSlots + 1> fonts_;  // the item fonts, then the other texts' font

@@ -259,10 +259,13 @@ TEST_F(SolutionFrameReportsTest, ScreenshotsOfTheUnplacedSessionsAndTheTeacherFi
   for (int s = 0; s < 400 && removed < 6; s += 37) removed += RemoveRing(Model(), s) == 1 ? 1 : 0;
   Show(frame, frame.TabSinColocar);
   EXPECT_EQ(frame.ShownReportList(), ReportList::SinColocar);
+  EXPECT_EQ(frame.ReportListName(), "sincolocar");  // what the list print reads
   EXPECT_GT(dataMod->TablaSinColocar.RecordCount(), 0);
   SaveScreenshot(frame, "solution_sin_colocar.png");
   ShowInner("TabInfHorProf");
   EXPECT_EQ(frame.ShownReportList(), ReportList::InfoProf);
+  EXPECT_EQ(frame.ReportListName(), "infoprof");
+  EXPECT_EQ(frame.OtherReportPage(), "TabInfHorProf");
   EXPECT_EQ(dataMod->TablaInfoProf.RecordCount(), Model().Teachers.Count);
   SaveScreenshot(frame, "solution_info_prof.png");
 }
