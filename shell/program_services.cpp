@@ -22,7 +22,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
-#include "dataentry/pref_summary_report_input.h"
+#include "dataentry/list_report_inputs.h"
 #include "printing/timetable_print_commands.h"
 #include "shell/main_form.h"
 #include "shell/exchange_shell.h"
@@ -288,6 +288,7 @@ void ProgramServices::AttachPrinting(TMainForm& form) {
       [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); }, *preview_,
       *measure_};
   context.PreferenceSummary = [&form] { return PrefSummaryReportCells(form.DataFrameWidget()); };
+  context.CrossTable = [&form] { return CrossTableReportInput(form.DataFrameWidget()); };
   printing_ = std::make_unique<TimetablePrintCommands>(std::move(context));
 }
 

@@ -10,6 +10,8 @@
 #include <QTabWidget>
 
 #include "dataentry/cross_table_page.h"
+#include "dataentry/list_report_inputs.h"
+#include "platform/report/report_run.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/lookup_combo.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
@@ -94,6 +96,26 @@ TEST_F(CrossTableTabTest, ShowsTeachersAgainstGroupsWithTheSideFieldsOfTheCurren
   Click(page, 2, 1);
   EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
   EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "LEN");
+}
+
+TEST_F(CrossTableTabTest, TheCrossTableReportPrintsTheTableAsShown) {
+  TCrossTablePage& page = ShowTab();
+  std::optional<CrossTableInput> input = CrossTableReportInput(frame);
+  ASSERT_TRUE(input.has_value());
+  EXPECT_EQ(input->RowKind, 'P');
+  EXPECT_EQ(input->ColumnKind, 'G');
+  EXPECT_EQ(input->CellAssignment(1, 1), page.PGACellAssignment(1, 1));
+  Messages builtin;
+  const FixedTextMeasure measure;
+  TFormListasc report({builtin, measure, FontSpec{}, ""}, {}, 1, model, std::move(*input));
+  const PageModel pages = RunReport(report.QR);
+  std::vector<std::string> texts;
+  for (const PageItem& item : pages.Pages.at(0).Items)
+    if (const auto* text = std::get_if<PageText>(&item)) texts.push_back(text->Text);
+  for (const char* shown : {"Cuadro de asignaturas por profesor y grupo", "1A", "ANA", "LUIS", "MAT", "LEN"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
+  EXPECT_EQ(report.RowCount, page.Table().Rows());
+  EXPECT_FALSE(CrossTableReportInput(nullptr).has_value());
 }
 
 TEST_F(CrossTableTabTest, NuevaAsigAndASubjectMakeALineFoundInTheTableAfterLeavingTheTab) {

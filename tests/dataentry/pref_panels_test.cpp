@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "dataentry/pref_form.h"
-#include "dataentry/pref_summary_report_input.h"
+#include "dataentry/list_report_inputs.h"
 #include "platform/report/report_run.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
