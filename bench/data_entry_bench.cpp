@@ -13,13 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "database/check_assignments.h"
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/error_panels.h"
-#include "database/error_table.h"
 #include "database/recreate_work_tables.h"
-#include "database/table_transfer.h"
 #include "dataentry/data_entry_frame.h"
 #include "generation/headless_school.h"
 #include "platform/ui/data_grid.h"
@@ -53,29 +50,6 @@ void RepeatLines(TimetableModel& model) {
     model.Assignments[slot] = line;
   }
   model.AssignmentCount = kAssignmentCapacity;
-}
-
-// What a title click on the all-lines grid does, through the tables while the grid has none of
-// its own: the lines ordered by the field, N their position in that order, every line read
-// into the model again and checked.
-void OrderLinesByTitle(TDataMod& dataMod, TableTransfer& transfer, CheckContext& context,
-                       const std::string& field) {
-  dbf::Table& lines = dataMod.TablaAsig;
-  lines.SetIndexName(field);
-  lines.DisableControls();
-  dataMod.BulkWriting = true;
-  int n = 0;
-  for (lines.First(); !lines.Eof(); lines.Next()) {
-    lines.Edit();
-    lines.FieldByName("N").SetInteger(++n);
-    lines.Post();
-  }
-  dataMod.BulkWriting = false;
-  lines.EnableControls();
-  lines.SetIndexName("N");
-  ResetErrorTable(dataMod, context.Model);
-  transfer.LoadAssignments();
-  CheckAssignments(context);
 }
 
 struct Figures {
@@ -126,8 +100,6 @@ int main(int argc, char** argv) {
     const Figures leaving = Time([&] { frame.ChangePage(DataEntryPage::TabAsig); },
                                  [&] { frame.ChangePage(DataEntryPage::TabNomAsg); });
     DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
-    TableTransfer transfer(school.Model, dataMod, host, school.Texts, checks, frame);
-    CheckContext context{school.Model, dataMod, school.Texts};
     bool byProf = false;
     const Figures titleClick = Time(
         [&] {
@@ -137,17 +109,12 @@ int main(int argc, char** argv) {
           // Two columns in turn, so that every click reorders.
           byProf = !byProf;
           const std::string field = byProf ? "PROF" : "GRUP";
-          if (grid.OnTitleClick)
-            grid.OnTitleClick(field);
-          else
-            OrderLinesByTitle(dataMod, transfer, context, field);
+          grid.OnTitleClick(field);
         });
 
     std::printf("lines=%d findings=%d\n", lines, std::max(0, dataMod.TablaErrores.RecordCount() - 1));
     std::printf("leaving TabAsig: best %.3f s, median %.3f s\n", leaving.Best, leaving.Median);
-    std::printf("%s: best %.3f s, median %.3f s\n",
-                grid.OnTitleClick ? "title click on DBGridAsig" : "ordering through the tables", titleClick.Best,
-                titleClick.Median);
+    std::printf("title click on DBGridAsig: best %.3f s, median %.3f s\n", titleClick.Best, titleClick.Median);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_data_entry: %s\n", error.what());
     result = 1;

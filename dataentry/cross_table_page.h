@@ -38,6 +38,7 @@ struct CrossTableContext {
   const DialogTexts& WidgetTexts;
   ExecDialogFunction Exec;
   const FontSpec& GridFont;
+  // The current cell changed: the preference editor shows its line.
   std::function<void()> RefreshPrefPanel;
   std::function<void()> SetStructureChanged;
   // Whether the current cell holds a line (cut, copy, delete) and the clipboard one (paste):
@@ -87,6 +88,8 @@ class TCrossTablePage : public QObject {
   char PGARowKind() const { return table_.RowKind(); }
   char PGAColumnKind() const { return table_.ColumnKind(); }
   int32_t PGACellAssignment(int row, int column) const { return table_.PGACellAssignment(row, column); }
+  // The line of the current cell, kNone without one.
+  int32_t CurrentLine() const { return table_.CurrentLine(); }
   bool PGASideEditing() const { return sideEditing_; }
   bool PGADragging() const { return dragging_; }
 

@@ -40,7 +40,8 @@ void TMarcoDatos::BuildCrossTableAndPanels() {
                              QStringLiteral("Cuadro de Profesores frente a grupos"));
   pga_ = new TCrossTablePage(
       CrossTableContext{model_, dataMod_, host_, widgetTexts_, exec_, settings_.GridFont,
-                        [this] { RefreshPrefPanel(); }, [this] { SetStructureChanged(); },
+                        [this] { SetPGAPrefLine(pga_ != nullptr ? pga_->CurrentLine() : kNone); },
+                        [this] { SetStructureChanged(); },
                         [this](bool lineInCell, bool clipboardFull) {
                           for (EditCommand command :
                                {EditCommand::Cut, EditCommand::Copy, EditCommand::Delete})

@@ -46,6 +46,9 @@
 #include "dataentry/add_group_form.h"
 #include "dataentry/add_resources_form.h"
 #include "dataentry/template_frame.h"
+#include "dataentry/data_entry_frame.h"
+#include "database/check_data.h"
+#include "database/error_panels.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/session_editor_form.h"
@@ -259,6 +262,23 @@ AddResourcesContext CatalogAddResources(CatalogProgram& program) {
           program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; }};
 }
 
+// The data-entry frame over the empty work tables, its checks finding nothing to show.
+std::unique_ptr<QWidget> MakeCatalogDataFrame(CatalogProgram& program) {
+  static IdleFrameHost window;
+  static class : public ErrorPanels {
+    void AdjustPanels() override {}
+  } errorPanels;
+  static DialogTexts widgetTexts;
+  static std::unique_ptr<DataChecks> checks;
+  TDataMod& dataMod = CatalogDataModule(program);
+  checks = std::make_unique<DataChecks>(CheckContext{program.Model(), dataMod, program.LanguageTexts()},
+                                        program.LanguageHost(), errorPanels, program.LanguageSettings());
+  return std::make_unique<TMarcoDatos>(
+      DataEntryContext{program.Model(), dataMod, program.LanguageHost(), program.LanguageTexts(), *checks,
+                       window, widgetTexts, [](QDialog&) { return 0; }, program.LanguageSettings()},
+      0);
+}
+
 using FormMaker = std::function<std::unique_ptr<QWidget>(CatalogProgram&)>;
 
 // Every form whose texts the language file holds, in the order of its sections.
@@ -362,6 +382,7 @@ const std::vector<FormMaker>& CatalogForms() {
             program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; },
             program.LanguageSettings(), [](const std::string&) { return std::nullopt; }});
       },
+      [](CatalogProgram& program) { return MakeCatalogDataFrame(program); },
   };
   return forms;
 }

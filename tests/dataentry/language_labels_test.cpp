@@ -7,6 +7,7 @@
 
 #include "platform/text/ini_file.h"
 #include "platform/ui/data_grid.h"
+#include "shell/translation.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 
 namespace zuriplan::testing {
@@ -121,6 +122,23 @@ TEST_F(LanguageLabelsTest, NoChangeHandlerReactsWhileTheLabelsChange) {
   ASSERT_FALSE(bulkWriting.empty());
   EXPECT_EQ(bulkWriting, std::vector<bool>(bulkWriting.size(), true));
   EXPECT_FALSE(dataMod.BulkWriting);
+}
+
+// The shipped language file holds the frame's designed captions: translating a frame that shows
+// a school, on each tab, changes none of what the frame shows, texts it sets as it runs included.
+TEST_F(LanguageLabelsTest, TranslatingFromTheShippedFileKeepsWhatTheFrameShows) {
+  TMarcoDatos& frame = MakeFrame(0);
+  const std::filesystem::path shipped = std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "Castellano.IDI";
+  for (const DataEntryPage page : {DataEntryPage::TabProfes, DataEntryPage::TabAsig, DataEntryPage::TabResPref,
+                                   DataEntryPage::TabPGA}) {
+    frame.ChangePage(page);
+    const std::vector<SectionLine> before = TranslatableTexts(frame);
+    TranslateForm(frame, shipped);
+    const std::vector<SectionLine> after = TranslatableTexts(frame);
+    ASSERT_EQ(after.size(), before.size()) << static_cast<int>(page);
+    for (std::size_t i = 0; i < before.size(); ++i)
+      EXPECT_EQ(after[i].Value, before[i].Value) << before[i].Key << " on tab " << static_cast<int>(page);
+  }
 }
 
 }  // namespace

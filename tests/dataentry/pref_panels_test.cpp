@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
+#include "dataentry/cross_table_page.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/list_report_inputs.h"
 #include "platform/report/report_run.h"
@@ -178,6 +179,24 @@ TEST_F(PrefPanelTest, ScreenshotOfTheEditorDockedBesideTheFrame) {
   QApplication::processEvents();
   EXPECT_FALSE(form.isHidden());
   SaveScreenshot(docking.Window, "pref_editor_docked");
+}
+
+TEST_F(PrefPanelTest, ScreenshotOfTheCrossTableWithTheEditorOnTheClickedCellsLine) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  frame.ChangePage(DataEntryPage::TabPGA);
+  TCrossTablePage& page = *frame.CrossTablePage();
+  if (page.PGASideEditing()) page.OvcTablePGAMouseUp(std::nullopt);  // back to the table first
+  page.OvcTablePGAMouseDown(TableCell{2, 1}, false);  // LUIS and 1A: LEN, slot 1
+  page.OvcTablePGAMouseUp(TableCell{2, 1});
+  const PreferenceEditor& editor = frame.FormPref()->Editor();
+  EXPECT_EQ(editor.Kind(), PrefKind::Line);
+  EXPECT_EQ(editor.Line(), page.PGACellAssignment(2, 1));
+  EXPECT_EQ(editor.Line(), 1);
+  docking.Window.resize(1200, 560);
+  docking.Window.show();
+  QApplication::processEvents();
+  EXPECT_EQ(VisibleToolWindows(), std::vector<std::string>{"FormPref"});
+  SaveScreenshot(docking.Window, "cross_table_with_pref_editor");
 }
 
 }  // namespace
