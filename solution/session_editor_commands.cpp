@@ -15,15 +15,15 @@ int CloseEditedSession(EditingContext& context, int s) {
     if (found >= 0) s = found;
   }
   if (!IsReal(s, SessionsInUse(model))) return s;
-  std::vector<int> pool;
+  // The choice is tested member by member: the first call already serves the line's (or the
+  // connection's) other members, and calling again would clear that choice.
   ForEachRingMember(model, s, [&](int member) {
     Session& m = model.Sessions[member];
     if (!IsReal(m.Assignment, kAssignmentCapacity)) return true;
     if (m.ChosenTeacher < 0) m.ChosenTeacher = kNone;
-    if (m.Teacher == kOpen && m.ChosenTeacher > kOpen - 1) pool.push_back(member);
+    if (m.Teacher == kOpen && m.ChosenTeacher > kOpen - 1) AssignPoolTeachers(model, member, 0);
     return true;
   });
-  for (int member : pool) AssignPoolTeachers(model, member, 0);
   return s;
 }
 

@@ -466,8 +466,16 @@ void TFormInfoSesion::DBLookupComboDlgTextoExit(int line) {
 }
 
 void TFormInfoSesion::DBLookupComboDlgTextoDropDown() {
+  // Refilling the boxes must not lose what was typed: a slot not placed yet holds none of it.
+  std::array<QString, kCellTextLines> typed;
+  for (int line = 0; line < kCellTextLines; ++line) typed[line] = DBLookupComboDlgTexto[line]->Text();
+  const int slot = shownTextSlot_;
+  const CellText shown = shownText_;
   context_.Model.Held.HeldCellText = -1;
   ShowCellTextTab();
+  if (slot >= 0 && shownTextSlot_ == slot && SameSlot(shownText_, shown))
+    for (int line = 0; line < kCellTextLines; ++line)
+      if (!typed[line].isEmpty()) DBLookupComboDlgTexto[line]->SetText(typed[line]);
   CollectCellTexts();
 }
 

@@ -8,6 +8,7 @@
 #include "solution/cell_text_store.h"
 #include "solution/info_panel_commands.h"
 #include "solution/reassignment.h"
+#include "solution/session_editor_commands.h"
 #include "solution/session_distribution.h"
 #include "solution/session_split.h"
 #include "tests/solution/editing_fixture.h"
@@ -162,6 +163,45 @@ TEST_F(SessionEditorCoreTest, TheClosingStepEmptiesADotDurationAndReadsTheTypeBa
   ApplyReassignment(context, -1, {}, true, std::string_view("  G   "));
   EXPECT_EQ(FieldText(model.Held.Buffer.Duration), "");
   EXPECT_EQ(FieldText(model.Held.Buffer.Type), "G");
+}
+
+// Cerrar hands an undetermined teacher's ring the first teacher of its row with a group left.
+TEST_F(SessionEditorCoreTest, CerrarGivesAnUndeterminedTeachersRingItsPoolTeacher) {
+  struct Case {
+    const char* Name;
+    int32_t Chosen;       // the ring's list teacher before Cerrar
+    uint8_t FirstUsed;    // groups of T3 already taken (T3 and T4 teach one each)
+    int32_t Expected;
+  };
+  const Case cases[] = {
+      {"none yet: the first teacher", kNone, 0, 3},
+      {"a negative choice counts as none", -1, 0, 3},
+      {"the first teacher full: the next", kNone, 1, 4},
+      {"a list teacher already chosen stays", 4, 0, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    model.LastSession = -1;
+    const int s = Ring(2, 2, kOpen, 2, 2);
+    model.TeacherAssignments.resize(1);
+    TeacherAssignment& row = model.TeacherAssignments[0];
+    std::fill(std::begin(row.Teachers), std::end(row.Teachers), kNone);
+    row.Teachers[0] = 3;
+    row.Teachers[1] = 4;
+    row.GroupCounts[0] = row.GroupCounts[1] = 1;
+    row.UseCounts[0] = c.FirstUsed;
+    row.UseCounts[1] = 0;
+    model.TeacherAssignmentCount = 1;
+    for (int u = 0; u < 2; ++u) {
+      model.Sessions[s + u].TeacherAssignmentLine = 0;
+      model.Sessions[s + u].ChosenTeacher = c.Chosen;
+    }
+    SetFieldText(model.Held.Buffer.Subject, "");  // Cerrar on the session as it stands
+    EXPECT_EQ(CloseEditedSession(context, s), s);
+    for (int u = 0; u < 2; ++u) EXPECT_EQ(model.Sessions[s + u].ChosenTeacher, c.Expected);
+    const int taken = c.Chosen == c.Expected ? 0 : 1;
+    EXPECT_EQ(row.UseCounts[0] + row.UseCounts[1], c.FirstUsed + taken) << "the ring takes one group of its row";
+  }
 }
 
 TEST_F(SessionEditorCoreTest, SplittingConnection12GivesFourRingsOfThree) {

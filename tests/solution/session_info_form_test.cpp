@@ -128,5 +128,95 @@ TEST_F(SessionInfoFormTest, LimpiarOnTheTextsTabThenPonerStoresANewCellText) {
   EXPECT_EQ(Model().Held.HeldCellText, t);
 }
 
+// The panel on a cell text it placed at a free hour of the shown teacher; returns the record.
+class InfoPanelTextsTest : public SessionInfoFormTest {
+ protected:
+  int PlaceText(TFormInfoSesion& panel, const char* line0) {
+    panel.PageControl->setCurrentWidget(panel.TabTextoLibre);
+    panel.BLimpiarTextoClick();
+    panel.DBLookupComboDlgTexto[0]->SetText(line0);
+    panel.BPonerTextoClick();
+    return Model().Held.HeldCellText;
+  }
+  // Shows record t again, as picking its cell does.
+  void ShowText(TFormInfoSesion& panel, int t) {
+    Model().Info = {-1, t};
+    panel.ShowSelection(ResourceKind::Teacher);
+  }
+  std::string Line(int t, int line) { return std::string(FieldText(Model().CellTexts[t].Lines[line])); }
+  int FreeHour() {
+    int hour = 1;
+    while (TeacherCell(hour) >= 0) ++hour;
+    return hour;
+  }
+};
+
+TEST_F(InfoPanelTextsTest, TypedTextsReachOnlyTheSlotThePanelShowed) {
+  TFormInfoSesion& panel = Pick(FreeHour());
+  const int t = PlaceText(panel, "Guardia");
+  ASSERT_GE(t, 0);
+  const CellText placed = Model().CellTexts[t];
+  struct Case {
+    const char* Name;
+    std::function<void(CellText&)> Meanwhile;  // what happens to the record behind the panel's back
+    bool Written;
+  };
+  const Case cases[] = {
+      {"still the shown slot: written at once", [](CellText&) {}, true},
+      {"moved to another cell", [](CellText& x) { x.CellPosition = static_cast<int16_t>(x.CellPosition + 1); }, false},
+      {"another owner", [](CellText& x) { x.OwnerTeacher = x.OwnerTeacher == 0 ? 1 : 0; }, false},
+      {"freed", [](CellText& x) { ClearCellText(x); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Model().CellTexts[t] = placed;
+    ShowText(panel, t);
+    c.Meanwhile(Model().CellTexts[t]);
+    const std::string before = Line(t, 1);
+    panel.DBLookupComboDlgTexto[1]->SetText("Patio");
+    panel.DBLookupComboDlgTextoExit(1);
+    EXPECT_EQ(Line(t, 1), c.Written ? "Patio" : before);
+    panel.BCopiarTextoClick();  // collecting the texts obeys the same rule
+    EXPECT_EQ(Line(t, 1), c.Written ? "Patio" : before);
+  }
+}
+
+TEST_F(InfoPanelTextsTest, AReservedSlotGetsTheTextsOnlyOnPonerTexto) {
+  const int hour = FreeHour();
+  TFormInfoSesion& panel = Pick(hour);
+  panel.PageControl->setCurrentWidget(panel.TabTextoLibre);
+  panel.BLimpiarTextoClick();
+  const int reserved = Model().Info.CellText;
+  ASSERT_GE(reserved, 0);
+  panel.DBLookupComboDlgTexto[0]->SetText("Guardia");
+  panel.DBLookupComboDlgTextoExit(0);
+  EXPECT_EQ(Line(reserved, 0), "") << "not placed yet: nothing written";
+  // Opening another box's list keeps what was typed, so Poner texto still stores it.
+  panel.DBLookupComboDlgTextoDropDown();
+  EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Guardia");
+  EXPECT_EQ(Line(reserved, 0), "");
+  panel.BPonerTextoClick();
+  const int t = FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity());
+  ASSERT_GE(t, 0);
+  EXPECT_EQ(Line(t, 0), "Guardia");
+}
+
+TEST_F(InfoPanelTextsTest, OpeningATextListReleasesTheHeldTextAndCollectsIntoTheShownOne) {
+  TFormInfoSesion& panel = Pick(FreeHour());
+  const int t = PlaceText(panel, "Guardia");
+  ASSERT_EQ(Model().Held.HeldCellText, t);
+  panel.DBLookupComboDlgTexto[2]->SetText("Biblioteca");
+  panel.DBLookupComboDlgTextoExit(2);
+  panel.DBLookupComboDlgTexto[3]->SetText("Patio");  // typed, the list opened before leaving the box
+  panel.DBLookupComboDlgTextoDropDown();
+  EXPECT_EQ(Model().Held.HeldCellText, -1);
+  EXPECT_EQ(Model().Info.CellText, t) << "the shown text stays";
+  EXPECT_EQ(Line(t, 0), "Guardia");
+  EXPECT_EQ(Line(t, 2), "Biblioteca");
+  EXPECT_EQ(Line(t, 3), "Patio");
+  EXPECT_EQ(panel.DBLookupComboDlgTexto[3]->Text().toStdString(), "Patio");
+  EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(std::string("Patio"))})) << "a new phrase";
+}
+
 }  // namespace
 }  // namespace zuriplan::testing

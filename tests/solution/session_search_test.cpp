@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/table_operations.h"
 #include "platform/text/cp1252.h"
+#include "solution/session_load.h"
+#include "tests/support/temp_dir.h"
 #include "tests/solution/editing_fixture.h"
 
 namespace zuriplan::testing {
@@ -144,6 +149,49 @@ TEST_F(SessionSearchTest, AFoundRoomListTakesTheSearchedRoomButNeverAPattern) {
   Buffer("S3", "", "", "R6");
   ASSERT_EQ(FindSession(context, 0), roomList);
   EXPECT_EQ(model.Sessions[roomList].ChosenRoom, 5) << "only members of the searched teacher";
+}
+
+// The editor's row change: the row's fields, TIPO included, become the criteria, so the type of an
+// earlier held session never hides the row's session.
+TEST_F(SessionSearchTest, ARowChangeTakesTheRowsTypeAndFindsTheUndeterminedTeachersSession) {
+  TempDir dir;
+  dbf::Session files;
+  using dbf::FieldDef;
+  dbf::CreateTable(files, dir.Path().string(), "ROWS.DBF",
+                   {FieldDef::Character("ASIG", 4), FieldDef::Character("PROF", 4), FieldDef::Character("GRUP", 4),
+                    FieldDef::Character("AULA", 4), FieldDef::Character("SESI", 3), FieldDef::Character("TIPO", 1)});
+  dbf::Table rows(files);
+  rows.SetDatabaseName(dir.Path().string());
+  rows.SetTableName("ROWS.DBF");
+  rows.Open();
+  struct Case {
+    const char* Name;
+    const char* Subject;
+    const char* Teacher;
+    const char* Group;
+    const char* Room;
+    const char* Type;
+    Found Expected;
+  };
+  const Case cases[] = {
+      {"the \"*\" line, no type", "S2", "*", "G2", "R2", "", &SessionSearchTest::openTeacher},
+      {"a typed line", "S6", "T6", "G6", "R6", "P", &SessionSearchTest::typed},
+      {"a room list line", "S3", "T3", "G3", "R*", "", &SessionSearchTest::roomList},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Buffer("S9", "", "", "", "", "X");  // an earlier held session of another type
+    ASSERT_TRUE(rows.Append());
+    rows.FieldByName("ASIG").SetString(c.Subject);
+    rows.FieldByName("PROF").SetString(c.Teacher);
+    rows.FieldByName("GRUP").SetString(c.Group);
+    rows.FieldByName("AULA").SetString(c.Room);
+    rows.FieldByName("SESI").SetString("1");
+    rows.FieldByName("TIPO").SetString(c.Type);
+    ASSERT_TRUE(rows.Post());
+    EXPECT_EQ(FindRowSession(context, rows), this->*c.Expected);
+    EXPECT_EQ(FieldText(model.Held.Buffer.Type), c.Type);
+  }
 }
 
 TEST_F(SessionSearchTest, IdenticalSessions) {
