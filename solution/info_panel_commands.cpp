@@ -25,6 +25,8 @@ int PanelPaste(EditingContext& context, int shown, const ReassignmentTexts& text
   }
   model.Held.HeldSession = shown;
   ApplyReassignment(context, shown, texts, true, std::nullopt);
+  // The routine behind the frame's MPonerClick, called here so that the undo also covers the ring
+  // taken out and the reassignment done above.
   const int result = PasteHeldAt(context, at, &undo);
   if (result == 0) undo.Undo();  // every identical session placed: nothing may stay changed
   return result;
