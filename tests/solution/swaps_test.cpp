@@ -164,6 +164,17 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
     const char* Message;  // the message box shown, if any
     bool Reported = false;
   };
+  // Line 7's room list ring moves from day 1 to day 3, where its chosen room R7 is taken: the
+  // room dialog answers.
+  const auto roomListOntoItsBusyRoom = [this](std::optional<std::string> typed) {
+    SetFieldText(model.Assignments[7].RoomAbbrev, "R*");
+    const int s = Ring(7, 7, 7, kOpen, 1);
+    model.Sessions[s].ChosenRoom = 7;
+    ASSERT_EQ(PlaceRing(model, s, Cell(1, 3)), 0);
+    ASSERT_EQ(PlaceRing(model, Ring(5, 5, 5, 7, 1), Cell(3, 3)), 0);
+    ASSERT_EQ(PlaceRing(model, Ring(6), Cell(3, 3)), 0);  // R6 too
+    rooms.Typed.push_back(typed);
+  };
   const Case cases[] = {
       {"refused in the report",
        [this] {
@@ -208,6 +219,10 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
          model.Sessions[busy].Flags = kFixedFlag;
        },
        Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers, nullptr, true},
+      {"a cancelled room choice", [&] { roomListOntoItsBusyRoom(std::nullopt); }, Bands(1, -1, 3, -1, "T7"),
+       kSwapBands, nullptr, true},
+      {"a busy room typed", [&] { roomListOntoItsBusyRoom(std::string("R6")); }, Bands(1, -1, 3, -1, "T7"),
+       kSwapBands, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -235,6 +250,7 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
     EXPECT_EQ(model.Flags.DataModified, 0);
     EXPECT_EQ(model.Assignments[1].Teacher, 1);
     EXPECT_EQ(reports.Shown.size(), c.Reported ? 1u : 0u);
+    EXPECT_TRUE(rooms.Typed.empty()) << "the room dialog was asked";
     if (c.Message != nullptr) {
       ASSERT_FALSE(host.Messages.empty());
       EXPECT_EQ(host.Messages.back().Text, c.Message);
