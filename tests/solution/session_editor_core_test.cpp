@@ -2,17 +2,25 @@
 // texts' OK and the distribution grid, on a small school.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "database/work_table_schema.h"
 #include "model/cell_texts.h"
 #include "model/placement.h"
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
+#include "platform/dbf/table_operations.h"
 #include "platform/text/fixed_field.h"
 #include "solution/cell_text_store.h"
 #include "solution/info_panel_commands.h"
 #include "solution/reassignment.h"
 #include "solution/session_editor_commands.h"
 #include "solution/session_distribution.h"
+#include "solution/session_load.h"
 #include "solution/session_split.h"
 #include "tests/solution/editing_fixture.h"
 #include "tests/support/grid_consistency.h"
+#include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -273,6 +281,70 @@ TEST_F(SessionEditorCoreTest, TheDistributionOfAConnectionAndOfALine) {
   model.Sessions[line + 2].UnitIndex = 2;
   EXPECT_FALSE(BuildDistribution(model, line, kNone).At(0, 2).Widened);
   EXPECT_EQ(DistributionCellSession(model, line, kNone, 0, 3), fourth) << "column 3 is the fourth session";
+}
+
+// A session of flexible connection 9 (lines 1 and 2; line 1 is also in fixed connection 4): the
+// editor's rows are those of its NCONFLEX, stopped on the buffer's line, and the grid first
+// follows where the sessions stand.
+TEST_F(SessionEditorCoreTest, AFlexibleConnectionsRowsAndGridAreLoaded) {
+  constexpr int kFlexible = 9;
+  Connection& connection = model.Connections[kFlexible];
+  connection.Flexible = 1;
+  connection.Rows = 2;
+  connection.Columns = 1;
+  connection.Grid.assign(3, ConnectionGridCell{kNone, 0, 0, 0, 0, static_cast<int16_t>(kNone), -1, -1});
+  connection.Grid[0].Assignment = 2;  // stale: the lines the other way round
+  connection.Grid[1].Assignment = 1;
+  const int first = Ring(1), second = Ring(2);
+  for (int s : {first, second}) {
+    model.Sessions[s].FlexConnectionNumber = kFlexible;
+    model.Sessions[s].GridRow = static_cast<uint8_t>(s == first ? 0 : 1);
+    model.Sessions[s].GridColumn = 0;
+  }
+  model.Sessions[first].ConnectionNumber = 4;
+  ASSERT_EQ(PlaceRing(model, second, Cell(2, 4)), 0);
+
+  TempDir dir;
+  dbf::Session files;
+  const WorkTableDef* asig = FindTableDef("asig.DBF");
+  ASSERT_NE(asig, nullptr);
+  dbf::CreateTable(files, dir.Path().string(), asig->Name, asig->Fields, asig->Indexes);
+  dbf::Table rows(files);
+  rows.SetDatabaseName(dir.Path().string());
+  rows.SetTableName(asig->Name);
+  rows.SetIndexDefs(asig->Indexes);
+  rows.Open();
+  for (const auto& [id, room, fixed, flexible] : {std::tuple{1, "R1", "004", "009"}, std::tuple{2, "R*", "", "009"},
+                                                  std::tuple{3, "R3", "004", ""}}) {
+    ASSERT_TRUE(rows.Append());
+    rows.FieldByName("ID").SetInteger(id);
+    rows.FieldByName("ASIG").SetString("S" + std::to_string(id));
+    rows.FieldByName("GRUP").SetString("G" + std::to_string(id));
+    rows.FieldByName("PROF").SetString("T" + std::to_string(id));
+    rows.FieldByName("AULA").SetString(room);
+    rows.FieldByName("NCON").SetString(fixed);
+    rows.FieldByName("NCONFLEX").SetString(flexible);
+    ASSERT_TRUE(rows.Post());
+  }
+  EditBuffer& buffer = model.Held.Buffer;
+  SetFieldText(buffer.Subject, "S2");
+  SetFieldText(buffer.Group, "G2");
+  SetFieldText(buffer.Teacher, "T2");
+  SetFieldText(buffer.Room, "R2");  // the row's room list "R*" fits it
+
+  EXPECT_EQ(LoadSessionRows(model, rows, first), kFlexible);
+  EXPECT_EQ(rows.FieldByName("ID").AsFloat(), 2) << "the buffer's row";
+  std::vector<double> ranged;
+  for (bool more = rows.First(); more; more = rows.Next()) ranged.push_back(rows.FieldByName("ID").AsFloat());
+  EXPECT_EQ(ranged, (std::vector<double>{1, 2}));
+  for (int row = 0; row < 2; ++row) {
+    const int s = row == 0 ? first : second;
+    const ConnectionGridCell* cell = model.ConnectionCellAt(kFlexible, row, 0);
+    EXPECT_EQ(cell->Assignment, row + 1);
+    EXPECT_EQ(cell->BuiltSession, s);
+    EXPECT_EQ(cell->PlacedCell, model.Sessions[s].StartCell);
+  }
+  EXPECT_EQ(ShownConnectionOf(model, first), kFlexible);
 }
 
 // The OK of the texts tab at day 1, hour 2.
