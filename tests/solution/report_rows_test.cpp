@@ -147,13 +147,14 @@ TEST_F(ReportTablesTest, ListsAreWrittenInNumOrder) {
 
 TEST_F(ReportTablesTest, ListReadsBackWithAnotherDbaseReader) {
   if (!dbf::testing::HasModule("dbfread")) GTEST_SKIP() << "python3-dbfread is not installed";
-  FillReportTable(*dataMod, ReportList::Fijas, {model, options});
+  FillReportTable(*dataMod, ReportList::Colocadas, {model, options});
   std::filesystem::path file;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
-    if (AsciiUpper(entry.path().filename().string()) == "FIJAS.DBF") file = entry.path();
+    if (AsciiUpper(entry.path().filename().string()) == "COLOC.DBF") file = entry.path();
   ASSERT_FALSE(file.empty());
   const std::string read = dbf::testing::RunScript("read_with_dbfread.py", file);
-  EXPECT_NE(read.find("\n4|1|S3|T3||G3||R3||1.0||7|||Mi\xC3\xA9rcoles (1.0)"), std::string::npos) << read;
+  EXPECT_NE(read.find("\n1|2|S1|T1||G1||R1||2.0|||||Day2 (1.0)\n"), std::string::npos) << read;
+  EXPECT_NE(read.find("\n4|3|S3|T3||G3||R3||1.0||7|||Mi\xC3\xA9rcoles (1.0)\n"), std::string::npos) << read;
 }
 
 TEST_F(ReportTablesTest, TeacherTablesHoldEveryTeacherInUse) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 
+#include "solution/clipboard_text.h"
 #include "tests/solution/solution_frame_fixture.h"
 
 namespace zuriplan::testing {
@@ -15,6 +16,7 @@ class SolutionFrameClipboardTest : public SolutionFrameTest {
     dialogs = std::make_unique<ClipboardSelectionDialogs>(&frame, [](QWidget&) {}, [this](QDialog& dialog) {
       auto& form = static_cast<TFormSelecClip&>(dialog);
       form.CBHorActual->setChecked(true);
+      form.CBDias->setChecked(true);
       (ok ? form.BOK : form.BCancelar)->click();
       return form.result();
     });
@@ -26,10 +28,13 @@ class SolutionFrameClipboardTest : public SolutionFrameTest {
   std::unique_ptr<ClipboardSelectionDialogs> dialogs;
 };
 
+// The copy is the builder's text decoded from Windows-1252, here with an accented day name.
 TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipboard) {
   TMarcoSoluc& frame = Frame(0);
   Show(frame, frame.TabProfe);
   Script(frame);
+  Settings& options = form->ProgramSettings();
+  SetFieldText(options.DayNames[2], "Mi\xE9rcoles");
   const std::string closing = std::string(form->Model().Parameters.DaysPerWeek - 1, '\t') + "\n";
 
   form->SpeedButtonCopiaClipClick();
@@ -39,6 +44,12 @@ TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipb
   EXPECT_NE(copied.find("\nVFIN\t"), std::string::npos);
   EXPECT_EQ(copied.substr(copied.size() - closing.size()), closing);
   EXPECT_EQ(copied.find('\r'), std::string::npos);
+  EXPECT_NE(copied.find("\tMi\u00e9rcoles\t"), std::string::npos) << copied;
+  ClipboardSelection selection;
+  selection.OnlyCurrent = selection.DayHeadings = true;
+  const TimetableView view{form->Model(), options, options.Layout(CellLayoutView::OneTeacher),
+                           SolutionView::Teacher, frame.ShownEntity(), frame.Entities()};
+  EXPECT_EQ(copied, Cp1252ToUtf8(SingleTimetablesText(view, selection).value()));
 
   QGuiApplication::clipboard()->setText("kept");
   ok = false;
