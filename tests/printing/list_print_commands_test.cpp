@@ -6,6 +6,7 @@
 
 #include "database/table_transfer.h"
 #include "generation/headless_school.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/report/export_filters.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/qt_text_measure.h"
@@ -28,9 +29,11 @@ namespace fs = std::filesystem;
 class RunningPreview : public ReportPreview {
  public:
   bool Preview(Report& report) override {
+    if (BeforeRun) BeforeRun(report);
     Runs.push_back(RunReport(report));
     return !Runs.back().Pages.empty();
   }
+  std::function<void(Report&)> BeforeRun;
   std::vector<PageModel> Runs;
 };
 
@@ -131,6 +134,40 @@ TEST_F(ListPrintCommandsTest, AnUnreadableTableSaysSoAndPreviewsNothing) {
   EXPECT_FALSE(commands.PreviewListReport(ListReport::Listas, ListedTable::Incidents));
   EXPECT_TRUE(preview.Runs.empty());
   ASSERT_EQ(host.Messages.size(), 1u);
+}
+
+// The data module's table is frozen when a read fails halfway through the walk: the failure is
+// shown and the table gets its controls back, and its row where the report keeps it. Tables are
+// read whole when opened, so the failing read is raised from the second detail band.
+TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
+  const struct {
+    ListReport Report;
+    ListedTable Listed;
+    dbf::Table& Table;
+    bool KeepsRow;
+  } cases[] = {{ListReport::Listas, ListedTable::Prof, dataMod.TablaProf, true},
+               {ListReport::Listasd, ListedTable::None, dataMod.TablaReasig, false},
+               {ListReport::ListasE, ListedTable::None, dataMod.TablaInfoProf, true}};
+  solutionFrame.ReportList = "libres";
+  solutionFrame.OtherPage = "TabInfHorProf";
+  preview.BeforeRun = [](Report& report) {
+    report.FindBand(BandKind::Detail)->BeforePrint = [rows = 0](ReportBand&, bool&) mutable {
+      if (++rows == 2) throw dbf::DbfError("cannot read dBase table: it was cut short");
+    };
+  };
+  auto commands = Commands(PressOk);
+  for (const auto& c : cases) {
+    c.Table.Open();
+    if (c.Table.IsEmpty())
+      for (const char* num : {"1", "2", "3"}) AddRow(c.Table, {{"NUM", num}});
+    ASSERT_TRUE(c.Table.MoveTo(2));
+    host.Messages.clear();
+    EXPECT_FALSE(commands.PreviewListReport(c.Report, c.Listed)) << c.Table.TableName();
+    ASSERT_EQ(host.Messages.size(), 1u) << c.Table.TableName();
+    EXPECT_NE(host.Messages[0].Text.find("cut short"), std::string::npos);
+    EXPECT_FALSE(c.Table.ControlsDisabled()) << c.Table.TableName();
+    EXPECT_EQ(c.Table.Position(), c.KeepsRow ? 2 : 1) << c.Table.TableName();  // the walk failed on row 2
+  }
 }
 
 // The work tables of the solved sample school, filled as the data-entry frame fills them.

@@ -27,12 +27,16 @@ std::vector<std::string> Texts(const std::vector<PageText>& texts) {
 
 TEST_F(ListReportsTest, TheConnectionsListHeadsEachConnectionOverTheLinesThatNameIt) {
   model.Connections[2].Flexible = 1;
+  model.Connections[0].Flexible = 1;  // no connection number: "0" stays a plain one
   AddRow(dataMod.TablaConex, {{"ABREV", "1"}});
   AddRow(dataMod.TablaConex, {{"ABREV", "2"}});
+  AddRow(dataMod.TablaConex, {{"ABREV", "0"}});
+  AddRow(dataMod.TablaConex, {{"ABREV", "x"}});
   AddLine(1, "S0", "G0", "T0", {{"NCON", "1"}});
   AddLine(2, "S1", "G1", "T1", {{"NCONFLEX", "2"}});
   AddLine(3, "S2", "G2", "T2", {{"NCON", "2"}});  // the flexible number as a plain one
   AddLine(4, "S3", "G3", "T3", {{"NCON", "1"}});
+  AddLine(5, "S4", "G4", "T4", {{"NCON", "0"}, {"NCONFLEX", "0"}});
   TFormConexPrint form(model, messages, measure, "IES Prueba", {}, 1, dataMod);
   form.OpenTables();
   const PageModel pages = RunReport(form.QR);
@@ -46,10 +50,10 @@ TEST_F(ListReportsTest, TheConnectionsListHeadsEachConnectionOverTheLinesThatNam
       printed.push_back(line.substr(0, heading + std::string("nº:").size()));
     }
   }
-  EXPECT_EQ(printed, (std::vector<std::string>{"Nº|Conexión nº:", "  1", "  4",
-                                               "Nº|Conexión flexible nº:", "  2"}));
+  EXPECT_EQ(printed, (std::vector<std::string>{"Nº|Conexión nº:", "  1", "  4", "Nº|Conexión flexible nº:", "  2",
+                                               "Nº|Conexión nº:", "  5", "Nº|Conexión nº:"}));
   EXPECT_EQ(CountText(pages, "Conexiónes"), 1);
-  EXPECT_EQ(CountText(pages, "ConFlex"), 2);
+  EXPECT_EQ(CountText(pages, "ConFlex"), 4);
   EXPECT_EQ(CountText(pages, "IES Prueba"), 1);
 }
 
@@ -206,15 +210,22 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
   dataMod.TablaInfoProf.Open();
   const std::string name = "Abcdefghijklmnopqrstuvwxyz 0123456789";
   AddRow(dataMod.TablaInfoProf, {{"NUM", "1"}, {"PROF", "T0"}, {"NOMPROF", name}, {"PUESTAS", "12.5"}});
-  ASSERT_TRUE(dataMod.TablaInfoProf.MoveTo(0));
-  TFormListasE form(Context(), {}, 1, dataMod, model.Parameters, "TabInfHorProf");
-  EXPECT_TRUE(dataMod.TablaInfoProf.ControlsDisabled());
-  const PageModel pages = RunReport(form.QR);
-  const PageText* printed = FindText(pages, name);
-  ASSERT_NE(printed, nullptr);
-  EXPECT_NEAR(printed->Clip.Width, 20 * kCharWidth, 1);
-  EXPECT_EQ(CountText(pages, "12.5"), 1);
-  EXPECT_EQ(CountText(pages, "Informe de horarios de profesores"), 1);
+  AddRow(dataMod.TablaInfoProf, {{"NUM", "2"}, {"PROF", "T1"}});
+  AddRow(dataMod.TablaInfoProf, {{"NUM", "3"}, {"PROF", "T2"}});
+  ASSERT_TRUE(dataMod.TablaInfoProf.MoveTo(1));
+  {
+    TFormListasE form(Context(), {}, 1, dataMod, model.Parameters, "TabInfHorProf");
+    EXPECT_TRUE(dataMod.TablaInfoProf.ControlsDisabled());
+    const PageModel pages = RunReport(form.QR);
+    const PageText* printed = FindText(pages, name);
+    ASSERT_NE(printed, nullptr);
+    EXPECT_NEAR(printed->Clip.Width, 20 * kCharWidth, 1);
+    EXPECT_EQ(CountText(pages, "12.5"), 1);
+    EXPECT_EQ(CountText(pages, "Informe de horarios de profesores"), 1);
+  }
+  // Gone, the form gives back the table's controls and the row it stood on.
+  EXPECT_FALSE(dataMod.TablaInfoProf.ControlsDisabled());
+  EXPECT_EQ(dataMod.TablaInfoProf.FieldByName("PROF").AsString(), "T1");
   TFormListasE none(Context(), {}, 1, dataMod, model.Parameters, "TabFijas");
   EXPECT_EQ(none.Tag, 0);
 }
