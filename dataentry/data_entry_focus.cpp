@@ -1,6 +1,7 @@
 // Where the focus goes in the data-entry frame: the tabs' entry and exit and the navigators, and
 // the info panel's tool windows that tabs without a side panel hide.
 #include <QApplication>
+#include <QTabWidget>
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/side_panels.h"
@@ -26,6 +27,10 @@ void TMarcoDatos::ConnectFocusHandlers() {
   // A tab's entry and exit are the focus moving into it or out of it, inside the window.
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     if (now == nullptr) return;
+    // The page control is left for the error list, the tool bars or another frame of the window;
+    // the find window and the dialogs are windows of their own and leave nothing.
+    if (Inside(PageControl, old) && !Inside(PageControl, now) && now->window() == window())
+      PageControlExit();
     const QWidget* names = pages_[static_cast<int>(DataEntryPage::TabNomAsg)];
     if (Inside(names, old) && !Inside(names, now)) TabNomAsgExit();
     const QWidget* teacherAssignments = pages_[static_cast<int>(DataEntryPage::TabAsigProf)];

@@ -1,6 +1,7 @@
 // The frame's widgets and its creation in either direction.
 #include "dataentry/data_entry_frame.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,6 +52,8 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  // The focus handlers read members that are gone by the time the children are freed.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   delete FormBuscar;
   FreeSidePanels();
   for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;

@@ -126,6 +126,56 @@ TEST_F(DataEntryFocusTest, LeavingTheSubjectNamesTabPostsTheRowAndListsIt) {
   EXPECT_TRUE(dataMod.TablaNomAsgList.Locate("ABREV", dbf::Value(std::string("FIS"))));
 }
 
+// The focus leaving the tabs for the window's other widgets (the error list, a tool bar) hides
+// the find window and gives "Ver solo Solución" the state of the findings; moving within the tabs
+// or into the find window leaves both alone.
+TEST_F(DataEntryFocusTest, LeavingTheTabsHidesTheFindWindowAndRefreshesTheSolutionOnlyLayout) {
+  TMarcoDatos& frame = ShowFrame();
+  frame.ChangePage(DataEntryPage::TabAsig);
+  DataGrid* lines = frame.Grid(DataEntryGrid::DBGridAsig);
+  // As a click does: the window is activated, then the widget clicked takes the focus.
+  auto focus = [](QWidget* widget) {
+    widget->activateWindow();
+    QApplication::processEvents();
+    widget->setFocus();
+    QApplication::processEvents();
+  };
+  auto openFind = [&](QWidget* grid) {
+    focus(grid);
+    frame.MBuscarClick();
+    QApplication::processEvents();
+    return top.findChild<QWidget*>("FormBuscar");
+  };
+
+  QWidget* find = openFind(lines);
+  ASSERT_NE(find, nullptr);
+  focus(find->findChild<QWidget*>("TextoBuscar"));
+  EXPECT_EQ(FocusName(), "TextoBuscar");
+  focus(lines);
+  focus(frame.findChild<QWidget*>("CBConexFiltro"));
+  EXPECT_EQ(FocusName(), "CBConexFiltro");
+  EXPECT_TRUE(find->isVisible());
+
+  states.SolutionOnlyLayout = false;
+  focus(outside);
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_TRUE(states.SolutionOnlyLayout);
+
+  // With a finding the error list takes the focus, and the solution alone stays off.
+  dataMod.TablaAsig.First();
+  dataMod.TablaAsig.Edit();
+  dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
+  dataMod.TablaAsig.Post();
+  frame.ChangePage(DataEntryPage::TabNomAsg);
+  ASSERT_EQ(model.Flags.ErrorsFound, 1);
+  openFind(frame.Grid(DataEntryGrid::DBGridNomAsg));
+  states.SolutionOnlyLayout = true;
+  focus(frame.findChild<QWidget*>("gridErrores"));
+  EXPECT_EQ(FocusName(), "gridErrores");
+  EXPECT_FALSE(find->isVisible());
+  EXPECT_FALSE(states.SolutionOnlyLayout);
+}
+
 TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
   TMarcoDatos& frame = ShowFrame();
   struct Case {
