@@ -21,6 +21,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
+#include "platform/ui/qt_font.h"
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/find_form.h"
@@ -114,6 +115,7 @@ DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& tabl
                                DataEntryGrid grid) {
   auto* widget = new DataGrid(table, host_, widgetTexts_, page);
   widget->setObjectName(name);
+  widget->setFont(ToQFont(settings_.GridFont));
   widget->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
   if (grid == DataEntryGrid::DBGridAsig)
     widget->OnCellChanged = [this] { DBGridAsigCellChanged(); };
@@ -191,6 +193,7 @@ void TMarcoDatos::BuildWidgets() {
       new QLabel(QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));
   MemoComent = new QPlainTextEdit(comment);
   MemoComent->setObjectName("MemoComent");
+  MemoComent->setFont(ToQFont(settings_.GridFont));
   connect(MemoComent, &QPlainTextEdit::textChanged, this, [this] { CapComment(); });
   comment->layout()->addWidget(MemoComent);
 

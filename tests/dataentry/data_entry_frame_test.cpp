@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,8 @@ namespace {
 
 TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindings) {
   model.Flags.ErrorsFound = 0;
+  settings.GridFont.Name = "Courier New";
+  settings.GridFont.Size = 13;
   TMarcoDatos& frame = MakeFrame(0);
 
   EXPECT_EQ(Column(dataMod.TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN"}));
@@ -43,6 +46,16 @@ TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindin
                            "wwDBEditAbrevProf", "wwDBNavigator1", "CBConexFiltro"})
     EXPECT_NE(frame.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_EQ(frame.findChild<QTabWidget*>("PageControl")->count(), 10);
+  // The grids and the comment start in the grid font, titles included.
+  for (const char* name : {"DBGridNomAsg", "DBGridAsigProf", "DBGridAsigGrup", "DBGridAsigAula",
+                           "DBGridAsig", "DBGridAsigDeProf", "DBGridConex", "MemoComent"}) {
+    SCOPED_TRACE(name);
+    auto* widget = frame.findChild<QWidget*>(name);
+    EXPECT_EQ(widget->font().family(), QStringLiteral("Courier New"));
+    EXPECT_EQ(widget->font().pointSize(), 13);
+    if (auto* grid = qobject_cast<DataGrid*>(widget))
+      EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 13);
+  }
 }
 
 TEST_F(DataEntryFrameTest, StartingFromImportedTablesReadsThemWithoutChecking) {
@@ -106,6 +119,21 @@ TEST_F(DataEntryFrameTest, LeavingEachTabMarksTheDataModifiedAndTheSessionsStale
     EXPECT_EQ(frame.CurrentGrid(), c.Grid);
     EXPECT_EQ(frame.CurrentTable(), c.Current);
     EXPECT_EQ(frame.MasterTable(), c.Master);
+  }
+
+  // The error list is usable whenever a tab left finds something, however often it went empty.
+  auto* errorList = frame.findChild<QWidget*>("gridErrores");
+  EXPECT_FALSE(errorList->isEnabled());
+  for (const bool finding : {true, false, true}) {
+    SCOPED_TRACE(finding);
+    frame.ChangePage(DataEntryPage::TabAsig);
+    dataMod.TablaAsig.First();
+    dataMod.TablaAsig.Edit();
+    dataMod.TablaAsig.FieldByName("NHORAS").SetString(finding ? "x" : "4");
+    dataMod.TablaAsig.Post();
+    frame.ChangePage(DataEntryPage::TabNomAsg);
+    EXPECT_EQ(model.Flags.ErrorsFound != 0, finding);
+    EXPECT_EQ(errorList->isEnabled(), finding);
   }
 }
 
