@@ -247,7 +247,6 @@ bool TCrossTablePage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TCrossTablePage::TabPGAShow() {
-  if (context_.CommandsChanged) context_.CommandsChanged(false, false);
   table_.ResetKinds();
   TDataMod& tables = context_.DataMod;
   table_.SetLists(ListedIds(tables.TablaNomAsg), ListedIds(tables.TablaProf),

@@ -156,8 +156,6 @@ void TMarcoDatos::DisableEditCommands() {
 }
 
 void TMarcoDatos::ShowTabEditCommands(DataEntryPage page) {
-  // The cross table and the preference summary keep the states they find.
-  if (page == DataEntryPage::TabPGA || page == DataEntryPage::TabResPref) return;
   DisableEditCommands();
   if (page == DataEntryPage::TabNomAsg || page == DataEntryPage::TabAsig ||
       page == DataEntryPage::TabAsigProf) {

@@ -76,6 +76,8 @@ void TMarcoDatos::BuildResPrefPage(QWidget* page) {
 }
 
 void TMarcoDatos::TabResPrefShow() {
+  // The summary shows no grid: without a current one the line commands and the find window
+  // cannot act on the grid of a tab left hidden.
   currentGrid_ = DataEntryGrid::None;
   currentTable_ = nullptr;
   masterTable_ = nullptr;

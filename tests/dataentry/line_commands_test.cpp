@@ -229,7 +229,7 @@ TEST_F(LineCommandsTest, CtrlTogglesAndShiftSelectsTheRunOfLinesEitherWay) {
   EXPECT_TRUE(frame.Grid(DataEntryGrid::DBGridAsigProf)->SelectedRows.empty());
 }
 
-TEST_F(LineCommandsTest, TheFilterIsOfferedWhileTheAllLinesGridHasTheFocus) {
+TEST_F(LineCommandsTest, TheFilterIsOfferedWhileTheAllLinesGridHasTheFocusAndEachTabStartsOff) {
   TMarcoDatos& frame = FrameOnAllLines();
   DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
   auto* filter = frame.PopupMenu()->findChild<QAction*>("MFiltro");
@@ -238,11 +238,33 @@ TEST_F(LineCommandsTest, TheFilterIsOfferedWhileTheAllLinesGridHasTheFocus) {
     EXPECT_EQ(window.EditItems[EditCommand::Filter], entering);
     EXPECT_EQ(filter->isEnabled(), entering);
   }
-  // A tab shown turns the filter's tool button off and leaves its menu items alone.
-  grid.OnEnter();
-  frame.ChangePage(DataEntryPage::TabNomAsg);
-  EXPECT_FALSE(window.ToolButtons[EditCommand::Filter]);
-  EXPECT_TRUE(window.EditItems[EditCommand::Filter]);
+  // A tab shown starts with every command off, the filter's tool button too (its menu items
+  // are left alone); the subject names offer find and suppress again.
+  struct Case {
+    DataEntryPage Page;
+    bool FindAndSuppress;
+  };
+  const Case cases[] = {
+      {DataEntryPage::TabPGA, false},
+      {DataEntryPage::TabResPref, false},
+      {DataEntryPage::TabComent, false},
+      {DataEntryPage::TabNomAsg, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Page));
+    frame.ChangePage(DataEntryPage::TabAsig);
+    grid.OnEnter();
+    frame.SuppressLine();
+    ASSERT_TRUE(window.EditItems[EditCommand::Recover]);
+    frame.ChangePage(c.Page);
+    for (EditCommand command : {EditCommand::Cut, EditCommand::Copy, EditCommand::Paste,
+                                EditCommand::Delete, EditCommand::Recover})
+      EXPECT_FALSE(window.EditItems[command]) << static_cast<int>(command);
+    EXPECT_EQ(window.EditItems[EditCommand::Find], c.FindAndSuppress);
+    EXPECT_EQ(window.EditItems[EditCommand::Suppress], c.FindAndSuppress);
+    EXPECT_FALSE(window.ToolButtons[EditCommand::Filter]);
+    EXPECT_TRUE(window.EditItems[EditCommand::Filter]);
+  }
 }
 
 TEST_F(LineCommandsTest, DeletingEveryLineMarksTheDataModified) {
