@@ -216,12 +216,12 @@ TEST_F(IndexHeaderTest, TheFieldsAWalkSkipsAgree) {
   EXPECT_EQ(RunScriptWith(kPython, "check_mdx_header.py", {(dir / "grup.mdx").string()}),
             "version=2 pages-per-block=2 block=1024 production=1 entries=48 entry-size=32 tags=3\n"
             "N format=0x10 left=2 right=3 parent=0 type=N | format=0x10 keylen=12 keys=63 item=16 "
-            "unique=0 for=0 expr=N\n"
+            "unique=0 for=0 expr=N levels=1\n"
             "ABREV format=0x10 left=0 right=0 parent=1 type=C | format=0x50 keylen=4 keys=126 "
-            "item=8 unique=64 for=0 expr=ABREV\n"
+            "item=8 unique=64 for=0 expr=ABREV levels=1\n"
             "TNCG format=0x0 left=0 right=0 parent=1 type=C | format=0x8 keylen=10 keys=63 item=16 "
             "unique=0 for=0 "
-            "expr=TURNO+NIVEL+CURSO+GRUPO\n");
+            "expr=TURNO+NIVEL+CURSO+GRUPO levels=1\n");
 }
 
 TEST(IndexKeys, NumbersAndDatesTakeTheBytesTheFormatDescribes) {
