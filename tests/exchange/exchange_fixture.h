@@ -86,10 +86,11 @@ class ExchangeTest : public ::testing::Test {
                                 {(folder / file).string(), fields, codepage, rows});
   }
 
-  // The texts of a work table's field, in file order.
-  std::vector<std::string> Column(const std::string& table, const std::string& field) {
+  // The texts of a table's field, in file order: a work table, or one in the folder given.
+  std::vector<std::string> Column(const std::string& table, const std::string& field,
+                                  const std::string& database = "Vemora") {
     dbf::Table cursor(dataMod.Session());
-    cursor.SetDatabaseName("Vemora");
+    cursor.SetDatabaseName(database);
     cursor.SetTableName(table);
     cursor.Open();
     std::vector<std::string> texts;
@@ -97,6 +98,9 @@ class ExchangeTest : public ::testing::Test {
       texts.push_back(cursor.FieldByName(field).AsString());
     return texts;
   }
+
+  // The last line of a message: the confirmations name the real folder there.
+  static std::string LastLine(const std::string& text) { return text.substr(text.rfind('\n') + 1); }
 
   // Answers the next questions of the host.
   void Answer(std::initializer_list<MessageResult> answers) {

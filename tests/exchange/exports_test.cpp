@@ -1,7 +1,11 @@
 // The two exports over partner tables written by python-dbf with production indexes we wrote:
-// rows appended once, found through their tags by DBD::XBase's index reader, the timetable
-// table, the day and hour rows, the end times and the failures that leave files as they were.
+// rows appended once, found through their tags by DBD::XBase's index reader (tags of a few
+// hundred keys too), the timetable table, the day and hour rows, the end times, the pending edit
+// posted first, and the refusals and failures that leave files as they were.
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "exchange/end_time.h"
@@ -91,16 +95,24 @@ class ExportTest : public ExchangeTest {
     session.Length = static_cast<int8_t>(length);
   }
 
-  void FillWorkTable(const std::string& table,
-                     const std::vector<std::pair<std::string, std::string>>& fields) {
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+
+  void FillWorkTable(const std::string& table, const Fields& fields) {
+    FillWorkTable(table, 1, [&](int) { return fields; });
+  }
+
+  // Rows made by row(i) for i from 0 to count - 1.
+  void FillWorkTable(const std::string& table, int count, const std::function<Fields(int)>& row) {
     dbf::Table cursor(dataMod.Session());
     cursor.SetDatabaseName("Vemora");
     cursor.SetTableName(table);
     cursor.Open();
-    cursor.Append();
-    for (const auto& [field, text] : fields)
-      cursor.FieldByName(field).SetString(Utf8ToCp1252(text));
-    cursor.Post();
+    for (int i = 0; i < count; ++i) {
+      cursor.Append();
+      for (const auto& [field, text] : row(i))
+        cursor.FieldByName(field).SetString(Utf8ToCp1252(text));
+      ASSERT_TRUE(cursor.Post());
+    }
   }
 
   // The partner's own tables, each with its production index.
@@ -141,32 +153,58 @@ class ExportTest : public ExchangeTest {
     return rows;
   }
 
-  std::string Walk(const fs::path& index, const std::string& tag, const std::string& search) {
-    return RunScriptWith(kPerl, "walk_mdx.pl", {index.string(), tag, search});
+  std::string Walk(const fs::path& index, const std::string& tag, const std::string& search = {}) {
+    std::vector<std::string> arguments{index.string(), tag};
+    if (!search.empty()) arguments.push_back(search);
+    return RunScriptWith(kPerl, "walk_mdx.pl", arguments);
   }
 
   // Every tag of the table's production index, walked by DBD::XBase's reader: each record once,
-  // in the order our own cursor gives by that tag.
+  // in the order our own cursor gives by that tag; a character tag's search for the key in the
+  // middle of the walk finds the first record of that key.
   void ExpectEveryTagWalksInKeyOrder(const fs::path& table) {
     SCOPED_TRACE(table.string());
     dbf::Table cursor(dataMod.Session());
     cursor.SetDatabaseName(table.parent_path().string());
     cursor.SetTableName(table.filename().string());
     cursor.Open();
-    const std::vector<dbf::IndexTag> tags =
-        dbf::ReadIndexTagsOfFile(dbf::ProductionIndexPath(table));
+    const fs::path index = dbf::ProductionIndexPath(table);
+    const std::vector<dbf::IndexTag> tags = dbf::ReadIndexTagsOfFile(index);
     EXPECT_FALSE(tags.empty());
     for (const dbf::IndexTag& tag : tags) {
+      SCOPED_TRACE(tag.Name);
       cursor.SetIndexName(tag.Name);
-      std::string expected;
+      Texts expected;
       for (cursor.First(); !cursor.Eof(); cursor.Next())
-        expected += std::to_string(cursor.RecNo()) + "\n";
-      std::istringstream walk(RunScriptWith(kPerl, "walk_mdx.pl",
-                                            {dbf::ProductionIndexPath(table).string(), tag.Name}));
-      std::string walked;
-      for (std::string line; std::getline(walk, line);)
-        walked += line.substr(line.rfind('|') + 1) + "\n";
-      EXPECT_EQ(walked, expected) << tag.Name;
+        expected.push_back(std::to_string(cursor.RecNo()));
+      std::istringstream walk(Walk(index, tag.Name));
+      Texts keys, records;
+      for (std::string line; std::getline(walk, line);) {
+        keys.push_back(line.substr(0, line.rfind('|')));
+        records.push_back(line.substr(line.rfind('|') + 1));
+      }
+      EXPECT_EQ(records, expected);
+
+      // Keys with bytes outside printable ASCII are printed in hexadecimal, twice as long.
+      if (tag.KeyType != 'C' || keys.empty()) continue;
+      const std::string key = keys[keys.size() / 2];
+      if (key.empty() || key.size() > dbf::ResolveTagKey(tag, cursor.FieldDefs()).Length) continue;
+      const std::size_t first = std::find(keys.begin(), keys.end(), key) - keys.begin();
+      const std::string found = Walk(index, tag.Name, key);
+      EXPECT_EQ(found.substr(found.rfind("found")), "found " + key + "|" + records[first] + "\n");
+    }
+  }
+
+  // Every tag of the table's production index has a branch block above its leaves.
+  void ExpectEveryTagHasBranchBlocks(const fs::path& table) {
+    std::istringstream header(
+        RunScriptWith(kPython, "check_mdx_header.py", {dbf::ProductionIndexPath(table).string()}));
+    std::string line;
+    std::getline(header, line);  // the file's own
+    while (std::getline(header, line)) {
+      const std::size_t levels = line.rfind(" levels=");
+      ASSERT_NE(levels, std::string::npos) << line;
+      EXPECT_GE(std::stoi(line.substr(levels + 8)), 2) << table.string() << ": " << line;
     }
   }
 
@@ -248,19 +286,93 @@ TEST_F(ExportTest, AFolderWhereTheIndexGoesIsReportedAndThePreviousFilesStay) {
   EXPECT_EQ(shell.Calls.back(), "OpenSolutionFrame");
 }
 
-TEST_F(ExportTest, ALinkedPartnerTableRefusesTheExportBeforeAnythingIsWritten) {
-  WritePartnerTables();
-  fs::rename(Exchange() / "proft.DBF", dir / "elsewhere.dbf");
-  fs::create_symlink(dir / "elsewhere.dbf", Exchange() / "proft.DBF");
-  const std::string subjects = Bytes(Exchange() / "AsigNomt.DBF");
-  const std::string linked = Bytes(dir / "elsewhere.dbf");
-  Export();
-  EXPECT_NE(host.Messages.back().Text.find("symbolic link"), std::string::npos)
-      << host.Messages.back().Text;
-  EXPECT_TRUE(Bytes(Exchange() / "AsigNomt.DBF") == subjects);
-  EXPECT_TRUE(Bytes(dir / "elsewhere.dbf") == linked);
-  EXPECT_FALSE(fs::exists(Exchange() / "SOLUC.DBF"));
-  EXPECT_TRUE(shell.Calls.empty());
+TEST_F(ExportTest, APartnerTableWeCannotKeepIndexedRefusesTheExportBeforeAnythingIsWritten) {
+  const fs::path elsewhere = dir / "elsewhere.dbf";
+  // Bytes put into the header of the only tag of a partner's index.
+  const auto spoilTag = [&](const char* table, std::size_t offset, const std::string& bytes) {
+    const fs::path index = dbf::ProductionIndexPath(Exchange() / table);
+    std::string file = Bytes(index);
+    file.replace(dbf::mdx::kHeaderPages * dbf::mdx::kPageSize + offset, bytes.size(), bytes);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(index, file, error)) << error;
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> spoil;
+    Texts named;  // in the message
+  };
+  const Case cases[] = {
+      {"symbolic link",
+       [&] {
+         fs::rename(Exchange() / "proft.DBF", elsewhere);
+         fs::create_symlink(elsewhere, Exchange() / "proft.DBF");
+       },
+       {"proft.DBF", "symbolic link"}},
+      {"FOR clause",
+       [&] { spoilTag("DiasHorast.DBF", dbf::mdx::kForClauseFlagOffset, "\x01"); },
+       {"DiasHorast.DBF", "tag DIHO"}},
+      {"UPPER()",
+       [&] {
+         spoilTag("proft.DBF", dbf::mdx::kExpressionOffset, std::string("UPPER(ABREV)\0", 13));
+       },
+       {"proft.DBF", "tag ABREV", "UPPER(ABREV)"}},
+      {"damaged index",
+       [&] { fs::resize_file(dbf::ProductionIndexPath(Exchange() / "AsigNomt.DBF"), 1000); },
+       {"AsigNomt.DBF", "AsigNomt.MDX"}},
+      {"missing field",
+       [&] {
+         WritePartner(Exchange(), "DiasHorast.DBF",
+                      "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); "
+                      "HORAHASTA C(5)",
+                      "[]");
+         dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
+       },
+       {"DiasHorast.DBF", "MINUTOS"}},
+  };
+  // What the exchange folder holds, a link read through.
+  const auto contents = [&] {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Exchange()))
+      files[entry.path().filename().string()] = Bytes(entry.path());
+    return files;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Exchange());
+    fs::remove(elsewhere);
+    WritePartnerTables();
+    c.spoil();
+    const std::map<std::string, std::string> before = contents();
+    shell.Calls.clear();
+    Export();
+    const std::string& message = host.Messages.back().Text;
+    EXPECT_EQ(message.rfind("No se pudo escribir ", 0), 0u) << message;
+    for (const std::string& name : c.named)
+      EXPECT_NE(message.find(name), std::string::npos) << name << " in " << message;
+    EXPECT_TRUE(contents() == before);
+    EXPECT_TRUE(shell.Calls.empty());
+  }
+}
+
+TEST_F(ExportTest, TheOlderExportPostsAPendingEditFirstAndARefusedPostStopsIt) {
+  dbf::Table& teachers = dataMod.TablaProf;
+  teachers.Open();
+  teachers.First();
+  teachers.Edit();
+  teachers.FieldByName("NOMBRE").SetString("Ana Torres");
+  teachers.Events().BeforePost = [](dbf::Table&) { return false; };
+  exchange.ExportarClick();
+  EXPECT_TRUE(host.Messages.empty());  // not even asked
+  EXPECT_FALSE(fs::exists(ExportFolder(dir.Path())));
+  EXPECT_EQ(teachers.State(), dbf::TableState::Edit);
+
+  teachers.Events().BeforePost = nullptr;
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  EXPECT_EQ(teachers.State(), dbf::TableState::Browse);
+  EXPECT_EQ(Column("Prof.dbf", "NOMBRE", ExportFolder(dir.Path()).string()),
+            (Texts{"Ana Torres", Utf8ToCp1252("Pepe Ñú")}));
 }
 
 TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
@@ -269,6 +381,7 @@ TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
   exchange.ExportarClick();
   EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
   const fs::path folder = ExportFolder(dir.Path());
+  EXPECT_EQ(LastLine(host.Messages.front().Text), folder.string());
   EXPECT_EQ(Walk(folder / "Grup.mdx", "TNCG", "MESO  1  A"), "MESO  1  A|1\nfound MESO  1  A|1\n");
   EXPECT_EQ(Walk(folder / "NomAsg.mdx", "ABREV", "LEN"), "LEN|2\nMAT|1\nMAT|3\nfound LEN|2\n");
   EXPECT_EQ(Walk(folder / "Soluc.mdx", "ASIG", "MAT"), "MAT|1\nMAT|2\nfound MAT|1\n");
@@ -276,6 +389,84 @@ TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
        {"NomAsg.dbf", "Prof.dbf", "Grup.dbf", "Aula.dbf", "Asig.dbf", "Soluc.dbf"})
     ExpectEveryTagWalksInKeyOrder(folder / table);
   EXPECT_EQ(host.HourglassDepth, 0);
+}
+
+// Three hundred rows a table, three hundred sessions, seven days of twenty hours: enough keys
+// that every tag of both exports has branch blocks above its leaves.
+TEST_F(ExportTest, LargeTablesGetTagsWithBranchBlocksThatWalkAndSearchRight) {
+  if (!dbf::testing::HasPerlModule("XBase::Index")) GTEST_SKIP();
+  constexpr int kRows = 300;
+  // Codes in an order other than the rows', each repeated when modulus is below kRows.
+  const auto code = [](const std::string& prefix, int i, int modulus) {
+    const std::string digits = std::to_string(1000 + (i * 37) % modulus);
+    return prefix + digits.substr(1);
+  };
+  const auto number = [](int i) { return std::to_string((i * 53) % kRows + 1); };
+  const auto letter = [](int i, int count) {
+    return std::string(1, static_cast<char>('A' + i % count));
+  };
+  FillWorkTable("Nomasg", kRows, [&](int i) -> Fields {
+    return {{"N", number(i)},
+            {"ABREV", code("S", i, kRows)},
+            {"ABREV8", code("SUBJ", i, 150)},
+            {"NOMBRE", "Asignatura " + code("", 7 * i, kRows)}};
+  });
+  FillWorkTable("prof", kRows, [&](int i) -> Fields {
+    return {{"N", number(i)},
+            {"ABREV", code("T", i, kRows)},
+            {"NOMBRE", "Profesor " + code("", 7 * i, kRows)},
+            {"DEPART", "Departamento " + letter(i, 9)}};
+  });
+  FillWorkTable("grup", kRows, [&](int i) -> Fields {
+    return {{"N", number(i)},          {"ABREV", code("G", i, kRows)},
+            {"TURNO", letter(i, 2)},   {"NIVEL", i % 3 ? "ESO" : "BACH"},
+            {"CURSO", code("", i, 4)}, {"GRUPO", letter(i, 6)}};
+  });
+  FillWorkTable("aula", kRows, [&](int i) -> Fields {
+    return {{"N", number(i)},
+            {"ABREV", code("R", i, kRows)},
+            {"NOMBRE", "Aula " + code("", 7 * i, kRows)},
+            {"EDIFICIO", letter(i, 4)}};
+  });
+  FillWorkTable("asig", kRows, [&](int i) -> Fields {
+    return {{"N", number(i)},
+            {"ID", std::to_string(i)},
+            {"ASIG", code("S", i, 150)},
+            {"GRUP", code("G", i, 100)},
+            {"PROF", code("T", i, kRows)},
+            {"AULA", code("R", i, 50)},
+            {"NCON", code("", i, 40)},
+            {"NCONFLEX", code("", i, 30)},
+            {"EDIFICIO", letter(i, 4)}};
+  });
+  model.Parameters.DaysPerWeek = kMaxDays;
+  model.Parameters.HoursPerDay = kMaxHours;
+  for (int s = 0; s < kRows; ++s) {
+    std::strcpy(model.SubjectNames[s].Abbrev, code("S", s, kRows).c_str());
+    std::strcpy(model.Teachers[s].Abbrev, code("T", s, kRows).c_str());
+    PlaceSession(s, s, s % kWeekCells, 2);
+    model.Sessions[s].Subject = (s * 7) % kRows;
+    model.Sessions[s].Teacher = (s * 11) % kRows;
+  }
+  model.LastSession = kRows - 1;
+  WritePartnerTables();
+  dbf::WriteProductionIndex(Exchange() / "GRUPOST.DBF", {{"TNCG", "TURNO+NIVEL+CURSO+GRUPO", 'C'}});
+  dbf::WriteProductionIndex(Exchange() / "AULAT.DBF", {{"ABREV", "ABREV", 'C'}});
+
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  Export();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  const fs::path folder = ExportFolder(dir.Path());
+  for (const fs::path& table :
+       {folder / "NomAsg.dbf", folder / "Prof.dbf", folder / "Grup.dbf", folder / "Aula.dbf",
+        folder / "Asig.dbf", folder / "Soluc.dbf", Exchange() / "AsigNomt.DBF",
+        Exchange() / "GRUPOST.DBF", Exchange() / "proft.DBF", Exchange() / "AULAT.DBF",
+        Exchange() / "DiasHorast.DBF", Exchange() / "SOLUC.DBF"}) {
+    ExpectEveryTagHasBranchBlocks(table);
+    ExpectEveryTagWalksInKeyOrder(table);
+  }
 }
 
 TEST_F(ExportTest, AFileWhereTheExportFolderGoesIsReported) {

@@ -164,6 +164,7 @@ TEST_F(ImportTest, TheOlderImportReadsTheImportFolder) {
                R"([["A2", "Dos", ""]])");
   Answer({MessageResult::Ok});
   exchange.MImportarDatosGestionM10Click();
+  EXPECT_EQ(LastLine(host.Messages.front().Text), folder.string());
   EXPECT_EQ(Column("asig", "NHORAS"), (Texts{"2" + kHalf}));
   EXPECT_EQ(Column("Nomasg", "ABREV8"), (Texts{"MATES"}));
   EXPECT_EQ(Column("aula", "ABREV"), (Texts{"A2"}));
