@@ -18,6 +18,7 @@
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/table_grid.h"
+#include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -127,6 +128,7 @@ void TFormPref::BuildWidgets() {
   EditPref->setFixedHeight(4 * EditPref->fontMetrics().lineSpacing() + 12);
   EditPref->installEventFilter(this);
   EditPref->viewport()->installEventFilter(this);
+  FilterTypedCharacters(*EditPref, &TMarcoDatos::wwDBEditSesionesKeyPress);
   connect(EditPref, &QPlainTextEdit::textChanged, this, [this] { EditPrefChanged(); });
   Draw3DMacroPref->layout()->addWidget(EditPref);
 
@@ -330,16 +332,6 @@ void TFormPref::FocusMoved(QWidget* old, QWidget* now) {
 }
 
 bool TFormPref::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EditPref && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    QChar typed = key->text().size() == 1 ? key->text()[0] : QChar();
-    const QChar original = typed;
-    TMarcoDatos::wwDBEditSesionesKeyPress(typed);
-    if (typed != original) {
-      EditPref->insertPlainText(QString(typed));
-      return true;
-    }
-  }
   if ((watched == EditPref || watched == EditPref->viewport()) &&
       event->type() == QEvent::ContextMenu) {
     // The box's own menu keeps the focus in the box: no write-back.

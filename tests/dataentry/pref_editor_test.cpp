@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <sstream>
 
@@ -54,6 +57,21 @@ std::map<std::string, std::string> RowReadBack(const std::filesystem::path& tabl
   return {};
 }
 
+// Runs look while the next menu is open, then closes that menu.
+void OnNextMenu(std::function<void()> look) {
+  QTimer::singleShot(0, [look = std::move(look)] {
+    look();
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+}
+
+// Opens a menu of the window, as its menu bar does.
+void OpenWindowMenu() {
+  QMenu menu;
+  menu.addAction(QStringLiteral("Archivo"));
+  menu.exec(QPoint(0, 0));
+}
+
 std::string RowText(dbf::Table& table, const char* abbrev, const char* field) {
   EXPECT_TRUE(table.Locate("ABREV", dbf::Value(std::string(abbrev)))) << abbrev;
   return table.FieldByName(field).AsString();
@@ -67,6 +85,14 @@ std::string CodeText(const TimetableModel& model, const char* code) {
 
 class PrefEditorTest : public PrefPanelTest {
  protected:
+  // The main window active (a closed menu may leave none so offscreen) and the focus in widget.
+  void FocusOn(QWidget& widget) {
+    docking.Window.activateWindow();
+    widget.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &widget);
+  }
+
   // The teachers tab with ANA current and the editor shown, the focus on its grid.
   TFormPref& TeacherEditor(TMarcoDatos& frame) {
     TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
@@ -282,6 +308,39 @@ TEST_F(PrefEditorTest, APendingEditGoesToItsRowWhenTheEditorIsHiddenOrFreed) {
   delete freed.data();
   EXPECT_EQ(RowText(dataMod.TablaProf, "LUIS", "CUAD1").substr(0, 1), "x");
   EXPECT_EQ(frame.FormPref(), nullptr);
+}
+
+TEST_F(PrefEditorTest, AWindowMenuTakesTheEditsBackButTheBoxOwnMenuDoesNot) {
+  model.Parameters.PreferenceMacros = 1;
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  ASSERT_EQ(form.Editor().Abbrev(), "ANA");
+  QPlainTextEdit& text = *form.PrefEdit();
+  FocusOn(text);
+  QTest::keyClicks(&text, "1\"");
+  EXPECT_EQ(text.toPlainText(), QString::fromUtf8("1½"));  // the half sign
+  text.setPlainText("Jx(1,1)");
+
+  // The box's own menu leaves the focus in the box: the text stays pending.
+  std::string whileOpen = "?";
+  OnNextMenu([&] { whileOpen = CodeText(model, model.Teachers[kAna].Restrictions); });
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), text.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(text.viewport(), &event);
+  EXPECT_EQ(whileOpen, "");
+
+  // A menu of the window takes the keyboard: the text and the grid go back as it opens.
+  FocusOn(text);
+  text.setPlainText("Jx(2,2)");
+  OnNextMenu([&] { whileOpen = CodeText(model, model.Teachers[kAna].Restrictions); });
+  OpenWindowMenu();
+  EXPECT_EQ(whileOpen, "Jx(2,2)");
+
+  FocusOn(*form.Grid());
+  form.Grid()->OnEditDone(1, 1, "x");
+  char cell = '?';
+  OnNextMenu([&] { cell = model.Teachers[kAna].Availability[0]; });
+  OpenWindowMenu();
+  EXPECT_EQ(cell, 'x');
 }
 
 TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
