@@ -409,6 +409,8 @@ void TMarcoPlanti::RenumberTemplateTable() {
   dbf::Table* table = CurrentTemplateTable();
   if (!table->Active()) return;
   DataGrid* grid = table == &context_.DataMod.TablaNomAsgPl ? DBGridNomAsgPl : DBGridAsigCurPl;
+  // A disabled grid gives its focus away; it takes it back afterwards.
+  const bool focused = grid->hasFocus();
   grid->setEnabled(false);
   {
     HourglassScope hourglass(context_.UserHost);
@@ -423,6 +425,7 @@ void TMarcoPlanti::RenumberTemplateTable() {
     table->SetIndexName("N");
   }
   grid->setEnabled(true);
+  if (focused) grid->setFocus();
 }
 
 void TMarcoPlanti::DBGridPlTitleButtonClick(dbf::Table& table, const std::string& field) {

@@ -1,11 +1,14 @@
 // The course-template window over templates the test builds in a temporary program folder.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QtTest/QTest>
 #include <fstream>
 #include <set>
 
@@ -127,6 +130,17 @@ TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLa
   for (int i = 0; i < 40; ++i) *answer += "ñ";  // 40 bytes in Windows-1252, 80 in UTF-8
   window_->BCrearPlantillaClick();
   EXPECT_EQ(Shown(), *answer);
+
+  // A base table that cannot be copied (a folder stands in its place): said, nothing switched.
+  fs::create_directories(Templates() / "ESO 3" / "NivCurPl.dbf");
+  host.Messages.clear();
+  answer = "ESO 3";
+  window_->BCrearPlantillaClick();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pudo crear la plantilla ESO 3 ("))
+      << host.Messages[0].Text;
+  EXPECT_NE(Shown(), "ESO 3");
+  EXPECT_NE(settings.CurrentTemplate, "ESO 3");
 }
 
 TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
@@ -149,6 +163,49 @@ TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
   courses->OnTitleClick("NOMBRE");
   EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),
             (std::vector<std::string>{"MAT", "LEN", "FRA", "MUS"}));
+}
+
+TEST_F(TemplateWindowTest, TheCourseGridSendsTheFocusToAnEmptyBoxPostsTheLevelAndTakesAHalfSign) {
+  OpenWindow();
+  window_->ShowTab(1);
+  ShowAsOpened(*window_);
+  window_->activateWindow();
+  auto* grid = window_->findChild<DataGrid*>("DBGridAsigCurPl");
+  auto* level = window_->findChild<QLineEdit*>("EditNivel");
+  auto* course = window_->findChild<QLineEdit*>("EditCurso");
+  const auto enterGrid = [grid] {
+    grid->setFocus();
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+  };
+  dbf::Table& levels = dataMod.TablaNivCurPl;
+  ASSERT_TRUE(levels.Insert());  // the navigator's "Insertar nuevo"
+  EXPECT_EQ(enterGrid(), level);
+  QTest::keyClicks(level, "FP");
+  EXPECT_EQ(enterGrid(), course);
+  EXPECT_EQ(levels.State(), dbf::TableState::Insert);
+  QTest::keyClicks(course, "2");
+  EXPECT_EQ(enterGrid(), grid);  // it keeps the focus through the renumbering
+  EXPECT_EQ(levels.State(), dbf::TableState::Browse);
+  EXPECT_EQ(levels.FieldByName("NIVCUR").AsString(), "FP2");
+  EXPECT_EQ(levels.RecordCount(), 3);
+
+  // A double quote typed in the grid is the half sign.
+  ASSERT_TRUE(levels.Locate("NIVCUR", dbf::Value(std::string("ESO1"))));
+  enterGrid();
+  grid->SetCurrentField("NHORAS");
+  QTest::keyClick(grid, Qt::Key_F2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "1\"");
+  EXPECT_EQ(editor->text(), QString::fromUtf8("1½"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  dbf::Table& subjects = dataMod.TablaAsigCurPl;
+  ASSERT_TRUE(subjects.Post());
+  EXPECT_EQ(subjects.FieldByName("ABREV").AsString(), "MAT");
+  EXPECT_EQ(subjects.FieldByName("NHORAS").AsString(), "1\xBD");
 }
 
 TEST_F(TemplateWindowTest, TheColourButtonWritesTheChosenColoursIntoTheSubjectNameRow) {
