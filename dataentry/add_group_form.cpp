@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include "dataentry/data_entry_frame.h"
-#include "dataentry/own_cursor.h"
 #include "dataentry/column_titles.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/host.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/typed_characters.h"
 
 namespace zuriplan {
 
@@ -113,9 +114,13 @@ void TFormAnadirGrupo::BuildWidgets() {
   connect(cbPlantillas, &QComboBox::currentIndexChanged, this, [this] { cbPlantillasChange(); });
   choice->addWidget(Label("LPlantilla", "Plantilla:", this), 0, 0);
   choice->addWidget(cbPlantillas, 0, 1);
-  wwDBLookupComboNivCur = new QComboBox(this);
+  wwDBLookupComboNivCur = new LookupCombo(
+      dataMod.TablaNivCurPlList,
+      {"NIVCUR", 8, {{"NIVCUR", 8}, {"NIVEL", 5}, {"CURSO", 3}},
+       context_.Texts.LoadMessage("SCurso", "Curso")},
+      context_.WidgetTexts, context_.Exec, this);
   wwDBLookupComboNivCur->setObjectName("wwDBLookupComboNivCur");
-  connect(wwDBLookupComboNivCur, &QComboBox::activated, this,
+  connect(wwDBLookupComboNivCur, &LookupCombo::Changed, this,
           [this] { wwDBLookupComboNivCurChange(); });
   choice->addWidget(Label("LNivCur", "Nivel/Curso:", this), 0, 2);
   choice->addWidget(wwDBLookupComboNivCur, 0, 3);
@@ -125,6 +130,10 @@ void TFormAnadirGrupo::BuildWidgets() {
   EdTurno = Edit("EdTurno", 1, this);
   EdGrupo = Edit("EdGrupo", 1, this);
   EdAbrev = Edit("EdAbrev", 4, this);
+  // A double quote typed anywhere in the form is the half sign.
+  for (QWidget* box : std::initializer_list<QWidget*>{wwDBLookupComboNivCur->Box(), EdTurno,
+                                                     EdGrupo, EdAbrev})
+    FilterTypedCharacters(*box, &TMarcoDatos::wwDBEditSesionesKeyPress);
   connect(EdTurno, &QLineEdit::textChanged, this, [this] { EdGrupoChange(); });
   connect(EdGrupo, &QLineEdit::textChanged, this, [this] { EdGrupoChange(); });
   connect(EdAbrev, &QLineEdit::textChanged, this, [this] { EdAbrevChange(); });
@@ -253,7 +262,7 @@ void TFormAnadirGrupo::cbPlantillasChange() {
   const bool opened = OpenTemplate(context_.DataMod, name, error);
   EnableWork(opened);
   if (!opened) {
-    wwDBLookupComboNivCur->clear();
+    wwDBLookupComboNivCur->SetText({});
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.FormatMessage("SPlantillaDanada",
@@ -264,29 +273,25 @@ void TFormAnadirGrupo::cbPlantillasChange() {
     ShowOptionalSubjects();
     return;
   }
-  FillLevelCourses();
+  ShowFirstLevelCourse();
   wwDBLookupComboNivCurChange();
 }
 
-void TFormAnadirGrupo::FillLevelCourses() {
-  const QSignalBlocker blocker(wwDBLookupComboNivCur);
-  wwDBLookupComboNivCur->clear();
-  OwnCursor levels(context_.DataMod, context_.DataMod.DatabasePlanti, "NivCurPl.dbf", "NIVCUR");
-  for (levels->First(); !levels->Eof(); levels->Next())
-    wwDBLookupComboNivCur->addItem(Shown(levels->FieldByName("NIVCUR").AsString()));
-  wwDBLookupComboNivCur->setCurrentIndex(wwDBLookupComboNivCur->count() > 0 ? 0 : -1);
+void TFormAnadirGrupo::ShowFirstLevelCourse() {
+  dbf::Table& levels = context_.DataMod.TablaNivCurPlList;
+  levels.First();
+  wwDBLookupComboNivCur->SetText(levels.IsEmpty() ? QString()
+                                                  : Shown(levels.FieldByName("NIVCUR").AsString()));
 }
 
 void TFormAnadirGrupo::wwDBLookupComboNivCurChange() {
   level_.clear();
   course_.clear();
-  const std::string key = Stored(wwDBLookupComboNivCur->currentText());
-  if (!key.empty()) {
-    OwnCursor levels(context_.DataMod, context_.DataMod.DatabasePlanti, "NivCurPl.dbf", "NIVCUR");
-    if (levels->FindKey({dbf::Value(key)})) {
-      level_ = levels->FieldByName("NIVEL").AsString();
-      course_ = levels->FieldByName("CURSO").AsString();
-    }
+  const std::string key = Stored(wwDBLookupComboNivCur->Text());
+  dbf::Table& levels = context_.DataMod.TablaNivCurPlList;
+  if (!key.empty() && levels.Active() && levels.FindKey({dbf::Value(key)})) {
+    level_ = levels.FieldByName("NIVEL").AsString();
+    course_ = levels.FieldByName("CURSO").AsString();
   }
   lnivelcur->setText(Shown(level_ + " " + course_));
   EdGrupoChange();

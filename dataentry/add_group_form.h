@@ -26,6 +26,7 @@ namespace zuriplan {
 class DataGrid;
 class DataNavigator;
 class Host;
+class LookupCombo;
 class Messages;
 struct DialogTexts;
 
@@ -69,7 +70,8 @@ class TFormAnadirGrupo : public QDialog {
   void BuildWidgets();
   void FormCreate();
   void TranslateColumns();
-  void FillLevelCourses();
+  // Shows the first level and course of the template.
+  void ShowFirstLevelCourse();
   void ShowOptionalSubjects();
   void LoadGroupSubjects();
   // Only the template list and "&Salir" stay usable.
@@ -87,7 +89,7 @@ class TFormAnadirGrupo : public QDialog {
   dbf::Table TablaGrup2;
 
   QComboBox* cbPlantillas = nullptr;
-  QComboBox* wwDBLookupComboNivCur = nullptr;
+  LookupCombo* wwDBLookupComboNivCur = nullptr;
   QLabel* lnivelcur = nullptr;
   QLineEdit* EdTurno = nullptr;
   QLineEdit* EdGrupo = nullptr;

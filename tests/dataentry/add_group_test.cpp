@@ -6,10 +6,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QtTest/QTest>
+#include <fstream>
 #include <set>
 
 #include "dataentry/add_group_form.h"
+#include "dataentry/template_folders.h"
 #include "model/colours.h"
+#include "platform/ui/lookup_combo.h"
 #include "tests/dataentry/dbf_rows.h"
 #include "tests/dataentry/template_fixture.h"
 #include "tests/support/screenshot.h"
@@ -43,10 +47,10 @@ class AddGroupTest : public TemplateTest {
   void RunWizard(const std::function<void(TFormAnadirGrupo&)>& act) {
     execDialog = [&act](QDialog& dialog) {
       auto& wizard = dynamic_cast<TFormAnadirGrupo&>(dialog);
-      if (auto* levels = wizard.findChild<QComboBox*>("wwDBLookupComboNivCur");
+      if (auto* levels = wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur");
           levels->isEnabled()) {
-        EXPECT_EQ(levels->currentText(), "BAC2");
-        levels->setCurrentText("ESO1");
+        EXPECT_EQ(levels->Text(), "BAC2");
+        levels->SetText("ESO1");
         wizard.wwDBLookupComboNivCurChange();
       }
       act(wizard);
@@ -91,6 +95,30 @@ TEST_F(AddGroupTest, ALevelChosenShowsItsCommonSubjectsInTheGroupAndTheOthersAsO
     EXPECT_EQ(optional->rowCount(), 100);
     EXPECT_EQ(optional->item(0, 1)->text(), QString::fromUtf8("Francés"));
     ExpectShownWhole(wizard, "add_group_level");
+  });
+}
+
+TEST_F(AddGroupTest, TheLevelLookUpShowsKeyLevelAndCourseAndADoubleQuoteIsAHalfSign) {
+  RunWizard([](TFormAnadirGrupo& wizard) {
+    auto* levels = wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur");
+    levels->SetText("BAC2");
+    QComboBox& box = *levels->Box();
+    box.showPopup();  // the drop-down reads the template's levels and courses
+    box.hidePopup();
+    ASSERT_EQ(box.count(), 2);
+    EXPECT_EQ(box.itemText(0), "BAC2  BAC  2");
+    EXPECT_EQ(box.itemText(1), "ESO1  ESO  1");
+    emit box.activated(1);  // the user picks ESO 1
+    EXPECT_EQ(levels->Text(), "ESO1");
+    EXPECT_EQ(wizard.findChild<QLabel*>("lnivelcur")->text(), "ESO 1");
+    EXPECT_EQ(wizard.findChild<QLineEdit*>("EdAbrev")->text(), "E1");
+
+    for (const char* name : {"EdTurno", "EdGrupo", "EdAbrev"}) {
+      auto* edit = wizard.findChild<QLineEdit*>(name);
+      edit->clear();
+      QTest::keyClicks(edit, "\"");
+      EXPECT_EQ(edit->text(), QString::fromUtf8("½")) << name;
+    }
   });
 }
 
@@ -225,6 +253,30 @@ TEST_F(AddGroupTest, ThePlaceholderGroupGoesAndStaysOutOfTheModel) {
   for (int slot = 0; slot < model.Groups.Capacity(); ++slot)
     if (model.Groups[slot].Id != kNone) groups.emplace_back(FieldText(model.Groups[slot].Abbrev));
   EXPECT_EQ(groups, std::vector<std::string>{"E1B"});
+}
+
+TEST_F(AddGroupTest, ADamagedTemplateIsSaidAndLeavesOnlyTheListAndExitUsable) {
+  std::string error;
+  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", error)) << error;
+  FillTemplate("BACH");
+  std::ofstream(dir.Path() / "Plantillas" / "general" / "NomAsgpl.dbf", std::ios::trunc) << "roto";
+  settings.CurrentTemplate = "general";
+  RunWizard([this](TFormAnadirGrupo& wizard) {
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_TRUE(host.Messages[0].Text.starts_with(
+        "No se pueden abrir las tablas de la plantilla general"));
+    std::vector<std::string> usable;
+    for (QWidget* widget : wizard.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (widget->isEnabled() && !qobject_cast<QLabel*>(widget))
+        usable.push_back(widget->objectName().toStdString());
+    EXPECT_EQ(usable, (std::vector<std::string>{"cbPlantillas", "BSalir"}));
+    EXPECT_TRUE(GroupSubjects().empty());
+
+    // Another template makes the rest usable again.
+    wizard.findChild<QComboBox*>("cbPlantillas")->setCurrentText("BACH");
+    EXPECT_TRUE(wizard.findChild<QWidget*>("BCrearGrupo")->isEnabled());
+    EXPECT_EQ(wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur")->Text(), "BAC2");
+  });
 }
 
 TEST_F(AddGroupTest, WithoutTemplatesTheWizardSaysSoAndEnds) {
