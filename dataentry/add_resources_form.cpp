@@ -21,6 +21,10 @@ namespace zuriplan {
 
 namespace {
 
+constexpr int kNameColumnWidth = 28;          // characters of the grid font
+// The department box: a name such as "Geografía e Historia", its arrow and its search button.
+constexpr int kDepartmentBoxCharacters = 36;
+
 // A limit on what the user types into a box; text the form sets may be longer, and may then be
 // shortened by hand.
 class TypingLimit : public QValidator {
@@ -82,6 +86,11 @@ AddResourcesForm::AddResourcesForm(const AddResourcesContext& context,
   top->addWidget(BuildBlockPanel());
 
   dbf::Table& scratch = dataMod.*kind.Scratch;
+  // Names and departments take fewer columns than their fields hold, so that the whole row
+  // shows beside the block panel.
+  for (const char* name : {"NOMBRE", "DEPART"})
+    if (dbf::FieldDisplay* field = scratch.FindDisplayField(name))
+      field->DisplayWidth = kNameColumnWidth;
   auto* right = new QVBoxLayout;
   top->addLayout(right, 1);
   wwDBNavigator1 = new DataNavigator(context.UserHost, context.WidgetTexts, context.Exec, this);
@@ -145,6 +154,8 @@ QWidget* AddResourcesForm::BuildBlockPanel() {
         new LookupCombo(context_.DataMod.TablaDepart, {"DEP", 40, {{"DEP", 40}}, {}},
                         context_.WidgetTexts, context_.Exec, panel);
     wwDBLookupDepartProf->setObjectName("wwDBLookupDepartProf");
+    wwDBLookupDepartProf->setMinimumWidth(kDepartmentBoxCharacters *
+                                          wwDBLookupDepartProf->fontMetrics().averageCharWidth());
     form->addWidget(Label("LDepart", "Departamento:", panel), row, 0);
     form->addWidget(wwDBLookupDepartProf, row++, 1);
   } else {

@@ -74,6 +74,8 @@ TEST_P(AddResourcesTest, BlocksTakeTheFreeNumbersAndOkAppendsThemOnFreeSlots) {
   RunDialog([this](AddResourcesForm& dialog) {
     EXPECT_EQ(dialog.findChild<QLineEdit*>("EdAbrevEmpieza")->text(), GetParam().Start);
     EXPECT_EQ(dialog.findChild<QLineEdit*>("EdNombreEmpieza")->text(), GetParam().NameStart);
+    if (auto* department = dialog.findChild<LookupCombo*>("wwDBLookupDepartProf"))
+      department->SetText(QString::fromUtf8("Geografía e Historia"));  // the starts stay
     AddBlock(dialog, 3);
     AddBlock(dialog, 2);  // continues after the first block's rows
     if (GetParam().Kind == ResourceKind::Teacher) ExpectShownWhole(dialog, "add_teachers_block");
@@ -151,25 +153,51 @@ TEST_P(AddResourcesTest, OneOkHandsOutMoreThanAHundredSlotsNoneInUse) {
   for (int slot : freeSlots) EXPECT_EQ(table[slot].Id, slot);
 }
 
-TEST_P(AddResourcesTest, AtTheCapacityTheMergeWritesNothingAndSaysHowManyRowsItLeftOut) {
-  for (int k = Live().RecordCount(); k < kResourceCapacity; ++k)
-    AddRawRow(Live(), {{"ABREV", "T" + std::to_string(k)}, {"ID", std::to_string(k + 10)}});
-  host.Answers.push_back(MessageResult::Ok);
-  RunDialog([this](AddResourcesForm& dialog) {
-    EXPECT_EQ(Scratch().RecordCount(), kResourceCapacity);
-    AddBlock(dialog, 3);
-    ASSERT_TRUE(Scratch().Locate("ABREV", dbf::Value(Abbrev(1))));
-    Scratch().Edit();
-    Scratch().FieldByName("NOMBRE").SetString("Cambiado");
-    Scratch().Post();
-    dialog.BOKClick();
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  });
-  ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0].Text, "4 filas no caben y no se han guardado.");
-  EXPECT_EQ(Live().RecordCount(), kResourceCapacity);
-  ASSERT_TRUE(Live().Locate("ABREV", dbf::Value(Abbrev(1))));
-  EXPECT_EQ(Live().FieldByName("NOMBRE").AsString(), "");
+TEST_P(AddResourcesTest, TheMergeStopsForWantOfASlotOrAtTheCapacityAndSaysWhatItLeftOut) {
+  struct Case {
+    const char* Name;
+    int FreeSlots;        // left free in the model at OK; -1: as they are
+    bool FullTable;       // the live table holds the capacity of rows before the dialog
+    const char* NewName;  // typed over Start01's name in the dialog
+    const char* Said;
+    int Rows;             // live rows afterwards; 0: as before
+    const char* Start01;  // Start01's name afterwards
+  };
+  // In abbreviation order the edit of Start01 comes before the three new rows. The cases run
+  // one after the other on the same files.
+  const Case cases[] = {
+      {"two free slots", 2, false, "Cambiado", "1 filas no caben y no se han guardado.", 2,
+       "Cambiado"},
+      {"the capacity", -1, true, "Otro", "4 filas no caben y no se han guardado.", 0, "Cambiado"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.FullTable)
+      for (int k = Live().RecordCount(); k < kResourceCapacity; ++k)
+        AddRawRow(Live(), {{"ABREV", "T" + std::to_string(k)}, {"ID", std::to_string(k + 10)}});
+    const int rows = Live().RecordCount();
+    host.Messages.clear();
+    RunDialog([this, &c](AddResourcesForm& dialog) {
+      if (c.FullTable) EXPECT_EQ(Scratch().RecordCount(), kResourceCapacity);
+      AddBlock(dialog, 3);
+      ASSERT_TRUE(Scratch().Locate("ABREV", dbf::Value(Abbrev(1))));
+      Scratch().Edit();
+      Scratch().FieldByName("NOMBRE").SetString(c.NewName);
+      Scratch().Post();
+      ResourceTable& table = model.Resources(GetParam().Kind);
+      int free = 0;
+      for (int slot = 0; c.FreeSlots >= 0 && slot < kResourceCapacity; ++slot)
+        if (table[slot].Id == kNone && ++free > c.FreeSlots) table[slot].Id = slot;
+      dialog.BOKClick();
+      EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    });
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, c.Said);
+    EXPECT_EQ(Live().RecordCount(), rows + c.Rows);
+    EXPECT_FALSE(Live().Locate("ABREV", dbf::Value(Abbrev(5))));
+    ASSERT_TRUE(Live().Locate("ABREV", dbf::Value(Abbrev(1))));
+    EXPECT_EQ(Live().FieldByName("NOMBRE").AsString(), c.Start01);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, AddResourcesTest, ::testing::Values(kTeachers, kRooms),
