@@ -11,6 +11,7 @@
 
 #include "database/check_assignments.h"
 #include "database/error_table.h"
+#include "database/flag_scope.h"
 #include "database/model_slots.h"
 #include "database/row_ids.h"
 #include "database/slot_references.h"
@@ -52,21 +53,6 @@ bool SameName(std::string_view a, std::string_view b) {
            std::toupper(static_cast<unsigned char>(y));
   });
 }
-
-// The row hooks and change handlers stand aside while rows are put in with their own slots.
-class BulkWritingScope {
- public:
-  explicit BulkWritingScope(TDataMod& dataMod) : dataMod_(dataMod), was_(dataMod.BulkWriting) {
-    dataMod_.BulkWriting = true;
-  }
-  ~BulkWritingScope() { dataMod_.BulkWriting = was_; }
-  BulkWritingScope(const BulkWritingScope&) = delete;
-  BulkWritingScope& operator=(const BulkWritingScope&) = delete;
-
- private:
-  TDataMod& dataMod_;
-  bool was_;
-};
 
 // A connection number 0..999 written as a whole number, blanks around it allowed.
 std::optional<int> ConnectionNumberOf(std::string_view text) {
@@ -305,7 +291,8 @@ bool TMarcoDatos::InsertClipboardRows(int count) {
   const dbf::Value number = table.IsEmpty() ? dbf::Value{} : table.FieldByName("N").GetValue();
   dbf::Table& rows = clipboard_->Rows();
   {
-    BulkWritingScope bulk(dataMod_);
+    // The row hooks and change handlers stand aside while rows are put in with their own slots.
+    const FlagScope bulk(dataMod_.BulkWriting);
     rows.First();
     for (int slot : freeSlots) {
       table.Insert();

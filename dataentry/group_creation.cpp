@@ -3,6 +3,8 @@
 #include <optional>
 #include <set>
 
+#include "database/check_context.h"
+#include "database/flag_scope.h"
 #include "database/model_slots.h"
 #include "database/row_walk.h"
 #include "dataentry/own_cursor.h"
@@ -51,24 +53,6 @@ std::set<std::string> MissingSubjectNames(TDataMod& dataMod) {
   }
   return missing;
 }
-
-// Sets a flag for the scope.
-class BulkWritingScope {
- public:
-  explicit BulkWritingScope(TDataMod& dataMod) : dataMod_(dataMod) {
-    dataMod_.BulkWriting = true;
-    dataMod_.TablaGrup.DisableControls();
-  }
-  ~BulkWritingScope() {
-    dataMod_.TablaGrup.EnableControls();
-    dataMod_.BulkWriting = false;
-  }
-  BulkWritingScope(const BulkWritingScope&) = delete;
-  BulkWritingScope& operator=(const BulkWritingScope&) = delete;
-
- private:
-  TDataMod& dataMod_;
-};
 
 void OpenIfClosed(dbf::Table& table) {
   if (!table.Active()) table.Open();
@@ -161,7 +145,9 @@ bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots
       FreeSlots(model.SubjectNames, slots.SubjectNames) < static_cast<int>(missing.size()))
     return false;
 
-  BulkWritingScope bulk(dataMod);
+  // The row hooks stand aside while the rows are put in with their own slots.
+  const FlagScope bulk(dataMod.BulkWriting);
+  const ControlsHold hold(dataMod.TablaGrup);
   if (exists)
     DeleteLinesOf(dataMod, group.Abbrev);
   else
@@ -192,7 +178,8 @@ void DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& 
   const std::int64_t slot = id.IsNull() ? -1 : id.AsInteger();
   if (!abbrev.empty()) {
     if (IsReal(slot, kResourceCapacity)) slots.Groups[slot] = false;
-    BulkWritingScope bulk(dataMod);
+    const FlagScope bulk(dataMod.BulkWriting);
+    const ControlsHold hold(dataMod.TablaGrup);
     DeleteLinesOf(dataMod, abbrev);
   }
   if (!IsReal(slot, kResourceCapacity)) return;

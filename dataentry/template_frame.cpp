@@ -13,6 +13,7 @@
 
 #include "database/row_walk.h"
 #include "dataentry/colour_sample.h"
+#include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
 #include "dataentry/row_colour_edit.h"
 #include "dataentry/template_folders.h"
@@ -215,11 +216,7 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
                   box->setObjectName("wwDBLookupComboDlgNomAsg");
                   return box;
                 }});
-  // A typed double quote becomes the half sign of the hours and sessions.
-  DBGridAsigCurPl->OnKeyPress = [](QChar& character) {
-    if (character == QLatin1Char('"')) character = QChar(0x00BD);
-    return true;
-  };
+  DBGridAsigCurPl->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
   DBGridAsigCurPl->OnEnter = [this] { DBGridAsigCurPlEnter(); };
   column->addWidget(DBGridAsigCurPl, 1);
   Splitter2->addWidget(courses);
