@@ -62,10 +62,6 @@ QSpinBox* SpinBox(const char* name, int minimum, int maximum, int value, QWidget
 
 std::string Cp1252Text(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
-QString ShownText(const std::string& cp1252) {
-  return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
 bool IsTeachers(const ResourceDialogKind& kind) { return kind.Kind == ResourceKind::Teacher; }
 
 }  // namespace
@@ -250,7 +246,6 @@ TFormAnadirAulas::TFormAnadirAulas(const AddResourcesContext& context, QWidget* 
 }
 
 void TFormAnadirAulas::TranslateColumns() {
-  dbf::Table& scratch = context_.DataMod.TablaAulaTemp;
   SetColumnTitles(context_.DataMod.TablaAulaTemp, context_.Texts,
                   {{"ABREV", "SAbrev", "Abrev"},
                    {"NOMBRE", "SNombre", "Nombre"},

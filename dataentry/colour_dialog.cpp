@@ -93,11 +93,7 @@ TFormColor::TFormColor(const Messages& texts, ColourChooser chooser, QWidget* pa
 
   auto* sampleBox = new QGroupBox(QStringLiteral("Muestra"), this);
   sampleBox->setObjectName("GroupBoxMuestra");
-  auto* sampleLayout = new QHBoxLayout(sampleBox);
-  Sample.Styled = new ColourShape("ShapeMuestra", "LabelMuestra", sampleBox);
-  Sample.Solid = new ColourShape("ShapeMuestraSolido", "LabelMuestraSolido", sampleBox);
-  sampleLayout->addWidget(Sample.Styled);
-  sampleLayout->addWidget(Sample.Solid);
+  Sample = MakeColourSample(*sampleBox);
   layout->addWidget(sampleBox, 4, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;

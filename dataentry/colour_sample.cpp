@@ -1,5 +1,6 @@
 #include "dataentry/colour_sample.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -66,6 +67,15 @@ void ColourSample::Show(const RowColours& colours) {
 void ColourSample::ShowRow(dbf::Table& table) {
   if (!table.Active() || table.IsEmpty()) return;
   Show(ReadRowColours(table, {Styled->BrushColour(), Styled->BrushStyle(), Styled->TextColour()}));
+}
+
+ColourSample MakeColourSample(QWidget& container) {
+  auto* layout = new QHBoxLayout(&container);
+  ColourSample sample{new ColourShape("ShapeMuestra", "LabelMuestra", &container),
+                      new ColourShape("ShapeMuestraSolido", "LabelMuestraSolido", &container)};
+  layout->addWidget(sample.Styled);
+  layout->addWidget(sample.Solid);
+  return sample;
 }
 
 }  // namespace zuriplan

@@ -62,4 +62,8 @@ struct ColourSample {
   void ShowRow(dbf::Table& table);
 };
 
+// The sample of the colour dialog and the subject panel, "ShapeMuestra" beside
+// "ShapeMuestraSolido", laid out side by side in container.
+ColourSample MakeColourSample(QWidget& container);
+
 }  // namespace zuriplan

@@ -1,7 +1,6 @@
 #include "dataentry/subject_colour_panel.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -14,11 +13,7 @@ TFormColorNomAsg::TFormColorNomAsg(const ColourDialogServices& services,
   auto* layout = new QVBoxLayout(this);
   auto* samplePanel = new QWidget(this);
   samplePanel->setObjectName("PanelMuestra");
-  auto* sampleLayout = new QHBoxLayout(samplePanel);
-  Sample.Styled = new ColourShape("ShapeMuestra", "LabelMuestra", samplePanel);
-  Sample.Solid = new ColourShape("ShapeMuestraSolido", "LabelMuestraSolido", samplePanel);
-  sampleLayout->addWidget(Sample.Styled);
-  sampleLayout->addWidget(Sample.Solid);
+  Sample = MakeColourSample(*samplePanel);
   layout->addWidget(samplePanel);
   BColorAsig = new QPushButton(QStringLiteral("Color"), this);
   BColorAsig->setObjectName("BColorAsig");

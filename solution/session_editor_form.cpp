@@ -64,7 +64,8 @@ void TFormEditarSesion1::BuildSessionTab() {
   labAulaVar = labels.RoomText;
   labses = labels.Session;
   labdh = labels.DayHour;
-  const ReassignmentLookups lookups = MakeReassignmentLookups(TabSesion, dataMod, context_.WidgetTexts, context_.ExecDialog);
+  const ReassignmentLookups lookups =
+      MakeReassignmentLookups(TabSesion, "Profesor:", dataMod, context_.WidgetTexts, context_.ExecDialog);
   wwDBLookupComboDlgProfesLib = lookups.Teacher;
   wwDBLookupComboDlgGruposLib = lookups.Group;
   wwDBLookupComboDlgAulasLib = lookups.Room;
@@ -93,15 +94,7 @@ void TFormEditarSesion1::BuildSessionTab() {
 
   auto* top = new QHBoxLayout;
   top->addLayout(labels.Layout, 1);
-  auto* reassign = new QGridLayout;
-  reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label7", "Reasignar a:"), 0, 0, 1, 2);
-  const std::pair<const char*, const char*> captions[] = {{"Label8", "Profesor:"}, {"Label9", "Grupo:"},
-                                                          {"Label10", "Aula:"}};
-  LookupCombo* boxes[] = {lookups.Teacher, lookups.Group, lookups.Room};
-  for (int i = 0; i < 3; ++i) {
-    reassign->addWidget(NamedComponent<QLabel>(TabSesion, captions[i].first, captions[i].second), i + 1, 0);
-    reassign->addWidget(boxes[i], i + 1, 1);
-  }
+  QGridLayout* reassign = lookups.Layout;
   reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label11", QString::fromUtf8("Sesión:")), 4, 0);
   reassign->addWidget(labSesion, 4, 1);
   reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label12", "Tipo:"), 5, 0);

@@ -92,7 +92,7 @@ void TFormInfoSesion::BuildSessionTab() {
   labels.Layout->addWidget(NamedComponent<QLabel>(TabSesion, "Label6", "Conex. flex:"), 7, 0);
   labels.Layout->addWidget(labConexFlex, 7, 1);
   const ReassignmentLookups lookups =
-      MakeReassignmentLookups(TabSesion, context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
+      MakeReassignmentLookups(TabSesion, "Prof:", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
   wwDBLookupComboDlgProfesLib = lookups.Teacher;
   wwDBLookupComboDlgGruposLib = lookups.Group;
   wwDBLookupComboDlgAulasLib = lookups.Room;
@@ -118,21 +118,12 @@ void TFormInfoSesion::BuildSessionTab() {
   BQuitar = button("BQuitar", "&Quitar", "Quitar/Cortar sesión actual", &TFormInfoSesion::BQuitarClick);
   BPoner = button("BPoner", "&Poner", "Poner/Pegar sesión actual", &TFormInfoSesion::BPonerClick);
 
-  auto* reassign = new QGridLayout;
-  reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label7", "Reasignar a:"), 0, 0, 1, 2);
-  const std::pair<const char*, const char*> captions[] = {{"Label8", "Prof:"}, {"Label9", "Grupo:"},
-                                                          {"Label10", "Aula:"}};
-  LookupCombo* boxes[] = {lookups.Teacher, lookups.Group, lookups.Room};
-  for (int i = 0; i < 3; ++i) {
-    reassign->addWidget(NamedComponent<QLabel>(TabSesion, captions[i].first, captions[i].second), i + 1, 0);
-    reassign->addWidget(boxes[i], i + 1, 1);
-  }
   auto* buttons = new QGridLayout;
   QPushButton* order[] = {BCopiar, BQuitar, BPoner, BLimpiar, BBuscaSesion, BDisgregar};
   for (int i = 0; i < 6; ++i) buttons->addWidget(order[i], i / 3, i % 3);
   auto* layout = new QVBoxLayout(TabSesion);
   layout->addLayout(labels.Layout);
-  layout->addLayout(reassign);
+  layout->addLayout(lookups.Layout);
   layout->addWidget(
       NamedComponent<QLabel>(TabSesion, "Label11", QString::fromUtf8("Distribución de las sesiones")));
   layout->addWidget(DGConex);

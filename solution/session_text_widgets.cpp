@@ -72,11 +72,21 @@ SessionLabels MakeSessionLabels(QWidget* parent) {
   return labels;
 }
 
-ReassignmentLookups MakeReassignmentLookups(QWidget* parent, TDataMod& dataMod, const DialogTexts& texts,
-                                            const ExecDialogFunction& exec) {
-  return {Box(parent, "wwDBLookupComboDlgProfesLib", dataMod.TablaProfList, {}, texts, exec),
-          Box(parent, "wwDBLookupComboDlgGruposLib", dataMod.TablaGrupList, GroupSettings(), texts, exec),
-          Box(parent, "wwDBLookupComboDlgAulasLib", dataMod.TablaAulaList, {}, texts, exec)};
+ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption, TDataMod& dataMod,
+                                            const DialogTexts& texts, const ExecDialogFunction& exec) {
+  ReassignmentLookups lookups{
+      Box(parent, "wwDBLookupComboDlgProfesLib", dataMod.TablaProfList, {}, texts, exec),
+      Box(parent, "wwDBLookupComboDlgGruposLib", dataMod.TablaGrupList, GroupSettings(), texts, exec),
+      Box(parent, "wwDBLookupComboDlgAulasLib", dataMod.TablaAulaList, {}, texts, exec), new QGridLayout};
+  lookups.Layout->addWidget(Caption(parent, "Label7", "Reasignar a:"), 0, 0, 1, 2);
+  const std::pair<const char*, const char*> captions[] = {{"Label8", teacherCaption}, {"Label9", "Grupo:"},
+                                                          {"Label10", "Aula:"}};
+  LookupCombo* boxes[] = {lookups.Teacher, lookups.Group, lookups.Room};
+  for (int i = 0; i < 3; ++i) {
+    lookups.Layout->addWidget(Caption(parent, captions[i].first, captions[i].second), i + 1, 0);
+    lookups.Layout->addWidget(boxes[i], i + 1, 1);
+  }
+  return lookups;
 }
 
 CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod, const DialogTexts& texts,

@@ -28,12 +28,14 @@ struct SessionLabels {
 };
 SessionLabels MakeSessionLabels(QWidget* parent);
 
-// The teacher, group and room look-ups under "Reasignar a:" (wwDBLookupComboDlg...Lib).
+// The teacher, group and room look-ups (wwDBLookupComboDlg...Lib) under "Reasignar a:", with their
+// captions in Layout, the teacher's being teacherCaption.
 struct ReassignmentLookups {
   LookupCombo *Teacher, *Group, *Room;
+  QGridLayout* Layout;
 };
-ReassignmentLookups MakeReassignmentLookups(QWidget* parent, TDataMod& dataMod, const DialogTexts& texts,
-                                            const ExecDialogFunction& exec);
+ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption, TDataMod& dataMod,
+                                            const DialogTexts& texts, const ExecDialogFunction& exec);
 
 // The five text boxes (prefix1 .. prefix5) over the phrases and the three owner look-ups under
 // "Poner estos textos en:".

@@ -380,7 +380,7 @@ const std::vector<FormMaker>& CatalogForms() {
         return std::make_unique<TMarcoPlanti>(TemplateWindowContext{
             program.Model(), CatalogDataModule(program), program.LanguageHost(),
             program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; },
-            program.LanguageSettings(), [](const std::string&) { return std::nullopt; }});
+            program.LanguageSettings(), [](const std::string&) { return std::nullopt; }, {}});
       },
       [](CatalogProgram& program) { return MakeCatalogDataFrame(program); },
   };

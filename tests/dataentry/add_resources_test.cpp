@@ -178,7 +178,9 @@ TEST_P(AddResourcesTest, TheMergeStopsForWantOfASlotOrAtTheCapacityAndSaysWhatIt
     const int rows = Live().RecordCount();
     host.Messages.clear();
     RunDialog([this, &c](AddResourcesForm& dialog) {
-      if (c.FullTable) EXPECT_EQ(Scratch().RecordCount(), kResourceCapacity);
+      if (c.FullTable) {
+        EXPECT_EQ(Scratch().RecordCount(), kResourceCapacity);
+      }
       AddBlock(dialog, 3);
       ASSERT_TRUE(Scratch().Locate("ABREV", dbf::Value(Abbrev(1))));
       Scratch().Edit();

@@ -53,8 +53,9 @@ TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindin
     auto* widget = frame.findChild<QWidget*>(name);
     EXPECT_EQ(widget->font().family(), QStringLiteral("Courier New"));
     EXPECT_EQ(widget->font().pointSize(), 13);
-    if (auto* grid = qobject_cast<DataGrid*>(widget))
+    if (auto* grid = qobject_cast<DataGrid*>(widget)) {
       EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 13);
+    }
   }
 }
 

@@ -35,7 +35,7 @@ class TemplateWindowTest : public TemplateTest {
   TMarcoPlanti& OpenWindow() {
     window_ = std::make_unique<TMarcoPlanti>(TemplateWindowContext{
         model, dataMod, host, messages, texts, [this](QDialog& dialog) { return exec(dialog); },
-        settings, [this](const std::string&) { return answer; }});
+        settings, [this](const std::string&) { return answer; }, {}});
     return *window_;
   }
 

@@ -20,6 +20,7 @@
 #include "tests/printing/list_reports_fixture.h"
 #include "platform/text/ascii_case.h"
 #include "tests/support/command_output.h"
+#include "tests/support/quiet_transfer.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -169,24 +170,6 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
     EXPECT_EQ(c.Table.Position(), c.KeepsRow ? 2 : 1) << c.Table.TableName();  // the walk failed on row 2
   }
 }
-
-// The work tables of the solved sample school, filled as the data-entry frame fills them.
-class QuietTransfer : public TransferChecks, public TransferFrame {
- public:
-  void CheckSubjectNames() override {}
-  void CheckResources(ResourceKind) override {}
-  void CheckTeacherAssignments() override {}
-  void AddMissingTeacherAssignments() override {}
-  dbf::Table* CurrentTable() override { return nullptr; }
-  void SetCurrentTable(dbf::Table&) override {}
-  std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override { return {}; }
-  void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion>) override {}
-  void BindAssignmentLookups() override {}
-  void ShowConnectionGrid(bool) override {}
-  std::string CommentMemoText() override { return {}; }
-  void AdjustPanels() override {}
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override { return {}; }
-};
 
 // Renders the first page of the PDF into the screenshots for a person to look at.
 void RenderFirstPage(const fs::path& pdf, const std::string& name) {

@@ -23,7 +23,7 @@ class SessionEditorFormTest : public SolutionFrameTest {
  protected:
   void SetUp() override {
     SolutionFrameTest::SetUp();
-    QuietTransfer quiet(*form);
+    FramesTransfer quiet(*form);
     TableTransfer transfer(form->Model(), *dataMod, host, form->Texts(), quiet, quiet);
     transfer.StoreSubjectNames();
     transfer.StoreAssignments();
@@ -219,7 +219,9 @@ TEST_F(SessionEditorFormTest, AConnectionShowsItsLinesAndARowPicksItsSession) {
     ExpectShownWhole(edit, "FormEditarSesion1_Conexion");
     // Another row: its line's first session is found and held.
     ASSERT_TRUE(rows.First());
-    if (rows.FieldByName("ASIG").AsString() == Subject(connected)) ASSERT_TRUE(rows.Next());
+    if (rows.FieldByName("ASIG").AsString() == Subject(connected)) {
+      ASSERT_TRUE(rows.Next());
+    }
     const std::string subject = rows.FieldByName("ASIG").AsString();
     ASSERT_GE(edit.SessionIndex, 0);
     EXPECT_EQ(Subject(edit.SessionIndex), subject);

@@ -16,8 +16,6 @@
 
 #include "database/data_module.h"
 #include "database/table_transfer.h"
-#include "database/transfer_checks.h"
-#include "database/transfer_frame.h"
 #include "generation/headless_school.h"
 #include "model/colours.h"
 #include "platform/text/cp1252.h"
@@ -28,6 +26,7 @@
 #include "shell/main_form.h"
 #include "shell/program_services.h"
 #include "solution/hold_session.h"
+#include "tests/support/quiet_transfer.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -47,21 +46,9 @@ class RecordingPanel : public SessionInfoPanel {
 };
 
 // The work tables are written while the frames are open: they close and reopen their cursors.
-class QuietTransfer : public TransferChecks, public TransferFrame {
+class FramesTransfer : public QuietTransfer {
  public:
-  explicit QuietTransfer(TMainForm& form) : form_(form) {}
-  void CheckSubjectNames() override {}
-  void CheckResources(ResourceKind) override {}
-  void CheckTeacherAssignments() override {}
-  void AddMissingTeacherAssignments() override {}
-  dbf::Table* CurrentTable() override { return nullptr; }
-  void SetCurrentTable(dbf::Table&) override {}
-  std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override { return {}; }
-  void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion>) override {}
-  void BindAssignmentLookups() override {}
-  void ShowConnectionGrid(bool) override {}
-  std::string CommentMemoText() override { return {}; }
-  void AdjustPanels() override {}
+  explicit FramesTransfer(TMainForm& form) : form_(form) {}
   std::vector<SolutionFrameCommands*> OpenSolutionFrames() override {
     std::vector<SolutionFrameCommands*> frames;
     for (int slot = 0; slot < TMainForm::kSolutionSlots; ++slot)
@@ -105,7 +92,7 @@ class SolutionFrameTest : public ::testing::Test {
     host.FileChoices.push_back(copy.string());
     form->FileOpen();
     ASSERT_TRUE(form->SlotInUse(0));
-    QuietTransfer quiet(*form);
+    FramesTransfer quiet(*form);
     TableTransfer transfer(form->Model(), *dataMod, host, form->Texts(), quiet, quiet);
     transfer.StoreTeachers();
     transfer.StoreGroups();
