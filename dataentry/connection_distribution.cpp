@@ -21,6 +21,18 @@ int MarkAt(const Connection& connection, int column) {
 
 }  // namespace
 
+DistributionCell LineDistributionCell(const TimetableModel& model, int32_t line) {
+  DistributionCell cell;
+  if (!IsReal(line, static_cast<int64_t>(model.Assignments.size()))) return cell;
+  const int32_t subject = model.Assignments[line].Subject;
+  if (!IsReal(subject, static_cast<int64_t>(model.SubjectNames.size()))) return cell;
+  const SubjectName& name = model.SubjectNames[subject];
+  cell.Fill = name.BackgroundColour;
+  cell.TextColour = name.FontColour;
+  cell.Text = std::string(FieldText(name.Abbrev).substr(0, 2));
+  return cell;
+}
+
 DistributionCell DistributionCellAt(const TimetableModel& model, int k, int row, int column) {
   const Connection* connection = GridOf(model, k);
   DistributionCell cell;
@@ -38,15 +50,8 @@ DistributionCell DistributionCellAt(const TimetableModel& model, int k, int row,
       column >= connection->Columns)
     return cell;
   const ConnectionGridCell& unit = GridCell(*connection, row - 1, column);
+  if (HoldsLine(unit)) cell = LineDistributionCell(model, unit.Assignment);
   cell.Widened = unit.UnitIndex < unit.BlockUnits - 1;
-  if (!HoldsLine(unit) || !IsReal(unit.Assignment, static_cast<int64_t>(model.Assignments.size())))
-    return cell;
-  const int32_t subject = model.Assignments[unit.Assignment].Subject;
-  if (!IsReal(subject, static_cast<int64_t>(model.SubjectNames.size()))) return cell;
-  const SubjectName& name = model.SubjectNames[subject];
-  cell.Fill = name.BackgroundColour;
-  cell.TextColour = name.FontColour;
-  cell.Text = std::string(FieldText(name.Abbrev).substr(0, 2));
   return cell;
 }
 

@@ -1,4 +1,5 @@
-// What the connection panel's distribution grid DGConex shows of a connection's grid: a block
+// What a distribution grid DGConex (the connection panel's, the session editor's and the session
+// information panel's) shows of a connection's grid: a block
 // strip over one row per member row, a column per used unit of the week. Row 0 is the strip; row
 // r >= 1 is the grid's row r - 1. A widened cell is drawn over the line to its right, so that one
 // ring (in the strip) or one multi-unit session (in a row) reads as one bar.
@@ -20,6 +21,10 @@ struct DistributionCell {
   bool Widened = false;
   bool operator==(const DistributionCell&) const = default;
 };
+
+// The cell of assignment line `line`: its subject's colours and the first 2 characters of its
+// abbreviation; white and empty for a line without subject name.
+DistributionCell LineDistributionCell(const TimetableModel& model, int32_t line);
 
 // Connection k's cell of DGConex (k 1..999 with a grid; any other k, or a cell outside the grid,
 // shows grey in the strip and white below).

@@ -13,12 +13,11 @@
 #include "database/error_table.h"
 #include "database/transfer_fields.h"
 #include "dataentry/connection_distribution.h"
+#include "dataentry/distribution_cell_painter.h"
 #include "model/connection_grid.h"
 #include "model/connections.h"
 #include "model/flexible_arrangement.h"
 #include "model/messages.h"
-#include "platform/text/cp1252.h"
-#include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
 
@@ -55,12 +54,7 @@ void TDistributionGrid::paintEvent(QPaintEvent*) {
   for (int row = 0; row < rows_; ++row) {
     for (int column = 0; column < columns_; ++column) {
       const DistributionCell cell = DistributionCellAt(model_, *k, row, column);
-      const QRect area = CellRect(row, column, cell.Widened);
-      painter.fillRect(area, WindowsColour(static_cast<uint32_t>(cell.Fill)));
-      if (cell.Text.empty()) continue;
-      painter.setPen(WindowsColour(static_cast<uint32_t>(cell.TextColour)));
-      painter.drawText(area.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       QString::fromStdString(Cp1252ToUtf8(cell.Text)));
+      PaintDistributionCell(painter, CellRect(row, column, cell.Widened), cell, true);
     }
   }
 }

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/text/cp1252.h"
-#include "platform/ui/windows_colour.h"
+#include "dataentry/distribution_cell_painter.h"
 
 namespace zuriplan {
 namespace {
@@ -38,14 +37,9 @@ void DistributionGrid::paintEvent(QPaintEvent*) {
   for (int row = 0; row < d.Rows; ++row)
     for (int column = 0; column < d.Columns; ++column) {
       const DistributionCell& cell = d.At(row, column);
-      QRect area(column * (cellWidth_ + kLine), RowTop(row), cellWidth_ + (cell.Widened ? kLine : 0),
-                 RowHeight(row));
-      painter.fillRect(area, WindowsColour(static_cast<uint32_t>(cell.Background)));
-      if (showSubjects_ && !cell.Subject.empty()) {
-        painter.setPen(WindowsColour(static_cast<uint32_t>(cell.TextColour)));
-        painter.drawText(area.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QString::fromStdString(Cp1252ToUtf8(cell.Subject)));
-      }
+      const QRect area(column * (cellWidth_ + kLine), RowTop(row),
+                       cellWidth_ + (cell.Widened ? kLine : 0), RowHeight(row));
+      PaintDistributionCell(painter, area, cell, showSubjects_);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/connection_grid_cells.h"
 #include "model/half_hours.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
@@ -9,19 +10,8 @@
 namespace zuriplan {
 namespace {
 
-const SubjectName* SubjectOfLine(const TimetableModel& model, int32_t line) {
-  const Assignment* a = IsReal(line, kAssignmentCapacity) ? model.AssignmentAt(line) : nullptr;
-  if (a == nullptr || !IsReal(a->Subject, static_cast<int64_t>(model.SubjectNames.size()))) return nullptr;
-  return &model.SubjectNames[a->Subject];
-}
-
 DistributionCell LineCell(const TimetableModel& model, int32_t line, bool widened) {
-  DistributionCell cell;
-  if (const SubjectName* subject = SubjectOfLine(model, line)) {
-    cell.Background = subject->BackgroundColour;
-    cell.TextColour = subject->FontColour;
-    cell.Subject = std::string(FieldText(subject->Abbrev).substr(0, 2));
-  }
+  DistributionCell cell = LineDistributionCell(model, line);
   cell.Widened = widened;
   return cell;
 }
@@ -39,28 +29,7 @@ std::vector<int> SessionsOfLine(const TimetableModel& model, int32_t line) {
 // The columns drawn of a connection: 1 + the highest column any row gives a line.
 int UsedColumns(const TimetableModel& model, int32_t k) {
   const Connection& connection = model.Connections[k];
-  int used = 0;
-  for (int row = 0; row < connection.Rows; ++row)
-    for (int column = 0; column < connection.Columns; ++column) {
-      const ConnectionGridCell* cell = model.ConnectionCellAt(k, row, column);
-      if (cell != nullptr && IsReal(cell->Assignment, kAssignmentCapacity)) used = std::max(used, column + 1);
-    }
-  return used;
-}
-
-DistributionCell StripCell(const TimetableModel& model, int32_t k, int column) {
-  const Connection& connection = model.Connections[k];
-  const ConnectionGridCell* mark = model.ConnectionCellAt(k, connection.Rows, column);
-  DistributionCell cell;
-  if (mark == nullptr || mark->Length == 0) {
-    cell.Background = kDistributionGrey;
-    return cell;
-  }
-  cell.Background = mark->Length % 2 != 0 ? kDistributionWhite : kDistributionBlack;
-  const ConnectionGridCell* next =
-      column + 1 < connection.Columns ? model.ConnectionCellAt(k, connection.Rows, column + 1) : nullptr;
-  cell.Widened = next != nullptr && next->Length == mark->Length;
-  return cell;
+  return connection.Grid.empty() ? 0 : LastUsedColumn(connection) + 1;
 }
 
 }  // namespace
@@ -123,18 +92,8 @@ SessionDistribution BuildDistribution(const TimetableModel& model, int s, int32_
   d.Rows = connection.Rows + 1;
   d.Columns = UsedColumns(model, shownConnection);
   for (int row = 0; row < d.Rows; ++row)
-    for (int column = 0; column < d.Columns; ++column) {
-      if (row == 0) {
-        d.Cells.push_back(StripCell(model, shownConnection, column));
-        continue;
-      }
-      const ConnectionGridCell* cell = model.ConnectionCellAt(shownConnection, row - 1, column);
-      if (cell == nullptr || SubjectOfLine(model, cell->Assignment) == nullptr) {
-        d.Cells.emplace_back();
-        continue;
-      }
-      d.Cells.push_back(LineCell(model, cell->Assignment, cell->UnitIndex < cell->BlockUnits - 1));
-    }
+    for (int column = 0; column < d.Columns; ++column)
+      d.Cells.push_back(DistributionCellAt(model, shownConnection, row, column));
   return d;
 }
 
@@ -147,7 +106,7 @@ int DistributionCellSession(const TimetableModel& model, int s, int32_t shownCon
   }
   if (row < 1 || column >= UsedColumns(model, shownConnection)) return -1;
   const ConnectionGridCell* cell = model.ConnectionCellAt(shownConnection, row - 1, column);
-  if (cell == nullptr || SubjectOfLine(model, cell->Assignment) == nullptr) return -1;
+  if (cell == nullptr || !HoldsLine(*cell)) return -1;
   return IsReal(cell->BuiltSession, SessionsInUse(model)) ? cell->BuiltSession : -1;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/connection_distribution.h"
 #include "model/timetable_model.h"
 
 namespace zuriplan {
@@ -19,18 +20,6 @@ void SyncConnectionGrid(TimetableModel& model, int k, bool flexible);
 // The connection whose grid a session's distribution shows: its flexible connection, else its
 // connection, else kNone.
 int32_t ShownConnectionOf(const TimetableModel& model, int s);
-
-// Windows colours (0x00BBGGRR) of the strip.
-inline constexpr int32_t kDistributionWhite = 0xFFFFFF;
-inline constexpr int32_t kDistributionGrey = 0x808080;
-inline constexpr int32_t kDistributionBlack = 0x000000;
-
-struct DistributionCell {
-  int32_t Background = kDistributionWhite;
-  int32_t TextColour = kDistributionBlack;
-  bool Widened = false;  // the unit goes on in the right neighbour: drawn over the grid line
-  std::string Subject;   // the first 2 bytes of the line's subject abbreviation (Windows-1252)
-};
 
 struct SessionDistribution {
   int32_t Connection = kNone;  // ShownConnection; kNone draws the line's own units

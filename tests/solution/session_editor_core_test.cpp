@@ -6,6 +6,7 @@
 
 #include "database/work_table_schema.h"
 #include "model/cell_texts.h"
+#include "model/connection_grid_cells.h"
 #include "model/placement.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
@@ -257,17 +258,22 @@ TEST_F(SessionEditorCoreTest, TheDistributionOfAConnectionAndOfALine) {
   const SessionDistribution d = BuildDistribution(model, first, kConnection);
   ASSERT_EQ(d.Rows, 4);
   ASSERT_EQ(d.Columns, 4);
-  EXPECT_EQ(d.At(0, 0).Background, kDistributionWhite) << "mark 1 is odd";
+  EXPECT_EQ(d.At(0, 0).Fill, 0xFFFFFF) << "mark 1 is odd";
   EXPECT_TRUE(d.At(0, 0).Widened);
   EXPECT_FALSE(d.At(0, 1).Widened);
-  EXPECT_EQ(d.At(0, 2).Background, kDistributionBlack);
+  EXPECT_EQ(d.At(0, 2).Fill, 0x000000);
   EXPECT_FALSE(d.At(0, 3).Widened) << "the grid's last column is not widened";
-  EXPECT_EQ(d.At(2, 0).Background, model.SubjectNames[2].BackgroundColour);
-  EXPECT_EQ(d.At(2, 0).Subject, "S2");
+  EXPECT_EQ(d.At(2, 0).Fill, model.SubjectNames[2].BackgroundColour);
+  EXPECT_EQ(d.At(2, 0).Text, "S2");
   EXPECT_TRUE(d.At(2, 0).Widened);
   EXPECT_FALSE(d.At(2, 1).Widened);
   EXPECT_EQ(DistributionCellSession(model, first, kConnection, 2, 3), first + 10);
   EXPECT_EQ(DistributionCellSession(model, first, kConnection, 0, 3), -1);
+  // A column without a block mark holds the grids' unset length: grey, and no ring goes on.
+  model.ConnectionCellAt(kConnection, 3, 3)->Length = kUnsetLength;
+  const SessionDistribution unmarked = BuildDistribution(model, first, kConnection);
+  EXPECT_EQ(unmarked.At(0, 3).Fill, kStripGrey);
+  EXPECT_FALSE(unmarked.At(0, 2).Widened);
 
   SetFieldText(model.Assignments[5].Hours, "4");
   const int line = Ring(5, 3);
