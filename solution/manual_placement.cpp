@@ -172,6 +172,7 @@ int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChang
   }
   if (placingText) {
     PlaceHeldText(model, cell, changes);
+    model.Flags.SolutionModified = 1;  // cell texts are saved with the solution
     return result;
   }
   const int working = held.WorkingSession;
@@ -204,6 +205,7 @@ void RemoveAtCell(EditingContext& context, const EntityCell& at, ManualChangeUnd
   if (t < 0) return;
   if (undo != nullptr) undo->KeepCellText(t);
   ClearCellText(model.CellTexts[t]);
+  model.Flags.SolutionModified = 1;
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "tests/solution/editing_fixture.h"
+#include "model/cell_texts.h"
 #include "model/effective_resources.h"
 #include "solution/editing_commands.h"
 #include "tests/solution/solution_frame_fixture.h"
@@ -168,6 +169,52 @@ TEST_F(SolutionFrameEditingTest, DraggingTheSecondHourMovesTheWholeRingAndASameC
   EXPECT_LT(TeacherCell(teacher, 0, 2), 0);
   ExpectGridsMatchSessions(model, true);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the drag cursor is gone";
+}
+
+// Cell texts are saved with the solution: cutting, pasting or dropping one asks to be saved.
+TEST_F(SolutionFrameEditingTest, MovingACellTextByHandMarksTheSolutionChanged) {
+  TimetableModel& model = Model();
+  TMarcoSoluc& frame = Shown();
+  DrawGrid& grid = *frame.DrawGridProf;
+  const int teacher = frame.ShownEntity();
+  std::vector<int> free;
+  for (int hour = 1; hour <= model.Parameters.HoursPerDay; ++hour)
+    if (TeacherCell(teacher, 0, hour) < 0) free.push_back(hour);
+  ASSERT_GE(free.size(), 2u);
+  const int t = AllocCellText(model);
+  ASSERT_GE(t, 0);
+  CellText& text = model.CellTexts[t];
+  text.CellPosition = static_cast<int16_t>(2 * (free[0] - 1));
+  text.OwnerTeacher = model.Teachers[teacher].Id;
+  SetFieldText(text.Lines[0], "Guardia");
+  const auto textAt = [&](int hour) {
+    return FindCellTextAt(model, 0, 2 * (hour - 1), ResourceKind::Teacher, teacher) >= 0;
+  };
+  const auto key = [&](int hour, Qt::Key k) {
+    grid.SetCurrent({1, hour});
+    grid.window()->activateWindow();
+    grid.setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, k, Qt::ControlModifier);
+  };
+  reports.Result = kReportPlace;
+  struct Step {
+    const char* Name;
+    std::function<void()> Gesture;
+    int Hour;  // where the text stands afterwards
+  } const steps[] = {
+      {"cut", [&] { key(free[0], Qt::Key_X); }, -1},
+      {"paste", [&] { key(free[1], Qt::Key_V); }, free[1]},
+      {"drop", [&] { Drag(grid, {1, free[1]}, {1, free[0]}); }, free[0]},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.Name);
+    model.Flags.SolutionModified = 0;
+    step.Gesture();
+    for (const int hour : {free[0], free[1]}) EXPECT_EQ(textAt(hour), hour == step.Hour) << hour;
+    EXPECT_EQ(model.Flags.SolutionModified, 1);
+  }
 }
 
 TEST_F(SolutionFrameEditingTest, ADoubleClickOpensTheEditorAndStartsNoDrag) {
