@@ -202,6 +202,7 @@ void TMarcoSoluc::FormActivate() {
   if (model.Flags.AutoReorganize != 0 && model.Flags.SessionsCurrent == 0)
     context_.Window.RegenerateSolution();
   context_.Window.MakeCurrentSolutionFrame(slot_);
+  context_.Window.EnablePlacementCommands(true);
   context_.Window.HideDataFrameFindWindow();
   dragState_ = 0;
   PageControlChange();

@@ -1,4 +1,7 @@
 // Solution frames inside the main window on the solved sample school.
+#include <QAction>
+#include <QMenu>
+
 #include "tests/solution/solution_frame_fixture.h"
 
 namespace zuriplan::testing {
@@ -100,6 +103,24 @@ TEST_F(SolutionFrameTest, ActivationRegeneratesWhenDueAndDataErrorsLeadToTheData
   floating.PageControlEnter();
   EXPECT_EQ(form->MarcoSoluc(), &floating);
   EXPECT_EQ(form->Model().Flags.SessionsCurrent, 1) << "regenerated first";
+}
+
+// The data-entry frame turns the placement commands off while its data cannot be placed; the
+// solution frame taking the focus turns them on again.
+TEST_F(SolutionFrameTest, TakingTheFocusEnablesThePlacementCommands) {
+  TMarcoSoluc& docked = Frame(0);
+  Show(docked, docked.TabProfe);
+  form->activateWindow();
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  QApplication::processEvents();
+  form->EnablePlacementCommands(false);
+  docked.DrawGridProf->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), docked.DrawGridProf);
+  for (const char* name : {"MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic", "MMoverMarcadas",
+                           "MMoverEditada", "MReorganizarSistema", "MPonerActual"})
+    EXPECT_TRUE(form->findChild<QAction*>(name)->isEnabled()) << name;
+  EXPECT_TRUE(form->findChild<QMenu*>("MMover")->menuAction()->isEnabled());
 }
 
 TEST_F(SolutionFrameTest, StatisticsDescribeTheActiveFloatingFrameElseSlotZero) {
