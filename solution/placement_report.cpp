@@ -8,6 +8,7 @@
 #include "model/day_spread.h"
 #include "model/effective_resources.h"
 #include "model/restriction_code.h"
+#include "model/rings.h"
 #include "model/ring_walk.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
@@ -335,8 +336,11 @@ void BuildDisplacedList(TimetableModel& model, int& currentCombination) {
     const CombinationMove& move = log.Moves[i];
     const Session* s = model.SessionAt(move.Session);
     if (s == nullptr || move.Session >= SessionsInUse(model) || move.Destination != -1) continue;
+    // A ring is logged out under its lowest member and back under the member moved, which for a
+    // ring dragged by another member is another session: the ring is what comes back.
     bool movedLater = false;
-    for (int j = i + 1; j < moves && !movedLater; ++j) movedLater = log.Moves[j].Session == move.Session;
+    for (int j = i + 1; j < moves && !movedLater; ++j)
+      movedLater = SameRing(model, log.Moves[j].Session, move.Session) == 1;
     if (!movedLater) displaced.Lines[filled++] = s->Assignment;
   }
   currentCombination = kScratchCombinationRow;

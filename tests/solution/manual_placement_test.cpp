@@ -302,6 +302,22 @@ TEST_F(ManualPlacementTest, DraggingTheSecondHourMovesTheWholeRing) {
   EXPECT_TRUE(ModelSnapshot(model) == before) << "a drop on the same cell";
 }
 
+// A connection ring of lines 2 and 3 dragged in the group timetable of its second member: the
+// ring goes out under its lowest member and back under the one dragged, and displaces nothing.
+TEST_F(ManualPlacementTest, ARingDraggedByItsSecondMemberDisplacesNothingOfItsOwn) {
+  const int first = AddSession(2, 2, 2, 2);
+  const int second = AddSession(3, 3, 3, 3);
+  Link(first, 2);
+  ASSERT_EQ(PlaceRing(model, first, Cell(0, 1)), 0);
+  source = Picked(GroupAt(3, 0, 1));
+  ASSERT_EQ(source.Session, second);
+  ASSERT_EQ(DropHeldItem(context, ResourceKind::Group, source, GroupAt(3, 1, 2)), kReportPlace);
+  ASSERT_EQ(model.Sessions[first].StartCell, Cell(1, 2));
+  int current = 0;
+  BuildDisplacedList(model, current);
+  EXPECT_EQ(model.Displaced.Lines[0], -1) << "the ring's own line is not displaced";
+}
+
 TEST_F(ManualPlacementTest, ARefusedDropOfATextHoldsItAtItsCell) {
   Text(5, Cell(0, 1), 1, kNone, kNone, "Guardia");
   model.Sessions[PlacedRing(1, Cell(0, 2))].Flags = kFixedFlag;
