@@ -1,9 +1,11 @@
 #include "solution/swap_entries.h"
 
 #include <algorithm>
+#include <new>
 
 #include "model/ring_walk.h"
 #include "generation/search.h"
+#include "model/messages.h"
 #include "model/rings.h"
 #include "solution/placement_check.h"
 
@@ -34,11 +36,31 @@ bool ClearWayFor(EditingContext& context, RingChange& change, const SwapEntry& e
 
 }  // namespace
 
+SwapEntry* RecordedRing(const TimetableModel& model, std::vector<SwapEntry>& entries, int s) {
+  for (SwapEntry& entry : entries)
+    if (SameRing(model, entry.Session, s) == 1) return &entry;
+  return nullptr;
+}
+
 bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, int s) {
-  for (const SwapEntry& entry : entries)
-    if (SameRing(model, entry.Session, s) == 1) return false;
+  if (RecordedRing(model, entries, s) != nullptr) return false;
   const Session& session = model.Sessions[s];
   entries.push_back({s, session.StartCell, RingCell(model, s)});
+  return true;
+}
+
+bool AllocateSwapRecords(EditingContext& context, std::vector<SwapEntry> (&records)[2]) {
+  constexpr std::size_t kSessions = kSessionCapacity;
+  for (int which = 0; which < 2; ++which) {
+    try {
+      records[which].reserve(which == 0 ? 2 * kSessions : kSessions);
+    } catch (const std::bad_alloc&) {
+      records[0] = {};
+      records[1] = {};
+      ShowOutOfMemory(context.UserHost, context.Texts, which == 0 ? "EN INTERCAMBIA 1" : "EN INTERCAMBIA 2");
+      return false;
+    }
+  }
   return true;
 }
 

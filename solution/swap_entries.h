@@ -15,8 +15,17 @@ struct SwapEntry {
   int Target = -1; // the ring cell it goes to; -1 leaves it unplaced
 };
 
+// The entry recording s's ring, null when none does.
+SwapEntry* RecordedRing(const TimetableModel& model, std::vector<SwapEntry>& entries, int s);
+
 // Appends s unless a member of its ring is recorded already; true when appended.
 bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, int s);
+
+// The record arrays of a swap's two bands or sides, each with room for the whole session table so
+// that recording never allocates; the first also for the second's entries appended to it. When
+// memory runs out it shows "MEMORIA INSUFICIENTE EN INTERCAMBIA 1" (or 2) and gives false, before
+// anything moved.
+bool AllocateSwapRecords(EditingContext& context, std::vector<SwapEntry> (&records)[2]);
 
 // The rings are out already. Checks every entry with a target in order, shows the report when it
 // has something to say, then either puts everything back or places each entry at its target

@@ -98,8 +98,7 @@ bool ResolveSide(EditingContext& context, const char* subject, const char* group
 }
 
 // The entries of a side, walking down the table a block at a time.
-std::vector<SwapEntry> EntriesOf(const TimetableModel& model, const Side& side) {
-  std::vector<SwapEntry> entries;
+void RecordSide(const TimetableModel& model, const Side& side, std::vector<SwapEntry>& entries) {
   for (int s = SessionsInUse(model) - 1; s >= 0;) {
     if (!side.Owns(model.Sessions[s])) {
       --s;
@@ -108,7 +107,6 @@ std::vector<SwapEntry> EntriesOf(const TimetableModel& model, const Side& side) 
     RecordOnce(model, entries, s);
     s = IndexBeforeBlock(model, s);
   }
-  return entries;
 }
 
 // Only the members of the side's own line take the teacher; their lines are added to `lines`.
@@ -188,6 +186,7 @@ void SwapBands(EditingContext& context, const SwapRequest& request) {
   const Band bands[2] = {{request.Day1, request.Hour1 < 0 ? -1 : 2 * request.Hour1},
                          {request.Day2, request.Hour2 < 0 ? -1 : 2 * request.Hour2}};
   std::vector<SwapEntry> inBand[2];
+  if (!AllocateSwapRecords(context, inBand)) return;
   for (int s = SessionsInUse(model) - 1; s >= 0;) {
     const Session& session = model.Sessions[s];
     const int day = session.StartCell / std::max(shape.CellsPerDay, 1);
@@ -200,7 +199,10 @@ void SwapBands(EditingContext& context, const SwapRequest& request) {
       --s;
       continue;
     }
-    if (RecordOnce(model, inBand[band], s)) {
+    if (SwapEntry* other = RecordedRing(model, inBand[1 - band], s)) {
+      // A ring lying in both bands covers both of them after the swap as before: it stays.
+      other->Target = other->RingCell;
+    } else if (RecordOnce(model, inBand[band], s)) {
       SwapEntry& entry = inBand[band].back();
       entry.Target = entry.RingCell +
                      TargetStart(day, slot, bands[band], bands[1 - band], shape.CellsPerDay) - entry.StartCell;
@@ -208,7 +210,7 @@ void SwapBands(EditingContext& context, const SwapRequest& request) {
     s = IndexBeforeBlock(model, s);
   }
   if (inBand[0].empty() && inBand[1].empty()) return;
-  std::vector<SwapEntry> entries = inBand[0];
+  std::vector<SwapEntry>& entries = inBand[0];
   entries.insert(entries.end(), inBand[1].begin(), inBand[1].end());
   RingChange change(context);
   for (const SwapEntry& entry : entries) change.TakeOut(entry.Session);
@@ -221,7 +223,10 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
   if (!ResolveSide(context, request.Subject1, request.Group1, request.Teacher1, sides[0]) ||
       !ResolveSide(context, request.Subject2, request.Group2, request.Teacher2, sides[1]))
     return;
-  std::vector<SwapEntry> entries[2] = {EntriesOf(model, sides[0]), EntriesOf(model, sides[1])};
+  std::vector<SwapEntry> entries[2];
+  if (!AllocateSwapRecords(context, entries)) return;
+  RecordSide(model, sides[0], entries[0]);
+  RecordSide(model, sides[1], entries[1]);
   if (entries[0].empty() || entries[1].empty()) {
     ShowStop(context, entries[0].empty()
                           ? context.Texts.LoadMessage(
@@ -231,16 +236,16 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
     return;
   }
   RingChange change(context);
-  std::vector<SwapEntry> all;
   std::vector<int32_t> lines[2];
   for (int side = 0; side < 2; ++side) {
     for (SwapEntry& entry : entries[side]) change.TakeOut(entry.Session);
     for (SwapEntry& entry : entries[side]) {
       GiveTeacher(model, change, entry, sides[side], sides[1 - side].Teacher, lines[side]);
       entry.Target = entry.RingCell;
-      all.push_back(entry);
     }
   }
+  std::vector<SwapEntry>& all = entries[0];
+  all.insert(all.end(), entries[1].begin(), entries[1].end());
   if (!CheckAndCarryOut(context, change, all, [&] { return WriteRows(context, lines, sides); })) return;
   RewriteLines(model, lines[0], sides[1].Teacher);
   RewriteLines(model, lines[1], sides[0].Teacher);

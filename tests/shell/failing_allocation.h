@@ -16,4 +16,14 @@ class LargeAllocationsFail {
   LargeAllocationsFail& operator=(const LargeAllocationsFail&) = delete;
 };
 
+// While it lives, one allocation fails: the one after `granted` allocations of at least `from`
+// bytes. Everything after it succeeds again, so that the failure can be reported.
+class OneAllocationFails {
+ public:
+  OneAllocationFails(std::size_t from, int granted);
+  ~OneAllocationFails();
+  OneAllocationFails(const OneAllocationFails&) = delete;
+  OneAllocationFails& operator=(const OneAllocationFails&) = delete;
+};
+
 }  // namespace zuriplan::testing

@@ -1,6 +1,8 @@
 #include "solution/swaps.h"
 
 #include "platform/dbf/dbf_error.h"
+#include "solution/swap_entries.h"
+#include "tests/shell/failing_allocation.h"
 #include "tests/solution/editing_fixture.h"
 #include "tests/support/grid_consistency.h"
 
@@ -67,6 +69,50 @@ TEST_F(SwapsTest, HoursThreeAndFiveSwapOnEveryDayKeepingTheHalfHour) {
   EXPECT_EQ(Start(fifth), Cell(4, 3));
   EXPECT_TRUE(reports.Shown.empty());
   ExpectGridsMatchSessions(model, true);
+}
+
+// A two-hour ring over hours 3 and 4 of day 1, a session at hour 3 and one at hour 4 of day 2:
+// swapping the two hours exchanges the single sessions; the ring, in both bands, stays.
+TEST_F(SwapsTest, ARingInBothSwappedHoursIsMovedOnce) {
+  const SwapRequest requests[] = {Bands(-1, 2, -1, 3), Bands(0, 2, 0, 3), Bands(-1, 3, -1, 2)};
+  for (const SwapRequest& request : requests) {
+    ClearSolution(model, 1);
+    model.LastSession = -1;
+    const int ring = PlacedRing(1, Cell(0, 3), 2);
+    const int third = PlacedRing(2, Cell(0, 3));
+    const int fourth = PlacedRing(3, Cell(0, 4));
+    SwapBands(context, request);
+    EXPECT_EQ(Start(ring), Cell(0, 3));
+    EXPECT_EQ(Start(ring + 1), Cell(0, 4));
+    EXPECT_EQ(Start(third), Cell(0, 4));
+    EXPECT_EQ(Start(fourth), Cell(0, 3));
+    EXPECT_TRUE(host.Messages.empty());
+    ExpectGridsMatchSessions(model, true);
+  }
+}
+
+// The record arrays are made before anything moves: memory running out leaves the model as it was.
+TEST_F(SwapsTest, MemoryRunningOutForTheRecordsChangesNothing) {
+  PlacedRing(1, Cell(0, 3));
+  PlacedRing(2, Cell(0, 4));
+  const std::size_t secondArray = kSessionCapacity * sizeof(SwapEntry);
+  const std::function<void()> swaps[] = {
+      [&] { SwapBands(context, Bands(-1, 2, -1, 3)); },
+      [&] { SwapTeachers(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2")); }};
+  for (const auto& swap : swaps)
+    for (const int granted : {0, 1}) {
+      SCOPED_TRACE(granted);
+      host.Messages.clear();
+      const ModelSnapshot before(model);
+      {
+        const OneAllocationFails outOfMemory(secondArray, granted);
+        swap();
+      }
+      EXPECT_TRUE(ModelSnapshot(model) == before);
+      ASSERT_EQ(host.Messages.size(), 1u);
+      EXPECT_EQ(host.Messages[0].Text,
+                std::string("MEMORIA INSUFICIENTE EN INTERCAMBIA ") + (granted == 0 ? "1" : "2"));
+    }
 }
 
 TEST_F(SwapsTest, BandsThatMakeNoSwapAreRefusedSilently) {
