@@ -502,11 +502,15 @@ void TFormInfoSesion::BPonerTextoClick() {
       return;
     }
   }
+  const int heldBefore = model.Held.HeldCellText;
   model.Held.HeldCellText = info.CellText;
   const CellTextEntry entry = EntryOf(DBLookupComboDlgTexto, {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
                                                               wwDBLookupComboDlgAulasTexto});
-  StoreCellTexts(editing, info.CellText, CellDay, CellSlot, entry);
-  model.Flags.SolutionModified = 1;
+  // A refusal has said why; the boxes keep what was typed so that it can be put right.
+  if (StoreCellTexts(editing, info.CellText, CellDay, CellSlot, entry) < 0) {
+    model.Held.HeldCellText = heldBefore;
+    return;
+  }
   ShowCellTextTab();
   frame->RefreshStatistics();
 }

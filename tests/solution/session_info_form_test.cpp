@@ -3,7 +3,9 @@
 #include "solution/session_info_form.h"
 
 #include <QPushButton>
+#include <QComboBox>
 #include <QTabWidget>
+#include <QTest>
 
 #include "model/cell_texts.h"
 #include "platform/ui/lookup_combo.h"
@@ -126,6 +128,29 @@ TEST_F(SessionInfoFormTest, LimpiarOnTheTextsTabThenPonerStoresANewCellText) {
   ASSERT_GE(t, 0);
   EXPECT_EQ(FieldText(Model().CellTexts[t].Lines[0]), "Guardia");
   EXPECT_EQ(Model().Held.HeldCellText, t);
+}
+
+// The texts are typed as a user does; the owner look-up names a group the school lacks.
+TEST_F(SessionInfoFormTest, ARefusedPonerTextoKeepsTheTypedBoxesAndTheFlags) {
+  int hour = 1;
+  while (TeacherCell(hour) >= 0) ++hour;
+  TFormInfoSesion& panel = Pick(hour);
+  panel.resize(360, 620);  // every button within reach
+  panel.PageControl->setCurrentWidget(panel.TabTextoLibre);
+  QTest::mouseClick(panel.BLimpiarTexto, Qt::LeftButton);
+  QTest::keyClicks(panel.DBLookupComboDlgTexto[0]->Box(), "Guardia");
+  QTest::keyClicks(panel.wwDBLookupComboDlgGruposTexto->Box(), "ZZZZ");
+  Model().Flags.SolutionModified = 0;
+  const int held = Model().Held.HeldCellText;
+  host.Messages.clear();
+  QTest::mouseClick(panel.BPonerTexto, Qt::LeftButton);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "Grupo desconocido.");
+  EXPECT_EQ(Model().Flags.SolutionModified, 0);
+  EXPECT_EQ(Model().Held.HeldCellText, held);
+  EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Guardia");
+  EXPECT_EQ(panel.wwDBLookupComboDlgGruposTexto->Text().toStdString(), "ZZZZ");
+  EXPECT_LT(FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity()), 0);
 }
 
 // The panel on a cell text it placed at a free hour of the shown teacher; returns the record.
