@@ -1,7 +1,8 @@
 #include "solution/permutation.h"
 
-#include "model/rings.h"
+#include "generation/search.h"
 #include "model/cell_texts.h"
+#include "model/rings.h"
 #include "platform/text/fixed_field.h"
 #include "solution/ring_change.h"
 #include "solution/session_search.h"
@@ -78,9 +79,14 @@ void PermutationCommand(EditingContext& context, const EntityCell& at) {
     case kPermuteClear:
       ClearMarks(model.Permutation);
       break;
-    case kPermuteMark:
-      ToggleMark(model.Permutation, model, s, at.Day * model.Parameters.CellsPerDay() + at.Slot);
+    case kPermuteMark: {
+      // A placed ring is named by its first cell, wherever it was clicked: that is where the
+      // permutation puts the ring that takes its place.
+      const int ringCell = RingCell(model, s);
+      ToggleMark(model.Permutation, model, s,
+                 ringCell >= 0 ? ringCell : at.Day * model.Parameters.CellsPerDay() + at.Slot);
       break;
+    }
     case kPermutePermute:
       Permute(context);
       break;

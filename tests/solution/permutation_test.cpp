@@ -165,6 +165,22 @@ TEST_F(RearrangeCommandTest, MarksFromCellsOrTheSearchThenPermutes) {
   EXPECT_EQ(model.Permutation[1], PermutationMark{});
 }
 
+// A two-hour ring marked on its second hour and swapped with a two-hour ring marked on its first:
+// each takes the other's hours, not one hour off.
+TEST_F(RearrangeCommandTest, AMarkNamesItsRingsFirstCell) {
+  const int a = PlacedRing(1, Cell(0, 1), 2);
+  const int b = PlacedRing(2, Cell(1, 3), 2);
+  dialogs.Answers = {kPermuteMark, kPermuteMark, kPermutePermute};
+  PermutationCommand(context, GroupAt(1, 0, 2));
+  EXPECT_EQ(model.Permutation[1].Cell, Cell(0, 1));
+  PermutationCommand(context, GroupAt(2, 1, 3));
+  PermutationCommand(context, GroupAt(1, 0, 2));
+  EXPECT_EQ(model.Sessions[a].StartCell, Cell(1, 3));
+  EXPECT_EQ(model.Sessions[a + 1].StartCell, Cell(1, 4));
+  EXPECT_EQ(model.Sessions[b].StartCell, Cell(0, 1));
+  ExpectGridsMatchSessions(model, true);
+}
+
 TEST_F(RearrangeCommandTest, TheSwapDialogIsAskedForTheViewsEntity) {
   const int a = PlacedRing(1, Cell(1, 3));
   dialogs.Request.Day1 = 1;
