@@ -300,7 +300,6 @@ TEST_F(FilesTest, ANewDataSetIsEmptyUnnamedAndUnmodifiedWhateverTheDialogDid) {
 
 TEST_F(FilesTest, ANewSolutionIsOrganisedOnlyAfterTheConfirmationAndTheChecks) {
   OpenDataSet(0);
-  FakeSolutionFrame* first = services.SolutionFrames[0];
 
   host.Answers.push_back(MessageResult::No);
   form->NuevaSolucClick();
@@ -321,9 +320,11 @@ TEST_F(FilesTest, ANewSolutionIsOrganisedOnlyAfterTheConfirmationAndTheChecks) {
   Model().Flags.SolutionModified = 0;
   host.Answers.push_back(MessageResult::Yes);
   services.Calls.clear();
+  const std::size_t framesMade = services.SolutionFrames.size();
   form->NuevaSolucClick();
   EXPECT_EQ(services.Calls, Calls{"CreateSolutionFrame 0"});
-  EXPECT_NE(services.SolutionFrames.back(), first);
+  // A new frame, which may stand at the freed one's address.
+  EXPECT_EQ(services.SolutionFrames.size(), framesMade + 1);
   EXPECT_EQ(Model().LastSession, -1);  // nothing to stack
   EXPECT_EQ(Model().Flags.OfferDataWarnings, 1);
   EXPECT_EQ(Model().Flags.SolutionPresent, 1);
