@@ -72,6 +72,7 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
   DataSourceAula.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceAulaDataChange(); });
   FormCreate();
   ApplyLanguageLabels();
+  EnableEditingCommands();
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
@@ -279,6 +280,7 @@ void TMarcoSoluc::ReopenEntityTables() {
 }
 
 void TMarcoSoluc::PageControlChange() {
+  EnableEditingCommands();
   PageControl->setFocus();
   context_.Window.HideDataFrameFindWindow();
   context_.Window.UpdateCaption();
@@ -339,6 +341,7 @@ void TMarcoSoluc::FollowTable(ResourceKind kind) {
 }
 
 void TMarcoSoluc::RefreshStatistics() {
+  EnableEditingCommands();
   SolutionFrameCommands* reporting = context_.Window.ReportingSolutionFrame();
   if (reporting == nullptr) return;
   const std::string line = reporting->StatisticsLine();

@@ -132,6 +132,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void DrawGridDblClick();
   // Enables the commands that change the solution only while there is one to change.
   void PopupMenuSolPopup();
+  // The same for the items of the three pop-up menus, and so for their shortcuts, which act with
+  // no menu opened: run whenever the frame is made, shown or refreshed.
+  void EnableEditingCommands();
   void MConfCeldaClick() { ConfigureCell(); }
   // The report pages: each fills its list when shown.
   void TabSinColocarShow() { ReportPageShow(ReportList::SinColocar); }

@@ -54,9 +54,12 @@ void TMarcoSoluc::BuildPopupMenu() {
   }
 }
 
-void TMarcoSoluc::PopupMenuSolPopup() {
+void TMarcoSoluc::PopupMenuSolPopup() { EnableEditingCommands(); }
+
+void TMarcoSoluc::EnableEditingCommands() {
   const bool editable = SolutionEditable(context_.Model);
   for (QAction* action : PopupMenuSol->actions()) action->setEnabled(action == MCopiar || editable);
+  for (QAction* action : {MEditar2, MPonerGenerar, MEditar1, MMoverGenerar1}) action->setEnabled(editable);
 }
 
 std::optional<EntityCell> TMarcoSoluc::CurrentViewCell() {

@@ -177,17 +177,9 @@ void TMarcoSoluc::BuildReportMenus() {
   }
 }
 
-void TMarcoSoluc::PopupMenuSinColocarPopup() {
-  const bool editable = SolutionEditable(context_.Model);
-  MEditar2->setEnabled(editable);
-  MPonerGenerar->setEnabled(editable);
-}
+void TMarcoSoluc::PopupMenuSinColocarPopup() { EnableEditingCommands(); }
 
-void TMarcoSoluc::PopupMenuOtrosInformesPopup() {
-  const bool editable = SolutionEditable(context_.Model);
-  MEditar1->setEnabled(editable);
-  MMoverGenerar1->setEnabled(editable);
-}
+void TMarcoSoluc::PopupMenuOtrosInformesPopup() { EnableEditingCommands(); }
 
 void TMarcoSoluc::ReportPageShow(ReportList list) {
   const bool teacherReport = IsTeacherReport(list);

@@ -295,6 +295,38 @@ TEST_F(SolutionFrameEditingTest, ThePopUpMenuOffersOnlyCopyWithoutASolution) {
   EXPECT_FALSE(frame.MPoner->isEnabled());
 }
 
+// The shortcuts act with no menu ever opened: a frame made without a solution leaves it alone,
+// and once the solution is back (a run refreshes the frame) they act again.
+TEST_F(SolutionFrameEditingTest, TheShortcutsFollowTheSolutionBeforeAnyMenuOpens) {
+  Model().Flags.SolutionPresent = 0;
+  form->OpenSolutionFrame();
+  TMarcoSoluc& frame = Frame(2);
+  frame.EditingWindows() = {&rooms, &reports, &generation, &editor};
+  frame.resize(1200, 700);
+  Show(frame, frame.TabProfe);
+  DrawGrid& grid = *frame.DrawGridProf;
+  int hour = 1;
+  while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+  const int s = TeacherCell(frame.ShownEntity(), 0, hour);
+  const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
+  grid.SetCurrent({1, hour});
+  grid.window()->activateWindow();
+  grid.setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+  QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(Model().Sessions[s].Flags & kFixedFlag, fixed);
+  EXPECT_GE(Model().Sessions[s].StartCell, 0);
+  QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(Model().Held.HeldSession, s) << "copying needs no solution";
+
+  Model().Flags.SolutionPresent = 1;
+  frame.RefreshStatistics();
+  QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
+  EXPECT_NE(Model().Sessions[s].Flags & kFixedFlag, fixed);
+}
+
 // In the floating frame and in the docked one, inside the main window with its own menus.
 TEST_F(SolutionFrameEditingTest, TheMenuKeysActWhileAGridHasTheFocus) {
   for (const int slot : {1, 0}) {
