@@ -163,10 +163,11 @@ void ProgramServices::MakeEditingWindows(TMainForm& form) {
       form.Model(), form.ProgramSettings(), form.UserHost(), form.Texts(),
       [&form] { form.MSalvarestadoactualClick(); }, translate, exec, &form});
   rooms_ = std::make_unique<RoomChoiceDialogs>(&form, translate, exec);
-  rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(), &form,
-                                                        translate, exec);
+  rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(),
+                                                        form.WidgetTexts(), &form, translate, exec);
   clipboard_ = std::make_unique<ClipboardSelectionDialogs>(&form, translate, exec);
-  sessionEditor_ = std::make_unique<SessionEditorWindows>(dataMod_, &form, translate, exec);
+  sessionEditor_ = std::make_unique<SessionEditorWindows>(dataMod_, form.WidgetTexts(), &form,
+                                                          translate, exec);
   frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
 }
 

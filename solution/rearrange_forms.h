@@ -86,10 +86,12 @@ class TFormIntercambiar : public QDialog {
 // Asks each dialog fresh, translated, for the frame.
 class RearrangeDialogWindows : public RearrangeDialogs {
  public:
+  // The swap dialog's look-ups search with the texts of the main window's language.
   RearrangeDialogWindows(TDataMod& dataMod, const TimetableModel& model, const Messages& texts,
-                         QWidget* owner, std::function<void(QWidget&)> translate, ExecDialogFunction exec)
-      : dataMod_(dataMod), model_(model), texts_(texts), owner_(owner), translate_(std::move(translate)),
-        exec_(std::move(exec)) {}
+                         const DialogTexts& dialogTexts, QWidget* owner,
+                         std::function<void(QWidget&)> translate, ExecDialogFunction exec)
+      : dataMod_(dataMod), model_(model), texts_(texts), dialogTexts_(dialogTexts), owner_(owner),
+        translate_(std::move(translate)), exec_(std::move(exec)) {}
   int AskPermutation() override;
   int AskSwap(ResourceKind table, int entity, SwapRequest& request) override;
 
@@ -97,10 +99,10 @@ class RearrangeDialogWindows : public RearrangeDialogs {
   TDataMod& dataMod_;
   const TimetableModel& model_;
   const Messages& texts_;
+  const DialogTexts& dialogTexts_;
   QWidget* owner_;
   std::function<void(QWidget&)> translate_;
   ExecDialogFunction exec_;
-  DialogTexts dialogTexts_;
 };
 
 }  // namespace zuriplan

@@ -111,17 +111,19 @@ class TFormEditarSesion1 : public QDialog {
 // The session editor for the solution frames: made, translated and shown modally on each opening.
 class SessionEditorWindows : public SessionEditorOpener {
  public:
-  SessionEditorWindows(TDataMod& dataMod, QWidget* owner, std::function<void(QWidget&)> translate,
-                       ExecDialogFunction exec)
-      : dataMod_(dataMod), owner_(owner), translate_(std::move(translate)), exec_(std::move(exec)) {}
+  // The look-ups search with the texts of the main window's language.
+  SessionEditorWindows(TDataMod& dataMod, const DialogTexts& dialogTexts, QWidget* owner,
+                       std::function<void(QWidget&)> translate, ExecDialogFunction exec)
+      : dataMod_(dataMod), dialogTexts_(dialogTexts), owner_(owner), translate_(std::move(translate)),
+        exec_(std::move(exec)) {}
   void OpenSessionEditor(EditingContext& context, ResourceKind table, int entity, int day, int slot) override;
 
  private:
   TDataMod& dataMod_;
+  const DialogTexts& dialogTexts_;
   QWidget* owner_;
   std::function<void(QWidget&)> translate_;
   ExecDialogFunction exec_;
-  DialogTexts dialogTexts_;
 };
 
 }  // namespace zuriplan

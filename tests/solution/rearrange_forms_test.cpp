@@ -1,7 +1,11 @@
 #include "solution/rearrange_forms.h"
 
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
+#include <QToolButton>
 
 #include "platform/ui/lookup_combo.h"
 #include "solution/permutation.h"
@@ -16,7 +20,7 @@ class RearrangeFormsTest : public SolutionFrameTest {
  protected:
   // The dialogs as the frame asks them; act plays the user and gives the result.
   RearrangeDialogWindows Dialogs(std::function<int(QDialog&)> act) {
-    return RearrangeDialogWindows(*dataMod, form->Model(), form->Texts(), form.get(),
+    return RearrangeDialogWindows(*dataMod, form->Model(), form->Texts(), form->WidgetTexts(), form.get(),
                                   [this](QWidget&) { ++translated; }, std::move(act));
   }
   int translated = 0;
@@ -49,6 +53,42 @@ TEST_F(RearrangeFormsTest, TheSwapDialogOpensOnTheEntityAndGivesTheBands) {
   EXPECT_EQ(request.Hour1, -1) << "0 stands for the whole band";
   EXPECT_EQ(std::string(FieldText(request.TeacherPattern)), Abbrev(ResourceKind::Teacher, teacher));
   EXPECT_EQ(std::string(FieldText(request.Subject1)), "MAT") << "the first 4 bytes, trimmed";
+}
+
+// Whether the search dialog that the first usable look-up of the modal dialog opens shows the
+// label; both dialogs are closed again.
+bool SearchDialogShows(const QString& label) {
+  auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+  if (dialog == nullptr) return false;
+  bool shown = false;
+  for (LookupCombo* box : dialog->findChildren<LookupCombo*>()) {
+    if (!box->isEnabled() || !box->SearchButton()->isEnabled()) continue;
+    QTimer::singleShot(0, [&] {
+      auto* search = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (search == nullptr || search == dialog) return;
+      for (const QLabel* text : search->findChildren<QLabel*>()) shown = shown || text->text() == label;
+      search->reject();
+    });
+    box->SearchButton()->click();
+    break;
+  }
+  dialog->reject();
+  return shown;
+}
+
+// The program's own swap dialog and session editor, opened from the frame, search with the texts
+// of the main window's language.
+TEST_F(RearrangeFormsTest, TheFramesDialogsSearchInTheWindowsLanguage) {
+  form->WidgetTexts().SearchByLabel = "Search &by";
+  TMarcoSoluc& frame = Frame(0);
+  Show(frame, frame.TabProfe);
+  frame.DrawGridProf->SetCurrent({1, 1});
+  for (void (TMarcoSoluc::*command)() : {&TMarcoSoluc::MIntercambiarClick, &TMarcoSoluc::MEditarClick}) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] { shown = SearchDialogShows("Search &by"); });
+    (frame.*command)();
+    EXPECT_TRUE(shown);
+  }
 }
 
 TEST_F(RearrangeFormsTest, ThePermutationDialogsButtons) {

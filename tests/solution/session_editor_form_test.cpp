@@ -32,7 +32,7 @@ class SessionEditorFormTest : public SolutionFrameTest {
       Model().SubjectNames[i].BackgroundColour = DefaultColour(Model(), i);
       Model().SubjectNames[i].FontColour = 0;
     }
-    editor = std::make_unique<SessionEditorWindows>(*dataMod, form.get(), [](QWidget&) {},
+    editor = std::make_unique<SessionEditorWindows>(*dataMod, form->WidgetTexts(), form.get(), [](QWidget&) {},
                                                     [this](QDialog& dialog) { return Exec(dialog); });
     form->OpenSolutionFrame();
     frame().EditingWindows().SessionEditor = editor.get();
