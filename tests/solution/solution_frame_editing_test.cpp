@@ -50,6 +50,21 @@ class SolutionFrameEditingTest : public SolutionFrameTest {
   int32_t TeacherCell(int teacher, int day, int hour) {
     return Model().Teachers.Grids[teacher][day * Model().Parameters.CellsPerDay() + 2 * (hour - 1)];
   }
+  // The first hour of day 0 at which the frame's teacher has a session.
+  int FirstBusyHour(TMarcoSoluc& frame) {
+    int hour = 1;
+    while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+    return hour;
+  }
+  // The grid takes the focus in its active window, its current cell day 0 and the hour; true when
+  // it has the focus.
+  bool Focus(DrawGrid& grid, int hour) {
+    grid.SetCurrent({1, hour});
+    grid.window()->activateWindow();
+    grid.setFocus();
+    QApplication::processEvents();
+    return QApplication::focusWidget() == &grid;
+  }
   // Shows the teacher in the single teacher view.
   void ShowTeacher(int teacher) {
     TMarcoSoluc& frame = Shown();
@@ -191,11 +206,7 @@ TEST_F(SolutionFrameEditingTest, MovingACellTextByHandMarksTheSolutionChanged) {
     return FindCellTextAt(model, 0, 2 * (hour - 1), ResourceKind::Teacher, teacher) >= 0;
   };
   const auto key = [&](int hour, Qt::Key k) {
-    grid.SetCurrent({1, hour});
-    grid.window()->activateWindow();
-    grid.setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    ASSERT_TRUE(Focus(grid, hour));
     QTest::keyClick(&grid, k, Qt::ControlModifier);
   };
   reports.Result = kReportPlace;
@@ -264,8 +275,7 @@ TEST_F(SolutionFrameEditingTest, PasteRefusedInTheReportChangesNothingAndDoesNot
 
 TEST_F(SolutionFrameEditingTest, MoveByGenerationOnThePlacedSessionsPageDoesNothing) {
   TMarcoSoluc& frame = Shown();
-  int hour = 1;
-  while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+  const int hour = FirstBusyHour(frame);
   frame.DrawGridProf->SetCurrent({1, hour});
   Show(frame, frame.TabColocadas);
   frame.MMoverGenerarClick();
@@ -305,15 +315,10 @@ TEST_F(SolutionFrameEditingTest, TheShortcutsFollowTheSolutionBeforeAnyMenuOpens
   frame.resize(1200, 700);
   Show(frame, frame.TabProfe);
   DrawGrid& grid = *frame.DrawGridProf;
-  int hour = 1;
-  while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+  const int hour = FirstBusyHour(frame);
   const int s = TeacherCell(frame.ShownEntity(), 0, hour);
   const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
-  grid.SetCurrent({1, hour});
-  grid.window()->activateWindow();
-  grid.setFocus();
-  QApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  ASSERT_TRUE(Focus(grid, hour));
   QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
   QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(Model().Sessions[s].Flags & kFixedFlag, fixed);
@@ -334,15 +339,10 @@ TEST_F(SolutionFrameEditingTest, TheMenuKeysActWhileAGridHasTheFocus) {
     TMarcoSoluc& frame = Frame(slot);
     Show(frame, frame.TabProfe);
     DrawGrid& grid = *frame.DrawGridProf;
-    int hour = 1;
-    while (TeacherCell(frame.ShownEntity(), 0, hour) < 0) ++hour;
+    const int hour = FirstBusyHour(frame);
     const int s = TeacherCell(frame.ShownEntity(), 0, hour);
     const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
-    grid.SetCurrent({1, hour});
-    grid.window()->activateWindow();
-    grid.setFocus();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    ASSERT_TRUE(Focus(grid, hour));
     QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(Model().Sessions[s].Flags & kFixedFlag, fixed) << "Ctrl+F fixes or unfixes";
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
