@@ -1,7 +1,7 @@
 // The two timetable prints of the sample school laid out and run into their page models: the
 // single print of every teacher and the all-groups print, each timed as the preview runs it.
-// With --pdf FOLDER it also writes a teacher's, a group's and the all-rooms print as PDF files,
-// to be rendered and looked at.
+// With --pdf FOLDER it also writes a teacher's, a group's, the all-teachers and the all-rooms
+// print as PDF files, to be rendered and looked at.
 #include <QGuiApplication>
 #include <algorithm>
 #include <chrono>
@@ -100,10 +100,10 @@ int main(int argc, char** argv) {
     for (int d = 0; d < kDayNameCount; ++d) SetFieldText(options.DayNames[d], Utf8ToCp1252(days[d]));
     const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
     for (int h = 0; h < kHeadingCount; ++h) SetFieldText(options.TimetableHeadings[h], headings[h]);
-    // The sample's subjects are all black on black: the prints show them without colour.
+    // Every subject of the sample has a colour of its own under black text: the prints show them.
     for (int v = 0; v < kCellLayoutCount; ++v) {
       DefaultViewCellLayout(options.CellLayouts[v], static_cast<CellLayoutView>(v), model.Parameters.HoursPerDay);
-      options.CellLayouts[v].InColour = 0;
+      options.CellLayouts[v].InColour = 1;
     }
 
     TDataMod dataMod(folder / "tables");
@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
                pdfFolder / "teacher.pdf");
       WritePdf(single(ResourceKind::Group, CellLayoutView::OneGroup, dataMod.TablaGrup, first),
                pdfFolder / "group.pdf");
+      WritePdf(all(ResourceKind::Teacher, CellLayoutView::AllTeachers), pdfFolder / "all_teachers.pdf");
       WritePdf(all(ResourceKind::Room, CellLayoutView::AllRooms), pdfFolder / "all_rooms.pdf");
     }
   }

@@ -122,12 +122,13 @@ void TFormHorarios::LayoutAllTimetables() {
   for (int j = 0; j < StripColumns; ++j) {
     StripColumn& column = columns_[j];
     const double x = j * CellWidth + NameColumnWidth + 2;
+    // Each heading a whole text line high, so that no letter loses its foot; 2 pixels apart.
     column.DayHeading = &CreateHeading(x, HeaderBand.Height - 2 * LineTextHeight - 4,
                                        std::min(HoursShown, StripColumns - j) * CellWidth - 4,
-                                       LineTextHeight - 4);
+                                       LineTextHeight);
     column.DayHeading->Caption = kBlankDay;
     column.HourHeading = &CreateHeading(x, HeaderBand.Height - LineTextHeight - 2, CellWidth - 4,
-                                        LineTextHeight - 4);
+                                        LineTextHeight);
     if (!halves) {
       column.HalfFrames[0] = &CreateCellShape(x, 2, CellWidth - 4, CellHeight - 2);
     } else {
@@ -137,7 +138,9 @@ void TFormHorarios::LayoutAllTimetables() {
     }
     for (int l = 0; l < lineCount * (halves ? 2 : 1); ++l) {
       PrintedLine line;
-      line.Background = &CreateCellShape(x + 1, layout_.LineHeight * l + 4, CellWidth - 5, layout_.LineHeight);
+      const ReportRect band = ReportRect{x + 1, layout_.LineHeight * l + 4.0, CellWidth - 5, double(layout_.LineHeight)}
+                                  .Intersected(InsideFrame(x, l >= lineCount ? 1 : 0));
+      line.Background = &CreateCellShape(band.Left, band.Top, band.Width, band.Height);
       line.Background->Pen.Style = PenStyle::None;
       for (int m = 0; m < used; ++m) {
         if (!SlotInUse(layout_, m)) continue;
@@ -151,6 +154,16 @@ void TFormHorarios::LayoutAllTimetables() {
       column.Lines.push_back(line);
     }
   }
+}
+
+// What a cell frame's pen leaves free, as the frame of the half prints (FillColumn): a line's
+// background stays there, so that it never covers a border when it comes to the front.
+ReportRect TFormHorarios::InsideFrame(double x, int half) const {
+  const bool halves = context_.Model.Parameters.HalfHourMode != 0;
+  const double fullHeight = CellHeight - 2;
+  const double height = halves ? fullHeight * 0.5 : fullHeight;
+  const double top = half == 1 ? height + 2 : 2;
+  return {x + 1, top + 1, CellWidth - 4 - 2, height - 2};
 }
 
 void TFormHorarios::QRBeforePrint(Report&, bool& print) {

@@ -65,6 +65,7 @@ class TFormHorarios {
   ReportShape& CreateCellShape(double left, double top, double width, double height);
   ReportLabel& CreateCellLabel(double left, double top, double width, double height);
   ReportLabel& CreateHeading(double left, double top, double width, double height);
+  ReportRect InsideFrame(double x, int half) const;
   void FillColumn(StripColumn& column, int g);
   TimetablePrint Print() const;
   int Entity() const;

@@ -23,19 +23,22 @@ TFormConexPrint::TFormConexPrint(const TimetableModel& model, const Messages& te
                       std::move(centreName));
   QRLabel2 = &PlacedLabel(QRBand1, "", 6, 11, true);
   QRBand1.BeforePrint = [this](ReportBand&, bool& print) { QRBand1BeforePrint(print); };
-  PlacedLabel(QRBand1, texts.LoadMessage("SNum", "Nº"), 3, 35).Alignment = TextAlignment::Right;
-  PlacedLabel(QRBand1, texts.LoadMessage("SAsig", "Asig"), 54, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SGrup", "Grup"), 93, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SProf", "Prof"), 132, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SAula", "Aula"), 171, 36);
-  PlacedLabel(QRBand1, "NALUM", 210, 36);
-  PlacedLabel(QRBand1, "NºH", 249, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SSesiones", "Sesiones"), 281, 36);
-  PlacedLabel(QRBand1, "TIPO", 390, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SCon", "Con"), 408, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 448, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SNiv", "Niv") + texts.LoadMessage("SCon", "Con"), 496, 36);
-  PlacedLabel(QRBand1, texts.LoadMessage("SSesiones", "Sesiones"), 556, 36);
+  PlaceTitleRow(QRBand1, 36,
+                {{texts.LoadMessage("SNum", "Nº"), 3},
+                 {texts.LoadMessage("SAsig", "Asig"), 54},
+                 {texts.LoadMessage("SGrup", "Grup"), 93},
+                 {texts.LoadMessage("SProf", "Prof"), 132},
+                 {texts.LoadMessage("SAula", "Aula"), 171},
+                 {"NALUM", 210},
+                 {"NºH", 249},
+                 {texts.LoadMessage("SSesiones", "Sesiones"), 281},
+                 {"TIPO", 390},
+                 {texts.LoadMessage("SCon", "Con"), 408},
+                 {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 448},
+                 {texts.LoadMessage("SNiv", "Niv") + texts.LoadMessage("SCon", "Con"), 496},
+                 {texts.LoadMessage("SSesiones", "Sesiones"), 556}})
+      .front()
+      ->Alignment = TextAlignment::Right;
   PlacedField(QRBand1, Table1, "ABREV", 148, 11, 40).SetFont(DesignedFont(true));
   ReportDataText& line = PlacedField(SubDetail, Table2, "N", 1, 4, 48);
   line.Alignment = TextAlignment::Right;

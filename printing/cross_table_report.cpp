@@ -46,6 +46,8 @@ TFormListasc::TFormListasc(const ListReportContext& context, const PageSetup& pa
   const double width = std::trunc(4 * Frame.ListCharWidth);
   rowHeading_ = &Frame.BandaDetalle.AddLabel();
   rowHeading_->SetBounds(0, 2, width, Frame.ListTextHeight);
+  // A blank title over the row headings, so that an export keeps each cell under its column's.
+  Frame.AddColumnTitle("", 0, width);
   double x = std::trunc(5 * Frame.ListCharWidth);
   // Only the columns that fit the band: a wider table would print beyond the sheet.
   for (int c = 0; c < ColumnCount && x + width <= QR.BandWidth(); ++c) {

@@ -1,5 +1,7 @@
 #include "printing/designed_report.h"
 
+#include <algorithm>
+
 #include "database/work_table_schema.h"
 
 namespace zuriplan {
@@ -41,6 +43,18 @@ ReportDataText& PlacedField(ReportBand& band, dbf::Table& table, std::string_vie
   text.SetField(table, field);
   text.SetBounds(left, top, width, band.Owner().TextHeight(text.Font()));
   return text;
+}
+
+std::vector<ReportLabel*> PlaceTitleRow(ReportBand& band, double top,
+                                        std::initializer_list<PlacedTitle> titles) {
+  std::vector<ReportLabel*> placed;
+  double end = 0;
+  for (const PlacedTitle& title : titles) {
+    ReportLabel& label = PlacedLabel(band, title.Caption, std::max(title.Left, end), top);
+    end = label.Left + label.Width;
+    placed.push_back(&label);
+  }
+  return placed;
 }
 
 void PlaceFields(ReportBand& band, dbf::Table& table, double top,

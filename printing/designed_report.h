@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dbf/table.h"
 #include "platform/report/report.h"
@@ -26,6 +27,15 @@ ReportLabel& PlacedLabel(ReportBand& band, std::string caption, double left, dou
                          bool bold = false);
 ReportDataText& PlacedField(ReportBand& band, dbf::Table& table, std::string_view field,
                             double left, double top, double width);
+
+struct PlacedTitle {
+  std::string Caption;
+  double Left;
+};
+// A row of column titles at a top, left to right. Where the form's positions would make a title
+// run into the one before, it moves right of it, so that every title reads whole.
+std::vector<ReportLabel*> PlaceTitleRow(ReportBand& band, double top,
+                                        std::initializer_list<PlacedTitle> titles);
 
 struct PlacedColumn {
   const char* Field;

@@ -1,5 +1,6 @@
 #include "printing/list_report_frame.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dbf/table.h"
@@ -61,15 +62,35 @@ void ListReportFrame::SetTitle(std::string title) {
   LabelTitulo.Width = QR.TextWidth(LabelTitulo.Font(), LabelTitulo.Caption) + 2;
 }
 
-ReportLabel& ListReportFrame::AddColumnTitle(std::string title, double left, double width) {
-  ReportLabel& label = BandaTitulo.AddLabel();
-  label.Caption = std::move(title);
-  label.SetBounds(left, BandaTitulo.Height - ListTextHeight - 2, width, ListTextHeight);
-  return label;
+namespace {
+
+// A title's lines: split at its first "~", as the grids show it.
+std::vector<std::string> TitleLines(const std::string& title) {
+  const std::size_t tilde = title.find('~');
+  if (tilde == std::string::npos) return {title};
+  return {title.substr(0, tilde), title.substr(tilde + 1)};
+}
+
+}  // namespace
+
+ReportMemo& ListReportFrame::AddColumnTitle(const std::string& title, double left, double width,
+                                            std::optional<double> top) {
+  ReportMemo& memo = BandaTitulo.AddMemo();
+  memo.Lines = TitleLines(title);
+  if (memo.Lines.size() == 1) memo.Lines.insert(memo.Lines.begin(), "");
+  const double lower = top.value_or(BandaTitulo.Height - ListTextHeight - 2);
+  memo.SetBounds(left, lower - ListTextHeight, width, 2 * ListTextHeight);
+  return memo;
+}
+
+double ListReportFrame::WidthFor(const std::string& title, double width) const {
+  for (const std::string& line : TitleLines(title)) width = std::max(width, QR.TextWidth(QR.Font(), line) + 2);
+  return width;
 }
 
 ReportDataText& ListReportFrame::AddFieldColumn(std::string title, double width, dbf::Table& table,
                                                 std::string_view field) {
+  width = WidthFor(title, width);
   AddColumnTitle(std::move(title), X, width);
   ReportDataText& text = BandaDetalle.AddDataText();
   text.SetField(table, field);
@@ -79,6 +100,7 @@ ReportDataText& ListReportFrame::AddFieldColumn(std::string title, double width,
 }
 
 ReportLabel& ListReportFrame::AddLabelColumn(std::string title, double width) {
+  width = WidthFor(title, width);
   AddColumnTitle(std::move(title), X, width);
   ReportLabel& label = BandaDetalle.AddLabel();
   label.SetBounds(X, 2, width, ListTextHeight);

@@ -5,6 +5,7 @@
 // "O" in it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/messages.h"
@@ -41,11 +42,15 @@ class ListReportFrame {
   const Messages& Texts() const { return context_.Texts; }
 
   // A column at the running x: its title in the header, its text in the detail band, both width
-  // wide; x then grows by the width cut to a whole pixel.
+  // wide, or as wide as the title where that is wider, so that no title runs into the next; x
+  // then grows by the width cut to a whole pixel.
   ReportDataText& AddFieldColumn(std::string title, double width, dbf::Table& table,
                                  std::string_view field);
   ReportLabel& AddLabelColumn(std::string title, double width);
-  ReportLabel& AddColumnTitle(std::string title, double left, double width);
+  // A column title of two lines, the lower at top (by default the header's title row): split at
+  // its first "~" as the grids show it, or the whole title on the lower line.
+  ReportMemo& AddColumnTitle(const std::string& title, double left, double width,
+                             std::optional<double> top = std::nullopt);
 
   Report QR;
   ReportBand& BandaTitulo;
@@ -60,6 +65,7 @@ class ListReportFrame {
 
  private:
   void PlaceText(ReportTextElement& element, double left, double top, double width);
+  double WidthFor(const std::string& title, double width) const;
 
   ListReportContext context_;
 };

@@ -1,8 +1,8 @@
 #include "printing/print_selection.h"
 
 #include "model/text_helpers.h"
-#include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/windows_case.h"
 
 namespace zuriplan {
 
@@ -31,7 +31,9 @@ bool SelectsTimetable(const PrintSelection& selection, const TimetableCandidate&
     const std::string framed = "," + std::string(timetable.Abbrev) + ",";
     return selection.Abbreviations.find(framed) != std::string::npos;
   }
-  if (!selection.Department.empty()) return EqualsNoCase(timetable.Department, selection.Department);
+  // Department names are Spanish words: "EDUCACIÓN FÍSICA" selects "Educación Física".
+  if (!selection.Department.empty())
+    return WindowsUpper(timetable.Department) == WindowsUpper(selection.Department);
   return true;
 }
 

@@ -85,7 +85,7 @@ TFormListasd::TFormListasd(const ListReportContext& context, const PageSetup& pa
        "DIAHORA", 609, 104},
   };
   for (const auto& column : columns) {
-    Frame.AddColumnTitle(column.Title, column.TitleLeft, column.Width + 6).Top = 56;
+    Frame.AddColumnTitle(column.Title, column.TitleLeft, column.Width + 6, 56);
     ReportDataText& text = Frame.BandaDetalle.AddDataText();
     text.SetField(table, column.Field);
     text.SetBounds(column.Left, 0, column.Width, Frame.ListTextHeight);

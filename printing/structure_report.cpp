@@ -52,21 +52,23 @@ TFormEstructPr::TFormEstructPr(const Messages& texts, const TextMeasure& measure
   name.SetFont(DesignedFont(true));
   name.SetExpression(Table1, entity.NameExpression);
   name.SetBounds(144, 8, 450, QR.TextHeight(name.Font()));
-  PlacedLabel(QRBand1, texts.LoadMessage("SNum", "Nº"), 3, 46).Alignment = TextAlignment::Right;
-  PlacedLabel(QRBand1, texts.LoadMessage("SAsig", "Asig."), 35, 46);
-  PlacedLabel(QRBand1, texts.LoadMessage("SGrupo", "Grupo"), 229, 46);
-  PlacedLabel(QRBand1, texts.LoadMessage("SProf", "Prof."), 265, 46);
-  PlacedLabel(QRBand1, texts.LoadMessage("SAula", "Aula"), 301, 46);
-  PlacedLabel(QRBand1, "NALUM", 335, 46);
-  PlacedLabel(QRBand1, "NºH", 357, 46);
-  PlacedLabel(QRBand1, texts.LoadMessage("SSesiones", "Sesiones"), 382, 46);
-  PlacedLabel(QRBand1, "TIPO", 482, 46);
-  PlacedLabel(QRBand1, "NCon", 495, 46);
-  // Titled as the connections list titles the same field.
-  PlacedLabel(QRBand1, texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 527, 46);
-  PlacedLabel(QRBand1, "NivCon", 572, 46);
-  PlacedLabel(QRBand1, texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"),
-              617, 46);
+  PlaceTitleRow(QRBand1, 46,
+                {{texts.LoadMessage("SNum", "Nº"), 3},
+                 {texts.LoadMessage("SAsig", "Asig."), 35},
+                 {texts.LoadMessage("SGrupo", "Grupo"), 229},
+                 {texts.LoadMessage("SProf", "Prof."), 265},
+                 {texts.LoadMessage("SAula", "Aula"), 301},
+                 {"NALUM", 335},
+                 {"NºH", 357},
+                 {texts.LoadMessage("SSesiones", "Sesiones"), 382},
+                 {"TIPO", 482},
+                 {"NCon", 495},
+                 // Titled as the connections list titles the same field.
+                 {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 527},
+                 {"NivCon", 572},
+                 {texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"), 617}})
+      .front()
+      ->Alignment = TextAlignment::Right;
 
   PlacedField(SubDetail, Table2, "N", 1, 4, 29).Alignment = TextAlignment::Right;
   PlacedField(SubDetail, Table3, "NOMBRE", 34, 4, 191).OwnFont().Size = 7;

@@ -28,9 +28,9 @@ int ClampShownHours(CellLayout& layout, int hoursPerDay) {
 
 LineColours PrintLineColours(const CellLayout& layout, const SubjectName* subject) {
   LineColours colours{{kReportWhite, kFillSolid}, kReportBlack};
-  if (layout.InColour == 0 || subject == nullptr) return colours;
+  if (layout.InColour == 0 || layout.Draft != 0 || subject == nullptr) return colours;
   colours.Band = {subject->BackgroundColour, std::clamp(subject->BackgroundStyle, 0, 7)};
-  if (layout.Draft == 0) colours.Text = subject->FontColour;
+  colours.Text = subject->FontColour;
   return colours;
 }
 

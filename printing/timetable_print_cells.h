@@ -39,8 +39,8 @@ bool SlotInUse(const CellLayout& layout, int slot);
 // Lowers LastHour to the hours per day and raises FirstHour to 1, in the layout; the hours shown.
 int ClampShownHours(CellLayout& layout, int hoursPerDay);
 
-// The band and text colours of a line of the subject (null: none): the subject's background and
-// fill style in colour, its text colour only when not a draft; else a white band and black text.
+// The band and text colours of a line of the subject (null: none): in colour and not a draft,
+// the subject's background, fill style and text colour; else a white band and black text.
 struct LineColours {
   ReportBrush Band;
   ReportColour Text = kReportBlack;

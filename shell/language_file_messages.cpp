@@ -195,6 +195,10 @@ constexpr MessageText kLiteralMessages[] = {
      "Aulas\\nDiasHorast   - Dias y horas\\nSoluc  - Solución"},
     {"SProcesoFin", "Proceso terminado"},
     {"SErrArchivoExport", "No se pudo escribir %s: %s"},
+    // the preview's export of a report
+    {"SExportarInforme", "Exportar"},
+    {"SInformesExportados", "Informes"},
+    {"SFormatoDesconocido", "No se puede exportar a un archivo %s."},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
     // "Asig" and "Prof" here and in the held item, "Asig." and "Prof." in the data-entry titles;

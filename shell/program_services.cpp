@@ -282,7 +282,11 @@ int ProgramServices::RegenerateSolution(TMainForm& form) {
 
 void ProgramServices::AttachPrinting(TMainForm& form) {
   measure_ = std::make_unique<QtTextMeasure>();
-  preview_ = std::make_unique<QtReportPreview>(QtReportPreviewContext{&form, form.UserHost()});
+  QtReportPreviewContext previewContext{&form, form.UserHost()};
+  previewContext.LoadMessage = [&form](std::string_view key, std::string_view builtin) {
+    return form.Texts().LoadMessage(key, builtin);
+  };
+  preview_ = std::make_unique<QtReportPreview>(std::move(previewContext));
   PrintCommandsContext context{
       [&form] { return form.MarcoSoluc(); }, &form, form.Model(), form.ProgramSettings(),
       form.Texts(), dataMod_, form.UserHost(), [this](QDialog& dialog) { return ExecDialog(dialog); },

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -54,6 +55,29 @@ const Subject kSubjects[] = {
     {"LAT", "Latín", 3},
     {"DIB", "Dibujo Técnico", 3},
 };
+
+// Teachers' names: a first name and two surnames, drawn in turn so that no two teachers share
+// one (the 30 first names and 40 first surnames repeat together only after 120 teachers).
+const char* const kFirstNames[] = {
+    "María",  "José",      "Carmen",   "Antonio", "Lucía",    "Manuel",  "Isabel",  "Francisco",
+    "Pilar",  "Javier",    "Elena",    "Miguel",  "Rosa",     "Pedro",   "Teresa",  "Alberto",
+    "Marta",  "Luis",      "Beatriz",  "Jorge",   "Raquel",   "Fernando", "Cristina", "Andrés",
+    "Silvia", "Ramón",     "Patricia", "Sergio",  "Nuria",    "Ignacio",
+};
+const char* const kSurnames[] = {
+    "García",   "Fernández", "González", "Rodríguez", "López",    "Martínez", "Sánchez", "Pérez",
+    "Gómez",    "Martín",    "Jiménez",  "Ruiz",      "Hernández", "Díaz",    "Moreno",  "Álvarez",
+    "Muñoz",    "Romero",    "Alonso",   "Gutiérrez", "Navarro",  "Torres",   "Domínguez", "Vázquez",
+    "Ramos",    "Gil",       "Ramírez",  "Serrano",   "Blanco",   "Molina",   "Morales", "Suárez",
+    "Ortega",   "Delgado",   "Castro",   "Ortiz",     "Rubio",    "Marín",    "Sanz",    "Iglesias",
+};
+
+std::string TeacherName(int teacher) {
+  constexpr int firsts = std::size(kFirstNames), surnames = std::size(kSurnames);
+  // The second surname never equals the first: 7t + 13 and t differ by an odd number mod 40.
+  return std::string(kFirstNames[teacher % firsts]) + ' ' + kSurnames[teacher % surnames] + ' ' +
+         kSurnames[(7 * teacher + 13) % surnames];
+}
 
 // One line of the plan of a group: a subject and its hours, alone or in a connection whose
 // members share the group's hours side by side.
@@ -190,7 +214,7 @@ class SampleSchool {
       for (int i = 0; i < count; ++i) {
         const std::string abbrev = std::string(subject.Abbrev).substr(0, 3) + std::to_string(i + 1);
         Resource& teacher =
-            AddResource(model_.Teachers, abbrev, "Profesor de " + std::string(subject.Name));
+            AddResource(model_.Teachers, abbrev, TeacherName(model_.Teachers.Count));
         teacher.MaxHours = 5;
         teacher.MinHours = 0;
         SetFieldText(teacher.Department, Utf8ToCp1252(subject.Name));

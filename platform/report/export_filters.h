@@ -15,7 +15,8 @@ namespace zuriplan {
 // Pages as printed, their rows as lines with the texts at their columns; a form feed parts the
 // pages.
 bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error);
-// One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF.
+// One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF. A text a
+// spreadsheet would run as a formula gets a leading apostrophe.
 bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One table per page.
 bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);

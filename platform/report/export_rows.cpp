@@ -5,19 +5,39 @@
 #include <utility>
 
 namespace zuriplan {
+namespace {
+
+// The bands that hold the report's data keep every row they printed; the others only rows with
+// some text (a header's empty centre name is no row of the table).
+bool KeepsBlankRows(BandKind kind) { return kind == BandKind::Detail || kind == BandKind::SubDetail; }
+
+bool AllBlank(const ExportRow& row) {
+  return std::all_of(row.Cells.begin(), row.Cells.end(),
+                     [](const ExportCell& cell) { return cell.Text.empty(); });
+}
+
+}  // namespace
 
 std::vector<ExportRow> PageRows(const PageModel& model, int page) {
-  // By band (in print order), then by top.
+  // By band (in print order), then by top. A blank text keeps its cell, so that every value
+  // stays under its heading.
   std::map<std::pair<int, double>, ExportRow> rows;
+  ExportCell* last = nullptr;
   for (const PageItem& item : model.Pages[page].Items) {
     const auto* text = std::get_if<PageText>(&item);
-    if (!text || text->Text.empty()) continue;
+    if (!text) continue;
+    if (text->Continues && last != nullptr) {
+      if (!text->Text.empty()) last->Text += (last->Text.empty() ? "" : " ") + text->Text;
+      continue;
+    }
     ExportRow& row = rows[{text->Band, text->Bounds.Top}];
     row.Kind = model.Bands[text->Band].Kind;
     row.Cells.push_back({text->Text, text->Bounds.Left});
+    last = &row.Cells.back();
   }
   std::vector<ExportRow> ordered;
   for (auto& [key, row] : rows) {
+    if (!KeepsBlankRows(row.Kind) && AllBlank(row)) continue;
     std::stable_sort(row.Cells.begin(), row.Cells.end(),
                      [](const ExportCell& a, const ExportCell& b) { return a.Left < b.Left; });
     ordered.push_back(std::move(row));

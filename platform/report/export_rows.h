@@ -18,8 +18,8 @@ struct ExportRow {
   std::vector<ExportCell> Cells;
 };
 
-// The rows of one page in the order they printed: band by band, top to bottom. Empty texts
-// are left out.
+// The rows of one page in the order they printed: band by band, top to bottom. A blank text
+// keeps its cell; a memo is one cell. Rows of headers and footers without any text are left out.
 std::vector<ExportRow> PageRows(const PageModel& model, int page);
 
 // The rows of every page, with the page-header rows of the first page only: one table.

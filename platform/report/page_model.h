@@ -22,6 +22,9 @@ struct PageText {
   TextAlignment Alignment = TextAlignment::Left;
   std::optional<ReportColour> Background;  // none: transparent
   int Band = 0;  // index into PageModel::Bands
+  // A further line of the text element printed just before (a memo's next line): the exports
+  // join it to that element's cell.
+  bool Continues = false;
   bool operator==(const PageText&) const = default;
 };
 

@@ -42,7 +42,7 @@ bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::s
         writer.setPageLayout(LayoutOf(model.Pages[page]));
         writer.newPage();
       } else if (!painter.begin(&writer)) {
-        error = "No se puede escribir el PDF";
+        error = "the PDF writer cannot paint";
         return false;
       }
       PaintPage(painter, model.Pages[page], kPdfDotsPerInch / kReportPixelsPerInch);

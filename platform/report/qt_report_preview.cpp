@@ -1,18 +1,18 @@
 #include "platform/report/qt_report_preview.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QStringList>
 #include <QToolBar>
 
 #include "platform/report/paint_page.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/message_format.h"
 #include "platform/ui/host.h"
 
 namespace zuriplan {
@@ -27,18 +27,15 @@ void SetUpPrinter(QPrinter& printer, const Report& report) {
   printer.setFullPage(true);
 }
 
-std::optional<ExportTarget> QtReportPreviewContext::ChooseExportFile(
-    QWidget* parent, const std::vector<ExportFilter>& filters) {
-  QStringList names;
-  for (const ExportFilter& filter : filters) names << QString::fromStdString(filter.Description);
-  QString chosen = names.front();
-  const QString file =
-      QFileDialog::getSaveFileName(parent, "Exportar", QString(), names.join(";;"), &chosen);
-  if (file.isEmpty()) return std::nullopt;
-  const std::size_t index = static_cast<std::size_t>(std::max<qsizetype>(0, names.indexOf(chosen)));
-  std::filesystem::path path = file.toStdString();
-  if (path.extension().empty()) path += filters[index].Extension;
-  return ExportTarget{path, index};
+std::optional<std::size_t> ExportFilterOf(std::filesystem::path& path,
+                                          const std::vector<ExportFilter>& filters) {
+  if (path.extension().empty()) {
+    path += filters.front().Extension;
+    return 0;
+  }
+  for (std::size_t i = 0; i < filters.size(); ++i)
+    if (EqualsNoCase(filters[i].Extension, path.extension().string())) return i;
+  return std::nullopt;
 }
 
 ReportPreviewDialog::ReportPreviewDialog(Report& report, QPrinter& printer,
@@ -75,15 +72,30 @@ void ReportPreviewDialog::PaintRequested(QPrinter* printer) {
 
 void ReportPreviewDialog::ExportarClick() {
   const std::vector<ExportFilter> filters = PreviewExportFilters();
-  const std::optional<ExportTarget> target = context_.ChooseExport(this, filters);
-  if (!target || target->Filter >= filters.size()) return;
-  std::string error;
-  try {
-    if (filters[target->Filter].Write(RunReport(report_), target->Path, error)) return;
-  } catch (const ReportError& fault) {
-    error = fault.what();
+  std::string patterns;
+  for (const ExportFilter& filter : filters) patterns += (patterns.empty() ? "*" : " *") + filter.Extension;
+  const std::optional<std::string> chosen = context_.MessageHost.ChooseSaveFile(
+      context_.LoadMessage("SExportarInforme", "Exportar"), "", "",
+      {context_.LoadMessage("SInformesExportados", "Informes"), patterns});
+  if (!chosen) return;
+  std::filesystem::path path = *chosen;
+  const std::optional<std::size_t> filter = ExportFilterOf(path, filters);
+  std::string message;
+  if (!filter) {
+    message = FormatChecked(context_.LoadMessage("SFormatoDesconocido",
+                                                 "No se puede exportar a un archivo %s."),
+                            "No se puede exportar a un archivo %s.", path.extension().string());
+  } else {
+    std::string error;
+    try {
+      if (filters[*filter].Write(RunReport(report_), path, error)) return;
+    } catch (const ReportError& fault) {
+      error = fault.what();
+    }
+    message = FormatChecked(context_.LoadMessage("SErrArchivoExport", "No se pudo escribir %s: %s"),
+                            "No se pudo escribir %s: %s", path.string(), error);
   }
-  context_.MessageHost.ShowMessage(MessageCaption::Attention, error, MessageIcon::Exclamation,
+  context_.MessageHost.ShowMessage(MessageCaption::Attention, message, MessageIcon::Exclamation,
                                    MessageButtons::Ok);
 }
 

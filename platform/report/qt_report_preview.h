@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report/export_filters.h"
@@ -21,23 +23,20 @@ namespace zuriplan {
 
 class Host;
 
-struct ExportTarget {
-  std::filesystem::path Path;
-  std::size_t Filter = 0;  // index into the filters offered
-};
-
 struct QtReportPreviewContext {
   QWidget* Parent = nullptr;
-  Host& MessageHost;  // tells of a failed export
+  Host& MessageHost;  // chooses the export's file and tells of a failed export
   // Shows the dialog modally; tests drive it and close it instead.
   std::function<int(QDialog&)> ShowModal = [](QDialog& dialog) { return dialog.exec(); };
-  // The file an export goes to and its filter; nothing when the user cancelled.
-  std::function<std::optional<ExportTarget>(QWidget* parent, const std::vector<ExportFilter>&)>
-      ChooseExport = ChooseExportFile;
-
-  static std::optional<ExportTarget> ChooseExportFile(QWidget* parent,
-                                                      const std::vector<ExportFilter>& filters);
+  // A message text of the language file by key, else the built-in text.
+  std::function<std::string(std::string_view key, std::string_view builtin)> LoadMessage =
+      [](std::string_view, std::string_view builtin) { return std::string(builtin); };
 };
+
+// The filter of the file an export goes to, by its extension (either case): a name without one
+// gets the first filter's; nothing for an extension no filter writes.
+std::optional<std::size_t> ExportFilterOf(std::filesystem::path& path,
+                                          const std::vector<ExportFilter>& filters);
 
 // The printer as the report's page set-up says, painting from the sheet's corner.
 void SetUpPrinter(QPrinter& printer, const Report& report);
@@ -51,7 +50,7 @@ class ReportPreviewDialog : public QPrintPreviewDialog {
   QPrintPreviewWidget* PreviewWidget() const;
   QAction* Exportar = nullptr;
 
-  // Runs the report again and writes it through the chosen filter.
+  // Runs the report again and writes it in the format of the chosen file's extension.
   void ExportarClick();
 
  private:

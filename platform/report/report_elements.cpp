@@ -119,6 +119,7 @@ void ReportMemo::Print(ReportCanvas& canvas) const {
     for (std::string& line : Wrap(canvas.Measure(), Font(), paragraph, Width)) {
       if (top >= placed.Bottom()) return PrintFrame(canvas);
       PageText text;
+      text.Continues = top > placed.Top;
       text.Text = std::move(line);
       text.Bounds = {placed.Left, top, placed.Width, lineHeight};
       text.Clip = canvas.Clip(placed).Intersected(text.Bounds);

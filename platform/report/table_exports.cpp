@@ -1,4 +1,5 @@
 // The text, CSV and HTML filters: small writers of the rows, all UTF-8.
+#include <cctype>
 #include <cmath>
 
 #include "platform/report/export_filters.h"
@@ -11,7 +12,16 @@ namespace {
 // The width of a character column of the text export, report pixels.
 constexpr double kTextColumnPixels = 7;
 
-std::string CsvField(const std::string& text) {
+// A spreadsheet reads a field that begins so as a formula; a leading apostrophe makes it text.
+// Negative numbers stay numbers.
+bool ReadsAsFormula(const std::string& text) {
+  if (text.empty()) return false;
+  if (text[0] == '=' || text[0] == '+' || text[0] == '@') return true;
+  return text[0] == '-' && text.size() > 1 && !std::isdigit(static_cast<unsigned char>(text[1]));
+}
+
+std::string CsvField(std::string text) {
+  if (ReadsAsFormula(text)) text.insert(0, 1, '\'');
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {
@@ -54,6 +64,7 @@ bool ExportText(const PageModel& model, const std::filesystem::path& path, std::
       std::string line;
       std::size_t used = 0;
       for (const ExportCell& cell : row.Cells) {
+        if (cell.Text.empty()) continue;
         const double column = std::floor(std::max(0.0, cell.Left - left) / kTextColumnPixels);
         std::size_t at = static_cast<std::size_t>(column);
         if (used > 0 && at <= used) at = used + 1;  // a blank at least between two texts

@@ -112,6 +112,21 @@ TEST(SampleSchool, EverySubjectHasAPaletteColourOfItsOwnUnderBlackText) {
   EXPECT_EQ(static_cast<int>(backgrounds.size()), model.SubjectNameCount);
 }
 
+// The all-teachers view and its prints show names: no two teachers of the sample share one.
+TEST(SampleSchool, EveryTeacherHasANameOfHisOwn) {
+  TempDir dir;
+  HeadlessSchool school(dir.Path());
+  ASSERT_TRUE(school.Load(Sample().string()));
+  const ResourceTable& teachers = school.Model.Teachers;
+  ASSERT_GT(teachers.Count, 50);
+  std::set<std::string> names;
+  for (int t = 0; t < teachers.Count; ++t) {
+    const std::string name(FieldText(teachers[t].Name));
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(name).second) << name << " twice";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modes, SampleSchoolRunTest,
     ::testing::Values(GenerationMode::PonerTodas, GenerationMode::PonerNoColocadas,

@@ -132,6 +132,43 @@ TEST_F(AllTimetablesPrintTest, DraftGivesDottedFramesAndWhiteHeadings) {
             std::optional<ReportColour>(kReportSilver));
 }
 
+// A line's background comes to the front when the line is written: it must leave its cell
+// frame's pen free, on every side and in both half-hours. The headings are a whole text high.
+TEST_F(AllTimetablesPrintTest, CellsKeepWholeBordersAndHeadingsWholeTexts) {
+  layout.InColour = 1;
+  layout.LineCount = 2;
+  for (const int halfHours : {0, 1}) {
+    SCOPED_TRACE(halfHours);
+    model.Parameters.HalfHourMode = halfHours;
+    Placed(1, Cell(0, 1 + halfHours, halfHours));
+    Placed(1, Cell(0, 4 + halfHours, halfHours));
+    entities = {1};
+    const PageModel pages = All(ResourceKind::Room);
+    std::vector<PageRectangle> backgrounds;
+    for (const PageItem& item : pages.Pages.at(0).Items)
+      if (const auto* rect = std::get_if<PageRectangle>(&item);
+          rect && rect->Pen.Style == PenStyle::None && rect->Brush.Style == kFillSolid)
+        backgrounds.push_back(*rect);
+    ASSERT_FALSE(backgrounds.empty());
+    const std::vector<PageRectangle> frames = FramesOf(pages, 0);
+    for (const PageRectangle& background : backgrounds) {
+      const ReportRect& b = background.Bounds;
+      const bool inside = std::any_of(frames.begin(), frames.end(), [&](const PageRectangle& frame) {
+        const ReportRect& f = frame.Bounds;
+        const double pen = frame.Pen.Width;
+        return b.Left >= f.Left + pen && b.Right() <= f.Right() - pen && b.Top >= f.Top + pen &&
+               b.Bottom() <= f.Bottom() - pen;
+      });
+      EXPECT_TRUE(inside) << "a background at " << b.Left << "," << b.Top << " " << b.Width << "x"
+                          << b.Height << " covers a border";
+    }
+    for (const PageText& text : TextsOf(pages, 0)) {
+      if (pages.Bands[text.Band].Kind != BandKind::PageHeader || !text.Background) continue;
+      EXPECT_GE(text.Bounds.Height, measure.TextHeight(text.Font)) << "\"" << text.Text << "\" is cut";
+    }
+  }
+}
+
 TEST_F(AllTimetablesPrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
   model.Parameters.HalfHourMode = 1;
   layout = {};

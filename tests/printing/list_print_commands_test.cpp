@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <filesystem>
+#include <numeric>
 
 #include "database/table_transfer.h"
 #include "generation/headless_school.h"
@@ -10,7 +11,14 @@
 #include "platform/report/export_filters.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/qt_text_measure.h"
+#include "platform/report/export_rows.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "printing/all_timetables_report.h"
 #include "printing/conf_imp_form.h"
+#include "printing/connections_report.h"
+#include "printing/cross_table_report.h"
+#include "printing/preference_summary_report.h"
 #include "printing/solution_list_reports.h"
 #include "printing/structure_report.h"
 #include "printing/table_listing_report.h"
@@ -19,6 +27,7 @@
 #include "tests/fakes/recording_services.h"
 #include "tests/printing/list_reports_fixture.h"
 #include "platform/text/ascii_case.h"
+#include "tests/report/report_test_support.h"
 #include "tests/support/command_output.h"
 #include "tests/support/quiet_transfer.h"
 
@@ -179,34 +188,182 @@ void RenderFirstPage(const fs::path& pdf, const std::string& name) {
   EXPECT_TRUE(fs::exists(png.string() + ".png"));
 }
 
-TEST(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRows) {
-  if (!CommandSucceeds("command -v pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+// The sample school solved, its tables and report lists in the work tables, measured with the
+// real font metrics.
+class SampleSchoolListsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!CommandSucceeds("command -v pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
+    fs::create_directories(ZURIPLAN_SCREENSHOTS);
+    const fs::path copy = dir / "school" / "EJEMPLO.DAT";
+    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
+    ASSERT_TRUE(school.Load(copy.string()));
+    school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    QuietTransfer quiet;
+    TableTransfer transfer(school.Model, dataMod, host, school.Texts, quiet, quiet);
+    transfer.StoreSubjectNames();
+    transfer.StoreTeachers();
+    transfer.StoreGroups();
+    transfer.StoreRooms();
+    transfer.StoreAssignments();
+    transfer.StoreConnections();
+    for (int list = 0; list <= static_cast<int>(ReportList::ProfDisp); ++list)
+      FillReportTable(dataMod, static_cast<ReportList>(list), {school.Model, school.Options});
+    landscape.Orientation = PageOrientation::Landscape;
+  }
+
+  ListReportContext Context() const { return {school.Texts, measure, school.Options.GridFont, "IES Ejemplo"}; }
+
+  // Every list report of the school laid out and run, by name, with the kind of band its data
+  // rows print in.
+  struct RunList {
+    std::string Name;
+    PageModel Pages;
+    BandKind DataBand = BandKind::Detail;
+  };
+  std::vector<RunList> EveryList() {
+    std::vector<RunList> lists;
+    const auto add = [&](std::string name, Report& report, BandKind data = BandKind::Detail) {
+      lists.push_back({std::move(name), RunReport(report), data});
+    };
+    for (const ListedTable table : {ListedTable::NomAsg, ListedTable::Asig, ListedTable::Prof, ListedTable::Grup,
+                                    ListedTable::Aula}) {
+      TFormListas form(Context(), landscape, 1, dataMod, table);
+      add("listing " + std::to_string(static_cast<int>(table)), form.QR);
+      TFormEstructPr structure(school.Texts, measure, "IES Ejemplo", {}, 1, dataMod, table);
+      if (table == ListedTable::Prof || table == ListedTable::Grup || table == ListedTable::Aula)
+        add("structure " + std::to_string(static_cast<int>(table)), structure.QR, BandKind::SubDetail);
+    }
+    for (int list = 0; list < static_cast<int>(ReportList::InfoProf); ++list) {
+      const char* name = ReportListName(static_cast<ReportList>(list));
+      TFormListasd form(Context(), landscape, 1, dataMod, name);
+      add(name, form.QR);
+    }
+    for (const char* page : {"TabInfHorProf", "TabProfDisp"}) {
+      TFormListasE form(Context(), landscape, 1, dataMod, school.Model.Parameters, page);
+      add(page, form.QR);
+    }
+    TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
+    connections.OpenTables();
+    add("connections", connections.QR, BandKind::SubDetail);
+    PreferenceSummaryCells cells{{12, 1, 3, 3}, {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
+    TFormListasb summary(Context(), {}, 1, std::move(cells));
+    add("preference summary", summary.QR);
+    CrossTableInput input{'P', 'G', {0, 1, 2}, {0, 1, 2, 3}, {},
+                          [](int row, int column) { return row == column ? row : 29999; }};
+    TFormListasc cross(Context(), landscape, 1, school.Model, std::move(input));
+    add("cross table", cross.QR);
+    return lists;
+  }
+
   TempDir dir;
-  fs::create_directories(dir / "school");
-  fs::create_directories(ZURIPLAN_SCREENSHOTS);
-  HeadlessSchool school(dir / "school");
-  const fs::path copy = dir / "school" / "EJEMPLO.DAT";
-  fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
-  ASSERT_TRUE(school.Load(copy.string()));
-  school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-  TDataMod dataMod(dir.Path());
+  HeadlessSchool school{[this] {
+    fs::create_directories(dir / "school");
+    return dir / "school";
+  }()};
+  TDataMod dataMod{dir.Path()};
   ScriptedHost host;
-  ASSERT_TRUE(RecreateWorkTables(dataMod, host));
-  QuietTransfer quiet;
-  TableTransfer transfer(school.Model, dataMod, host, school.Texts, quiet, quiet);
-  transfer.StoreSubjectNames();
-  transfer.StoreTeachers();
-  transfer.StoreGroups();
-  transfer.StoreRooms();
-  transfer.StoreAssignments();
-  FillReportTable(dataMod, ReportList::ProfDisp, {school.Model, school.Options});
+  const QtTextMeasure measure;
+  PageSetup landscape;
+};
+
+// The rows of an export read back by an independent reader, each row's cells.
+std::vector<std::vector<std::string>> ReadBack(const char* format, const fs::path& path) {
+  const std::string reader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(reader) + " " +
+                                                     format + " " + ShellQuoted(path.string())))) {
+    rows.emplace_back();
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      rows.back().push_back(line.substr(start, tab - start));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+  }
+  return rows;
+}
+
+// What a text covers as it prints: its measured width placed by its alignment, cut by its clip.
+ReportRect Drawn(const PageText& text, const TextMeasure& measure) {
+  const double width = measure.TextWidth(text.Font, text.Text);
+  double left = text.Bounds.Left;
+  if (text.Alignment == TextAlignment::Right) left = text.Bounds.Right() - width;
+  if (text.Alignment == TextAlignment::Centre) left = text.Bounds.Left + (text.Bounds.Width - width) / 2;
+  return ReportRect{left, text.Bounds.Top, width, text.Bounds.Height}.Intersected(text.Clip);
+}
+
+bool Intersect(const ReportRect& a, const ReportRect& b) { return !a.Intersected(b).Empty(); }
+
+TEST_F(SampleSchoolListsTest, NoListPrintsTwoTextsOverOneAnotherACutTitleOrATilde) {
+  for (const RunList& list : EveryList()) {
+    SCOPED_TRACE(list.Name);
+    if (list.Pages.Pages.empty()) continue;  // a list without rows prints nothing
+    std::vector<const PageText*> texts;
+    for (const PageItem& item : list.Pages.Pages[0].Items)
+      if (const auto* text = std::get_if<PageText>(&item); text && !text->Text.empty()) texts.push_back(text);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const PageText& text = *texts[i];
+      EXPECT_EQ(text.Text.find('~'), std::string::npos) << text.Text;
+      if (list.Pages.Bands[text.Band].Kind == BandKind::PageHeader) {
+        EXPECT_LE(measure.TextWidth(text.Font, text.Text), text.Clip.Width + 0.5) << "\"" << text.Text << "\" is cut";
+      }
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        if (texts[j]->Band != text.Band) continue;
+        EXPECT_FALSE(Intersect(Drawn(text, measure), Drawn(*texts[j], measure)))
+            << "\"" << text.Text << "\" and \"" << texts[j]->Text << "\" overlap";
+      }
+    }
+  }
+}
+
+// Each data row of a list has a cell under every heading, blank fields included, in each table
+// format; the heading row is the one of most cells outside the data rows.
+TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableFormat) {
+  const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
+  for (const RunList& list : EveryList()) {
+    SCOPED_TRACE(list.Name);
+    if (list.Pages.Pages.empty()) continue;
+    const std::vector<ExportRow> rows = TableRows(list.Pages);
+    std::size_t headings = 0;
+    for (const ExportRow& row : rows)
+      if (row.Kind != list.DataBand) headings = std::max(headings, row.Cells.size());
+    std::string error;
+    ASSERT_TRUE(ExportCsv(list.Pages, dir / "list.csv", error)) << error;
+    ASSERT_TRUE(ExportHtml(list.Pages, dir / "list.htm", error)) << error;
+    const auto csv = ReadBack("csv", dir / "list.csv");
+    ASSERT_EQ(csv.size(), rows.size());
+    int dataRows = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r].Kind != list.DataBand) continue;
+      ++dataRows;
+      EXPECT_EQ(csv[r].size(), headings) << "row " << r;
+    }
+    EXPECT_GT(dataRows, 0);
+    // The first page's table of the HTML and the spreadsheet hold the same cells.
+    const auto html = ReadBack("html", dir / "list.htm");
+    const auto unquoted = [](std::string cell) { return cell.starts_with("'") ? cell.substr(1) : cell; };
+    for (std::size_t r = 0; r + 2 < html.size() && html[r + 2] != std::vector<std::string>{"<table>"}; ++r) {
+      ASSERT_LT(r, csv.size());
+      ASSERT_EQ(html[r + 2].size(), csv[r].size()) << "row " << r;
+      for (std::size_t c = 0; c < csv[r].size(); ++c) EXPECT_EQ(html[r + 2][c], unquoted(csv[r][c]));
+    }
+    if (!xlsx) continue;
+    ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx", error)) << error;
+    const auto sheet = ReadBack("xlsx", dir / "list.xlsx");
+    ASSERT_EQ(sheet.size(), csv.size());
+    for (std::size_t r = 0; r < csv.size(); ++r)
+      for (std::size_t c = 0; c < sheet[r].size(); ++c)
+        EXPECT_EQ(sheet[r][c], c < csv[r].size() ? unquoted(csv[r][c]) : "") << "row " << r << " column " << c;
+  }
+}
+
+TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRows) {
   dbf::Table& lines = dataMod.TablaAsig;
   lines.Open();
   lines.SetIndexName("PROF");
-  const QtTextMeasure measure;
-  const ListReportContext context{school.Texts, measure, school.Options.GridFont, "IES Ejemplo"};
-  PageSetup landscape;
-  landscape.Orientation = PageOrientation::Landscape;
+  const ListReportContext context = Context();
   std::string error;
 
   TFormListas listing(context, landscape, 1, dataMod, ListedTable::Asig);
@@ -241,6 +398,31 @@ TEST(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRows
   TFormListasE availability(context, landscape, 1, dataMod, school.Model.Parameters, "TabProfDisp");
   ASSERT_TRUE(ExportPdf(RunReport(availability.QR), dir / "profdisp.pdf", error)) << error;
   RenderFirstPage(dir / "profdisp.pdf", "list_teacher_availability");
+
+  TFormListasd placed(context, landscape, 1, dataMod, "colocadas");
+  ASSERT_TRUE(ExportPdf(RunReport(placed.QR), dir / "colocadas.pdf", error)) << error;
+  RenderFirstPage(dir / "colocadas.pdf", "list_placed_sessions");
+  TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
+  connections.OpenTables();
+  ASSERT_TRUE(ExportPdf(RunReport(connections.QR), dir / "conex.pdf", error)) << error;
+  RenderFirstPage(dir / "conex.pdf", "list_connections");
+
+  // The all-teachers print in colour: whole cell borders, whole headings, a name on every row.
+  const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes"};
+  for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
+  for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
+  const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
+  for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
+  CellLayout& layout = school.Options.Layout(CellLayoutView::AllTeachers);
+  DefaultViewCellLayout(layout, CellLayoutView::AllTeachers, school.Model.Parameters.HoursPerDay);
+  layout.InColour = 1;
+  std::vector<int32_t> teachers(school.Model.Teachers.Count);
+  std::iota(teachers.begin(), teachers.end(), 0);
+  TFormHorarios all({school.Model, school.Options, school.Texts, measure}, {}, ResourceKind::Teacher, layout,
+                    {teachers.data(), static_cast<int>(teachers.size())});
+  all.LayoutAllTimetables();
+  ASSERT_TRUE(ExportPdf(RunReport(all.QR), dir / "profes.pdf", error)) << error;
+  RenderFirstPage(dir / "profes.pdf", "print_all_teachers");
 }
 
 }  // namespace

@@ -63,13 +63,19 @@ class ListReportsFixture : public TimetablePrintFixture {
     }
     return all;
   }
-  // The column titles of a run-time laid-out list: the header texts on the title row.
+  // The column titles of a run-time laid-out list: the header texts on the title row, each with
+  // the line printed above it, if any, before a line break.
   static std::vector<PageText> ColumnTitles(const PageModel& pages, double top) {
     std::vector<PageText> titles;
-    for (const PageText& text : TextsOf(pages, 0))
+    const PageText* above = nullptr;
+    for (const PageText& text : TextsOf(pages, 0)) {
       if (pages.Bands[text.Band].Kind == BandKind::PageHeader &&
-          text.Bounds.Top - pages.Bands[text.Band].Bounds.Top == top)
+          text.Bounds.Top - pages.Bands[text.Band].Bounds.Top == top) {
         titles.push_back(text);
+        if (text.Continues && above && !above->Text.empty()) titles.back().Text.insert(0, above->Text + "\n");
+      }
+      above = &text;
+    }
     return titles;
   }
 };

@@ -103,17 +103,19 @@ TEST_F(ListReportsTest, TheTableListingTitlesSizesAndSkipsColumnsPerTable) {
     ListedTable Table;
     const char* Title;
     std::vector<std::string> Columns;
-    std::vector<int> Widths;  // in characters
+    // In characters: the grid's width, or the title's where that is wider ("Horas" over a
+    // field of 2).
+    std::vector<int> Widths;
   } cases[] = {
       {ListedTable::Asig, "Lista de asignaturas",
        {"Nº", "Asig.", "Grupo", "Prof.", "Aula", "Edif", "Alum", "Horas", "Sesiones", "Tipo", "Conex",
         "SesionesCon", "ConexFlex", "NivelConFlex"},
-       {6, 12, 4, 4, 4, 3, 4, 3, 28, 3, 3, 28, 3, 3}},
+       {6, 12, 5, 5, 4, 4, 4, 5, 28, 4, 5, 28, 9, 12}},
       {ListedTable::Prof, "Lista de profesores",
-       {"Nº", "Nombre", "Departa~mento", "MaxHoras Día", "Preferencias"},
-       {6, 40, 40, 6, 30}},
+       {"Nº", "Nombre", "Departa\nmento", "MaxHoras Día", "Preferencias"},
+       {6, 40, 40, 12, 30}},
       {ListedTable::NomAsg, "Lista de nombres de asignaturas",
-       {"Nº", "Abrev", "Abrev.larga", "Nombre", "Pond."}, {6, 4, 8, 40, 6}},
+       {"Nº", "Abrev", "Abrev.larga", "Nombre", "Pond."}, {6, 5, 11, 40, 6}},
   };
   for (const auto& c : cases) {
     TFormListas form(Context(), {}, 1, dataMod, c.Table);
@@ -177,8 +179,11 @@ TEST_F(ListReportsTest, TheSessionListsPrintTheTableOfTheListShownLast) {
     EXPECT_EQ(CountText(pages, list.Title), 1) << list.Name;
     EXPECT_EQ(BandTexts(pages, BandKind::Detail),
               (std::vector<std::vector<std::string>>{{"1", std::string(list.Name).substr(0, 4), "", "", "", "", "", "", "", "", "", "", "", "Lunes (1)"}}));
-    EXPECT_EQ(CountText(pages, "Prof.~Reasig"), 1);
-    EXPECT_EQ(CountText(pages, "Dia (Hora)"), 1);
+    const std::vector<std::string> titles = Texts(ColumnTitles(pages, 56));
+    EXPECT_EQ(titles, (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.\nReasig", "Grup.",
+                                                "Grup.\nReasig", "Aula", "Aula\nReasig", "Sesiones",
+                                                "Tipo", "Conexión", "ConFlex", "Nivel", "Dia (Hora)"}))
+        << "a title breaks at its \"~\" as on screen";
   }
   for (const auto& list : lists) EXPECT_FALSE(list.Table.ControlsDisabled()) << list.Name;
   for (const char* name : {"infoprof", "profdisp", "", "otra"}) {
@@ -245,7 +250,9 @@ TEST_F(ListReportsTest, ThePreferenceSummaryPrintsTheRowsUpToTheLastWithAFirstCe
   EXPECT_EQ(rows[6], (std::vector<std::string>{"T7", "", "7"}));
   const auto titles = ColumnTitles(pages, form.Frame.BandaTitulo.Height - form.Frame.ListTextHeight - 2);
   EXPECT_EQ(Texts(titles), (std::vector<std::string>{"Prof", "Des", "Pro"}));
-  EXPECT_EQ(titles[1].Bounds.Width, 3);
+  // The title is wider than its one-character column: the column grows to it.
+  EXPECT_EQ(titles[1].Bounds.Width, measure.TextWidth(titles[1].Font, "Des") + 2);
+  EXPECT_EQ(titles[2].Bounds.Left, titles[1].Bounds.Right());
   EXPECT_EQ(CountText(pages, "Recuento de preferencias"), 1);
 }
 

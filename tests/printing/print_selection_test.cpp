@@ -35,6 +35,8 @@ TEST(SelectsTimetable, TheFirstTestThatIsSetDecides) {
       {"AB of that list is in", {0, 0, false, "", "", "AB, CD  "}, true, 1, "AB", "", false, true},
       {"the list beats the department", {0, 0, false, "", "", "AB", "Lengua"}, true, 1, "CD", "Lengua", false, false},
       {"the department ignores case", {0, 0, false, "", "", "", "lengua "}, true, 1, "CD", "LENGUA", false, true},
+      {"the department folds Spanish case", {0, 0, false, "", "", "", "EDUCACIÓN FÍSICA"}, true, 1, "CD",
+       "Educaci\xF3n F\xEDsica", false, true},
       {"another department", {0, 0, false, "", "", "", "Lengua"}, true, 1, "CD", "Historia", false, false},
       {"no department off the teacher page", {0, 0, false, "", "", "", "Lengua"}, false, 1, "G1", "", false, true},
       {"current-only first: current", {0, 0, true, "2", "3", "XY"}, true, 9, "AB", "", true, true},

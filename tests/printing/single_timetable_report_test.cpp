@@ -196,14 +196,31 @@ TEST_F(SingleTimetablePrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
 
 TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
   Placed(1, Cell(0, 1));
+  const SubjectName& subject = model.SubjectNames[1];
+  ASSERT_NE(subject.BackgroundColour, kReportWhite);
+  // The rectangles filled with the subject's background: its line bands.
+  const auto subjectBands = [&](const PageModel& pages) {
+    int count = 0;
+    for (const PageItem& item : pages.Pages.at(0).Items)
+      if (const auto* rect = std::get_if<PageRectangle>(&item);
+          rect && rect->Brush.Colour == subject.BackgroundColour && rect->Brush.Style != kFillClear)
+        ++count;
+    return count;
+  };
   layout.InColour = 1;
-  PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
-  ASSERT_NE(FindText(pages, "S1"), nullptr);
-  EXPECT_EQ(FindText(pages, "S1")->Font.Colour, model.SubjectNames[1].FontColour);
-  layout.Draft = 1;
-  pages = Single(ResourceKind::Teacher, Only("T1"));
-  EXPECT_EQ(FindText(pages, "S1")->Font.Colour, kReportBlack);
-  for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
+  for (const bool all : {false, true}) {
+    SCOPED_TRACE(all ? "all-entity print" : "single print");
+    layout.Draft = 0;
+    PageModel pages = all ? All(ResourceKind::Teacher) : Single(ResourceKind::Teacher, Only("T1"));
+    ASSERT_NE(FindText(pages, "S1"), nullptr);
+    EXPECT_EQ(FindText(pages, "S1")->Font.Colour, subject.FontColour);
+    EXPECT_EQ(subjectBands(pages), 1);
+    layout.Draft = 1;
+    pages = all ? All(ResourceKind::Teacher) : Single(ResourceKind::Teacher, Only("T1"));
+    EXPECT_EQ(FindText(pages, "S1")->Font.Colour, kReportBlack);
+    EXPECT_EQ(subjectBands(pages), 0) << "a draft has no band colour";
+    for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
+  }
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST_F(ExportFiltersTest, HtmlHoldsEachPageEscaped) {
 TEST_F(ExportFiltersTest, SpreadsheetHoldsTheTable) {
   if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
     GTEST_SKIP() << "python3-openpyxl is not installed";
-  const std::vector<std::string> expected = {"Lista ½ ñ\tP.: 1", Row(1), Row(2), Row(3), Row(4)};
+  // A grid as wide as its widest row.
+  const std::vector<std::string> expected = {"Lista ½ ñ\tP.: 1\t", Row(1), Row(2), Row(3), Row(4)};
   EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "lista.xlsx")), expected);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
@@ -132,6 +133,66 @@ TEST_F(ExportFiltersTest, AFailedExportKeepsThePreviousFile) {
   }
   for (const auto& entry : fs::directory_iterator(dir.Path()))
     EXPECT_TRUE(entry.is_directory()) << entry.path();
+}
+
+// A list whose rows leave fields blank in several columns, with texts a spreadsheet would run
+// as formulas beside numbers it must keep.
+class BlankFieldsExportTest : public ExportFiltersTest {
+ protected:
+  BlankFieldsExportTest() {
+    blank.PageHeader().Height = 20;
+    ReportBand& detail = blank.Detail();
+    detail.Height = 20;
+    std::vector<ReportLabel*> fields;
+    for (int c = 0; c < 4; ++c) {
+      ReportLabel& heading = blank.PageHeader().AddLabel();
+      heading.Caption = kRows[0][c];
+      heading.SetBounds(100.0 * c, 0, 90, 20);
+      fields.push_back(&detail.AddLabel());
+      fields.back()->SetBounds(100.0 * c, 0, 90, 20);
+    }
+    detail.BeforePrint = [this, fields](ReportBand&, bool&) {
+      for (int c = 0; c < 4; ++c) fields[c]->Caption = kRows[blankRow][c];
+    };
+    blank.BeforePrint = [this](Report&, bool&) { blankRow = 0; };
+    blank.OnNeedData = [this](bool& more) { more = ++blankRow < static_cast<int>(kRows.size()); };
+    model = RunReport(blank);
+  }
+
+  // The heading first.
+  const std::vector<std::vector<std::string>> kRows = {
+      {"N", "Asig", "Prof", "Aula"},
+      {"1", "", "=HYPERLINK(\"http://e\")", "B"},
+      {"", "", "", ""},
+      {"", "+34", "", "-3"},
+      {"3", "@SUM(A1)", "-x", ""},
+  };
+  static std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::string> lines;
+    for (const auto& row : rows) {
+      std::string line;
+      for (std::size_t c = 0; c < row.size(); ++c) line += (c > 0 ? "\t" : "") + row[c];
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  Report blank;
+  int blankRow = 0;
+};
+
+TEST_F(BlankFieldsExportTest, EveryValueStaysUnderItsHeadingInEveryTableFormat) {
+  std::vector<std::string> expected = Joined(kRows);
+  std::vector<std::string> html = expected;
+  html.insert(html.begin(), {"charset\tutf-8", "<table>"});
+  EXPECT_EQ(Read("html", Export(ExportHtml, "lista.htm")), html);
+  if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
+    EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "lista.xlsx")), expected);
+  }
+  // A spreadsheet opening the CSV shows the formulas as texts and keeps -3 a number.
+  std::vector<std::vector<std::string>> csv = kRows;
+  for (auto* cell : {&csv[1][2], &csv[3][1], &csv[4][1], &csv[4][2]}) cell->insert(0, "'");
+  EXPECT_EQ(Read("csv", Export(ExportCsv, "lista.csv")), Joined(csv));
 }
 
 }  // namespace

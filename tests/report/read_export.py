@@ -48,7 +48,8 @@ def read_html(path):
 def read_xlsx(path):
     import openpyxl
     sheet = openpyxl.load_workbook(path).active
-    return [[c for c in row if c is not None] for row in sheet.iter_rows(values_only=True)]
+    # The sheet is a grid: an empty cell keeps its column.
+    return [["" if c is None else str(c) for c in row] for row in sheet.iter_rows(values_only=True)]
 
 
 def read_svg(path):

@@ -88,28 +88,32 @@ TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsByRunningTheReportAgain) {
   EXPECT_EQ(closed, 1);
 }
 
-TEST_F(ReportPreviewTest, ExportsThroughTheChosenFilter) {
-  const fs::path csv = dir / "filas.csv";
+// The file is chosen through the host, and its typed extension decides the format.
+TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
   QtReportPreviewContext context = Context([&](QDialog& shownDialog) {
     auto& dialog = dynamic_cast<ReportPreviewDialog&>(shownDialog);
     EXPECT_EQ(dialog.Exportar->text(), "Exportar...");
-    dialog.Exportar->trigger();
+    for (int i = 0; i < 4; ++i) dialog.Exportar->trigger();
     return 0;
   });
-  std::vector<std::string> offered;
-  context.ChooseExport = [&](QWidget*, const std::vector<ExportFilter>& filters) {
-    for (const ExportFilter& filter : filters) offered.push_back(filter.Extension);
-    return std::optional<ExportTarget>({csv, 2});
+  context.LoadMessage = [](std::string_view key, std::string_view builtin) {
+    return key == "SFormatoDesconocido" ? std::string("Formato desconocido: %s") : std::string(builtin);
   };
+  for (const char* name : {"filas.CSV", "informe", "filas.doc"}) host.FileChoices.push_back((dir / name).string());
+  host.FileChoices.push_back(std::nullopt);  // cancelled
   QtReportPreview preview(std::move(context));
   EXPECT_TRUE(preview.Preview(report));
-  EXPECT_EQ(offered, (std::vector<std::string>{".pdf", ".txt", ".csv", ".htm", ".xlsx", ".rtf", ".wmf"}));
   std::string error;
-  const std::vector<std::string> lines = Lines(*ReadWholeFile(csv, error));
+  const std::vector<std::string> lines = Lines(ReadWholeFile(dir / "filas.CSV", error).value_or(""));
   ASSERT_EQ(lines.size(), 7u);  // the first page's header and six rows
   EXPECT_EQ(lines[0], "Horarios de grupos,P.: 1\r");
   EXPECT_EQ(lines[6], "Fila 6\r");
-  EXPECT_TRUE(host.Messages.empty());
+  EXPECT_TRUE(ReadWholeFile(dir / "informe.pdf", error).value_or("").starts_with("%PDF"))
+      << "a name without an extension is a PDF";
+  EXPECT_FALSE(fs::exists(dir / "filas.doc"));
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "Formato desconocido: .doc");
+  EXPECT_TRUE(host.FileChoices.empty());
 }
 
 TEST_F(ReportPreviewTest, TellsOfAFailedExport) {
@@ -117,12 +121,12 @@ TEST_F(ReportPreviewTest, TellsOfAFailedExport) {
     dynamic_cast<ReportPreviewDialog&>(dialog).Exportar->trigger();
     return 0;
   });
-  context.ChooseExport = [&](QWidget*, const std::vector<ExportFilter>&) {
-    return std::optional<ExportTarget>({dir / "falta" / "filas.txt", 1});
-  };
+  host.FileChoices.push_back((dir / "falta" / "filas.txt").string());
   QtReportPreview preview(std::move(context));
   EXPECT_TRUE(preview.Preview(report));
   ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pudo escribir " + (dir / "falta" / "filas.txt").string() + ": "))
+      << host.Messages[0].Text;
   EXPECT_FALSE(fs::exists(dir / "falta"));
 }
 

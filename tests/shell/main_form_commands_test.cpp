@@ -162,6 +162,7 @@ TEST_F(CommandsTest, PrintingTheDataFrameChoosesTheReportByItsPage) {
     if (test.Answer) {
       EXPECT_EQ(host.Messages[0].Text, "¿Incluir lista de asignaturas?");
       EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNo);
+      EXPECT_EQ(host.Messages[0].Caption, MessageCaption::Warning) << "a Yes/No question";
     }
   }
   // The error list with the focus prints the list, and the preference panel follows.
