@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -171,6 +172,8 @@ void TMarcoDatos::BuildWidgets() {
   layout->addWidget(SplitErrores);
   PageControl = new QTabWidget;
   PageControl->setObjectName("PageControl");
+  // A click on a tab takes the focus into the frame, and so activates it, even from a timetable.
+  PageControl->tabBar()->setFocusPolicy(Qt::StrongFocus);
   SplitErrores->addWidget(PageControl);
   SplitErrores->setCollapsible(0, false);
   BuildPopupMenu();

@@ -19,6 +19,7 @@
 #include "model/rings.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
+#include "platform/ui/maximised_window.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -214,7 +215,7 @@ TFormVerCambios::TFormVerCambios(const CombinationReview& review, int& currentCo
     : QDialog(parent), review_(review), current_(currentCombination), tag_(tag) {
   setObjectName("FormVerCambios");
   setWindowTitle("Cambios");
-  setWindowState(Qt::WindowMaximized);  // as many timetables side by side as the screen takes
+  OpenMaximised(*this);  // as many timetables side by side as the screen takes
   BuildComponents();
 }
 

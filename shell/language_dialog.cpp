@@ -16,6 +16,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
 #include "platform/ui/host.h"
+#include "platform/ui/maximised_window.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_dialog_text_editor.h"
 #include "shell/language_file.h"
@@ -36,7 +37,7 @@ TFormCambioIdioma2::TFormCambioIdioma2(LanguageDialogOwner& owner, QWidget* pare
     : QDialog(parent), owner_(owner) {
   setObjectName("FormCambioIdioma2");
   setWindowTitle("Cambio de idioma");
-  setWindowState(Qt::WindowMaximized);
+  OpenMaximised(*this);
   BuildComponents();
 
   ShowSections();

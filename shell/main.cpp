@@ -3,10 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "database/data_module.h"
+#include "platform/ui/maximised_window.h"
 #include "shell/main_form.h"
 #include "shell/program_folder.h"
 #include "shell/program_services.h"
@@ -31,10 +29,8 @@ int RunProgram() {
   TMainForm mainForm(services, programFolder);
   if (!mainForm.ModelAllocated()) return EXIT_FAILURE;
   services.AttachPrinting(mainForm);
-  // Without a window manager a maximised window keeps its minimum size; fill the screen first.
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    mainForm.setGeometry(screen->availableGeometry());
-  mainForm.showMaximized();
+  OpenMaximised(mainForm);
+  mainForm.show();
   return QApplication::exec();
 }
 

@@ -85,6 +85,10 @@ void TMainForm::BuildPanels() {
   SplitHor->addWidget(PanelSol);
   SplitVert->addWidget(Panel1);
   SplitVert->addWidget(PanelInfo);
+  // The frames give their room to the info panel and to one another, down to nothing: what they
+  // cannot show is cut, and the window never grows past the screen nor keeps a layout from
+  // giving the sizes it asks for.
+  for (QWidget* frames : {Panel1, PanelDat, PanelSol}) frames->setMinimumSize(1, 1);
   // The data panel takes whatever the window gains or loses; the others keep their sizes.
   SplitHor->setStretchFactor(0, 1);
   SplitHor->setStretchFactor(1, 0);

@@ -274,7 +274,7 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   int shownEntity_ = 0;
   WorkTableAssignmentRows assignmentRows_{context_.DataMod};
   DrawGrid* viewGrid_ = nullptr;
-  int dragState_ = 0;  // 0 idle, 1 a press waits for its release, -1 the next press is ignored
+  int dragState_ = 0;  // 0 idle, 1 a press waits for its release
   DragSource dragSource_;
   bool dragCursor_ = false;
   ViewEntityList entities_;

@@ -106,7 +106,7 @@ void TMarcoSoluc::DrawGridKeyUp() {
 // A press picks the session or cell text of the cell under the mouse; a heading makes the first
 // cell of its row or column current.
 void TMarcoSoluc::DrawGridMouseDown(Qt::MouseButton, QPoint position) {
-  if (dragState_ == -1 || viewGrid_ == nullptr || !CellFromMouse(*viewGrid_, position)) {
+  if (viewGrid_ == nullptr || !CellFromMouse(*viewGrid_, position)) {
     dragState_ = 0;
     return;
   }
@@ -137,10 +137,12 @@ void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, QPoint position) {
   if (DropHeldItem(editing, ViewTable(), dragSource_, *target) != 0) RefreshStatistics();
 }
 
+// The double click's second press has already picked: the editor opens with no drag waiting,
+// since its release goes to the modal editor and never reaches the grid.
 void TMarcoSoluc::DrawGridDblClick() {
-  MEditarClick();
   SetDragCursor(false);
-  dragState_ = -1;
+  dragState_ = 0;
+  MEditarClick();
 }
 
 void TMarcoSoluc::MEditarClick() {

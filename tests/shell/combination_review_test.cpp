@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -240,6 +241,8 @@ TEST_F(CombinationReviewTest, TheChooserAndTheViewShowEveryControlWhole) {
         Click(form, "BNoPoner");
       },
       [](TFormVerCambios& view) {
+        // Where no window manager maximises it, it fills the screen itself.
+        EXPECT_EQ(view.geometry(), view.screen()->availableGeometry());
         ExpectShownWhole(view, "FormVerCambios");
         EXPECT_TRUE(view.isMaximized());
         Click(view, "BNoPoner");

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "platform/text/atomic_file.h"
@@ -246,6 +247,8 @@ TEST(LanguageTextDelegateTest, EditsCellsUnderTheValidator) {
 }
 
 TEST_F(LanguageDialogTest, OpensMaximisedWithEveryControlWhole) {
+  // Where no window manager maximises it, it fills the screen itself.
+  EXPECT_EQ(dialog_.geometry(), dialog_.screen()->availableGeometry());
   Sections()->setCurrentText("Menu");
   testing::ExpectShownWhole(dialog_, "FormCambioIdioma2");
   EXPECT_TRUE(dialog_.isMaximized());

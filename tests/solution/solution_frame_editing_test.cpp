@@ -235,7 +235,7 @@ TEST_F(SolutionFrameEditingTest, ADoubleClickOpensTheEditorAndStartsNoDrag) {
   Mouse(grid, QEvent::MouseButtonPress, {2, 2});
   Mouse(grid, QEvent::MouseButtonRelease, {2, 2});
   Mouse(grid, QEvent::MouseButtonDblClick, {2, 2});
-  EXPECT_EQ(frame.DragState(), -1);
+  EXPECT_EQ(frame.DragState(), 0) << "no drag waits for its release";
   ASSERT_EQ(editor.Opened.size(), 1u);
   EXPECT_EQ(editor.Opened[0].Day, 1);
   EXPECT_EQ(editor.Opened[0].Slot, 2);
