@@ -71,11 +71,15 @@ inline void DoubleClickAt(const Spot& spot) {
   QTest::mouseRelease(spot.Widget, Qt::LeftButton, {}, spot.At);
 }
 
-// A press, a move to the target and a release there, within one widget.
-inline void DragWithin(QWidget* widget, QPoint from, QPoint to) {
-  QTest::mousePress(widget, Qt::LeftButton, {}, from);
-  QTest::mouseMove(widget, to);
-  QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+// Types text into a widget key by key, letters beyond ASCII too (which QTest::keyClicks refuses).
+inline void TypeInto(QWidget* widget, const QString& text) {
+  for (QChar letter : text) {
+    if (letter.unicode() < 0x80)
+      QTest::keyClicks(widget, QString(letter));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                          QString(letter), Qt::NoModifier);
+  }
 }
 
 }  // namespace zuriplan::testing
