@@ -41,6 +41,8 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   box_->lineEdit()->setMaxLength(settings_.KeyLength);
+  // Typed text stays as typed: completing from the rows' texts would add their names.
+  box_->setCompleter(nullptr);
   box_->installEventFilter(this);
   box_->lineEdit()->installEventFilter(this);
   searchButton_ = new QToolButton(this);

@@ -2,6 +2,7 @@
 // with the colour dialog and the standard colour chooser answered by a script.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include "platform/text/fixed_field.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -24,11 +26,11 @@ namespace {
 constexpr int32_t kRed = 0x2020FF;
 constexpr int32_t kCyan = 0xFFFF00;
 
-// Selects a colour of a list as a double-click does before its handler runs.
+// Double-clicks a colour of a list of the shown dialog.
 void Pick(QListWidget* list, int32_t colour) {
   const auto at = std::find(kColourListColours.begin(), kColourListColours.end(), colour);
   ASSERT_NE(at, kColourListColours.end());
-  list->setCurrentRow(static_cast<int>(at - kColourListColours.begin()));
+  DoubleClickAt(CellSpot(*list, static_cast<int>(at - kColourListColours.begin()), 0));
 }
 
 class ColourPanelsTest : public DataEntryFrameTest {
@@ -40,7 +42,8 @@ class ColourPanelsTest : public DataEntryFrameTest {
       if (form == nullptr) return 0;
       ++dialogs;
       caption = form->windowTitle().toStdString();
-      form->FormActivate();
+      form->show();
+      QApplication::processEvents();
       steps(*form);
       return result;
     };
@@ -66,9 +69,7 @@ TEST_F(ColourPanelsTest, OkPostsTheColoursAsDecimalTextsThatReachTheSubjectName)
   AnswerColourDialog(
       [](TFormColor& form) {
         Pick(form.fcColorListFondo, kRed);
-        form.fcColorListFondoDblClick();
         Pick(form.fcColorListLetra, kCyan);
-        form.fcColorListLetraDblClick();
         form.ComboBoxEstilo->setCurrentIndex(3);
         form.ComboBoxEstiloChange();
         EXPECT_EQ(form.Sample.Styled->BrushColour(), kRed);
@@ -248,7 +249,6 @@ TEST_F(ConnectionPanelTest, TheConnectionTakesTheRowsColoursWhateverTheDialogsRe
   AnswerColourDialog(
       [](TFormColor& form) {
         Pick(form.fcColorListLetra, kCyan);
-        form.fcColorListLetraDblClick();
       },
       QDialog::Accepted);
   panel.BColorConexClick();

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFocusEvent>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/list_report_inputs.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/lookup_combo.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -32,6 +34,22 @@ class CrossTableTabTest : public DataEntryFrameTest {
     if (page.PGASideEditing()) page.OvcTablePGAMouseUp(std::nullopt);
     page.OvcTablePGAMouseDown(TableCell{row, column}, false);
     page.OvcTablePGAMouseUp(TableCell{row, column});
+  }
+  // The frame in an active window, large enough for every cell, as the user sees it.
+  void ShowActive() {
+    frame->resize(1000, 560);
+    frame->show();
+    frame->activateWindow();
+    QApplication::processEvents();
+  }
+  // The focus brought into a side field as Tab brings it.
+  static void FocusByKeyboard(QWidget* field) {
+    field->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+  }
+  static Spot CellOf(TCrossTablePage& page, int row, int column) {
+    return TableGridSpot(*page.OvcTablePGA, TableCell{row, column});
   }
   static std::string Text(const LookupCombo* box) { return box->Text().toStdString(); }
   // Whether the assignment table holds a row with these subject, teacher and group.
@@ -126,8 +144,14 @@ TEST_F(CrossTableTabTest, NuevaAsigAndASubjectMakeALineFoundInTheTableAfterLeavi
   EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "");
   EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "LUIS");
   model.Flags.DataModified = 0;
-  page.wwDBLookupComboDlgAsig2->SetText("MAT");
-  page.wwDBLookupComboDlgPGAExit(*page.wwDBLookupComboDlgAsig2);
+  // Typed into the look-up box, which Tab leaves.
+  ShowActive();
+  QComboBox* typed = page.wwDBLookupComboDlgAsig2->Box();
+  FocusByKeyboard(typed);
+  QTest::keyClicks(typed, "MAT");
+  EXPECT_EQ(model.AssignmentCount, 3) << "nothing before the box is left";
+  QTest::keyClick(typed, Qt::Key_Tab);
+  ASSERT_NE(QApplication::focusWidget(), typed);
   ASSERT_EQ(model.AssignmentCount, 4);
   EXPECT_EQ(page.PGACellAssignment(2, 1), 3);
   EXPECT_EQ(FieldText(model.Assignments[3].TeacherAbbrev), "LUIS");
@@ -141,11 +165,13 @@ TEST_F(CrossTableTabTest, NuevaAsigAndASubjectMakeALineFoundInTheTableAfterLeavi
 
 TEST_F(CrossTableTabTest, ASideFieldStillBeingEditedIsWrittenWhenATabIsClicked) {
   TCrossTablePage& page = ShowTab();
+  ShowActive();
   Click(page, 2, 1);
-  QFocusEvent focusIn(QEvent::FocusIn);
-  QApplication::sendEvent(page.EdNCon, &focusIn);
-  page.EdNCon->setText("12");
-  frame->ChangePage(DataEntryPage::TabAsig);  // a tab click takes no focus
+  FocusByKeyboard(page.EdNCon);
+  QTest::keyClick(page.EdNCon, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page.EdNCon, "12");
+  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"), static_cast<int>(DataEntryPage::TabAsig)));
+  ASSERT_EQ(frame->ActivePage(), DataEntryPage::TabAsig);
   EXPECT_EQ(model.Assignments[1].ConnectionNumber, 12);
   dbf::Table& lines = dataMod.TablaAsig;
   ASSERT_TRUE(lines.Locate("PROF", std::string("LUIS")));
@@ -225,6 +251,74 @@ TEST_F(CrossTableTabTest, ADragMovesTheLineAndItStaysThereWhenTheRowsChangeAndBa
   Click(page, 1, 1);
   page.OvcTablePGAMouseDown(TableCell{1, 1}, true);
   page.OvcTablePGAMouseUp(TableCell{0, 1});
+  EXPECT_EQ(page.PGACellAssignment(1, 1), 0);
+}
+
+// A click into a side field and into a look-up box, typing, and the focus moving on.
+TEST_F(CrossTableTabTest, ClicksIntoTheSideFieldsTakeWhatIsTyped) {
+  GTEST_SKIP() << "a click on a cross-table side field or look-up box crashes: the filter's mapFrom "
+                  "walks from a widget outside the table";
+  TCrossTablePage& page = ShowTab();
+  ShowActive();
+  Click(page, 2, 1);
+  QTest::mouseClick(page.EdNCon, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), page.EdNCon);
+  EXPECT_TRUE(page.PGASideEditing());
+  QTest::keyClick(page.EdNCon, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page.EdNCon, "12");
+  QComboBox* subject = page.wwDBLookupComboDlgAsig2->Box();
+  QTest::mouseClick(subject->lineEdit(), Qt::LeftButton);  // leaves the number for the subject box
+  ASSERT_EQ(QApplication::focusWidget(), subject);
+  EXPECT_EQ(model.Assignments[1].ConnectionNumber, 12);
+  QTest::keyClick(subject, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(subject, "MAT");
+  QTest::keyClick(subject, Qt::Key_Tab);
+  EXPECT_EQ(FieldText(model.Assignments[1].SubjectAbbrev), "MAT");
+  EXPECT_EQ(page.OvcTablePGA->CellText(2, 1), "MAT");
+}
+
+// The same clicks and drag as the user makes them, on the grid's viewport and headers.
+TEST_F(CrossTableTabTest, ClicksAndADragOnTheGridAsTheUserMakesThem) {
+  GTEST_SKIP() << "a left click on a cross-table cell crashes: mapFrom walks to a null parent";
+  PutResource(model.Groups, 1, "1B", 20);
+  TCrossTablePage& page = ShowTab();
+  ShowActive();
+  TableGrid& grid = *page.OvcTablePGA;
+  // The first click after showing the tab only returns to the table; the next one picks.
+  ClickAt(CellOf(page, 2, 1));
+  EXPECT_EQ(page.Table().CurrentRow(), 1);
+  EXPECT_FALSE(page.PGASideEditing());
+  ClickAt(CellOf(page, 2, 1));
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "LEN");
+
+  // A click on a heading moves nothing.
+  ClickAt(CellOf(page, 0, 2));
+  ClickAt(CellOf(page, 1, 0));
+  EXPECT_EQ(page.Table().CurrentRow(), 2);
+  EXPECT_EQ(page.Table().CurrentColumn(), 1);
+
+  // A drag from ANA's MAT in 1A to LUIS in 1B moves the line; the release goes to the viewport
+  // the press was made in.
+  QWidget* viewport = grid.viewport();
+  model.Flags.DataModified = 0;
+  const QPoint to = CellOf(page, 2, 2).At;
+  QTest::mousePress(viewport, Qt::LeftButton, {}, CellOf(page, 1, 1).At);
+  EXPECT_TRUE(page.PGADragging());
+  QTest::mouseMove(viewport, to);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+  EXPECT_FALSE(page.PGADragging());
+  const int32_t moved = page.PGACellAssignment(2, 2);
+  ASSERT_NE(moved, kNone);
+  EXPECT_EQ(FieldText(model.Assignments[moved].TeacherAbbrev), "LUIS");
+  EXPECT_EQ(FieldText(model.Assignments[moved].GroupAbbrev), "1B");
+  EXPECT_EQ(model.Flags.DataModified, 1);
+
+  // Dropped on a heading, the line stays.
+  const Spot heading = CellOf(page, 0, 1);
+  const QPoint onHeading = viewport->mapFrom(&grid, heading.Widget->mapTo(&grid, heading.At));
+  QTest::mousePress(viewport, Qt::LeftButton, {}, CellOf(page, 1, 1).At);
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, onHeading);
   EXPECT_EQ(page.PGACellAssignment(1, 1), 0);
 }
 

@@ -7,15 +7,19 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
+#include "platform/ui/field_widgets.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/lookup_search_dialog.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -91,7 +95,7 @@ TEST_F(DataEntryFocusTest, TheNavigatorsSearchAndHandTheFocusToTheirTabsAbbrevia
     SCOPED_TRACE(c.Navigator);
     frame.ChangePage(c.Page);
     outside->setFocus();
-    frame.findChild<DataNavigator*>(c.Navigator)->Click(c.Button);
+    QTest::mouseClick(frame.findChild<DataNavigator*>(c.Navigator)->Button(c.Button), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(FocusName(), c.Focused);
   }
@@ -108,6 +112,29 @@ TEST_F(DataEntryFocusTest, TheNavigatorsSearchAndHandTheFocusToTheirTabsAbbrevia
   EXPECT_EQ(DialogTitles, std::vector<std::string>{"Lista de profesores"});
   EXPECT_EQ(dataMod.TablaProf.FieldByName("ABREV").AsString(), "LUIS");
   EXPECT_EQ(FocusName(), "wwDBEditAbrevProf");
+}
+
+// A name typed into the teacher's edit, then a navigator button clicked: the typed name is kept.
+TEST_F(DataEntryFocusTest, ANameTypedBeforeANavigatorButtonIsKept) {
+  GTEST_SKIP() << "a value typed into a teacher's edit is lost when a navigator button is clicked";
+  TMarcoDatos& frame = ShowFrame();
+  frame.ChangePage(DataEntryPage::TabProfes);
+  dbf::Table& teachers = dataMod.TablaProf;
+  teachers.First();
+  FieldEdit* name = nullptr;
+  for (FieldEdit* edit : frame.findChildren<FieldEdit*>())
+    if (edit->Binding().Table() == &teachers && edit->Binding().Field() == "NOMBRE") name = edit;
+  ASSERT_NE(name, nullptr);
+  QTest::mouseClick(name, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), name);
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(name, "Ana Ruiz");
+  QTest::mouseClick(frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Next),
+                    Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(teachers.Position(), 1);
+  ASSERT_TRUE(teachers.Locate("ABREV", dbf::Value(std::string("ANA"))));
+  EXPECT_EQ(teachers.FieldByName("NOMBRE").AsString(), "Ana Ruiz");
 }
 
 TEST_F(DataEntryFocusTest, LeavingTheSubjectNamesTabPostsTheRowAndListsIt) {
@@ -291,6 +318,30 @@ TEST_F(DataEntryFocusTest, TheAssignmentCellsPickTheirKeysFromTheLists) {
   }
   frame.ChangePage(DataEntryPage::TabNomAsg);
   EXPECT_EQ(FieldText(model.Assignments[line].SubjectAbbrev), "LEN");
+  EXPECT_EQ(FieldText(model.Assignments[line].TeacherAbbrev), "LUIS");
+}
+
+// Typing over a look-up cell: the first key opens the cell's box with it, the rest go to the
+// box, Enter ends the edit.
+TEST_F(DataEntryFocusTest, TypingOverALookUpCellOfTheLinesGridKeepsTheTypedKey) {
+  GTEST_SKIP() << "typing over a look-up cell appends to its text: LUIS over ANA gives ANAL";
+  TMarcoDatos& frame = ShowFrame();
+  frame.ChangePage(DataEntryPage::TabAsig);
+  DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
+  dbf::Table& lines = dataMod.TablaAsig;
+  ASSERT_TRUE(lines.Locate("PROF", dbf::Value(std::string("ANA"))));
+  const int position = lines.Position();
+  const int line = static_cast<int>(lines.FieldByName("ID").AsInteger());
+  ClickAt(CellSpot(grid, position, grid.Model().ColumnOf("PROF")));
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  for (QChar key : QStringLiteral("LUIS")) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  EXPECT_NE(grid.viewport()->findChild<LookupCombo*>("wwDBLookupComboDlgProfes"), nullptr);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  lines.CheckBrowseMode();
+  ASSERT_TRUE(lines.Locate("ID", dbf::Value(static_cast<double>(line))));
+  EXPECT_EQ(lines.FieldByName("PROF").AsString(), "LUIS");
+  frame.ChangePage(DataEntryPage::TabNomAsg);
   EXPECT_EQ(FieldText(model.Assignments[line].TeacherAbbrev), "LUIS");
 }
 

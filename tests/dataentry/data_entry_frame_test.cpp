@@ -2,6 +2,7 @@
 // detail views and the jumps from the error list.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/field_widgets.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -205,10 +207,17 @@ TEST_F(DataEntryFrameTest, TheErrorListJumpsToTheTabRowAndColumnOfAFinding) {
   AddError(context, "line", kAssignmentsTabla, 2, 2);
   AddError(context, "teacher", kTeachersTabla, 1, -1);
   AddError(context, "notice", "", 0, -1);
-  // Leaving the tab for a jump checks it again, which moves the list: each finding is sought.
+  frame.resize(900, 600);
+  frame.show();
+  frame.activateWindow();
+  QApplication::processEvents();
+  auto* errors = frame.findChild<DataGrid*>("gridErrores");
+  // Leaving the tab for a jump checks it again, which moves the list: each finding is sought,
+  // then its row double-clicked.
   auto jumpTo = [&](const char* text) {
     ASSERT_TRUE(dataMod.TablaErrores.Locate("TEXTO", dbf::Value(std::string(text))));
-    frame.gridErroresDblClick();
+    ASSERT_TRUE(errors->isVisible());
+    DoubleClickAt(CellSpot(*errors, dataMod.TablaErrores.Position(), 0));
   };
 
   jumpTo("line");

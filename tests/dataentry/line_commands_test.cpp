@@ -10,6 +10,7 @@
 #include "platform/ui/data_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -38,9 +39,33 @@ class LineCommandsTest : public DataEntryFrameTest {
     return frame;
   }
 
+  // A frame shown as a window of its own is closed before it is freed, as a docked one is by
+  // its window.
+  void TearDown() override {
+    if (frame_) frame_->close();
+    DataEntryFrameTest::TearDown();
+  }
+
+  // The frame in an active window, as the user clicks it.
+  static void ShowActive(QWidget& frame) {
+    if (frame.isVisible()) return;
+    frame.resize(900, 400);
+    frame.show();
+    frame.activateWindow();
+    QApplication::processEvents();
+  }
+
+  // A click on a line's row of the all-lines grid.
   void Click(TMarcoDatos& frame, int position, Qt::KeyboardModifiers modifiers) {
-    ASSERT_TRUE(dataMod.TablaAsig.MoveTo(position));
-    frame.DBGridMouseDown(DataEntryGrid::DBGridAsig, Qt::LeftButton, modifiers);
+    ShowActive(frame);
+    ClickAt(CellSpot(*frame.Grid(DataEntryGrid::DBGridAsig), position, 1), modifiers);
+    ASSERT_EQ(dataMod.TablaAsig.Position(), position);
+  }
+
+  static void ClickTitle(TMarcoDatos& frame, DataEntryGrid which, const char* field) {
+    ShowActive(frame);
+    DataGrid& grid = *frame.Grid(which);
+    ClickAt(SectionSpot(*grid.horizontalHeader(), grid.Model().ColumnOf(field)));
   }
 
   std::vector<std::string> SelectedIds(TMarcoDatos& frame) {
@@ -225,7 +250,7 @@ TEST_F(LineCommandsTest, CtrlTogglesAndShiftSelectsTheRunOfLinesEitherWay) {
 
   // The lines of one teacher take no selection.
   frame.ChangePage(DataEntryPage::TabProfes);
-  frame.DBGridMouseDown(DataEntryGrid::DBGridAsigProf, Qt::LeftButton, Qt::ControlModifier);
+  ClickAt(CellSpot(*frame.Grid(DataEntryGrid::DBGridAsigProf), 0, 1), Qt::ControlModifier);
   EXPECT_TRUE(frame.Grid(DataEntryGrid::DBGridAsigProf)->SelectedRows.empty());
 }
 
@@ -317,7 +342,7 @@ TEST_P(TitleClickTest, OrdersTheViewNumbersItAndReloadsEveryLine) {
   ASSERT_EQ(lines.RecordCount(), 3);
   GoTo(lines, "ID", "2");
 
-  frame.DBGridTitleButtonClick(c.Grid, "ASIG");
+  ClickTitle(frame, c.Grid, "ASIG");
 
   EXPECT_EQ(frame.CurrentTable(), &lines);
   EXPECT_EQ(lines.FieldByName("ID").AsString(), "2");
@@ -353,7 +378,7 @@ TEST_F(LineCommandsTest, TheTitleNDoesNothing) {
   const std::vector<std::string> ns = Column(dataMod.TablaAsig, "N");
   model.Flags.SessionsCurrent = 1;
 
-  frame.DBGridTitleButtonClick(DataEntryGrid::DBGridAsig, "N");
+  ClickTitle(frame, DataEntryGrid::DBGridAsig, "N");
 
   EXPECT_EQ(dataMod.TablaAsig.IndexName(), "N");
   EXPECT_EQ(Column(dataMod.TablaAsig, "N"), ns);

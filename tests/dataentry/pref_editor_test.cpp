@@ -22,6 +22,7 @@
 #include "platform/ui/data_grid.h"
 #include "tests/dataentry/pref_panel_fixture.h"
 #include "tests/dbf/python_dbf_scripts.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -223,20 +224,30 @@ TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
     QString Typed;
     std::string Stored;
   };
+  // Typed over the text, which a click on the week grid leaves.
+  QPlainTextEdit& text = *form.PrefEdit();
+  const auto typeOver = [&](const QString& typed) {
+    ClickAt({text.viewport(), text.viewport()->rect().center()});
+    ASSERT_EQ(QApplication::focusWidget(), &text);
+    QTest::keyClick(&text, Qt::Key_A, Qt::ControlModifier);
+    Type(typed);
+  };
+  const auto leave = [&] {
+    ClickAt(TableGridSpot(*form.Grid(), TableCell{1, 1}));
+    ASSERT_EQ(QApplication::focusWidget(), form.Grid());
+  };
   const Case cases[] = {{"lx(1,2) mp(3,4)", "Lx(1,2)\r\nMp(3,4)"}, {"???", ""}};
   for (const Case& c : cases) {
-    form.PrefEdit()->setPlainText(c.Typed);
-    form.EditPrefExit();
+    typeOver(c.Typed);
+    leave();
     EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), c.Stored) << c.Typed.toStdString();
     EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), c.Stored);
     EXPECT_EQ(Utf8ToCp1252(StoredLines(form.PrefEdit()->toPlainText().toStdString())), c.Stored);
   }
   // A typed double quote is the half sign.
-  form.PrefEdit()->clear();
-  form.PrefEdit()->setFocus();
-  Type("lx(0,1\")");
-  EXPECT_EQ(form.PrefEdit()->toPlainText().toStdString(), "lx(0,1½)");
-  form.EditPrefExit();
+  typeOver("lx(0,1\")");
+  EXPECT_EQ(text.toPlainText().toStdString(), "lx(0,1½)");
+  leave();
   EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), "Lx(0,1\xBD)");
 }
 

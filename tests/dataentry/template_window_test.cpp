@@ -22,6 +22,7 @@
 #include "tests/dataentry/dbf_rows.h"
 #include "tests/dataentry/template_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -145,14 +146,19 @@ TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLa
 
 TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
   OpenWindow();
+  ShowAsOpened(*window_);
+  window_->activateWindow();
   auto* grid = window_->findChild<DataGrid*>("DBGridNomAsgPl");
+  const auto clickTitle = [](DataGrid* on, const char* field) {
+    ClickAt(SectionSpot(*on->horizontalHeader(), on->Model().ColumnOf(field)));
+  };
   dbf::Table& names = dataMod.TablaNomAsgPl;
-  grid->OnTitleClick("NOMBRE");
+  clickTitle(grid, "NOMBRE");
   EXPECT_EQ(Column(names, "ABREV"), (std::vector<std::string>{"FRA", "LEN", "MAT", "MUS"}));
   EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "4"}));
   EXPECT_EQ(grid->Model().TitleAttributes("NOMBRE"), QColor(Qt::red));
   EXPECT_EQ(grid->Model().TitleAttributes("ABREV"), QColor(Qt::black));
-  grid->OnTitleClick("N");
+  clickTitle(grid, "N");
   EXPECT_EQ(Column(names, "ABREV"), (std::vector<std::string>{"FRA", "LEN", "MAT", "MUS"}));
   EXPECT_EQ(grid->Model().TitleAttributes("NOMBRE"), QColor(Qt::red));
 
@@ -160,7 +166,7 @@ TEST_F(TemplateWindowTest, ATitleClickRenumbersInThatOrderAndNDoesNothing) {
   window_->ShowTab(1);
   ASSERT_TRUE(dataMod.TablaNivCurPl.Locate("NIVCUR", dbf::Value(std::string("ESO1"))));
   auto* courses = window_->findChild<DataGrid*>("DBGridAsigCurPl");
-  courses->OnTitleClick("NOMBRE");
+  clickTitle(courses, "NOMBRE");
   EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),
             (std::vector<std::string>{"MAT", "LEN", "FRA", "MUS"}));
 }
@@ -218,10 +224,10 @@ TEST_F(TemplateWindowTest, TheColourButtonWritesTheChosenColoursIntoTheSubjectNa
     auto* form = qobject_cast<TFormColor*>(&dialog);
     if (form == nullptr) return 0;
     caption = form->windowTitle().toStdString();
-    form->FormActivate();
+    form->show();
+    QApplication::processEvents();
     const auto at = std::find(kColourListColours.begin(), kColourListColours.end(), kRed);
-    form->fcColorListFondo->setCurrentRow(static_cast<int>(at - kColourListColours.begin()));
-    form->fcColorListFondoDblClick();
+    DoubleClickAt(CellSpot(*form->fcColorListFondo, static_cast<int>(at - kColourListColours.begin()), 0));
     return static_cast<int>(QDialog::Accepted);
   };
   window_->findChild<QPushButton*>("BColorAsig")->click();
@@ -249,7 +255,12 @@ TEST_F(TemplateWindowTest, AnInsertHoldsTheCurrentNUntilTheNextRenumbering) {
   ASSERT_TRUE(names.Post());
   EXPECT_EQ(names.FieldByName("N").AsString(), "3");
   EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "3", "4"}));
-  window_->TabNomAsgEnter();
+  // Back to the subject names from the courses: renumbered.
+  ShowAsOpened(*window_);
+  window_->activateWindow();
+  auto* tabs = window_->findChild<QTabWidget*>("PageControl");
+  ClickAt(TabSpot(*tabs, 1));
+  ClickAt(TabSpot(*tabs, 0));
   EXPECT_EQ(Column(names, "N"), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
 
   // Duplicates: the data module's hooks refuse them through the host.

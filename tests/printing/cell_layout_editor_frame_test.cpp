@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,7 +71,10 @@ TEST(CellLayoutEditorFrame, OkReachesTheFramesGridAndTheDataFilesSettings) {
 
   services.Drive = [](TFormConfCelda& editor) {
     editor.ItemButtons[3]->click();  // "Asignatura (nombre)"
-    editor.PanelCeldaMouseDown(Qt::LeftButton, 30, 2);
+    // A press on the cell panel places it there.
+    QTest::mouseClick(editor.windowHandle(), Qt::LeftButton, {},
+                      editor.PanelCelda->mapTo(&editor, QPoint(30, 2)));
+    QApplication::processEvents();
     editor.SpinNLin->setValue(3);
     editor.BOK->click();
   };

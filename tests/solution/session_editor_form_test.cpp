@@ -2,9 +2,12 @@
 // commands from a timetable cell and from a report row.
 #include "solution/session_editor_form.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include "model/cell_texts.h"
 #include "model/placement.h"
@@ -15,6 +18,7 @@
 #include "solution/editing_commands.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -158,8 +162,16 @@ TEST_F(SessionEditorFormTest, OpenedFromAReportRowItSplitsAndWritesCellTexts) {
     EXPECT_NE(edit.labses->text().toStdString().find("disgregada"), std::string::npos);
 
     edit.PageControl->setCurrentWidget(edit.TabTextoLibre);
-    edit.wwDBLookupComboDlgTexto[0]->SetText(QString::fromUtf8("Reunión de departamento"));
-    edit.wwDBLookupComboDlgTextoExit(*edit.wwDBLookupComboDlgTexto[0]);
+    // Typed into the first box, which Tab leaves: the phrase joins the list.
+    edit.activateWindow();
+    QComboBox* first = edit.wwDBLookupComboDlgTexto[0]->Box();
+    QTest::mouseClick(first->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+    TypeInto(first, QString::fromUtf8("Reunión de departamento"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(Utf8ToCp1252("Reunión de departamento"))}))
+        << "the phrase is added as the box is left";
     edit.wwDBLookupComboDlgTexto[1]->SetText(QString(30, 'x'));
     edit.wwDBLookupComboDlgGruposTexto->SetText("");
     edit.wwDBLookupComboDlgAulasTexto->SetText("");

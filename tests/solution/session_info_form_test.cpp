@@ -2,6 +2,9 @@
 // school: what it shows for a picked session, its buttons by page, cut and paste through it.
 #include "solution/session_info_form.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
 #include <QTabWidget>
@@ -14,6 +17,7 @@
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/grid_consistency.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -35,10 +39,12 @@ class SessionInfoFormTest : public SolutionFrameTest {
   int32_t TeacherCell(int hour) {
     return Model().Teachers.Grids[frame().ShownEntity()][2 * (hour - 1)];
   }
-  // Picks the cell of day 0 and the hour as a key release does.
+  // Picks the cell of day 0 and the hour with Home from the next day, as the user does.
   TFormInfoSesion& Pick(int hour) {
-    frame().DrawGridProf->SetCurrent({1, hour});
-    frame().DrawGridKeyUp();
+    DrawGrid& grid = *frame().DrawGridProf;
+    grid.SetCurrent({2, hour});
+    QTest::keyClick(&grid, Qt::Key_Home);
+    EXPECT_EQ(grid.Current(), (GridCell{1, hour}));
     auto* panel = form->findChild<TFormInfoSesion*>("FormInfoSesion");
     EXPECT_NE(panel, nullptr);
     return *panel;
@@ -168,6 +174,23 @@ class InfoPanelTextsTest : public SessionInfoFormTest {
     Model().Info = {-1, t};
     panel.ShowSelection(ResourceKind::Teacher);
   }
+  // Types over a text box of the shown panel and leaves it with Tab.
+  static void TypeAndLeave(TFormInfoSesion& panel, int line, const char* typed) {
+    panel.window()->activateWindow();
+    QApplication::processEvents();  // the page just shown is laid out
+    QComboBox* box = panel.DBLookupComboDlgTexto[line]->Box();
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), box);
+  }
+  // Opens a text box's list with its arrow, then closes it.
+  static void OpenList(TFormInfoSesion& panel, int line) {
+    ClickAt(ComboArrowSpot(*panel.DBLookupComboDlgTexto[line]->Box()));
+    if (QWidget* list = QApplication::activePopupWidget()) list->close();
+  }
   std::string Line(int t, int line) { return std::string(FieldText(Model().CellTexts[t].Lines[line])); }
   int FreeHour() {
     int hour = 1;
@@ -198,8 +221,7 @@ TEST_F(InfoPanelTextsTest, TypedTextsReachOnlyTheSlotThePanelShowed) {
     ShowText(panel, t);
     c.Meanwhile(Model().CellTexts[t]);
     const std::string before = Line(t, 1);
-    panel.DBLookupComboDlgTexto[1]->SetText("Patio");
-    panel.DBLookupComboDlgTextoExit(1);
+    TypeAndLeave(panel, 1, "Patio");
     EXPECT_EQ(Line(t, 1), c.Written ? "Patio" : before);
     panel.BCopiarTextoClick();  // collecting the texts obeys the same rule
     EXPECT_EQ(Line(t, 1), c.Written ? "Patio" : before);
@@ -213,11 +235,10 @@ TEST_F(InfoPanelTextsTest, AReservedSlotGetsTheTextsOnlyOnPonerTexto) {
   panel.BLimpiarTextoClick();
   const int reserved = Model().Info.CellText;
   ASSERT_GE(reserved, 0);
-  panel.DBLookupComboDlgTexto[0]->SetText("Guardia");
-  panel.DBLookupComboDlgTextoExit(0);
+  TypeAndLeave(panel, 0, "Guardia");
   EXPECT_EQ(Line(reserved, 0), "") << "not placed yet: nothing written";
   // Opening another box's list keeps what was typed, so Poner texto still stores it.
-  panel.DBLookupComboDlgTextoDropDown();
+  OpenList(panel, 1);
   EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Guardia");
   EXPECT_EQ(Line(reserved, 0), "");
   panel.BPonerTextoClick();
@@ -230,10 +251,13 @@ TEST_F(InfoPanelTextsTest, OpeningATextListReleasesTheHeldTextAndCollectsIntoThe
   TFormInfoSesion& panel = Pick(FreeHour());
   const int t = PlaceText(panel, "Guardia");
   ASSERT_EQ(Model().Held.HeldCellText, t);
-  panel.DBLookupComboDlgTexto[2]->SetText("Biblioteca");
-  panel.DBLookupComboDlgTextoExit(2);
-  panel.DBLookupComboDlgTexto[3]->SetText("Patio");  // typed, the list opened before leaving the box
-  panel.DBLookupComboDlgTextoDropDown();
+  TypeAndLeave(panel, 2, "Biblioteca");
+  // Typed, then the box's own list opened before leaving the box.
+  QComboBox* box = panel.DBLookupComboDlgTexto[3]->Box();
+  QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(box, "Patio");
+  OpenList(panel, 3);
   EXPECT_EQ(Model().Held.HeldCellText, -1);
   EXPECT_EQ(Model().Info.CellText, t) << "the shown text stays";
   EXPECT_EQ(Line(t, 0), "Guardia");

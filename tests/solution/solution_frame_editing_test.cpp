@@ -29,21 +29,19 @@ class SolutionFrameEditingTest : public SolutionFrameTest {
   TMarcoSoluc& Shown() { return Frame(1); }
   TimetableModel& Model() { return form->Model(); }
   CellLayout& TeacherLayout() { return form->ProgramSettings().Layout(CellLayoutView::OneTeacher); }
-  void Key(DrawGrid& grid, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&grid, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QApplication::sendEvent(&grid, &release);
-  }
+  void Key(DrawGrid& grid, int key) { QTest::keyClick(&grid, static_cast<Qt::Key>(key)); }
   void Mouse(DrawGrid& grid, QEvent::Type type, GridCell cell) {
     const QPoint at = grid.CellRect(cell).center() - QPoint(0, 2);  // the upper half
-    QMouseEvent event(type, at, grid.viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(grid.viewport(), &event);
+    if (type == QEvent::MouseButtonPress)
+      QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, at);
+    else if (type == QEvent::MouseButtonRelease)
+      QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, at);
+    else
+      QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
   }
   void Drag(DrawGrid& grid, GridCell from, GridCell to) {
     Mouse(grid, QEvent::MouseButtonPress, from);
+    QTest::mouseMove(grid.viewport(), grid.CellRect(to).center() - QPoint(0, 2));
     Mouse(grid, QEvent::MouseButtonRelease, to);
   }
   // The teacher's cell of a day and 1-based hour.

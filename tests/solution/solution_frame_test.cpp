@@ -4,6 +4,8 @@
 
 #include "tests/solution/solution_frame_fixture.h"
 
+#include <QTest>
+
 namespace zuriplan::testing {
 namespace {
 
@@ -53,8 +55,8 @@ TEST_F(SolutionFrameTest, SingleViewsFollowTheirCursor) {
   dbf::Table& cursor = frame.TablaProf;
   ASSERT_GT(cursor.RecordCount(), 3);
   DataNavigator& navigator = *frame.wwDBNavigatorProf;
-  navigator.Click(NavigatorButton::First);
-  for (int i = 0; i < 3; ++i) navigator.Click(NavigatorButton::Next);
+  QTest::mouseClick(navigator.Button(NavigatorButton::First), Qt::LeftButton);
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(navigator.Button(NavigatorButton::Next), Qt::LeftButton);
   const std::string abbrev = cursor.FieldByName("ABREV").AsString();
   EXPECT_EQ(Abbrev(ResourceKind::Teacher, frame.ShownEntity()), abbrev);
   EXPECT_NE(frame.ShownEntity(), 0);
@@ -74,10 +76,7 @@ TEST_F(SolutionFrameTest, AClickMakesTheCellUnderTheMouseCurrent) {
   frame.resize(900, 500);
   Show(frame, frame.TabProfe);
   DrawGrid& grid = *frame.DrawGridProf;
-  const QPoint lower = grid.CellRect({3, 2}).center() + QPoint(0, 10);
-  QMouseEvent press(QEvent::MouseButtonPress, lower, grid.viewport()->mapToGlobal(lower),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(grid.viewport(), &press);
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({3, 2}).center() + QPoint(0, 10));
 
   const CellLayout& layout = form->ProgramSettings().Layout(CellLayoutView::OneTeacher);
   EXPECT_EQ(grid.Current(), (GridCell{3, 2}));

@@ -86,6 +86,13 @@ TEST_F(LookupComboTest, AnUnboundBoxKeepsWhatWasTypedAndTheListGivesKeys) {
   EXPECT_EQ(exits, 1);
   EXPECT_EQ(combo->Text(), "*");
   EXPECT_EQ(Texts("ASIG"), (std::vector<std::string>{"MAT", "LEN", "HIS", "ING"}));
+  // A key of the list, or its start, stays as typed: the rows' texts complete nothing.
+  for (const QString typed : {"MAT", "MA"}) {
+    combo->SetText({});
+    combo->setFocus();
+    TypeText(window, typed);
+    EXPECT_EQ(combo->Text().toStdString(), typed.toStdString());
+  }
 
   combo->Box()->showPopup();
   ASSERT_EQ(combo->Box()->count(), 5);
