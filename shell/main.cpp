@@ -10,6 +10,7 @@
 #include "shell/main_form.h"
 #include "shell/program_folder.h"
 #include "shell/program_services.h"
+#include "shell/widget_report.h"
 #include "shell/zuriplan_application.h"
 
 namespace zuriplan {
@@ -35,6 +36,7 @@ int RunProgram() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     mainForm.setGeometry(screen->availableGeometry());
   mainForm.showMaximized();
+  StartWidgetReportWhenAsked(mainForm);
   return QApplication::exec();
 }
 
