@@ -8,6 +8,7 @@
 #include "shell/main_form.h"
 #include "shell/program_folder.h"
 #include "shell/program_services.h"
+#include "shell/widget_report.h"
 #include "shell/zuriplan_application.h"
 
 namespace zuriplan {
@@ -31,6 +32,7 @@ int RunProgram() {
   services.AttachPrinting(mainForm);
   OpenMaximised(mainForm);
   mainForm.show();
+  StartWidgetReportWhenAsked(mainForm);
   return QApplication::exec();
 }
 

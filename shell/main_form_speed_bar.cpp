@@ -17,22 +17,22 @@ constexpr int kSpeedBarHeight = 33;
 struct SpeedButtonSpec {
   const char* Name;
   const char* Hint;
-  const char* Glyph;    // a name of the icon theme, or one of our own pictures (":/...")
-  const char* Letters;  // the glyph when neither can be drawn
+  const char* Glyph;    // one of our own pictures
+  const char* Letters;  // the button's text, never shown
   void (TMainForm::*Handler)();
 };
 
 constexpr SpeedButtonSpec kAbrirButtons[] = {
-    {"SpeedButton4", "Datos nuevos|Datos nuevos", "document-new", "N", &TMainForm::FileNew},
-    {"SpeedButton8", "Abrir datos|Abrir datos", "document-open", "A", &TMainForm::FileOpen},
+    {"SpeedButton4", "Datos nuevos|Datos nuevos", ":/speed_bar/new.svg", "N", &TMainForm::FileNew},
+    {"SpeedButton8", "Abrir datos|Abrir datos", ":/speed_bar/open.svg", "A", &TMainForm::FileOpen},
 };
 
 constexpr SpeedButtonSpec kGuardarButtons[] = {
-    {"SpeedButton3", "Salvar datos|Salvar datos", "document-save", "S",
+    {"SpeedButton3", "Salvar datos|Salvar datos", ":/speed_bar/save.svg", "S",
      &TMainForm::MSalvarDatosClick},
-    {"SpeedButton5", "Solución nueva|Solución nueva", "view-refresh", "SN",
+    {"SpeedButton5", "Solución nueva|Solución nueva", ":/speed_bar/new_solution.svg", "SN",
      &TMainForm::NuevaSolucClick},
-    {"SpeedButton9", "Imprimir|Imprimir", "document-print", "I", &TMainForm::FilePrint},
+    {"SpeedButton9", "Imprimir|Imprimir", ":/speed_bar/print.svg", "I", &TMainForm::FilePrint},
     {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución", ":/speed_bar/layout_both.svg", "DS",
      &TMainForm::LayoutClick},
     {"SBLayout2", "Ver solo Datos|Ver solo Datos", ":/speed_bar/layout_data.svg", "D",
@@ -42,23 +42,23 @@ constexpr SpeedButtonSpec kGuardarButtons[] = {
 };
 
 constexpr SpeedButtonSpec kDatosButtons[] = {
-    {"SpeedButtonCorta", "Cortar|Cortar", "edit-cut", "X", &TMainForm::EditCut},
-    {"SpeedButtonCopia", "Copiar|Copiar", "edit-copy", "C", &TMainForm::EditCopy},
-    {"SpeedButtonPega", "Pegar|Pegar", "edit-paste", "V", &TMainForm::EditPaste},
-    {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", "edit-find", "B",
+    {"SpeedButtonCorta", "Cortar|Cortar", ":/speed_bar/cut.svg", "X", &TMainForm::EditCut},
+    {"SpeedButtonCopia", "Copiar|Copiar", ":/speed_bar/copy.svg", "C", &TMainForm::EditCopy},
+    {"SpeedButtonPega", "Pegar|Pegar", ":/speed_bar/paste.svg", "V", &TMainForm::EditPaste},
+    {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B",
      &TMainForm::MBuscarClick},
     {"SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F",
      &TMainForm::MFiltroClick},
 };
 
 constexpr SpeedButtonSpec kSolucButtons[] = {
-    {"SpeedButtonCopiar", "Copiar sesión|Copiar", "edit-copy", "C",
+    {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C",
      &TMainForm::SpeedButtonCopiarClick},
-    {"SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|", "edit-cut", "X",
+    {"SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|", ":/speed_bar/cut.svg", "X",
      &TMainForm::SpeedButtonQuitarClick},
-    {"SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)", "edit-paste", "V",
+    {"SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)", ":/speed_bar/paste.svg", "V",
      &TMainForm::SpeedButtonPonerClick},
-    {"SpeedButtonEditar", "Editar sesión|Editar", "document-properties", "E",
+    {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E",
      &TMainForm::SpeedButtonEditarClick},
     {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg", "F",
      &TMainForm::SpeedButtonFijarClick},

@@ -12,15 +12,18 @@ namespace zuriplan {
 namespace {
 
 struct Glyph {
-  const char* Theme;
+  const char* Picture;
   const char* Letters;
 };
 
 constexpr Glyph kGlyphs[kNavigatorButtons] = {
-    {"go-first", "|<"},  {"go-previous-page", "<<"}, {"go-previous", "<"}, {"go-next", ">"},
-    {"go-next-page", ">>"}, {"go-last", ">|"},      {"list-add", "+"},    {"list-remove", "-"},
-    {"dialog-ok-apply", "ok"}, {"dialog-cancel", "x"}, {"bookmark-new", "M"}, {"go-jump", "IrM"},
-    {"edit-find", "?"},
+    {":/pictures/first.svg", "|<"},      {":/pictures/prior_page.svg", "<<"},
+    {":/pictures/prior.svg", "<"},       {":/pictures/next.svg", ">"},
+    {":/pictures/next_page.svg", ">>"},  {":/pictures/last.svg", ">|"},
+    {":/pictures/insert.svg", "+"},      {":/pictures/delete.svg", "-"},
+    {":/pictures/post.svg", "ok"},       {":/pictures/cancel.svg", "x"},
+    {":/pictures/bookmark.svg", "M"},    {":/pictures/goto_bookmark.svg", "IrM"},
+    {":/pictures/find.svg", "?"},
 };
 
 constexpr int kPage = 10;
@@ -34,7 +37,7 @@ DataNavigator::DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFun
   layout->setSpacing(0);
   for (int i = 0; i < kNavigatorButtons; ++i) {
     // Parts of the navigator carry no object name: translation leaves them to the navigator.
-    QToolButton* button = AddSpeedButton(this, "", "", kGlyphs[i].Theme, QString::fromLatin1(kGlyphs[i].Letters));
+    QToolButton* button = AddSpeedButton(this, "", "", kGlyphs[i].Picture, QString::fromLatin1(kGlyphs[i].Letters));
     const auto which = static_cast<NavigatorButton>(i);
     connect(button, &QToolButton::clicked, this, [this, which] { Click(which); });
     buttons_[static_cast<std::size_t>(i)] = button;

@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QTreeView>
 
 #include "platform/ui/status_line.h"
 
@@ -14,6 +16,21 @@ namespace {
 
 QString FromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt's chooser opens small, cutting the size, type and date of a file ("des...ido"): it opens
+// wide enough, and those columns take the width of their texts.
+QString RunChooser(QFileDialog& chooser) {
+  constexpr QSize kChooserSize(860, 520);
+  if (auto* files = chooser.findChild<QTreeView*>("treeView")) {
+    QHeaderView* header = files->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+  }
+  chooser.resize(chooser.sizeHint().expandedTo(kChooserSize));
+  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return {};
+  return chooser.selectedFiles().front();
 }
 
 QMessageBox::Icon IconOf(MessageIcon icon) {
@@ -102,16 +119,19 @@ MessageResult QtHost::ShowMessage(MessageCaption caption, const std::string& tex
 std::optional<std::string> QtHost::ChooseOpenFile(const std::string& title,
                                                   const std::string& folder,
                                                   const FileFilter& filter) {
-  return Chosen(
-      QFileDialog::getOpenFileName(window_, FromUtf8(title), FromUtf8(folder), FilterText(filter)));
+  QFileDialog chooser(window_, FromUtf8(title), FromUtf8(folder), FilterText(filter));
+  chooser.setFileMode(QFileDialog::ExistingFile);
+  return Chosen(RunChooser(chooser));
 }
 
 std::optional<std::string> QtHost::ChooseSaveFile(const std::string& title,
                                                   const std::string& folder,
                                                   const std::string& suggestedName,
                                                   const FileFilter& filter) {
-  const QString start = FromUtf8(folder) + "/" + FromUtf8(suggestedName);
-  return Chosen(QFileDialog::getSaveFileName(window_, FromUtf8(title), start, FilterText(filter)));
+  QFileDialog chooser(window_, FromUtf8(title), FromUtf8(folder), FilterText(filter));
+  chooser.setAcceptMode(QFileDialog::AcceptSave);
+  chooser.selectFile(FromUtf8(suggestedName));
+  return Chosen(RunChooser(chooser));
 }
 
 void QtHost::Beep() { QApplication::beep(); }

@@ -3,7 +3,6 @@
 // status line while the mouse is over the button.
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 class QToolButton;
@@ -15,12 +14,10 @@ namespace zuriplan {
 // both the whole text.
 void SetHint(QWidget* widget, const QString& hint);
 
-// Letters drawn as a glyph, the last resort of a button without a picture.
-QIcon LettersGlyph(const QString& letters);
-
 // A new button named name inside group, appended to the group's box layout. Its glyph is the
-// picture that glyph names, one of our own (":/...") or a name of the icon theme, or else its
-// letters, which are also the button's text (not shown beside a glyph).
+// program's own picture that glyph names (":/..."), never one of the desktop's icon theme, which
+// differs from desktop to desktop; letters are the button's text, which only a reader of the
+// widget sees.
 QToolButton* AddSpeedButton(QWidget* group, const char* name, const char* hint, const char* glyph,
                             const QString& letters);
 

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "platform/ui/speed_button.h"
 #include "platform/ui/splitter_panes.h"
 #include "tests/shell/main_form_fixture.h"
 #include "tests/support/screenshot.h"
@@ -39,10 +38,14 @@ void ExpectToolBarPictures(QWidget& bar, const std::string& image) {
   for (const QToolButton* button : bar.findChildren<QToolButton*>()) {
     if (!button->isVisibleTo(&bar) || button->objectName().isEmpty()) continue;
     ++buttons;
+    // No icon theme is set in the tests, as on a desktop whose theme lacks the names: every
+    // picture is the program's own.
+    EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString() << " has none";
     const QImage glyph = button->icon().pixmap(20, 20).toImage();
-    EXPECT_FALSE(glyph.isNull()) << button->objectName().toStdString();
-    EXPECT_NE(glyph, LettersGlyph(button->text()).pixmap(20, 20).toImage())
-        << button->objectName().toStdString() << " shows letters";
+    bool drawn = false;
+    for (int y = 0; y < glyph.height() && !drawn; ++y)
+      for (int x = 0; x < glyph.width() && !drawn; ++x) drawn = qAlpha(glyph.pixel(x, y)) > 0;
+    EXPECT_TRUE(drawn) << button->objectName().toStdString() << " draws nothing";
   }
   EXPECT_GT(buttons, 0) << image;
   const auto* fonts = bar.findChild<QFontComboBox*>("OvcFontComboBox");

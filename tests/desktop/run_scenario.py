@@ -1,0 +1,42 @@
+"""Runs one scenario of the desktop suite: python3 run_scenario.py --program P --data D --out O
+--wm none|openbox NAME. Exit status 0 when it passes, 1 when it fails, 77 when the X tools are
+missing (scripts/setup installs them)."""
+
+import argparse
+import os
+import shutil
+import sys
+import traceback
+
+import desktop
+import scenarios
+
+TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--data", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--wm", choices=["none", "openbox"], default="none")
+    parser.add_argument("scenario", choices=sorted(scenarios.SCENARIOS))
+    options = parser.parse_args()
+    missing = [tool for tool in TOOLS + (["openbox"] if options.wm == "openbox" else [])
+               if shutil.which(tool) is None]
+    if missing:
+        print("missing X tools: " + ", ".join(missing))
+        return 77
+    with desktop.Desktop(os.path.abspath(options.program), options.wm, options.out, options.data) as screen:
+        try:
+            scenarios.SCENARIOS[options.scenario](screen)
+        except Exception:
+            traceback.print_exc()
+            screen.screenshot("failure")
+            print(f"screenshots in {screen.shots}; program output in {screen.log_path}")
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
