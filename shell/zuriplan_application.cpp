@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/ui/press_activation.h"
 #include "platform/ui/qt_defaults.h"
 
 namespace zuriplan {
@@ -10,6 +11,7 @@ namespace zuriplan {
 ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("zuriplan");
   PrepareQtDefaults(*this);
+  ActivateWindowsOnPress(*this);
 }
 
 bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {

@@ -205,13 +205,9 @@ void TMarcoSoluc::FormActivate() {
   context_.Window.MakeCurrentSolutionFrame(slot_);
   context_.Window.EnablePlacementCommands(true);
   context_.Window.HideDataFrameFindWindow();
-  // A press in an inactive window comes before the window's activation, and its release after:
-  // the drag it started goes on, and the panel shows again what it picked.
-  const bool dragging = dragState_ == 1 && QGuiApplication::mouseButtons() & Qt::LeftButton;
-  if (!dragging) dragState_ = 0;
+  dragState_ = 0;
   PageControlChange();
   HoldSession(model.Held.HeldSession);
-  if (dragging) ShowSessionInfo(dragSource_.Session, dragSource_.CellText);
 }
 
 void TMarcoSoluc::PageControlEnter() {

@@ -44,9 +44,11 @@ class FrameActivationTest : public SolutionFrameTest {
     Activate(*form);
   }
 
+  // Waits until the application, not only the window system, has the window active.
   static void Activate(QWidget& window) {
     window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait) QTest::qWait(10);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
   }
   // Where a cell of the docked frame's teacher view lies in the main window: its upper half.
   QPoint At(GridCell cell) {
@@ -103,20 +105,34 @@ TEST_F(FrameActivationTest, TheFirstDragInAnInactiveWindowMovesTheSession) {
   Release({1, 1});
   const std::optional<Move> move = FreeMove();
   ASSERT_TRUE(move);
-  // Another window is active, as the placement report was a moment ago.
+  // Another window of the program is active.
   QDialog other(form.get());
   other.show();
   Activate(other);
 
   Press(move->From);
   EXPECT_EQ(Frame(0).DragState(), 1);
-  other.close();
   Activate(*form);  // the window system activates the window between the press and the release
   Release(move->To);
 
   EXPECT_EQ(form->Model().Sessions[move->Session].StartCell, move->ToCell);
   EXPECT_EQ(Frame(0).DragState(), 0);
   EXPECT_TRUE(Visible("PanelSBSoluc")) << "the activation did what it does";
+}
+
+TEST_F(FrameActivationTest, AClickInAnInactiveWindowShowsWhatItPicked) {
+  const std::optional<Move> move = FreeMove();
+  ASSERT_TRUE(move);
+  QDialog other(form.get());
+  other.show();
+  Activate(other);
+
+  Press(move->From);
+  Release(move->From);
+  Activate(*form);  // the window system's activation, after a quick click
+
+  EXPECT_EQ(form->Model().Info.Session, move->Session);
+  EXPECT_TRUE(Visible("PanelSBSoluc"));
 }
 
 TEST_F(FrameActivationTest, ADoubleClickOpensTheEditorAndTheNextDragMoves) {

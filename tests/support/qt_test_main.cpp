@@ -1,17 +1,19 @@
 // The main of test programs that drive forms: one QApplication for all their tests, on the
-// offscreen platform unless another is asked for, with Qt's icon theme and Spanish texts set as
-// the program sets them.
+// offscreen platform unless another is asked for, with Qt's icon theme, Spanish texts and window
+// activation on a press set as the program sets them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/ui/press_activation.h"
 #include "platform/ui/qt_defaults.h"
 
 int main(int argc, char* argv[]) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   zuriplan::PrepareQtDefaults(application);
+  zuriplan::ActivateWindowsOnPress(application);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
