@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTableWidget>
 #include <string>
 #include <vector>
@@ -107,8 +109,13 @@ class CombinationReviewTest : public ::testing::Test {
   static QString Text(QDialog& form, const char* label) {
     return form.findChild<QLabel*>(label)->text();
   }
+  // A click on a button of the shown dialog.
   static void Click(QDialog& form, const char* button) {
-    form.findChild<QPushButton*>(button)->click();
+    if (!form.isVisible()) {
+      form.show();
+      QApplication::processEvents();
+    }
+    QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
   }
   // The grid's filled rows below the header.
   static Rows GridRows(QDialog& form) {
@@ -158,17 +165,17 @@ TEST_F(CombinationReviewTest, ListsTheBestCombinationWithItsFiguresAndMovedBlock
 
 TEST_F(CombinationReviewTest, BrowsesWithinTheTableAndAppliesTheRowShown) {
   int result = Choose([](TFormCambios& form) {
-    form.BAnteriorClick();
+    Click(form, "BAnterior");
     EXPECT_EQ(form.CurrentCombination(), 0);
-    form.BUltimaClick();
-    form.BSiguienteClick();
+    Click(form, "BUltima");
+    Click(form, "BSiguiente");
     EXPECT_EQ(form.CurrentCombination(), 1);
     EXPECT_EQ(Text(form, "LActual"), "Actual: 2");
     EXPECT_EQ(GridRows(form).size(), 1u);
     EXPECT_EQ(GridRows(form)[0][8], "Lunes(1.0)");
     EXPECT_EQ(GridRows(form)[0][9], "Lunes(1.5)");
-    form.BPrimeraClick();
-    form.BSiguienteClick();
+    Click(form, "BPrimera");
+    Click(form, "BSiguiente");
     Click(form, "BPoner");
   });
   EXPECT_EQ(result, 1);
@@ -182,7 +189,7 @@ TEST_F(CombinationReviewTest, DecisionsOtherThanApplyingApplyNothing) {
 
 TEST_F(CombinationReviewTest, SavingTheStateAppliesNoCombination) {
   const int result = Choose([](TFormCambios& form) {
-    form.BSiguienteClick();
+    Click(form, "BSiguiente");
     Click(form, "BSalvarEstado");
   });
   EXPECT_EQ(statesSaved, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 
 #include "platform/text/atomic_file.h"
 #include "platform/text/fixed_field.h"
@@ -18,6 +20,7 @@
 #include "tests/shell/language_test_printing.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan {
 namespace {
@@ -82,6 +85,21 @@ class LanguageDialogTest : public ::testing::Test {
     Editor()->setCurrentCell(row, 1);
   }
 
+  // What the user does: double-clicks the value, types over it and presses Enter.
+  void TypeValue(int row, const QString& text) {
+    dialog_.show();
+    dialog_.activateWindow();
+    QApplication::processEvents();
+    QTableWidget& editor = *Editor();
+    testing::DoubleClickAt(testing::CellSpot(editor, row, 1));
+    QWidget* typed = QApplication::focusWidget();
+    ASSERT_TRUE(editor.viewport()->isAncestorOf(typed)) << "the cell's editor has the focus";
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    testing::TypeInto(typed, text);
+    QTest::keyClick(typed, Qt::Key_Return);
+    QApplication::processEvents();  // the view takes an editor's text queued
+  }
+
   fs::path Castellano() const { return dir_ / "Castellano.IDI"; }
 
   // The files come first: the dialog reads them as it is made.
@@ -114,7 +132,8 @@ TEST_F(LanguageDialogTest, ChoosingASectionSavesTheEditsOfThePreviousOne) {
   EXPECT_EQ(EditorLines(), (QStringList{"MArchivo=&Archivo", "MSalir=Sal&ir"}));
   EXPECT_FALSE(Editor()->item(0, 0)->flags() & Qt::ItemIsEditable);
 
-  EditValue(1, QString::fromUtf8("Salir del programa ñ"));
+  TypeValue(1, QString::fromUtf8("Salir del programa ñ"));
+  EXPECT_EQ(Editor()->item(1, 1)->text().toStdString(), "Salir del programa ñ");
   owner_.Calls.clear();
   Sections()->setCurrentText("CambioIdioma2");
 

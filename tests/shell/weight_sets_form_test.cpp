@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/dialog_texts.h"
+#include <algorithm>
 #include <filesystem>
 
 #include "generation/weight_sets.h"
@@ -42,7 +45,15 @@ class WeightSetsFormTest : public ::testing::Test {
     return component;
   }
   QSpinBox* Spin(const char* name) { return Part<QSpinBox>(name); }
-  void Navigate(NavigatorButton button) { Part<DataNavigator>("wwDBNavigator1")->Button(button)->click(); }
+  // A click on a navigator button of the shown form.
+  void Navigate(NavigatorButton button) {
+    if (!form->isVisible()) {
+      form->show();
+      form->activateWindow();
+      QApplication::processEvents();
+    }
+    QTest::mouseClick(Part<DataNavigator>("wwDBNavigator1")->Button(button), Qt::LeftButton);
+  }
 
   WeightSet StoredRow(int position) {
     dbf::Session other;
@@ -90,9 +101,17 @@ TEST_F(WeightSetsFormTest, EditedSetIsSavedByOk) {
 TEST_F(WeightSetsFormTest, InsertedSetIsPostedWhenTheCursorMoves) {
   Navigate(NavigatorButton::Insert);
   EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "");
-  Spin("SpinHuecos")->setValue(7);
+  // Typed into a box that keeps the focus while the navigator is clicked.
+  QSpinBox* gaps = Spin("SpinHuecos");
+  QTest::mouseClick(gaps, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), gaps);
+  QTest::keyClick(gaps, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(gaps, "7");
   Navigate(NavigatorButton::First);
   EXPECT_EQ(table.RecordCount(), 3);
+  std::vector<int> gapsStored;
+  for (int position = 0; position < 3; ++position) gapsStored.push_back(StoredRow(position).Weights.Gaps);
+  EXPECT_NE(std::find(gapsStored.begin(), gapsStored.end(), 7), gapsStored.end()) << "the typed 7 is posted";
 }
 
 TEST_F(WeightSetsFormTest, TheLastSetIsNotDeleted) {
