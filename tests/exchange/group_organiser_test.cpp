@@ -1,5 +1,7 @@
 // The group organiser's import: lines from group types, weekly hours and connections, the
 // numbering of its connection table, and what it says about what it could not do.
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -12,6 +14,7 @@ namespace zuriplan::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
+using ::testing::UnitTest;
 
 class GroupOrganiserTest : public ExchangeTest {
  protected:
@@ -115,6 +118,35 @@ TEST_F(GroupOrganiserTest, ADosConnectionTableIsNumberedInItsTagsOrderAndKeepsIt
   EXPECT_NE(file.find("\xCE\xCD caja"), std::string::npos);
   EXPECT_NE(file.find("\xA0gil"), std::string::npos);
   EXPECT_NE(file.find("E1\x81"), std::string::npos);
+}
+
+// Root may write any file: run as root, the test runs itself again as the user nobody.
+TEST_F(GroupOrganiserTest, AConnectionTableTheUserMayNotWriteIsRefusedInSpanishAndKept) {
+  if (::geteuid() == 0) {
+    if (!CommandSucceeds("setpriv --version"))
+      GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root";
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    const std::string filter = "--gtest_filter=GroupOrganiserTest." +
+                               std::string(UnitTest::GetInstance()->current_test_info()->name());
+    const std::string output = CommandOutput(
+        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "", "", ""]])");
+  WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)", R"([["T1A", 7]])");
+  std::filesystem::permissions(Exchange() / "CONEX.DBF", std::filesystem::perms(0444));
+  const std::string before = Bytes(Exchange() / "CONEX.DBF");
+  Import();
+  ASSERT_GE(host.Messages.size(), 2u);  // and the weekly hours named as missing
+  EXPECT_EQ(host.Messages[1].Text,
+            "Error en la tabla CONEX.DBF: no tiene permiso para modificar CONEX.DBF");
+  EXPECT_EQ(Bytes(Exchange() / "CONEX.DBF"), before);
+  EXPECT_EQ(Column("grup", "ABREV").size(), 4u);  // what came before it stays
 }
 
 TEST_F(GroupOrganiserTest, KeysPastTheNineHundredNinetyNinthGetNoConnection) {
