@@ -9,11 +9,11 @@ std::filesystem::path ExchangeFolder(const std::filesystem::path& programFolder)
 }
 
 std::filesystem::path ImportFolder(const std::filesystem::path& programFolder) {
-  return ResolvePathNoCase(ExchangeFolder(programFolder), "Import");
+  return ResolvePathNoCase(programFolder, "Import");
 }
 
 std::filesystem::path ExportFolder(const std::filesystem::path& programFolder) {
-  return ResolvePathNoCase(ExchangeFolder(programFolder), "Export");
+  return ResolvePathNoCase(programFolder, "Export");
 }
 
 std::filesystem::path TemplatesFolder(const std::filesystem::path& programFolder) {

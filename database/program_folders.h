@@ -9,10 +9,12 @@ namespace zuriplan {
 // "VTEMP": the exchange folder of the partner programs' dBase files.
 std::filesystem::path ExchangeFolder(const std::filesystem::path& programFolder);
 
-// "VTEMP/Import": the older-format import's tables.
+// "Import": the older-format import's tables, which the work-table rebuild seeds. It lies in
+// the program folder, where the program may write, so that an import needs only to read the
+// exchange folder.
 std::filesystem::path ImportFolder(const std::filesystem::path& programFolder);
 
-// "VTEMP/Export": where the older-format export writes its tables.
+// "Export": where the older-format export writes its tables.
 std::filesystem::path ExportFolder(const std::filesystem::path& programFolder);
 
 // "Plantillas": the base tables a new course template is made from, one sub-folder per template.

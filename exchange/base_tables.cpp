@@ -38,7 +38,7 @@ void ReadingTable(std::string_view table, const std::function<void()>& step) {
   try {
     step();
   } catch (const dbf::DbfError& error) {
-    throw ImportTableError(std::string(table), error.what());
+    throw ImportTableError(std::string(table), error);
   }
 }
 

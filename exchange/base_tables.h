@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
 
 namespace zuriplan {
@@ -18,12 +19,14 @@ class TimetableModel;
 // A database error while a partner's table was read or its rows written, naming the table.
 class ImportTableError : public std::runtime_error {
  public:
-  ImportTableError(std::string table, const std::string& what)
-      : std::runtime_error(what), table_(std::move(table)) {}
+  ImportTableError(std::string table, const dbf::DbfError& error)
+      : std::runtime_error(error.what()), table_(std::move(table)), error_(error) {}
   const std::string& Table() const { return table_; }
+  const dbf::DbfError& Error() const { return error_; }
 
  private:
   std::string table_;
+  dbf::DbfError error_;
 };
 
 // Runs step, turning a database error into an ImportTableError naming the table.

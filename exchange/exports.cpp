@@ -6,6 +6,7 @@
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
 #include "exchange/day_hour_texts.h"
+#include "exchange/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "exchange/partner_cursor.h"
@@ -14,11 +15,12 @@
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/file_replacement.h"
 #include "platform/dbf/partner_table.h"
 #include "platform/dbf/production_index.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/table_operations.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 #include "platform/ui/host.h"
 
 namespace zuriplan {
@@ -30,21 +32,24 @@ namespace {
 // A file that could not be written, and why.
 class ExportError : public std::runtime_error {
  public:
-  ExportError(fs::path file, const std::string& what)
-      : std::runtime_error(what), file_(std::move(file)) {}
+  ExportError(fs::path file, const dbf::DbfError& error)
+      : std::runtime_error(error.what()), file_(std::move(file)), error_(error) {}
   const fs::path& File() const { return file_; }
+  const dbf::DbfError& Error() const { return error_; }
 
  private:
   fs::path file_;
+  dbf::DbfError error_;
 };
 
 void Writing(const fs::path& file, const std::function<void()>& step) {
   try {
     step();
   } catch (const dbf::DbfError& error) {
-    throw ExportError(file, error.what());
+    throw ExportError(file, error);
   } catch (const fs::filesystem_error& error) {
-    throw ExportError(file, error.code().message());
+    throw ExportError(file, dbf::DbfError(error.what(), {dbf::DbfFault::CannotWrite, file.string(),
+                                                         {}, {}, error.code().value()}));
   }
 }
 
@@ -91,7 +96,8 @@ void ShowFailure(ExchangeContext& context, const ExportError& error) {
   context.UserHost.ShowMessage(
       MessageCaption::Attention,
       context.Texts.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
-                                  error.File().string(), std::string(error.what())),
+                                  error.File().string(),
+                                  DbfReasonText(context.Texts, error.Error(), error.File().string())),
       MessageIcon::Stop, MessageButtons::Ok);
 }
 
@@ -121,8 +127,8 @@ void MakeFolder(const fs::path& folder) {
   Writing(folder, [&] { fs::create_directories(folder); });
 }
 
-// Throws ExportError unless every partner table present can take its rows: readable, its
-// fields there, its tags ones we can rebuild, no symbolic link.
+// Throws ExportError unless every partner table present can take its rows: readable and
+// writable, its fields there, its tags ones we can rebuild, no symbolic link.
 void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
   const auto check = [&](const char* file, const std::vector<const char*>& fields) {
     const std::optional<fs::path> path = FindPartnerFile(folder, file);
@@ -132,8 +138,10 @@ void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
       const std::vector<dbf::FieldDef> defs =
           dbf::ReadFieldDefs(context.DataMod.Session(), folder.string(), path->filename().string());
       for (const char* field : fields) {
-        if (dbf::FindFieldIndex(defs, field) < 0)
-          throw dbf::DbfError("it has no field " + std::string(field));
+        if (dbf::FindFieldIndex(defs, field) < 0) {
+          throw dbf::DbfError("it has no field " + std::string(field),
+                              {dbf::DbfFault::MissingField, path->string(), field});
+        }
       }
     });
   };
@@ -146,13 +154,13 @@ void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
 }
 
 void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
-                       const AppendedTable& table) {
+                       const AppendedTable& table, dbf::FileReplacement& replacement) {
   const std::optional<fs::path> path = FindPartnerFile(folder, table.File);
   if (!path) return;
   Writing(*path, [&] {
     auto work = WorkTableCursor(context.DataMod, table.WorkTable);
     work->Open();
-    dbf::EditPartnerTable(
+    dbf::StagePartnerTableEdit(
         context.DataMod.Session(), folder.string(), path->filename().string(),
         [&](dbf::Table& partner) {
           for (work->First(); !work->Eof(); work->Next()) {
@@ -163,46 +171,53 @@ void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
             }
             if (!partner.Post()) throw dbf::DbfError("a row was refused");
           }
-        });
+        },
+        replacement);
   });
 }
 
-void WriteDayHours(ExchangeContext& context, const fs::path& folder) {
+void WriteDayHours(ExchangeContext& context, const fs::path& folder,
+                   dbf::FileReplacement& replacement) {
   const std::optional<fs::path> path = FindPartnerFile(folder, kDayHourFile);
   if (!path) return;
   Writing(*path, [&] {
-    dbf::EditPartnerTable(context.DataMod.Session(), folder.string(), path->filename().string(),
-                          [&](dbf::Table& table) {
-                            WriteDayHourTexts(table, context.Model.Parameters,
-                                              context.ProgramSettings);
-                          });
+    dbf::StagePartnerTableEdit(
+        context.DataMod.Session(), folder.string(), path->filename().string(),
+        [&](dbf::Table& table) {
+          WriteDayHourTexts(table, context.Model.Parameters, context.ProgramSettings);
+        },
+        replacement);
   });
 }
 
-void WriteTimetable(ExchangeContext& context, const fs::path& destination) {
-  Writing(destination, [&] { WriteTimetableTable(destination, TimetableRows(context.Model)); });
+void WriteTimetable(ExchangeContext& context, const fs::path& destination,
+                    dbf::FileReplacement& replacement) {
+  Writing(destination,
+          [&] { StageTimetableTable(destination, TimetableRows(context.Model), replacement); });
 }
 
 // A work table's file copied to the folder under the name found there, with its production
-// index of the catalogue's tags written first.
+// index of the catalogue's tags.
 void CopyWorkTable(const fs::path& source, const fs::path& folder,
-                   const std::vector<dbf::IndexDef>& indexes) {
+                   const std::vector<dbf::IndexDef>& indexes, dbf::FileReplacement& replacement) {
   const fs::path destination = Destination(folder, source.filename().string());
   Writing(destination, [&] {
-    std::string error;
-    std::optional<std::string> bytes = ReadWholeFile(source, error);
-    if (!bytes) throw dbf::DbfError(error);
-    const dbf::TableFile table = dbf::ParseTableFile(*bytes, source.string());
+    std::string bytes = dbf::ReadDbfFile(source);
+    const dbf::TableFile table = dbf::ParseTableFile(bytes, source.string());
     std::vector<dbf::IndexTag> tags;
     for (const dbf::IndexDef& index : indexes)
       tags.push_back(dbf::TagForIndex(index, table.Layout.Fields));
     const std::string index = dbf::BuildProductionIndex(table, destination.stem().string(), tags);
-    (*bytes)[28] = 1;  // the production index goes with it
-    if (!WriteFileAtomically(dbf::ProductionIndexPath(destination), index, error) ||
-        !WriteFileAtomically(destination, *bytes, error)) {
-      throw dbf::DbfError(error);
-    }
+    bytes[28] = 1;  // the production index goes with it
+    replacement.Write(dbf::ProductionIndexPath(destination), index);
+    replacement.Write(destination, bytes);
   });
+}
+
+// Every new file is written before the first one replaces anything, and they replace the old
+// ones together: a failure leaves each table beside its own index, all old or all new.
+void PutInPlace(const fs::path& folder, dbf::FileReplacement& replacement) {
+  Writing(folder, [&] { replacement.Commit(); });
 }
 
 // A pending edit of the five data-entry tables is written first; false when one was refused.
@@ -233,14 +248,17 @@ void ExportOlder(ExchangeContext& context) {
     HourglassScope hourglass(context.UserHost);
     try {
       MakeFolder(folder);
+      dbf::FileReplacement replacement;
       for (const char* name : {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf"}) {
         if (const std::optional<fs::path> source = FindPartnerFile(programFolder, name)) {
-          CopyWorkTable(*source, folder, FindTableDef(name)->Indexes);
+          CopyWorkTable(*source, folder, FindTableDef(name)->Indexes, replacement);
         }
       }
       const std::optional<fs::path> timetable = FindPartnerFile(programFolder, "soluc.dbf");
-      WriteTimetable(context,
-                     Destination(folder, timetable ? timetable->filename().string() : "Soluc.dbf"));
+      WriteTimetable(
+          context, Destination(folder, timetable ? timetable->filename().string() : "Soluc.dbf"),
+          replacement);
+      PutInPlace(folder, replacement);
     } catch (const ExportError& error) {
       failure = error;
     }
@@ -270,9 +288,14 @@ void ExportNewer(ExchangeContext& context) {
     HourglassScope hourglass(context.UserHost);
     try {
       MakeFolder(folder);
-      for (const AppendedTable& table : AppendedTables()) AppendMissingRows(context, folder, table);
-      WriteTimetable(context, Destination(folder, "SOLUC.DBF"));
-      WriteDayHours(context, folder);
+      // Every value goes into a scratch copy first, so that one that does not fit its field
+      // refuses the export before any partner's file changed.
+      dbf::FileReplacement replacement;
+      for (const AppendedTable& table : AppendedTables())
+        AppendMissingRows(context, folder, table, replacement);
+      WriteTimetable(context, Destination(folder, "SOLUC.DBF"), replacement);
+      WriteDayHours(context, folder, replacement);
+      PutInPlace(folder, replacement);
     } catch (const ExportError& error) {
       failure = error;
     }

@@ -1,6 +1,7 @@
 #include "exchange/import_run.h"
 
 #include "exchange/base_tables.h"
+#include "exchange/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "model/data_file_context.h"
@@ -70,7 +71,7 @@ void RunImport(ExchangeContext& context, const ImportSteps& steps) {
     context.UserHost.ShowMessage(
         MessageCaption::Attention,
         context.Texts.FormatMessage("SErrTablaImport", "Error en la tabla %s: %s", error.Table(),
-                                    std::string(error.what())),
+                                    DbfReasonText(context.Texts, error.Error(), error.Table())),
         MessageIcon::Stop, MessageButtons::Ok);
   }
   Epilogue(context);

@@ -3,11 +3,10 @@
 #include "database/work_table_schema.h"
 #include "model/effective_resources.h"
 #include "model/timetable_model.h"
-#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
+#include "platform/dbf/file_replacement.h"
 #include "platform/dbf/production_index.h"
 #include "platform/dbf/table_file.h"
-#include "platform/text/atomic_file.h"
 
 namespace zuriplan {
 
@@ -54,7 +53,8 @@ std::vector<TimetableRow> TimetableRows(const TimetableModel& model) {
   return rows;
 }
 
-void WriteTimetableTable(const std::filesystem::path& path, const std::vector<TimetableRow>& rows) {
+void StageTimetableTable(const std::filesystem::path& path, const std::vector<TimetableRow>& rows,
+                         dbf::FileReplacement& replacement) {
   const WorkTableDef& definition = *FindTableDef("soluc");
   const dbf::RecordLayout layout(definition.Fields);
   std::string records;
@@ -83,11 +83,8 @@ void WriteTimetableTable(const std::filesystem::path& path, const std::vector<Ti
   const dbf::TableFile parsed = dbf::ParseTableFile(table, path.string());
   const std::string index = dbf::BuildProductionIndex(parsed, path.stem().string(), tags);
   table[28] = 1;  // the production index goes with it
-  std::string error;
-  if (!WriteFileAtomically(dbf::ProductionIndexPath(path), index, error) ||
-      !WriteFileAtomically(path, table, error)) {
-    throw dbf::DbfError(error);
-  }
+  replacement.Write(dbf::ProductionIndexPath(path), index);
+  replacement.Write(path, table);
 }
 
 }  // namespace zuriplan

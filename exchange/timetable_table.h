@@ -8,6 +8,9 @@
 
 namespace zuriplan {
 
+namespace dbf {
+class FileReplacement;
+}
 class TimetableModel;
 
 // One row of the table; texts are Windows-1252.
@@ -31,10 +34,10 @@ struct TimetableRow {
 // with the teacher, group and room the session actually uses.
 std::vector<TimetableRow> TimetableRows(const TimetableModel& model);
 
-// Writes the table file at path with the layout of the work table "soluc" and its production
-// index (tags ASIG and PROF) beside it, the index first, each under a temporary name renamed
-// into place. Throws DbfError, naming the file, when either cannot be written; a failed index
-// leaves both files as they were.
-void WriteTimetableTable(const std::filesystem::path& path, const std::vector<TimetableRow>& rows);
+// Writes the table file for path with the layout of the work table "soluc" and its production
+// index (tags ASIG and PROF) beside it into replacement, which puts both in place together.
+// Throws DbfError, naming the file, when either cannot be written.
+void StageTimetableTable(const std::filesystem::path& path, const std::vector<TimetableRow>& rows,
+                         dbf::FileReplacement& replacement);
 
 }  // namespace zuriplan

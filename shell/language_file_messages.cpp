@@ -199,6 +199,26 @@ constexpr MessageText kLiteralMessages[] = {
     {"SExportarInforme", "Exportar"},
     {"SInformesExportados", "Informes"},
     {"SFormatoDesconocido", "No se puede exportar a un archivo %s."},
+    // exchange: why the dBase layer refused a partner's or a work table
+    {"SDbfDanado", "el archivo %s está dañado o no es un archivo dBase"},
+    {"SDbfNoLeer", "no se puede leer el archivo %s (%s)"},
+    {"SDbfNoEscribir", "no se puede escribir el archivo %s (%s)"},
+    {"SDbfSinPermiso", "no tiene permiso para modificar %s"},
+    {"SDbfEnlace", "%s es un enlace simbólico y no se modifica a través de él"},
+    {"SDbfSinIndice", "a la tabla %s le falta su archivo de índice"},
+    {"SDbfEtiqueta",
+     "la etiqueta %s del índice de la tabla %s tiene una clave (%s) que el programa no sabe "
+     "mantener"},
+    {"SDbfSinCampo", "la tabla %s no tiene el campo %s"},
+    {"SDbfNoCabe", "el valor «%s» no cabe en el campo %s de la tabla %s"},
+    {"SDbfAbierta", "la tabla %s está abierta"},
+    {"SDbfOtro", "la tabla %s no admitió el cambio"},
+    {"SSisPermiso", "permiso denegado"},
+    {"SSisEspacio", "no queda espacio en el disco"},
+    {"SSisSoloLectura", "el disco es de solo lectura"},
+    {"SSisNoExiste", "no existe"},
+    {"SSisCarpeta", "es una carpeta"},
+    {"SSisOtro", "error del sistema nº %d"},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
     // "Asig" and "Prof" here and in the held item, "Asig." and "Prof." in the data-entry titles;

@@ -10,8 +10,9 @@ namespace zuriplan::dbf {
 
 namespace {
 
-[[noreturn]] void Refuse(const FieldDef& field, const std::string& what) {
-  throw DbfError("field " + field.Name + ": " + what);
+// The value (as text) cannot be stored in the field, and what says why.
+[[noreturn]] void Refuse(const FieldDef& field, const std::string& value, const std::string& what) {
+  throw DbfError("field " + field.Name + ": " + what, {DbfFault::ValueDoesNotFit, {}, field.Name, value});
 }
 
 std::string_view TrimTrailingBlanks(std::string_view bytes) {
@@ -50,7 +51,7 @@ std::string Pad(std::string text, int width) {
 
 std::string EncodeNumber(const FieldDef& field, const Value& value) {
   std::optional<double> number;
-  if (!ValueToNumber(value, number)) Refuse(field, "\"" + ValueToText(value) + "\" is not a number");
+  if (!ValueToNumber(value, number)) Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a number");
   if (!number) return std::string(static_cast<std::size_t>(field.Width), ' ');
   const double scale = std::pow(10.0, field.Decimals);
   double rounded = std::round(*number * scale) / scale;
@@ -62,7 +63,7 @@ std::string EncodeNumber(const FieldDef& field, const Value& value) {
       std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, field.Decimals);
   const std::size_t length = error == std::errc() ? static_cast<std::size_t>(end - buffer) : sizeof buffer;
   if (length > static_cast<std::size_t>(field.Width)) {
-    Refuse(field, "the number " + ValueToText(value) + " does not fit its " +
+    Refuse(field, ValueToText(value), "the number " + ValueToText(value) + " does not fit its " +
                       std::to_string(field.Width) + " characters");
   }
   return std::string(static_cast<std::size_t>(field.Width) - length, ' ') +
@@ -74,18 +75,18 @@ std::string EncodeLogical(const FieldDef& field, const Value& value) {
   const std::string text = ValueToText(value);
   if (TrimTrailingBlanks(text).empty()) return " ";
   const Value read = DecodeLogical(text.front());
-  if (IsNull(read) || text.size() != 1) Refuse(field, "\"" + text + "\" is not a logical value");
+  if (IsNull(read) || text.size() != 1) Refuse(field, text, "\"" + text + "\" is not a logical value");
   return std::get<bool>(read) ? "T" : "F";
 }
 
 std::string EncodeDate(const FieldDef& field, const Value& value) {
   if (const auto* date = std::get_if<Date>(&value)) {
-    if (!IsValidDate(*date)) Refuse(field, "\"" + ValueToText(value) + "\" is not a valid date");
+    if (!IsValidDate(*date)) Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a valid date");
     return ValueToText(value);
   }
   const std::string text = ValueToText(value);
   if (TrimTrailingBlanks(text).empty()) return std::string(8, ' ');
-  if (!ParseDate(text)) Refuse(field, "\"" + text + "\" is not a date (YYYYMMDD)");
+  if (!ParseDate(text)) Refuse(field, text, "\"" + text + "\" is not a date (YYYYMMDD)");
   return text;
 }
 
@@ -135,7 +136,7 @@ std::string EncodeField(const FieldDef& field, const Value& value) {
     case FieldType::Memo:
       break;
   }
-  Refuse(field, "memo fields are read only");
+  Refuse(field, ValueToText(value), "memo fields are read only");
 }
 
 int CompareFieldBytes(const FieldDef& field, std::string_view a, std::string_view b) {

@@ -7,14 +7,15 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 
 namespace zuriplan::dbf {
 
 namespace {
 
 [[noreturn]] void Malformed(const std::string& label, const std::string& what) {
-  throw DbfError("index file \"" + label + "\" is damaged or not a dBase IV index: " + what);
+  throw DbfError("index file \"" + label + "\" is damaged or not a dBase IV index: " + what,
+                 {DbfFault::Damaged, label});
 }
 
 std::uint32_t Little(std::string_view bytes, std::size_t offset, std::size_t size) {
@@ -40,7 +41,8 @@ std::string Trimmed(std::string text) {
 }
 
 [[noreturn]] void CannotEvaluate(const IndexTag& tag, const std::string& why) {
-  throw DbfError("index tag " + tag.Name + " (" + tag.Expression + "): " + why);
+  throw DbfError("index tag " + tag.Name + " (" + tag.Expression + "): " + why,
+                 {DbfFault::UnsupportedTag, {}, tag.Name, tag.Expression});
 }
 
 }  // namespace
@@ -101,10 +103,7 @@ std::vector<IndexTag> ReadIndexTags(std::string_view bytes, const std::string& l
 }
 
 std::vector<IndexTag> ReadIndexTagsOfFile(const std::filesystem::path& path) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) throw DbfError("cannot read index file: " + error);
-  return ReadIndexTags(*bytes, path.string());
+  return ReadIndexTags(ReadDbfFile(path), path.string());
 }
 
 TagKey ResolveTagKey(const IndexTag& tag, const std::vector<FieldDef>& fields) {

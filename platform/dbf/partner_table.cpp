@@ -1,15 +1,18 @@
 #include "platform/dbf/partner_table.h"
 
-#include <random>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/file_replacement.h"
 #include "platform/dbf/production_index.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/table_store.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 
 namespace zuriplan::dbf {
 
@@ -26,46 +29,36 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-std::string ReadFile(const fs::path& path) {
-  std::string error;
-  std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) throw DbfError("cannot read " + error);
-  return std::move(*bytes);
+// The user may replace the file: write it, and write in its folder. Root may always, so this
+// finds nothing where CI runs.
+void CheckUserMayWrite(const fs::path& table, const fs::path& file) {
+  if (::access(file.c_str(), W_OK) == 0) return;
+  throw DbfError("dBase table " + Quoted(table) + ": " + Quoted(file) + " is not writable",
+                 {DbfFault::NotWritable, file.string(), {}, {}, errno});
 }
 
-void WriteFile(const fs::path& path, std::string_view bytes) {
-  std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) throw DbfError("cannot write " + error);
-}
-
-// A base name no file of the folder has yet, for the scratch files.
-std::string ScratchStem(const fs::path& folder) {
-  std::random_device seed;
-  while (true) {
-    const std::string stem = "zp" + std::to_string(seed() % 1000000);
-    if (!CompanionFile(folder / (stem + ".dbf"), ".dbf")) return stem;
-  }
-}
-
-// The scratch files, removed unless they were renamed into place.
+// The scratch files, removed unless they were handed over.
 class ScratchFiles {
  public:
-  explicit ScratchFiles(fs::path folder) : stem_(ScratchStem(folder)), folder_(std::move(folder)) {}
+  explicit ScratchFiles(const fs::path& folder)
+      : dbf_(FreeName(folder, "zp", ".dbf")), stem_(dbf_.stem().string()) {}
   ~ScratchFiles() {
     for (const char* extension : {".dbf", ".dbt", ".mdx"}) {
       std::error_code ignored;
-      fs::remove(Path(extension), ignored);
+      if (!handedOver_) fs::remove(Path(extension), ignored);
     }
   }
   ScratchFiles(const ScratchFiles&) = delete;
   ScratchFiles& operator=(const ScratchFiles&) = delete;
 
-  fs::path Path(const char* extension) const { return folder_ / (stem_ + extension); }
+  fs::path Path(const char* extension) const { return dbf_.parent_path() / (stem_ + extension); }
   const std::string& Stem() const { return stem_; }
+  void HandOver() { handedOver_ = true; }
 
  private:
+  fs::path dbf_;
   std::string stem_;
-  fs::path folder_;
+  bool handedOver_ = false;
 };
 
 // A row was appended, or a field some tag keys on changed in a row that was there before.
@@ -90,53 +83,11 @@ bool KeysChanged(const TableFile& before, const TableFile& after,
   return false;
 }
 
-void Rename(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (error)
-    throw DbfError("cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + error.message());
-}
-
-}  // namespace
-
-std::vector<IndexTag> CheckPartnerTable(const fs::path& path) {
-  const std::optional<fs::path> memo = CompanionFile(path, ".dbt");
-  const std::optional<fs::path> index = CompanionFile(path, ".mdx");
-  for (const std::optional<fs::path>& file : {std::optional<fs::path>(path), memo, index}) {
-    if (file && IsLink(*file)) {
-      throw DbfError("dBase table " + Quoted(path) + ": " + Quoted(*file) + " is a symbolic link");
-    }
-  }
-  const std::string bytes = ReadFile(path);
-  const TableFile table = ParseTableFile(bytes, path.string());
-  if (!table.HasProductionIndex) return {};
-  if (!index) throw DbfError("dBase table " + Quoted(path) + " has no production index file");
-  std::vector<IndexTag> tags = ReadIndexTagsOfFile(*index);
+// The change on the copy, whose errors are told of the table the user knows.
+void ChangeCopy(Session& session, const fs::path& path, const ScratchFiles& scratch,
+                const std::vector<IndexTag>& tags, const std::function<void(Table&)>& change) {
+  const fs::path copy = scratch.Path(".dbf").filename();
   try {
-    for (const IndexTag& tag : tags) ResolveTagKey(tag, table.Layout.Fields);
-  } catch (const DbfError& error) {
-    throw DbfError("dBase table " + Quoted(path) + ": " + error.what());
-  }
-  return tags;
-}
-
-void EditPartnerTable(Session& session, std::string_view database, std::string_view table,
-                      const std::function<void(Table&)>& change) {
-  const fs::path path = session.TablePath(database, table);
-  if (!fs::exists(path)) throw DbfError("dBase table " + Quoted(path) + " does not exist");
-  if (session.LiveStore(path)) throw DbfError("dBase table " + Quoted(path) + " is open");
-  const std::vector<IndexTag> tags = CheckPartnerTable(path);
-
-  const std::string original = ReadFile(path);
-  const TableFile before = ParseTableFile(original, path.string());
-  const std::optional<fs::path> memo = CompanionFile(path, ".dbt");
-  ScratchFiles scratch(path.parent_path());
-  std::string copy = original;
-  copy[kIndexFlagOffset] = 0;
-  WriteFile(scratch.Path(".dbf"), copy);
-  if (memo) WriteFile(scratch.Path(".dbt"), ReadFile(*memo));
-
-  {
     Table cursor(session);
     cursor.SetDatabaseName(path.parent_path().string());
     cursor.SetTableName(scratch.Stem() + ".dbf");
@@ -146,23 +97,86 @@ void EditPartnerTable(Session& session, std::string_view database, std::string_v
     cursor.Open();
     change(cursor);
     if (!cursor.CheckBrowseMode())
-      throw DbfError("dBase table " + Quoted(path) + ": a change was refused");
+      throw DbfError("dBase table " + Quoted(path) + ": a change was refused", {DbfFault::Other, path.string()});
+  } catch (const DbfError& error) {
+    if (fs::path(error.Reason().File).filename() != copy) throw;
+    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(), error.About(path.string(), true).Reason());
   }
+}
 
-  // Everything is written beside the originals first; only renames remain after that.
-  std::string changed = ReadFile(scratch.Path(".dbf"));
+}  // namespace
+
+std::vector<IndexTag> CheckPartnerTable(const fs::path& path) {
+  const std::optional<fs::path> memo = CompanionFile(path, ".dbt");
+  const std::optional<fs::path> index = CompanionFile(path, ".mdx");
+  for (const std::optional<fs::path>& file : {std::optional<fs::path>(path), memo, index}) {
+    if (file && IsLink(*file)) {
+      throw DbfError("dBase table " + Quoted(path) + ": " + Quoted(*file) + " is a symbolic link",
+                     {DbfFault::SymbolicLink, file->string()});
+    }
+  }
+  const std::string bytes = ReadDbfFile(path);
+  const TableFile table = ParseTableFile(bytes, path.string());
+  CheckUserMayWrite(path, path.parent_path());
+  for (const std::optional<fs::path>& file : {std::optional<fs::path>(path), memo, index})
+    if (file) CheckUserMayWrite(path, *file);
+  if (!table.HasProductionIndex) return {};
+  if (!index) {
+    throw DbfError("dBase table " + Quoted(path) + " has no production index file",
+                   {DbfFault::NoIndexFile, path.string()});
+  }
+  std::vector<IndexTag> tags = ReadIndexTagsOfFile(*index);
+  try {
+    for (const IndexTag& tag : tags) ResolveTagKey(tag, table.Layout.Fields);
+  } catch (const DbfError& error) {
+    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(), error.About(path.string()).Reason());
+  }
+  return tags;
+}
+
+void StagePartnerTableEdit(Session& session, std::string_view database, std::string_view table,
+                           const std::function<void(Table&)>& change, FileReplacement& replacement) {
+  const fs::path path = session.TablePath(database, table);
+  if (!fs::exists(path)) {
+    throw DbfError("dBase table " + Quoted(path) + " does not exist",
+                   {DbfFault::CannotRead, path.string(), {}, {}, ENOENT});
+  }
+  if (session.LiveStore(path))
+    throw DbfError("dBase table " + Quoted(path) + " is open", {DbfFault::Open, path.string()});
+  const std::vector<IndexTag> tags = CheckPartnerTable(path);
+
+  const std::string original = ReadDbfFile(path);
+  const TableFile before = ParseTableFile(original, path.string());
+  const std::optional<fs::path> memo = CompanionFile(path, ".dbt");
+  ScratchFiles scratch(path.parent_path());
+  std::string copy = original;
+  copy[kIndexFlagOffset] = 0;
+  WriteDbfFile(scratch.Path(".dbf"), copy);
+  if (memo) WriteDbfFile(scratch.Path(".dbt"), ReadDbfFile(*memo));
+  ChangeCopy(session, path, scratch, tags, change);
+
+  std::string changed = ReadDbfFile(scratch.Path(".dbf"));
   bool rebuilt = false;
   if (!tags.empty()) {
     const TableFile after = ParseTableFile(changed, path.string());
     rebuilt = KeysChanged(before, after, tags);
     if (rebuilt)
-      WriteFile(scratch.Path(".mdx"), BuildProductionIndex(after, path.stem().string(), tags));
+      WriteDbfFile(scratch.Path(".mdx"), BuildProductionIndex(after, path.stem().string(), tags));
     changed[kIndexFlagOffset] = original[kIndexFlagOffset];
-    WriteFile(scratch.Path(".dbf"), changed);
+    WriteDbfFile(scratch.Path(".dbf"), changed);
   }
-  if (rebuilt) Rename(scratch.Path(".mdx"), ProductionIndexPath(path));
-  if (memo) Rename(scratch.Path(".dbt"), *memo);
-  Rename(scratch.Path(".dbf"), path);
+  // The table goes last, so that its index and memo file are in place before it.
+  if (rebuilt) replacement.Add(scratch.Path(".mdx"), ProductionIndexPath(path));
+  if (memo) replacement.Add(scratch.Path(".dbt"), *memo);
+  replacement.Add(scratch.Path(".dbf"), path);
+  scratch.HandOver();
+}
+
+void EditPartnerTable(Session& session, std::string_view database, std::string_view table,
+                      const std::function<void(Table&)>& change) {
+  FileReplacement replacement;
+  StagePartnerTableEdit(session, database, table, change, replacement);
+  replacement.Commit();
 }
 
 }  // namespace zuriplan::dbf

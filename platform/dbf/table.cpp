@@ -38,6 +38,13 @@ void Table::Unlink() {
 
 std::string Table::Label() const { return "dBase table \"" + tableName_ + "\""; }
 
+std::string Table::FileName() const { return store_ ? store_->Path().string() : tableName_; }
+
+DbfError Table::MissingField(std::string_view name) const {
+  return DbfError(Label() + " has no field \"" + std::string(name) + "\"",
+                  {DbfFault::MissingField, FileName(), std::string(name)});
+}
+
 void Table::CheckActive() const {
   if (!Active()) throw DbfError(Label() + " is not open");
 }
@@ -121,7 +128,7 @@ int Table::FieldIndex(std::string_view name) const {
 
 int Table::StoreFieldIndex(std::string_view name) const {
   const int field = FindFieldIndex(FieldDefs(), name);
-  if (field < 0) throw DbfError(Label() + " has no field \"" + std::string(name) + "\"");
+  if (field < 0) throw MissingField(name);
   return field;
 }
 
@@ -133,7 +140,7 @@ Field Table::FieldAt(int index) {
 Field Table::FieldByName(std::string_view name) {
   CheckActive();
   const int index = FieldIndex(name);
-  if (index < 0) throw DbfError(Label() + " has no field \"" + std::string(name) + "\"");
+  if (index < 0) throw MissingField(name);
   return Field(*this, index);
 }
 
@@ -182,7 +189,7 @@ void Table::SetFieldValue(int index, const Value& value) {
   try {
     bytes = EncodeField(field, value);
   } catch (const DbfError& error) {
-    throw DbfError(Label() + ": " + error.what());
+    throw DbfError(Label() + ": " + error.what(), error.About(FileName()).Reason());
   }
   buffer_.replace(store_->Layout().Offsets[static_cast<std::size_t>(index)], bytes.size(), bytes);
   if (!inNewRecordEvent_) modified_ = true;

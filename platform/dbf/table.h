@@ -29,6 +29,7 @@
 
 namespace zuriplan::dbf {
 
+class DbfError;
 class Session;
 class Table;
 class TableStore;
@@ -212,6 +213,9 @@ class Table {
   };
 
   std::string Label() const;
+  // The table's file once open, else its name: what a reason names.
+  std::string FileName() const;
+  DbfError MissingField(std::string_view name) const;
   void CheckActive() const;
   const FieldDef& FieldDefAt(int index) const;
   int StoreFieldIndex(std::string_view name) const;

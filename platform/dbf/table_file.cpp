@@ -15,7 +15,8 @@ constexpr char kHeaderTerminator = 0x0D;
 constexpr std::uint8_t kLanguageWindows1252 = 0x57;  // dBase "ANSI" language driver
 
 [[noreturn]] void Fail(const std::string& label, const std::string& what) {
-  throw DbfError("dBase table \"" + label + "\" is damaged or not a dBase table: " + what);
+  throw DbfError("dBase table \"" + label + "\" is damaged or not a dBase table: " + what,
+                 {DbfFault::Damaged, label});
 }
 
 std::uint32_t ReadLittleEndian(std::string_view bytes, std::size_t offset, std::size_t size) {

@@ -8,7 +8,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan::dbf {
@@ -24,11 +24,11 @@ std::string Label(const fs::path& path) { return path.string(); }
 
 MemoFile LoadMemoFile(const fs::path& table, bool dBase4) {
   const std::optional<fs::path> path = CompanionFile(table, ".dbt");
-  if (!path) throw DbfError("dBase table \"" + Label(table) + "\" has memo fields but no memo file");
-  std::string error;
-  std::optional<std::string> bytes = ReadWholeFile(*path, error);
-  if (!bytes) throw DbfError("cannot read memo file: " + error);
-  return MemoFile(std::move(*bytes), dBase4, Label(*path));
+  if (!path) {
+    throw DbfError("dBase table \"" + Label(table) + "\" has memo fields but no memo file",
+                   {DbfFault::Damaged, Label(table)});
+  }
+  return MemoFile(ReadDbfFile(*path), dBase4, Label(*path));
 }
 
 }  // namespace
@@ -38,23 +38,22 @@ std::optional<fs::path> CompanionFile(const fs::path& table, std::string_view ex
 }
 
 std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) throw DbfError("cannot read dBase table: " + error);
-  const TableFile file = ParseTableFile(*bytes, Label(path));
+  const std::string bytes = ReadDbfFile(path);
+  const TableFile file = ParseTableFile(bytes, Label(path));
 
   std::shared_ptr<TableStore> store(new TableStore());
   store->path_ = path;
-  store->header_ = bytes->substr(0, file.HeaderLength);
+  store->header_ = bytes.substr(0, file.HeaderLength);
   store->layout_ = file.Layout;
   store->readOnly_ = file.HasProductionIndex;
   store->records_ = std::string(file.Records);
   store->count_ = file.RecordCount;
   store->codePage_ = LanguageCodePage(file.LanguageDriver);
   if (store->codePage_) {
+    store->fileRecords_ = store->records_;
     for (std::size_t at = 0; at < store->records_.size(); at += file.Layout.RecordLength) {
       std::string record = store->records_.substr(at, file.Layout.RecordLength);
-      store->ConvertTexts(record, false);
+      store->ConvertTexts(record);
       store->records_.replace(at, record.size(), record);
     }
   }
@@ -63,12 +62,16 @@ std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
   if (store->hasMemo_) {
     store->memo_ = LoadMemoFile(path, file.Version == 0x8B);
     // A memo pointer past the memo file is found now rather than at some later read.
-    for (std::uint32_t record = 1; record <= store->count_; ++record) {
-      for (std::size_t field = 0; field < store->layout_.Fields.size(); ++field) {
-        if (store->layout_.Fields[field].Type == FieldType::Memo) {
-          store->FieldValue(store->Record(record), static_cast<int>(field));
+    try {
+      for (std::uint32_t record = 1; record <= store->count_; ++record) {
+        for (std::size_t field = 0; field < store->layout_.Fields.size(); ++field) {
+          if (store->layout_.Fields[field].Type == FieldType::Memo) {
+            store->FieldValue(store->Record(record), static_cast<int>(field));
+          }
         }
       }
+    } catch (const DbfError& error) {
+      throw DbfError(error.what(), {DbfFault::Damaged, Label(*CompanionFile(path, ".dbt"))});
     }
   }
   return store;
@@ -79,36 +82,76 @@ std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
 void TableStore::LoadProductionTags() {
   const std::optional<fs::path> index = CompanionFile(path_, ".mdx");
   if (!index) {
-    productionTagsError_ = "dBase table \"" + Label(path_) + "\" has no production index file";
+    productionTagsError_ =
+        DbfError("dBase table \"" + Label(path_) + "\" has no production index file",
+                 {DbfFault::NoIndexFile, Label(path_)});
     return;
   }
   try {
     productionTags_ = ReadIndexTagsOfFile(*index);
   } catch (const DbfError& error) {
-    productionTagsError_ = error.what();
+    productionTagsError_ = error;
   }
 }
 
 const std::vector<IndexTag>& TableStore::ProductionTags() const {
-  if (!productionTagsError_.empty()) throw DbfError(productionTagsError_);
+  if (productionTagsError_) throw *productionTagsError_;
   return productionTags_;
 }
 
-void TableStore::ConvertTexts(std::string& record, bool toFile) const {
+bool TableStore::HeldInCodePage(int field) const {
+  return codePage_ && layout_.Fields[static_cast<std::size_t>(field)].Type == FieldType::Character;
+}
+
+void TableStore::ConvertTexts(std::string& record) const {
   for (std::size_t field = 0; field < layout_.Fields.size(); ++field) {
-    const FieldDef& def = layout_.Fields[field];
-    if (def.Type != FieldType::Character) continue;
+    if (!HeldInCodePage(static_cast<int>(field))) continue;
     const std::size_t offset = layout_.Offsets[field];
-    const std::string_view text = std::string_view(record).substr(offset, static_cast<std::size_t>(def.Width));
-    record.replace(offset, text.size(), toFile ? Cp1252ToOem(*codePage_, text) : OemToCp1252(*codePage_, text));
+    const std::string_view text =
+        std::string_view(record).substr(offset, static_cast<std::size_t>(layout_.Fields[field].Width));
+    record.replace(offset, text.size(), OemToCp1252(*codePage_, text));
   }
 }
 
-std::string TableStore::FileRecord(const std::string& record) const {
+// A field that holds what the record held before keeps the file's own bytes: converted
+// through Windows-1252, a character the code page has and Windows-1252 lacks would come back
+// as "?", and a change to one field must leave the others as their owner wrote them.
+std::string TableStore::FileRecord(const std::string& record, std::uint32_t replacing) const {
   if (!codePage_) return record;
   std::string bytes = record;
-  ConvertTexts(bytes, true);
+  for (std::size_t field = 0; field < layout_.Fields.size(); ++field) {
+    if (!HeldInCodePage(static_cast<int>(field))) continue;
+    const std::size_t offset = layout_.Offsets[field];
+    const auto width = static_cast<std::size_t>(layout_.Fields[field].Width);
+    const std::string_view text = std::string_view(record).substr(offset, width);
+    if (replacing != 0 && Record(replacing).substr(offset, width) == text) {
+      bytes.replace(offset, width, FileRecordAt(replacing).substr(offset, width));
+    } else {
+      bytes.replace(offset, width, Cp1252ToOem(*codePage_, text));
+    }
+  }
   return bytes;
+}
+
+std::string_view TableStore::FileRecordAt(std::uint32_t recordNumber) const {
+  return std::string_view(fileRecords_)
+      .substr((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength);
+}
+
+std::string_view TableStore::OrderBytes(std::uint32_t recordNumber, int field) const {
+  return FieldBytes(HeldInCodePage(field) ? FileRecordAt(recordNumber) : Record(recordNumber), field);
+}
+
+int TableStore::CompareFields(std::uint32_t a, std::uint32_t b, int field) const {
+  return CompareFieldBytes(layout_.Fields[static_cast<std::size_t>(field)], OrderBytes(a, field),
+                           OrderBytes(b, field));
+}
+
+int TableStore::CompareFieldToValue(std::uint32_t record, int field, const Value& value) const {
+  const FieldDef& def = layout_.Fields[static_cast<std::size_t>(field)];
+  std::string wanted = EncodeField(def, value);
+  if (HeldInCodePage(field)) wanted = Cp1252ToOem(*codePage_, wanted);
+  return CompareFieldBytes(def, OrderBytes(record, field), wanted);
 }
 
 bool TableStore::IsDeleted(std::uint32_t recordNumber) const {
@@ -139,7 +182,8 @@ void TableStore::CheckWritable() const {
 
 void TableStore::WriteAt(std::size_t offset, std::string_view bytes) const {
   const auto fail = [&](int errorNumber) {
-    return DbfError("cannot write to dBase table \"" + Label(path_) + "\": " + std::strerror(errorNumber));
+    return DbfError("cannot write to dBase table \"" + Label(path_) + "\": " + std::strerror(errorNumber),
+                    {DbfFault::CannotWrite, Label(path_), {}, {}, errorNumber});
   };
   const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) throw fail(errno);
@@ -169,9 +213,11 @@ void TableStore::Journal(ChangeKind kind, std::uint32_t recordNumber) {
 std::uint32_t TableStore::Append(const std::string& record) {
   CheckWritable();
   const std::uint32_t recordNumber = count_ + 1;
-  WriteAt(RecordOffset(recordNumber), FileRecord(record) + kEndOfFile);
+  const std::string bytes = FileRecord(record, 0);
+  WriteAt(RecordOffset(recordNumber), bytes + kEndOfFile);
   WriteAt(kHeaderDateOffset, HeaderDateAndCount(recordNumber));
   records_ += record;
+  if (codePage_) fileRecords_ += bytes;
   count_ = recordNumber;
   Journal(ChangeKind::Append, recordNumber);
   return recordNumber;
@@ -179,8 +225,11 @@ std::uint32_t TableStore::Append(const std::string& record) {
 
 void TableStore::Update(std::uint32_t recordNumber, const std::string& record) {
   CheckWritable();
-  WriteAt(RecordOffset(recordNumber), FileRecord(record));
-  records_.replace((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength, record);
+  const std::string bytes = FileRecord(record, recordNumber);
+  WriteAt(RecordOffset(recordNumber), bytes);
+  const std::size_t at = (recordNumber - 1) * layout_.RecordLength;
+  records_.replace(at, layout_.RecordLength, record);
+  if (codePage_) fileRecords_.replace(at, layout_.RecordLength, bytes);
   Journal(ChangeKind::Update, recordNumber);
 }
 
@@ -188,6 +237,7 @@ void TableStore::Delete(std::uint32_t recordNumber) {
   CheckWritable();
   WriteAt(RecordOffset(recordNumber), std::string(1, kDeletedFlag));
   records_[(recordNumber - 1) * layout_.RecordLength] = kDeletedFlag;
+  if (codePage_) fileRecords_[(recordNumber - 1) * layout_.RecordLength] = kDeletedFlag;
   Journal(ChangeKind::Delete, recordNumber);
 }
 
@@ -196,9 +246,9 @@ void TableStore::Empty() {
   std::string bytes = header_;
   bytes.replace(kHeaderDateOffset, 7, HeaderDateAndCount(0));
   bytes.push_back(kEndOfFile);
-  std::string error;
-  if (!WriteFileAtomically(path_, bytes, error)) throw DbfError("cannot empty dBase table: " + error);
+  WriteDbfFile(path_, bytes);
   records_.clear();
+  fileRecords_.clear();
   count_ = 0;
   ++generation_;
   Journal(ChangeKind::Empty, 0);

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/index_tag.h"
 #include "platform/dbf/memo_file.h"
 #include "platform/dbf/table_file.h"
@@ -57,6 +58,12 @@ class TableStore {
   std::string_view FieldBytes(std::string_view record, int field) const;
   Value FieldValue(std::string_view record, int field) const;
 
+  // The order an index gives a field of two records, and of a record against a value. A DOS
+  // table's texts are ordered by the file's own bytes, as its production index orders them.
+  int CompareFields(std::uint32_t a, std::uint32_t b, int field) const;
+  // Throws DbfError for a value the field cannot hold.
+  int CompareFieldToValue(std::uint32_t record, int field, const Value& value) const;
+
   // Throws DbfError for a read-only table, before any change is begun.
   void CheckWritable() const;
 
@@ -79,20 +86,26 @@ class TableStore {
   std::size_t RecordOffset(std::uint32_t recordNumber) const;
   void Journal(ChangeKind kind, std::uint32_t recordNumber);
   void LoadProductionTags();
-  // Texts of a DOS table are held in Windows-1252 and written back in its code page.
-  void ConvertTexts(std::string& record, bool toFile) const;
-  std::string FileRecord(const std::string& record) const;
+  // Texts of a DOS table are held in Windows-1252 and written back in its code page; the
+  // file's own bytes are kept beside them.
+  bool HeldInCodePage(int field) const;
+  void ConvertTexts(std::string& record) const;
+  // The bytes to write for record, which replaces record number replacing (0 for a new one).
+  std::string FileRecord(const std::string& record, std::uint32_t replacing) const;
+  std::string_view FileRecordAt(std::uint32_t recordNumber) const;
+  std::string_view OrderBytes(std::uint32_t recordNumber, int field) const;
 
   std::filesystem::path path_;
   std::string header_;  // as read, so that emptying keeps the writer's header
   RecordLayout layout_;
   bool readOnly_ = false;
   std::vector<IndexTag> productionTags_;
-  std::string productionTagsError_;
+  std::optional<DbfError> productionTagsError_;
   std::optional<OemCodePage> codePage_;
   MemoFile memo_;
   bool hasMemo_ = false;
   std::string records_;
+  std::string fileRecords_;  // a DOS table's records as its file holds them
   std::uint32_t count_ = 0;
   std::uint64_t version_ = 0;
   std::uint64_t generation_ = 0;

@@ -35,7 +35,8 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string Failure(std::string_view what, const fs::path& path, int errorNumber) {
+std::string Failure(std::string_view what, const fs::path& path, int errorNumber, int* kept) {
+  if (kept) *kept = errorNumber;
   return std::string(what) + " \"" + path.string() + "\": " + std::strerror(errorNumber);
 }
 
@@ -82,11 +83,12 @@ void SyncFolder(const fs::path& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error) {
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error,
+                         int* errorNumber) {
   fs::path temporary;
   FileDescriptor fd(CreateTemporary(path, temporary));
   if (!fd.Valid()) {
-    error = Failure("cannot create a temporary file for", path, errno);
+    error = Failure("cannot create a temporary file for", path, errno, errorNumber);
     return false;
   }
 
@@ -100,19 +102,20 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
   const char* what = reason == 0 ? "cannot replace" : "cannot write";
   if (reason == 0) reason = errno;
   ::unlink(temporary.c_str());
-  error = Failure(what, path, reason);
+  error = Failure(what, path, reason, errorNumber);
   return false;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error,
+                                         int* errorNumber) {
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat info;
   if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
-    error = Failure("cannot open", path, errno);
+    error = Failure("cannot open", path, errno, errorNumber);
     return std::nullopt;
   }
   if (S_ISDIR(info.st_mode)) {
-    error = Failure("cannot read", path, EISDIR);
+    error = Failure("cannot read", path, EISDIR, errorNumber);
     return std::nullopt;
   }
 
@@ -123,7 +126,7 @@ std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& erro
     const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      error = Failure("cannot read", path, errno);
+      error = Failure("cannot read", path, errno, errorNumber);
       return std::nullopt;
     }
     if (got == 0) return bytes;

@@ -27,7 +27,7 @@ class RecreateWorkTablesTest : public ::testing::Test {
  protected:
   bool Rebuild() { return RecreateWorkTables(dataMod, host); }
 
-  fs::path ImportPath() const { return dir / "VTEMP" / "Import"; }
+  fs::path ImportPath() const { return dir / "Import"; }
   std::string ImportDatabase() const { return ImportPath().string(); }
 
   std::unique_ptr<dbf::Table> OpenTable(const std::string& database, const std::string& name) {
@@ -119,8 +119,8 @@ TEST_F(RecreateWorkTablesTest, LeavesEveryOtherFileAlone) {
   dir.Write("asigtemp.txt", "notes");
   fs::create_directories(dir / "Plantillas" / "general");
   dir.Write("Plantillas/general/NomAsgpl.dbf", "template");
-  fs::create_directories(dir / "VTEMP" / "Export");
-  dir.Write("VTEMP/Export/ASIG.DBF", "export");
+  fs::create_directories(dir / "Export");
+  dir.Write("Export/ASIG.DBF", "export");
   const auto before = Files(dir.Path());
 
   ASSERT_TRUE(Rebuild());
@@ -129,11 +129,14 @@ TEST_F(RecreateWorkTablesTest, LeavesEveryOtherFileAlone) {
     EXPECT_EQ(after.at(name), before.at(name)) << name;
   }
   EXPECT_EQ(Files(dir / "Plantillas" / "general").at("NomAsgpl.dbf"), "template");
-  EXPECT_EQ(Files(dir / "VTEMP" / "Export").at("ASIG.DBF"), "export");
+  EXPECT_EQ(Files(dir / "Export").at("ASIG.DBF"), "export");
 }
 
-TEST_F(RecreateWorkTablesTest, FirstUseSeedsTheImportFolder) {
+// The import folder lies in the program folder: the exchange folder, which the partners own and
+// the user may only be allowed to read, gets nothing.
+TEST_F(RecreateWorkTablesTest, FirstUseSeedsTheImportFolderOfTheProgramFolder) {
   ASSERT_TRUE(Rebuild());
+  EXPECT_FALSE(fs::exists(dir / "VTEMP"));
   const auto program = Files(dir.Path());
   const auto imported = Files(ImportPath());
   EXPECT_EQ(imported.size(), 5u);
@@ -164,7 +167,7 @@ TEST_F(RecreateWorkTablesTest, AnImportAssignmentTableOfAnotherLayoutIsKeptAsABa
   dbf::CreateTable(session, ImportDatabase(), "ASIG.DBF", workLayout.Fields);
   AddRow(ImportDatabase(), "ASIG.DBF", "ASIG", "MAT");
   const std::string oldTable = Files(ImportPath()).at("ASIG.DBF");
-  dir.Write("VTEMP/Import/ASIG.MDX", "partner index");
+  dir.Write("Import/ASIG.MDX", "partner index");
 
   ASSERT_TRUE(Rebuild());
   auto files = Files(ImportPath());
@@ -192,7 +195,7 @@ TEST_F(RecreateWorkTablesTest, ATableHeldOpenElsewhereStopsTheRebuildWithAMessag
 }
 
 TEST_F(RecreateWorkTablesTest, AnImportFolderThatCannotBeMadeStopsTheRebuildWithAMessage) {
-  dir.Write("VTEMP", "a file where the exchange folder belongs");
+  dir.Write("Import", "a file where the import folder belongs");
   EXPECT_FALSE(Rebuild());
   ExpectOneFailureShown();
 }

@@ -212,6 +212,14 @@ class ExportTest : public ExchangeTest {
     std::string error;
     return ReadWholeFile(path, error).value_or("");
   }
+
+  // What a folder holds, a link read through, a folder as an empty text.
+  static std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+      files[entry.path().filename().string()] = Bytes(entry.path());
+    return files;
+  }
 };
 
 TEST_F(ExportTest, TimetableRowsFollowTheSessions) {
@@ -286,7 +294,7 @@ TEST_F(ExportTest, AFolderWhereTheIndexGoesIsReportedAndThePreviousFilesStay) {
   EXPECT_EQ(shell.Calls.back(), "OpenSolutionFrame");
 }
 
-TEST_F(ExportTest, APartnerTableWeCannotKeepIndexedRefusesTheExportBeforeAnythingIsWritten) {
+TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWritten) {
   const fs::path elsewhere = dir / "elsewhere.dbf";
   // Bytes put into the header of the only tag of a partner's index.
   const auto spoilTag = [&](const char* table, std::size_t offset, const std::string& bytes) {
@@ -296,10 +304,20 @@ TEST_F(ExportTest, APartnerTableWeCannotKeepIndexedRefusesTheExportBeforeAnythin
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(index, file, error)) << error;
   };
+  // The day and hour table again, its minutes as given.
+  const auto dayHoursWithMinutes = [&](const std::string& minutes) {
+    WritePartner(Exchange(), "DiasHorast.DBF",
+                 "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); HORAHASTA C(5)" +
+                     minutes,
+                 "[]");
+    dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
+  };
   struct Case {
     const char* name;
     std::function<void()> spoil;
     Texts named;  // in the message
+    // A table's shape is checked before the frames close, its values while it is filled.
+    Texts frameCalls = {};
   };
   const Case cases[] = {
       {"symbolic link",
@@ -307,35 +325,27 @@ TEST_F(ExportTest, APartnerTableWeCannotKeepIndexedRefusesTheExportBeforeAnythin
          fs::rename(Exchange() / "proft.DBF", elsewhere);
          fs::create_symlink(elsewhere, Exchange() / "proft.DBF");
        },
-       {"proft.DBF", "symbolic link"}},
+       {"proft.DBF", "es un enlace simbólico"}},
       {"FOR clause",
        [&] { spoilTag("DiasHorast.DBF", dbf::mdx::kForClauseFlagOffset, "\x01"); },
-       {"DiasHorast.DBF", "tag DIHO"}},
+       {"DiasHorast.DBF", "la etiqueta DIHO"}},
       {"UPPER()",
        [&] {
          spoilTag("proft.DBF", dbf::mdx::kExpressionOffset, std::string("UPPER(ABREV)\0", 13));
        },
-       {"proft.DBF", "tag ABREV", "UPPER(ABREV)"}},
+       {"proft.DBF", "la etiqueta ABREV", "(UPPER(ABREV))"}},
       {"damaged index",
        [&] { fs::resize_file(dbf::ProductionIndexPath(Exchange() / "AsigNomt.DBF"), 1000); },
-       {"AsigNomt.DBF", "AsigNomt.MDX"}},
-      {"missing field",
-       [&] {
-         WritePartner(Exchange(), "DiasHorast.DBF",
-                      "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); "
-                      "HORAHASTA C(5)",
-                      "[]");
-         dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
-       },
-       {"DiasHorast.DBF", "MINUTOS"}},
+       {"AsigNomt.DBF", "el archivo AsigNomt.MDX está dañado"}},
+      {"missing field", [&] { dayHoursWithMinutes(""); },
+       {"DiasHorast.DBF", "la tabla DiasHorast.DBF no tiene el campo MINUTOS"}},
+      // Values are checked against their fields before anything is written: the minutes
+      // ("60") do not fit a field of one digit.
+      {"value too wide", [&] { dayHoursWithMinutes("; MINUTOS N(1,0)"); },
+       {"DiasHorast.DBF", "el valor «60» no cabe en el campo MINUTOS de la tabla DiasHorast.DBF"},
+       {"CloseAllFrames", "OpenSolutionFrame"}},
   };
-  // What the exchange folder holds, a link read through.
-  const auto contents = [&] {
-    std::map<std::string, std::string> files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Exchange()))
-      files[entry.path().filename().string()] = Bytes(entry.path());
-    return files;
-  };
+  const auto contents = [&] { return Contents(Exchange()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fs::remove_all(Exchange());
@@ -349,9 +359,50 @@ TEST_F(ExportTest, APartnerTableWeCannotKeepIndexedRefusesTheExportBeforeAnythin
     EXPECT_EQ(message.rfind("No se pudo escribir ", 0), 0u) << message;
     for (const std::string& name : c.named)
       EXPECT_NE(message.find(name), std::string::npos) << name << " in " << message;
+    EXPECT_EQ(message.find("zp"), std::string::npos) << message;  // no scratch file named
     EXPECT_TRUE(contents() == before);
-    EXPECT_TRUE(shell.Calls.empty());
+    EXPECT_EQ(shell.Calls, c.frameCalls);
   }
+}
+
+// A DOS program's day and hour table (code page 850): a field the export does not set keeps
+// the characters Windows-1252 lacks as the partner wrote them.
+TEST_F(ExportTest, FieldsTheExportDoesNotSetKeepTheirBytesInADosTable) {
+  if (!dbf::testing::HasPythonModule("dbfread")) GTEST_SKIP();
+  WritePartnerTables();
+  WritePartner(Exchange(), "DiasHorast.DBF",
+               "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); HORAHASTA C(5); "
+               "MINUTOS C(3); EXTRA C(3)",
+               R"([["1", "1", "11", "", "", "", "", "\u256c\u25501"]])", "cp850");
+  dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
+  Export();
+  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
+  EXPECT_EQ(Rows(Exchange() / "DiasHorast.DBF")[1],
+            (Texts{"1", "1", "11", "Dia 1", "08:00", "09:00", "60", "╬═1"}));
+  EXPECT_NE(Bytes(Exchange() / "DiasHorast.DBF").find("\xCE\xCD" "1"), std::string::npos);
+}
+
+// Every copy and its index are written before the first replaces anything: an export that
+// fails leaves the folder as the export before it left it, each table beside its own index.
+TEST_F(ExportTest, AFailedOlderExportLeavesEveryTableBesideItsOwnIndex) {
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  ASSERT_EQ(host.Messages.back().Text, "Proceso terminado");
+  const fs::path folder = ExportFolder(dir.Path());
+  FillWorkTable("prof", {{"ABREV", "LUIS"}, {"NOMBRE", "Luis"}});
+  fs::remove(folder / "Asig.dbf");
+  fs::create_directories(folder / "Asig.dbf" / "in the way");
+  const std::map<std::string, std::string> before = Contents(folder);
+
+  Answer({MessageResult::Ok});
+  exchange.ExportarClick();
+  const std::string& message = host.Messages.back().Text;
+  EXPECT_EQ(message.rfind("No se pudo escribir " + (folder / "Asig.dbf").string() +
+                              ": no se puede escribir el archivo Asig.dbf (es una carpeta)",
+                          0),
+            0u)
+      << message;
+  EXPECT_TRUE(Contents(folder) == before);
 }
 
 TEST_F(ExportTest, TheOlderExportPostsAPendingEditFirstAndARefusedPostStopsIt) {
@@ -470,12 +521,12 @@ TEST_F(ExportTest, LargeTablesGetTagsWithBranchBlocksThatWalkAndSearchRight) {
 }
 
 TEST_F(ExportTest, AFileWhereTheExportFolderGoesIsReported) {
-  dir.Write("VTEMP/Export", "not a folder");
+  dir.Write("Export", "not a folder");
   Answer({MessageResult::Ok});
   exchange.ExportarClick();
   EXPECT_EQ(host.Messages.back().Text.rfind("No se pudo escribir ", 0), 0u)
       << host.Messages.back().Text;
-  EXPECT_EQ(Bytes(dir / "VTEMP/Export"), "not a folder");
+  EXPECT_EQ(Bytes(dir / "Export"), "not a folder");
   EXPECT_EQ(host.HourglassDepth, 0);
 }
 

@@ -1,6 +1,10 @@
 // The group organiser's import: lines from group types, weekly hours and connections, the
 // numbering of its connection table, and what it says about what it could not do.
+#include <unistd.h>
+
 #include <cstdio>
+#include <map>
+#include <sstream>
 
 #include "platform/dbf/production_index.h"
 #include "platform/text/atomic_file.h"
@@ -10,6 +14,7 @@ namespace zuriplan::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
+using ::testing::UnitTest;
 
 class GroupOrganiserTest : public ExchangeTest {
  protected:
@@ -72,6 +77,76 @@ TEST_F(GroupOrganiserTest, GroupTypesGiveOneLinePerSubjectAndDivisionWithHoursAn
   EXPECT_TRUE(Bytes(Exchange() / "CONEX.mdx") == index);
   EXPECT_EQ(host.Messages.size(), 1u);  // the confirmation only
   EXPECT_EQ(model.AssignmentCount, 4);
+}
+
+// A DOS program's connection table (code page 437) with keys beyond ASCII, its tag walked by
+// DBD::XBase's index reader: the numbers follow the tag, and the texts Windows-1252 lacks stay
+// as the partner wrote them.
+TEST_F(GroupOrganiserTest, ADosConnectionTableIsNumberedInItsTagsOrderAndKeepsItsOtherBytes) {
+  if (!dbf::testing::HasPerlModule("XBase::Index")) GTEST_SKIP() << "libdbd-xbase-perl is missing";
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "E1", "MAT", "\u00fc", "", "LEN", "\u00ba", ""]])");
+  WritePartner(Exchange(), "ASIGCURT.DBF", "NIVEL C(5); CURSO C(3); ASIG C(4); HORAS N(4,1)",
+               R"([["ESO", "1", "MAT", 3], ["ESO", "1", "LEN", 2]])");
+  WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0); DESCRIP C(20)",
+               R"([["E1\u00fc", 0, "Religi\u00f3n \u2554\u2550\u2557"],
+                   ["E1\u00ba", 0, "\u256c\u2550 caja"], ["A1", 0, "\u00e1gil"]])",
+               "cp437");
+  dbf::WriteProductionIndex(Exchange() / "CONEX.DBF", {{"TNCCON", "TNCCON", 'C'}});
+  Import();
+
+  // The records in the order of the tag: "A1", then "E1" with u umlaut (0x81), then with the
+  // ordinal sign (0xA7).
+  std::istringstream walk(dbf::testing::RunScriptWith(
+      dbf::testing::kPerl, "walk_mdx.pl",
+      {dbf::ProductionIndexPath(Exchange() / "CONEX.DBF").string(), "TNCCON"}));
+  std::map<std::string, int> numberOfRecord;
+  dbf::Table connections(dataMod.Session());
+  connections.SetDatabaseName(Exchange().string());
+  connections.SetTableName("CONEX");
+  connections.Open();
+  for (connections.First(); !connections.Eof(); connections.Next())
+    numberOfRecord[std::to_string(connections.RecNo())] = connections.FieldByName("NCON").AsInteger();
+  Texts numbersInTagOrder;
+  for (std::string line; std::getline(walk, line);)
+    numbersInTagOrder.push_back(std::to_string(numberOfRecord[line.substr(line.rfind('|') + 1)]));
+  EXPECT_EQ(numbersInTagOrder, (Texts{"1", "2", "3"}));
+  EXPECT_EQ(Column("asig", "NCON"), (Texts{"002", "003"}));
+
+  const std::string file = Bytes(Exchange() / "CONEX.DBF");
+  EXPECT_NE(file.find("Religi\xA2n \xC9\xCD\xBB"), std::string::npos);
+  EXPECT_NE(file.find("\xCE\xCD caja"), std::string::npos);
+  EXPECT_NE(file.find("\xA0gil"), std::string::npos);
+  EXPECT_NE(file.find("E1\x81"), std::string::npos);
+}
+
+// Root may write any file: run as root, the test runs itself again as the user nobody.
+TEST_F(GroupOrganiserTest, AConnectionTableTheUserMayNotWriteIsRefusedInSpanishAndKept) {
+  if (::geteuid() == 0) {
+    if (!CommandSucceeds("setpriv --version"))
+      GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root";
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(length, 0);
+    const std::string filter = "--gtest_filter=GroupOrganiserTest." +
+                               std::string(UnitTest::GetInstance()->current_test_info()->name());
+    const std::string output = CommandOutput(
+        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return;
+  }
+  WriteGroups();
+  WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "", "", ""]])");
+  WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)", R"([["T1A", 7]])");
+  std::filesystem::permissions(Exchange() / "CONEX.DBF", std::filesystem::perms(0444));
+  const std::string before = Bytes(Exchange() / "CONEX.DBF");
+  Import();
+  ASSERT_GE(host.Messages.size(), 2u);  // and the weekly hours named as missing
+  EXPECT_EQ(host.Messages[1].Text,
+            "Error en la tabla CONEX.DBF: no tiene permiso para modificar CONEX.DBF");
+  EXPECT_EQ(Bytes(Exchange() / "CONEX.DBF"), before);
+  EXPECT_EQ(Column("grup", "ABREV").size(), 4u);  // what came before it stays
 }
 
 TEST_F(GroupOrganiserTest, KeysPastTheNineHundredNinetyNinthGetNoConnection) {

@@ -141,8 +141,9 @@ TEST_F(ImportTest, ATruncatedTableIsReportedAndTheFramesOpenOnWhatWasRead) {
   exchange.MImportarDatosGrupos0Click();
 
   ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages[1].Text.rfind("Error en la tabla proft.DBF: ", 0), 0u)
-      << host.Messages[1].Text;
+  EXPECT_EQ(host.Messages[1].Text,
+            "Error en la tabla proft.DBF: el archivo proft.DBF está dañado o no es un archivo "
+            "dBase");
   EXPECT_EQ(host.HourglassDepth, 0);
   EXPECT_EQ(host.StatusTexts[0].back(), "");
   EXPECT_EQ(model.SubjectNameCount, 2);

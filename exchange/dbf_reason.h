@@ -1,0 +1,22 @@
+// Why the dBase layer refused, told to the user in the language file's words: each kind of
+// reason is a message of its own, naming the file, and the system's errors too.
+#pragma once
+
+#include <string>
+
+namespace zuriplan {
+
+class Messages;
+
+namespace dbf {
+class DbfError;
+}
+
+// The reason's text; a reason that names no file names fallbackFile.
+std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
+                          const std::string& fallbackFile);
+
+// The system's error (an errno value) in words.
+std::string SystemErrorText(const Messages& texts, int errorNumber);
+
+}  // namespace zuriplan
