@@ -452,7 +452,7 @@ void GenerationRun::FinishRun() {
     if (s.Room == kOpen) s.ChosenRoom = kNone;
     if (s.Teacher == kOpen) s.ChosenTeacher = kNone;
   }
-  dialog_->ShowCounters(RunCounters{model.LastSession, 0, unplaced});
+  dialog_->ShowCounters(RunCounters{SessionsInUse(model), 0, unplaced});
   dialog_->ShowBanner(" \n* * *   F I N   * * * ");
   run_.Status.PauseStamp = 0;
   model.Flags.SolutionPresent = 1;
@@ -474,7 +474,7 @@ void GenerationRun::ShowProgress(int session) {
   const RunStatus& status = run_.Status;
   const int unplaced =
       mode_ == GenerationMode::PonerTodas ? session + CountUnplaced(session) : CountUnplaced(-1);
-  dialog_->ShowCounters(RunCounters{run_.Model.LastSession, session + 1, unplaced});
+  dialog_->ShowCounters(RunCounters{SessionsInUse(run_.Model), session + 1, unplaced});
   dialog_->ShowCombinationsFound(0);
   std::string banner =
       status.ReviewPassActive != 0

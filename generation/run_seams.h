@@ -28,7 +28,7 @@ enum class RunButtons {
 
 // The session counters of the dialog; an empty Current shows "0".
 struct RunCounters {
-  int32_t Total = 0;     // labTotSes
+  int32_t Total = 0;     // labTotSes: the number of sessions
   int32_t Current = 0;   // labActSes
   int32_t Unplaced = 0;  // labSinColSes
 };

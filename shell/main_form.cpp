@@ -77,6 +77,8 @@ void TMainForm::FormCreate() {
           &TMainForm::EventLoopGoesIdle);
   idleTimer_->start();
   OpenLanguageFile();
+  // The grids paint the day names before the window is first activated.
+  LoadDayNames(messages_, settings_);
 }
 
 void TMainForm::OpenLanguageFile() {

@@ -264,8 +264,8 @@ void ProgramServices::RunGeneration(TMainForm& form, GenerationMode mode) {
   } catch (const std::bad_alloc&) {
     ShowOutOfMemory(form.UserHost(), form.Texts(), "Generar");
   }
-  // The statistics line describes the timetable the run left.
-  if (SolutionFrameCommands* frame = form.MarcoSoluc()) frame->RefreshStatistics();
+  // The frames, their report lists and the statistics line show the timetable the run left.
+  if (SolutionFrameCommands* frame = form.MarcoSoluc()) frame->SolutionChanged();
 }
 
 // "&Reorganizar sistema": a refusal has been shown, and the window goes on as it was.

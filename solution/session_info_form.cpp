@@ -370,7 +370,7 @@ void TFormInfoSesion::BPonerClick() {
   SessionIndex = model.Info.Session;
   std::array<std::string, 6> storage;
   PanelPaste(editing, SessionIndex, Texts(storage), {frame->ViewTable(), cell->Entity, cell->Day, cell->Slot});
-  frame->RefreshStatistics();
+  frame->SolutionChanged();
   ShowSelection();
 }
 
@@ -389,7 +389,7 @@ void TFormInfoSesion::CutAtCurrentCell(bool text) {
   else
     HoldCellText(editing, model.Held.HeldCellText);
   ShowSelection();
-  frame->RefreshStatistics();
+  frame->SolutionChanged();
 }
 
 void TFormInfoSesion::BLimpiarClick() {
@@ -512,7 +512,7 @@ void TFormInfoSesion::BPonerTextoClick() {
     return;
   }
   ShowCellTextTab();
-  frame->RefreshStatistics();
+  frame->SolutionChanged();
 }
 
 }  // namespace zuriplan

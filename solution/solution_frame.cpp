@@ -340,6 +340,13 @@ void TMarcoSoluc::FollowTable(ResourceKind kind) {
   if (shown && KindOf(*shown) == kind) PageControl->currentWidget()->setFocus();
 }
 
+void TMarcoSoluc::SolutionChanged() {
+  for (SolutionFrameCommands* frame : context_.Window.OpenSolutionFrames())
+    if (frame != this) frame->ShowChangedSolution();
+  ShowChangedSolution();
+  RefreshStatistics();
+}
+
 void TMarcoSoluc::RefreshStatistics() {
   EnableEditingCommands();
   SolutionFrameCommands* reporting = context_.Window.ReportingSolutionFrame();

@@ -87,6 +87,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   SolutionView View() const override { return view_; }
   void FormActivate() override;
   void RefreshStatistics() override;
+  void SolutionChanged() override;
+  void ShowChangedSolution() override;
   std::string StatisticsLine() override;
   // The report columns' titles and the search dialogs' captions from the language file.
   void ApplyLanguageLabels() override;

@@ -134,7 +134,7 @@ void TMarcoSoluc::DrawGridMouseUp(Qt::MouseButton, QPoint position) {
   const std::optional<EntityCell> target = CurrentViewCell();
   if (!target) return;
   EditingContext editing = Editing();
-  if (DropHeldItem(editing, ViewTable(), dragSource_, *target) != 0) RefreshStatistics();
+  if (DropHeldItem(editing, ViewTable(), dragSource_, *target) != 0) SolutionChanged();
 }
 
 // The double click's second press has already picked: the editor opens with no drag waiting,
@@ -152,14 +152,14 @@ void TMarcoSoluc::MEditarClick() {
   EditingContext editing = Editing();
   EditCell(editing, *at);
   viewGrid_->setEnabled(true);
-  RefreshStatistics();
+  SolutionChanged();
 }
 
 void TMarcoSoluc::MPermutarClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {
     EditingContext editing = Editing();
     PermutationCommand(editing, *at);
-    RefreshStatistics();
+    SolutionChanged();
   }
 }
 
@@ -167,7 +167,7 @@ void TMarcoSoluc::MIntercambiarClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {
     EditingContext editing = Editing();
     SwapCommand(editing, *at);
-    RefreshStatistics();
+    SolutionChanged();
   }
 }
 
@@ -183,20 +183,20 @@ void TMarcoSoluc::MQuitarClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {
     EditingContext editing = Editing();
     CutCell(editing, *at);
-    RefreshStatistics();
+    SolutionChanged();
   }
 }
 
 void TMarcoSoluc::MPonerClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {
     EditingContext editing = Editing();
-    if (PasteAtCell(editing, *at)) RefreshStatistics();
+    if (PasteAtCell(editing, *at)) SolutionChanged();
   }
 }
 
 void TMarcoSoluc::FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&)) {
   if (const std::optional<EntityCell> at = CurrentViewCell()) operation(context_.Model, *at);
-  RefreshStatistics();
+  SolutionChanged();
 }
 
 void TMarcoSoluc::MFijarClick() { FlagCurrentCell(ToggleFixed); }
@@ -245,7 +245,7 @@ void TMarcoSoluc::MEditar2Click() {
   if (const std::optional<int> s = ReportRowSession()) {
     EditingContext editing = Editing();
     EditReportSession(editing, ViewTable(), shownEntity_, *s);
-    RepaintReportGrid();
+    SolutionChanged();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
+#include "platform/ui/draw_grid.h"
 #include "platform/ui/menu_items.h"
 #include "platform/ui/qt_font.h"
 #include "solution/editing_commands.h"
@@ -229,6 +230,13 @@ void TMarcoSoluc::DBGridSinColocarTitleButtonClick(const std::string& field) {
 void TMarcoSoluc::SyncReportSelection() {
   if (SessionInfoPanel* panel = context_.Window.SessionInfo()) panel->SetHoursText("");
   if (const std::optional<int> s = ReportRowSession()) ShowSessionInfo(*s, -1);
+}
+
+void TMarcoSoluc::ShowChangedSolution() {
+  if (viewGrid_ != nullptr) viewGrid_->viewport()->update();
+  for (const ReportPage& report : kReportPages)
+    if (const QWidget* page = findChild<QWidget*>(report.Page); page != nullptr && page->isVisible())
+      ReportPageShow(report.List);
 }
 
 void TMarcoSoluc::RepaintReportGrid() {

@@ -29,6 +29,8 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   CallLog Log;
   ZP_RECORD(FormActivate)
   ZP_RECORD(RefreshStatistics)
+  ZP_RECORD(SolutionChanged)
+  ZP_RECORD(ShowChangedSolution)
   std::string StatisticsLine() override {
     Log.Record("StatisticsLine");
     return "statistics of " + std::to_string(slot_);

@@ -121,6 +121,7 @@ TEST_F(GenerationRunTest, AFailedRingPausesAndGenerarContinuesBelowItThenTheRevi
   EXPECT_TRUE(BannerSays("R E P A S A N D O"));
   EXPECT_EQ(Unplaced(), (std::vector<int>{std::min(a, b), std::max(a, b)}));
   EXPECT_EQ(shell.Dialog.Counters.Unplaced, 2);
+  EXPECT_EQ(shell.Dialog.Counters.Total, model.LastSession + 1) << "the number of sessions";
   EXPECT_EQ(shell.Backups, 1);
   ExpectGridsMatchSessions();
 }

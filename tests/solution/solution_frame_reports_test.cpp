@@ -216,6 +216,42 @@ TEST_F(SolutionFrameReportsTest, MovingThroughASessionListShowsEachRowsSession) 
   EXPECT_EQ(Model().Info.Session, 77);
 }
 
+// A cut and a paste in the docked frame's timetable, with the keys, change the unplaced list that
+// a floating frame shows, without that page being shown again.
+TEST_F(SolutionFrameReportsTest, AChangeInOneFrameRefillsTheListAnotherShows) {
+  TMarcoSoluc& docked = Frame(0);
+  ScriptedReports reports;  // the paste back reports nothing to refuse
+  docked.EditingWindows().Reports = &reports;
+  Show(docked, docked.TabProfe);
+  form->OpenSolutionFrame();
+  TMarcoSoluc& floating = Frame(1);
+  floating.resize(1000, 600);
+  Show(floating, floating.TabSinColocar);
+  dbf::Table& unplaced = dataMod->TablaSinColocar;
+  const auto listed = [&](int session) {
+    for (unplaced.First(); !unplaced.Eof(); unplaced.Next())
+      if (Position(unplaced) == session) return true;
+    return false;
+  };
+  const int teacher = docked.ShownEntity();
+  int hour = 1;
+  while (Model().Teachers.Grids[teacher][2 * (hour - 1)] < 0) ++hour;
+  const int s = Model().Teachers.Grids[teacher][2 * (hour - 1)];
+  ASSERT_FALSE(listed(s));
+  DrawGrid& grid = *docked.DrawGridProf;
+  grid.SetCurrent({1, hour});
+  grid.window()->activateWindow();
+  grid.setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &grid);
+  QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
+  ASSERT_LT(Model().Sessions[s].StartCell, 0);
+  EXPECT_TRUE(listed(s)) << "cut: unplaced";
+  QTest::keyClick(&grid, Qt::Key_V, Qt::ControlModifier);
+  ASSERT_GE(Model().Sessions[s].StartCell, 0);
+  EXPECT_FALSE(listed(s)) << "pasted back";
+}
+
 TEST_F(SolutionFrameReportsTest, CommentsPageKeepsTheCommentsWhenLeft) {
   TMarcoSoluc& frame = Frame(0);
   TimetableModel& model = Model();
