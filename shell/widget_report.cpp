@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -120,6 +121,12 @@ QJsonArray CutTexts(const QAbstractItemView& view) {
   return cut;
 }
 
+void AddListItems(const QListWidget& list, QJsonObject& entry) {
+  QJsonArray items;
+  for (int i = 0; i < list.count(); ++i) items.append(list.item(i)->text());
+  entry["items"] = items;
+}
+
 void AddTabs(const QTabBar& bar, QJsonObject& entry) {
   QJsonArray tabs;
   for (int i = 0; i < bar.count(); ++i)
@@ -153,6 +160,7 @@ void AddContents(QWidget& widget, QJsonObject& entry) {
     AddDrawGrid(*grid, entry);
   } else if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) {
     if (const auto* table = qobject_cast<const QTableView*>(view)) AddTableView(*table, entry);
+    if (const auto* list = qobject_cast<const QListWidget*>(view)) AddListItems(*list, entry);
     entry["cut"] = CutTexts(*view);
     if (view->model() != nullptr) entry["rowCount"] = view->model()->rowCount(view->rootIndex());
   }
