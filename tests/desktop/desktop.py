@@ -129,7 +129,7 @@ class Desktop:
             if os.path.exists(self.report_path):
                 with open(self.report_path) as report:
                     return json.load(report)
-            time.sleep(0.05)
+            time.sleep(0.02)
         raise ScenarioFailure("the program wrote no report: it is busy or hangs")
 
     def wait_for(self, predicate, message, timeout=20):
@@ -147,7 +147,7 @@ class Desktop:
             if time.monotonic() > deadline:
                 self.screenshot("timeout")
                 raise ScenarioFailure(message)
-            time.sleep(0.1)
+            time.sleep(0.05)
 
     def wait(self, predicate, message, timeout=10):
         deadline = time.monotonic() + timeout

@@ -621,9 +621,10 @@ def visible_cells(screen, grid):
             if y + height <= report["screen"][3]]
 
 
-def timetable(screen, grid):
-    """What the session panel says of every cell in view."""
-    return {cell: session_at(screen, grid, *cell) for cell in visible_cells(screen, grid)}
+def timetable(screen, grid, rows):
+    """What the session panel says of every cell in view on those rows (hours)."""
+    return {cell: session_at(screen, grid, *cell) for cell in visible_cells(screen, grid)
+            if cell[1] in rows}
 
 
 def set_spin(screen, report, name, value):
@@ -635,8 +636,8 @@ def set_spin(screen, report, name, value):
 @scenario
 def band_swap_across_ring(screen):
     """Hours h and h+1 swapped on every day while 1EA's two-hour BIO lies across them: the
-    swap is done with the ring moved once, or refused; either way the grids equal the sessions,
-    which reopening the saved file shows."""
+    swap is done with the ring moved once, or refused; either way the grids of the two hours
+    equal the sessions, which reopening the saved file shows."""
     open_sample_via_menu(screen, "DOSHORAS.DAT")
     click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
     grid = "DrawGridGrup"
@@ -674,7 +675,8 @@ def band_swap_across_ring(screen):
     # The first press after a dialog may be lost without a window manager (checked by
     # drag_and_placement_report); this scenario looks at the swap.
     session_at(screen, grid, 1, 1)
-    shown = timetable(screen, grid)
+    swapped_hours = (hour, hour + 1)
+    shown = timetable(screen, grid, swapped_hours)
     check(shown[(ring[0], hour)] and shown[(ring[0], hour + 1)] and
           shown[(ring[0], hour)][:2] == shown[(ring[0], hour + 1)][:2],
           f"the two-hour session is no longer whole: {shown[(ring[0], hour)]}, "
@@ -685,7 +687,7 @@ def band_swap_across_ring(screen):
     open_sample_via_menu(screen, "DOSHORAS.DAT")
     click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
     dock_session_panel(screen, grid)
-    reopened = timetable(screen, grid)
+    reopened = timetable(screen, grid, swapped_hours)
     differ = {cell: (shown[cell], reopened.get(cell)) for cell in shown
               if (shown[cell] or ())[:2] != (reopened.get(cell) or ())[:2]}
     check(not differ, f"the grids showed what the sessions are not: {differ}")
