@@ -146,6 +146,10 @@ void AddContents(QWidget& widget, QJsonObject& entry) {
     entry["text"] = button->text();
     entry["checked"] = button->isChecked();
     entry["iconNull"] = button->icon().isNull();
+    // A theme's icon has a name; letters drawn as a glyph are one fixed-size pixmap; the
+    // program's own pictures are drawings with neither.
+    entry["iconTheme"] = button->icon().name();
+    entry["iconSizes"] = static_cast<int>(button->icon().availableSizes().size());
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
     entry["text"] = edit->text();
   } else if (const auto* label = qobject_cast<const QLabel*>(&widget)) {

@@ -209,8 +209,10 @@ def tool_bar_pictures(screen):
     for report in (data, solution):
         buttons = list(tool_buttons(report))
         check(len(buttons) > 10, "too few tool buttons reported")
-        letters = [b["path"] + " " + b["text"] for b in buttons if b["iconNull"]]
-        check(not letters, "buttons without a picture: " + ", ".join(letters))
+        # Not null, not the theme's (named), not letters (a fixed-size pixmap): a drawing.
+        letters = [f'{b["path"]} {b["text"]!r} theme {b["iconTheme"]!r} sizes {b["iconSizes"]}'
+                   for b in buttons if b["iconNull"] or b["iconTheme"] or b["iconSizes"]]
+        check(not letters, "buttons without their own picture: " + ", ".join(letters))
 
 
 @scenario
