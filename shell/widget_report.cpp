@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
@@ -26,7 +27,7 @@
 namespace zuriplan {
 namespace {
 
-constexpr int kPollMilliseconds = 100;
+constexpr int kPollMilliseconds = 40;
 
 QJsonArray Rect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
@@ -120,6 +121,12 @@ QJsonArray CutTexts(const QAbstractItemView& view) {
   return cut;
 }
 
+void AddListItems(const QListWidget& list, QJsonObject& entry) {
+  QJsonArray items;
+  for (int i = 0; i < list.count(); ++i) items.append(list.item(i)->text());
+  entry["items"] = items;
+}
+
 void AddTabs(const QTabBar& bar, QJsonObject& entry) {
   QJsonArray tabs;
   for (int i = 0; i < bar.count(); ++i)
@@ -139,6 +146,10 @@ void AddContents(QWidget& widget, QJsonObject& entry) {
     entry["text"] = button->text();
     entry["checked"] = button->isChecked();
     entry["iconNull"] = button->icon().isNull();
+    // A theme's icon has a name; letters drawn as a glyph are one fixed-size pixmap; the
+    // program's own pictures are drawings with neither.
+    entry["iconTheme"] = button->icon().name();
+    entry["iconSizes"] = static_cast<int>(button->icon().availableSizes().size());
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
     entry["text"] = edit->text();
   } else if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
@@ -153,6 +164,7 @@ void AddContents(QWidget& widget, QJsonObject& entry) {
     AddDrawGrid(*grid, entry);
   } else if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget)) {
     if (const auto* table = qobject_cast<const QTableView*>(view)) AddTableView(*table, entry);
+    if (const auto* list = qobject_cast<const QListWidget*>(view)) AddListItems(*list, entry);
     entry["cut"] = CutTexts(*view);
     if (view->model() != nullptr) entry["rowCount"] = view->model()->rowCount(view->rootIndex());
   }

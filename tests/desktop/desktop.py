@@ -85,8 +85,9 @@ class Desktop:
     # The program.
 
     def seed(self, data_file):
-        """Copies a data file into the program folder: the shipped sample, or the sample solved
-        (fixtures/RESUELTO.DAT, made by this program, so that no scenario waits for a run)."""
+        """Copies a data file into the program folder: the shipped sample, or one of the
+        fixtures this program made from it, so that no scenario waits for a run: RESUELTO.DAT,
+        the sample solved; DOSHORAS.DAT, that with BIO of 1EA as one two-hour session, placed."""
         for folder in (self.data_folder, FIXTURES):
             if os.path.exists(os.path.join(folder, data_file)):
                 shutil.copy(os.path.join(folder, data_file), self.home)
@@ -128,7 +129,7 @@ class Desktop:
             if os.path.exists(self.report_path):
                 with open(self.report_path) as report:
                     return json.load(report)
-            time.sleep(0.05)
+            time.sleep(0.02)
         raise ScenarioFailure("the program wrote no report: it is busy or hangs")
 
     def wait_for(self, predicate, message, timeout=20):
@@ -146,7 +147,7 @@ class Desktop:
             if time.monotonic() > deadline:
                 self.screenshot("timeout")
                 raise ScenarioFailure(message)
-            time.sleep(0.1)
+            time.sleep(0.05)
 
     def wait(self, predicate, message, timeout=10):
         deadline = time.monotonic() + timeout
@@ -197,10 +198,12 @@ class Desktop:
     # The timetabler's hands.
 
     def xdotool(self, *arguments):
-        subprocess.run(["xdotool", *arguments], env=self.env, check=True)
+        subprocess.run(["xdotool", *arguments], env=self.env, check=True, timeout=15)
 
     def move(self, x, y):
-        self.xdotool("mousemove", "--sync", str(int(x)), str(int(y)))
+        # No --sync: it waits for a motion that never comes when the pointer is already there.
+        self.xdotool("mousemove", str(int(x)), str(int(y)))
+        time.sleep(0.05)
 
     def click_at(self, x, y, button=1, repeat=1):
         self.move(x, y)

@@ -119,11 +119,14 @@ def cell_rect(grid, column, row):
     return [xs[column][1], ys[row][1], xs[column][2], ys[row][2]]
 
 
-def save_data(screen):
-    """"Salvar datos" from the tool bar."""
+def save_data(screen, data_file=SAMPLE):
+    """"Salvar datos" from the tool bar; the data file must be written."""
+    path = os.path.join(screen.home, data_file)
+    before = os.stat(path).st_mtime_ns
     report = screen.report()
     screen.click(screen.need(report, "SpeedButton3", "MainForm"))
-    time.sleep(0.5)
+    screen.wait(lambda: os.stat(path).st_mtime_ns != before,
+                f"Salvar datos did not write {data_file}")
     screen.report()
 
 
@@ -132,11 +135,17 @@ def quit_program(screen, answer=None):
     activate_main(screen)
     screen.key("alt+a")
     screen.wait_for(lambda r: r["popup"] is not None, "the Archivos menu never opened")
-    screen.key("i")
+    # "Salir" shares its letter with "Imprimir"; it is the menu's last item.
+    screen.key("Up", "Return")
     if answer is not None:
         screen.wait_for(lambda r: r["modal"] is not None or not screen.alive(),
                         "no save question")
         screen.key(answer)
+    else:
+        time.sleep(1)
+        if screen.alive() and screen.report()["modal"] is not None:
+            screen.screenshot("unexpected-question")
+            raise ScenarioFailure("quitting right after a save asks a question")
     check(screen.wait_exit() == 0, "the program did not end cleanly")
 
 
@@ -200,8 +209,10 @@ def tool_bar_pictures(screen):
     for report in (data, solution):
         buttons = list(tool_buttons(report))
         check(len(buttons) > 10, "too few tool buttons reported")
-        letters = [b["path"] + " " + b["text"] for b in buttons if b["iconNull"]]
-        check(not letters, "buttons without a picture: " + ", ".join(letters))
+        # Not null, not the theme's (named), not letters (a fixed-size pixmap): a drawing.
+        letters = [f'{b["path"]} {b["text"]!r} theme {b["iconTheme"]!r} sizes {b["iconSizes"]}'
+                   for b in buttons if b["iconNull"] or b["iconTheme"] or b["iconSizes"]]
+        check(not letters, "buttons without their own picture: " + ", ".join(letters))
 
 
 @scenario
@@ -296,8 +307,12 @@ def cross_table_clicks(screen):
     report = screen.wait_widget("FormParaGen")
     box = screen.need(report, "CBPrGrAs", "FormParaGen")
     if not box["checked"]:
-        screen.click(box)
-    screen.click(screen.need(screen.report(), "BOK", "FormParaGen"))
+        # On its box: a check box takes no click beyond its text.
+        screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+    report = screen.report()
+    screen.screenshot("cross-table-chosen")
+    check(screen.need(report, "CBPrGrAs", "FormParaGen")["checked"], "the box took no click")
+    screen.click(screen.need(report, "BOK", "FormParaGen"))
     screen.wait_for(lambda r: screen.find(r, "FormParaGen") is None,
                     "the parameters dialog did not close")
     data_tab(screen, "Pr/Gr/As")
@@ -353,8 +368,8 @@ def lookup_cell_typed_over(screen):
     report = screen.wait_widget("DBGridAsig", "MainForm")
     grid = screen.need(report, "DBGridAsig", "MainForm")
     headings = [h.upper() for h in grid["headings"]]
-    check("GRUP" in headings, f"no GRUP column among {headings}")
-    column = headings.index("GRUP")
+    check("GRUPO" in headings, f"no group column among {headings}")
+    column = headings.index("GRUPO")
     row = next(i for i, line in enumerate(grid["texts"]) if line[column].strip())
     before = grid["texts"][row][column].strip()
     x = grid["cols"][column][1] + grid["cols"][column][2] // 2
@@ -420,8 +435,11 @@ def drag_and_placement_report(screen):
     screen.screenshot("placement-report")
     screen.click(screen.need(report, "BNoPoner", "FormInforme"))
     screen.wait_for(lambda r: screen.find(r, "FormInforme") is None, "the report stayed open")
-    check(session_at(screen, grid, 1, 1)[:2] == moved[:2], "No poner moved the session")
-    check(session_at(screen, grid, 3, 1)[:2] == other[:2], "No poner changed the taken hour")
+    after = session_at(screen, grid, 1, 1)
+    check(after is not None, "the first click after the report selected nothing")
+    check(after[:2] == moved[:2], "No poner moved the session")
+    check((session_at(screen, grid, 3, 1) or ())[:2] == other[:2],
+          "No poner changed the taken hour")
     screen.drag(cell_centre(screen, grid, 1, 1), cell_centre(screen, grid, 2, 1))
     report = screen.report()
     if screen.find(report, "FormInforme") is not None:
@@ -468,11 +486,13 @@ def layouts(screen):
         main_window_fits(screen, report, button)
 
 
-def fills_screen(screen, report, window, what):
+def screen_filled(screen, report, window, what):
+    """What is wrong when the window does not take the screen's available room."""
     available = report["screen"]
     frame = screen.need(report, window)["frame"]
-    check(frame[2] >= available[2] - 2 and frame[3] >= available[3] - 2,
-          f"{what} is {frame}, not the screen's {available}")
+    if frame[2] >= available[2] - 2 and frame[3] >= available[3] - 2:
+        return []
+    return [f"{what} is {frame}, not the screen's {available}"]
 
 
 @scenario
@@ -486,7 +506,7 @@ def maximised_windows(screen):
     screen.key("i")
     report = screen.wait_widget("FormCambioIdioma2")
     screen.screenshot("language-dialog")
-    fills_screen(screen, report, "FormCambioIdioma2", "the language dialog")
+    problems = screen_filled(screen, report, "FormCambioIdioma2", "the language dialog")
     screen.key("Escape")
     screen.wait_for(lambda r: screen.find(r, "FormCambioIdioma2") is None,
                     "the language dialog did not close")
@@ -497,7 +517,8 @@ def maximised_windows(screen):
     screen.click(screen.need(report, "BVerCambios", "FormInforme"))
     report = screen.wait_widget("FormVerCambios")
     screen.screenshot("ver-cambios")
-    fills_screen(screen, report, "FormVerCambios", "Ver cambios")
+    problems += screen_filled(screen, report, "FormVerCambios", "Ver cambios")
+    check(not problems, "; ".join(problems))
 
 
 @scenario
@@ -522,3 +543,153 @@ def save_quit_reopen(screen):
     screen.screenshot("reopened")
     shown = field_edit(screen, report, "TabProfes", "NOMBRE")["text"]
     check(shown == name, f"the reopened file shows {shown!r}")
+
+
+def show_teacher(screen, abbrev, step=">"):
+    """Steps the teacher view's navigator (">" or "<") to the teacher of that abbreviation."""
+    for _ in range(80):
+        report = screen.report()
+        if screen.need(report, "DBTextProfABREV", "MainForm")["text"].strip() == abbrev:
+            return
+        screen.click(navigator_button(screen, report, "wwDBNavigatorProf", step))
+    raise ScenarioFailure(f"the teacher view never showed {abbrev}")
+
+
+def ring_cell(screen, grid):
+    """The first cell in view of the shown teacher whose session is connected to another."""
+    report = screen.report()
+    g = screen.need(report, grid, "MainForm")
+    for column, _, _ in g["cols"][1:]:
+        for row, y, height in g["rows"][1:]:
+            if y + height > report["screen"][3]:
+                continue
+            if session_at(screen, grid, column, row) and screen.need(
+                    screen.report(), "labConex", "MainForm")["text"].strip():
+                return column, row
+    raise ScenarioFailure("the teacher has no connected session in view")
+
+
+def free_cell(screen, grid, avoid_column):
+    report = screen.report()
+    g = screen.need(report, grid, "MainForm")
+    for column, _, _ in g["cols"][1:]:
+        if column == avoid_column:
+            continue
+        for row, y, height in g["rows"][1:]:
+            if y + height <= report["screen"][3] and session_at(screen, grid, column, row) is None:
+                return column, row
+    raise ScenarioFailure("the teacher has no free hour in view")
+
+
+@scenario
+def ring_dragged_by_second_member(screen):
+    """ING2's English of 1EA is connected to ING1's, whose sessions come first: dragged by
+    ING2's cell, the ring moves whole, and the placement report lists only what another line
+    loses, never the ring's own line."""
+    open_sample_via_menu(screen, SOLVED)
+    dock_session_panel(screen)
+    grid = "DrawGridProf"
+    show_teacher(screen, "ING2")
+    source = ring_cell(screen, grid)
+    ring = session_at(screen, grid, *source)
+    target = free_cell(screen, grid, source[0])
+    screen.drag(cell_centre(screen, grid, *source), cell_centre(screen, grid, *target))
+    report = screen.report()
+    if screen.find(report, "FormInforme") is not None:
+        screen.screenshot("placement-report")
+        lines = screen.need(report, "ListBox", "FormInforme").get("items", [])
+        # Displaced lessons are the lines that start with a dash.
+        own = [line for line in lines if line.strip().startswith("-") and ring[1] in line
+               and ("ING1" in line or "ING2" in line)]
+        check(not own, f"the report lists the ring's own lines as displaced: {own}")
+        screen.click(screen.need(report, "BPoner", "FormInforme"))
+        screen.wait_for(lambda r: screen.find(r, "FormInforme") is None,
+                        "the report stayed open")
+    screen.screenshot("ring-moved")
+    session_at(screen, grid, 1, 1)  # as in band_swap_across_ring
+    now = session_at(screen, grid, *target)
+    check(now is not None and now[:2] == ring[:2], f"the ring did not move: {now}")
+    check(session_at(screen, grid, *source) is None, "the ring's old hour is still taken")
+    show_teacher(screen, "ING1", "<")
+    partner = session_at(screen, grid, *target)
+    check(partner is not None and partner[1] == ring[1],
+          f"ING1's member of the ring did not move with it: {partner}")
+
+
+def visible_cells(screen, grid):
+    report = screen.report()
+    g = screen.need(report, grid, "MainForm")
+    return [(column, row) for column, _, _ in g["cols"][1:] for row, y, height in g["rows"][1:]
+            if y + height <= report["screen"][3]]
+
+
+def timetable(screen, grid, rows):
+    """What the session panel says of every cell in view on those rows (hours)."""
+    return {cell: session_at(screen, grid, *cell) for cell in visible_cells(screen, grid)
+            if cell[1] in rows}
+
+
+def set_spin(screen, report, name, value):
+    screen.click(screen.need(report, name, "FormIntercambiar"))
+    screen.key("ctrl+a")
+    screen.type(str(value))
+
+
+@scenario
+def band_swap_across_ring(screen):
+    """Hours h and h+1 swapped on every day while 1EA's two-hour BIO lies across them: the
+    swap is done with the ring moved once, or refused; either way the grids of the two hours
+    equal the sessions, which reopening the saved file shows."""
+    open_sample_via_menu(screen, "DOSHORAS.DAT")
+    click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
+    grid = "DrawGridGrup"
+    screen.wait_widget(grid, "MainForm")
+    dock_session_panel(screen, grid)
+    ring = None
+    for cell in visible_cells(screen, grid):
+        if session_at(screen, grid, *cell) and "2" in screen.need(
+                screen.report(), "labses", "MainForm")["text"].split(":")[-1]:
+            ring = cell
+            break
+    check(ring is not None and ring[1] + 1 <= max(r for _, r in visible_cells(screen, grid)),
+          "no two-hour session of 1EA in view")
+    hour = ring[1]
+    report = screen.report()
+    screen.click(screen.need(report, "SpeedButtonIntercambiar", "MainForm"))
+    report = screen.wait_widget("FormIntercambiar")
+    for name, value in (("EdDia1", 0), ("EdHora1", hour), ("EdDia2", 0), ("EdHora2", hour + 1)):
+        set_spin(screen, report, name, value)
+    screen.screenshot("swap-dialog")
+    screen.click(screen.need(screen.report(), "BOKdh", "FormIntercambiar"))
+    for _ in range(5):  # a placement report, room choices or a refusal, answered as offered
+        report = screen.report()
+        if report["modal"] is None:
+            break
+        screen.screenshot("swap-question")
+        if screen.find(report, "FormInforme") is not None:
+            place = screen.need(report, "BPoner", "FormInforme")
+            screen.click(place if place["enabled"] else
+                         screen.need(report, "BNoPoner", "FormInforme"))
+        else:
+            screen.key("Return")
+        time.sleep(0.5)
+    screen.screenshot("swapped")
+    # The first press after a dialog may be lost without a window manager (checked by
+    # drag_and_placement_report); this scenario looks at the swap.
+    session_at(screen, grid, 1, 1)
+    swapped_hours = (hour, hour + 1)
+    shown = timetable(screen, grid, swapped_hours)
+    check(shown[(ring[0], hour)] and shown[(ring[0], hour + 1)] and
+          shown[(ring[0], hour)][:2] == shown[(ring[0], hour + 1)][:2],
+          f"the two-hour session is no longer whole: {shown[(ring[0], hour)]}, "
+          f"{shown[(ring[0], hour + 1)]}")
+    save_data(screen, "DOSHORAS.DAT")
+    # Quitting asks "¿Salvar?" again after the refused swap; "Sí" saves once more.
+    quit_program(screen, "Return")
+    open_sample_via_menu(screen, "DOSHORAS.DAT")
+    click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
+    dock_session_panel(screen, grid)
+    reopened = timetable(screen, grid, swapped_hours)
+    differ = {cell: (shown[cell], reopened.get(cell)) for cell in shown
+              if (shown[cell] or ())[:2] != (reopened.get(cell) or ())[:2]}
+    check(not differ, f"the grids showed what the sessions are not: {differ}")

@@ -1,6 +1,7 @@
 // The main of test programs that drive forms: one QApplication for all their tests, on the
-// offscreen platform unless another is asked for, with Qt's icon theme, Spanish texts and window
-// activation on a press set as the program sets them.
+// offscreen platform unless another is asked for, with Qt's Spanish texts and window activation on
+// a press set as the program sets them, and no icon theme, as on a desktop whose theme lacks the
+// tool bar's names.
 #include <gtest/gtest.h>
 
 #include <QApplication>
