@@ -16,6 +16,7 @@
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/host.h"
@@ -91,6 +92,8 @@ TFormAnadirGrupo::TFormAnadirGrupo(const AddGroupContext& context, QWidget* pare
 }
 
 TFormAnadirGrupo::~TFormAnadirGrupo() {
+  // The grids and navigators over TablaGrup2 go before it.
+  DeleteChildrenBeforeMembers(*this);
   context_.DataMod.DatabasePlanti.CloseTables();
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/day_hour_texts.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "exchange/end_time.h"
@@ -15,10 +16,9 @@ namespace {
 // A whole number of 0 or more written in text; nothing for any other text.
 std::optional<int> WholeNumber(const std::string& text) {
   const std::optional<double> number = dbf::TextToNumber(text);
-  if (!number || *number < 0 || *number != static_cast<double>(static_cast<long>(*number)) ||
-      *number > 1e6) {
+  // The range first: a cast of a number beyond long is undefined.
+  if (!number || !(*number >= 0 && *number <= 1e6) || *number != std::floor(*number))
     return std::nullopt;
-  }
   return static_cast<int>(*number);
 }
 

@@ -11,6 +11,10 @@ namespace zuriplan {
 namespace {
 
 constexpr std::size_t kHoursWidth = 3;
+// Hours a partner's number may stand for; the range is tested before any cast.
+constexpr double kHoursLimit = 1e6;
+
+bool IsHoursNumber(double number) { return number >= 0 && number < kHoursLimit; }  // not NaN
 
 std::string HalfHoursText(long whole, bool half) {
   if (whole == 0 && half) return std::string(1, kHalfSign);
@@ -41,8 +45,7 @@ std::optional<std::pair<long, bool>> ParseHoursText(std::string_view text) {
 std::string HoursFieldText(const dbf::Value& hours) {
   if (dbf::IsNull(hours)) return {};
   if (const auto* number = std::get_if<double>(&hours)) {
-    if (*number < 0 || !std::isfinite(*number))
-      return dbf::ValueToText(hours).substr(0, kHoursWidth);
+    if (!IsHoursNumber(*number)) return dbf::ValueToText(hours).substr(0, kHoursWidth);
     const double whole = std::floor(*number);
     return HalfHoursText(static_cast<long>(whole), *number - whole >= 0.5);
   }
@@ -56,11 +59,11 @@ std::string HoursFieldText(const dbf::Value& hours) {
 
 int WholeHours(const dbf::Value& hours) {
   if (const auto* number = std::get_if<double>(&hours)) {
-    return *number > 0 && *number < 1e6 ? static_cast<int>(*number) : 0;
+    return IsHoursNumber(*number) ? static_cast<int>(*number) : 0;
   }
   const std::string text = dbf::ValueToText(hours);
   const auto parsed = ParseHoursText(TrimmedView(text));
-  return parsed && parsed->first < 1000000 ? static_cast<int>(parsed->first) : 0;
+  return parsed && parsed->first < kHoursLimit ? static_cast<int>(parsed->first) : 0;
 }
 
 std::string SessionSplit(int hours, int daysPerWeek) {

@@ -272,12 +272,30 @@ void MapConfigFile(Io& io, SettingsMode mode, auto& settings, auto& parameters,
   if (mode == SettingsMode::Program) MapRecentFiles(io, settings);
 }
 
+bool Within(int32_t value, int32_t low, int32_t high) { return low <= value && value <= high; }
+
+void BringFontIntoRange(FontSpec& font) {
+  if (!Within(font.Size, 1, kMaxLayoutFontSize)) font.Size = FontSpec{}.Size;
+}
+
+// Sizes the painting and the prints multiply: out of the editor's range they overflow.
+void BringLayoutIntoRange(CellLayout& layout) {
+  const CellLayout defaults;
+  layout.LineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
+  layout.FirstHour = std::clamp(layout.FirstHour, 1, kMaxHours);
+  layout.LastHour = std::clamp(layout.LastHour, layout.FirstHour, kMaxHours);
+  if (!Within(layout.LineHeight, kMinLayoutBand, kMaxLayoutBand)) layout.LineHeight = defaults.LineHeight;
+  if (!Within(layout.LineWidth, kMinLayoutBand, kMaxLayoutBand)) layout.LineWidth = defaults.LineWidth;
+  for (ItemRect& rect : layout.ItemRects)
+    if (!Within(rect.Left, 0, rect.Right) || !Within(rect.Right, rect.Left, kMaxLayoutBand) ||
+        !Within(rect.Top, 0, rect.Bottom) || !Within(rect.Bottom, rect.Top, kMaxLayoutBand))
+      rect = ItemRect{};
+  for (FontSpec& font : layout.ItemFonts) BringFontIntoRange(font);
+  BringFontIntoRange(layout.OtherTextsFont);
+}
+
 void BringIntoRange(Settings& settings, GeneralParameters& parameters) {
-  for (CellLayout& layout : settings.CellLayouts) {
-    layout.LineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
-    layout.FirstHour = std::clamp(layout.FirstHour, 1, kMaxHours);
-    layout.LastHour = std::clamp(layout.LastHour, layout.FirstHour, kMaxHours);
-  }
+  for (CellLayout& layout : settings.CellLayouts) BringLayoutIntoRange(layout);
   double& interval = settings.BackupInterval;
   if (!(interval >= 1)) interval = 1;  // also NaN
   interval = std::min<double>(interval, kMaxBackupInterval);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 
 #include "model/config_codec.h"
@@ -16,12 +15,9 @@ namespace {
 // At most a whole program file is read: anything after it means nothing.
 std::optional<std::string> ReadConfigImage(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes(kProgramConfigFileSize, '\0');
-  file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(file.gcount()));
-  if (!IsConfigFileImage(bytes)) return std::nullopt;
+  std::string error;
+  std::optional<std::string> bytes = ReadFileStart(path, kProgramConfigFileSize, error);
+  if (!bytes || !IsConfigFileImage(*bytes)) return std::nullopt;
   return bytes;
 }
 

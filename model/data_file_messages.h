@@ -1,6 +1,7 @@
 // The messages of reading and writing a DataFile, by key with their built-in texts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "model/data_file_format.h"
@@ -23,10 +24,12 @@ inline constexpr DataFileMessage kSaveAnonymous{
     "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. ¿Salvar?"};
 
 // An error box: caption "Atención", stop icon, OK.
-inline void ShowDataFileError(Host& host, const Messages& messages,
-                              const DataFileMessage& message) {
-  host.ShowMessage(MessageCaption::Attention, messages.LoadMessage(message.Key, message.Builtin),
-                   MessageIcon::Stop, MessageButtons::Ok);
+// The message, and on a line of its own the reason the system gave, when there is one.
+inline void ShowDataFileError(Host& host, const Messages& messages, const DataFileMessage& message,
+                              const std::string& reason = {}) {
+  std::string text = messages.LoadMessage(message.Key, message.Builtin);
+  if (!reason.empty()) text += "\n" + reason;
+  host.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
 }
 
 inline const DataFileMessage& RefusalMessage(DataFileRefusal refusal) {

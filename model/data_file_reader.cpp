@@ -52,7 +52,8 @@ std::optional<CheckedDataFile> CheckDataFile(DataFileContext& context, const std
     return std::nullopt;
   }
   std::string error;
-  std::optional<std::string> image = ReadWholeFile(path, error);
+  // The cap holds also where the size was unknown; a FIFO or a device is no data file.
+  std::optional<std::string> image = ReadWholeFile(path, error, kMaxDataFileBytes);
   if (!image) {
     ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile);
     return std::nullopt;

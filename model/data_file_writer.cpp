@@ -99,7 +99,8 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
     written = !target.empty() && WriteFileAtomically(target, EncodeDataFile(context.Model), error);
   }
   if (!written) {
-    ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile);
+    // Why it failed ("No space left on device", "Read-only file system") is the user's to know.
+    ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile, error);
     return 0;
   }
   if (IsSameFile(target, context.Where.CurrentDataPath)) {

@@ -311,6 +311,10 @@ void LegacyDataReader::Read(std::string_view image, DataFileContext& context) {
   // After the conversion, so that a half sign written in code page 850 counts.
   SetOptionsShownByData(model);
 
+  // No solution comes with the data: the empty session as the current reader leaves it, so
+  // that the empty solution is the same whichever reader gave it (a save and reopen keep it).
+  for (int s = 0; s <= model.LastSession; ++s) RepairSession(model.Sessions[s], model.Parameters);
+
   StateFlags& flags = model.Flags;
   context.State.DataLoaded = 1;
   flags.SolutionPresent = 0;

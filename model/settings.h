@@ -41,6 +41,12 @@ struct ItemRect {
 inline constexpr int kCellItemSlots = 10;
 inline constexpr int kCellItemCodeSize = 5;
 inline constexpr int kMaxCellLines = 10;
+// What the cell layout editor lets a layout hold: a line band of kMinLayoutBand to
+// kMaxLayoutBand pixels a side, item rectangles within that square, fonts of 1 to
+// kMaxLayoutFontSize points. A read value outside becomes the default.
+inline constexpr int kMinLayoutBand = 5;
+inline constexpr int kMaxLayoutBand = 1000;
+inline constexpr int kMaxLayoutFontSize = 200;
 
 // What one cell of a timetable view shows and how that view prints. Item slots whose code has
 // fewer than 2 characters are unused. The view's resource table and the font objects of the

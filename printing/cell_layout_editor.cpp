@@ -409,7 +409,9 @@ void TFormConfCelda::FontSizeComboChange() {
   const std::string text = FontSizeCombo->currentText().trimmed().toStdString();
   int size = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  if (error != std::errc() || end != text.data() + text.size() || size <= 0) return;
+  if (error != std::errc() || end != text.data() + text.size() || size <= 0 ||
+      size > kMaxLayoutFontSize)
+    return;
   FontSpec font = itemFonts_[slot];
   font.Size = size;
   ApplyItemFont(slot, font);

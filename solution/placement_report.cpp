@@ -62,7 +62,8 @@ class ReportWriter {
   }
   // The first characters of the description, counted in Windows-1252 bytes.
   std::string DescribeShort(int session, std::size_t length) const {
-    const std::string_view text = DescribeSession(model_, session).View();
+    const SessionDescription description = DescribeSession(model_, session);
+    const std::string_view text = description.View();
     return Cp1252ToUtf8(text.substr(0, std::min(length, text.size())));
   }
   std::string DescribeCell(int cell) const {

@@ -8,6 +8,7 @@
 #include "database/data_module.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/bound_widgets.h"
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/qt_font.h"
 #include "solution/hold_session.h"
@@ -76,7 +77,9 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
 }
 
 TMarcoSoluc::~TMarcoSoluc() {
-  // The data sources go before the tables; no change may reach a half-destroyed frame.
+  // The grids and navigators go before the data sources and tables they are bound to, the
+  // data sources before the tables; no change may reach a half-destroyed frame.
+  DeleteChildrenBeforeMembers(*this);
   for (DataSource* source : {&DataSourceProf, &DataSourceGrup, &DataSourceAula}) source->SetEnabled(false);
   CloseEntityTables();
 }

@@ -1,5 +1,7 @@
 #include "platform/dbf/memo_file.h"
 
+#include <cmath>
+
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/value.h"
 
@@ -35,7 +37,8 @@ std::string MemoFile::Text(std::string_view fieldBytes) const {
   };
   if (fieldBytes.find_first_not_of(' ') == std::string_view::npos) return {};
   const std::optional<double> number = TextToNumber(fieldBytes);
-  if (!number || *number < 0 || *number != static_cast<double>(static_cast<std::size_t>(*number))) {
+  // The range first: a cast of a number beyond std::size_t is undefined.
+  if (!number || !(*number >= 0 && *number < 0x1p53) || *number != std::floor(*number)) {
     throw fail("a memo field holds \"" + std::string(fieldBytes) + "\" instead of a block number");
   }
   const auto block = static_cast<std::size_t>(*number);

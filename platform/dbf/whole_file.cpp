@@ -8,7 +8,7 @@ namespace zuriplan::dbf {
 std::string ReadDbfFile(const std::filesystem::path& path) {
   std::string error;
   int errorNumber = 0;
-  std::optional<std::string> bytes = ReadWholeFile(path, error, &errorNumber);
+  std::optional<std::string> bytes = ReadWholeFile(path, error, kMaxWholeFileBytes, &errorNumber);
   if (!bytes) throw DbfError(error, {DbfFault::CannotRead, path.string(), {}, {}, errorNumber});
   return std::move(*bytes);
 }

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/text/temporary_files.h"
 
 namespace zuriplan {
 namespace fs = std::filesystem;
@@ -24,6 +27,12 @@ class FileDescriptor {
   }
   int Get() const { return fd_; }
   bool Valid() const { return fd_ >= 0; }
+  // Hands the descriptor over; it is no longer closed here.
+  int Release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
   // Closes now, so that a failing close (a delayed write error) can be reported.
   bool Close() {
     const int fd = fd_;
@@ -35,7 +44,8 @@ class FileDescriptor {
   int fd_;
 };
 
-std::string Failure(std::string_view what, const fs::path& path, int errorNumber, int* kept) {
+std::string Failure(std::string_view what, const fs::path& path, int errorNumber,
+                    int* kept = nullptr) {
   if (kept) *kept = errorNumber;
   return std::string(what) + " \"" + path.string() + "\": " + std::strerror(errorNumber);
 }
@@ -58,8 +68,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 int CreateTemporary(const fs::path& path, fs::path& temporary) {
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = path;
-    temporary += "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".tmp";
+    temporary = TemporaryName(path, ::getpid(), ++counter);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
@@ -83,8 +92,9 @@ void SyncFolder(const fs::path& path) {
 
 }  // namespace
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error,
-                         int* errorNumber) {
+bool WriteFileThrough(const fs::path& path, const TemporaryWriter& write, std::string& error,
+                      int* errorNumber) {
+  RemoveStaleTemporaries(path);
   fs::path temporary;
   FileDescriptor fd(CreateTemporary(path, temporary));
   if (!fd.Valid()) {
@@ -92,46 +102,99 @@ bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::stri
     return false;
   }
 
-  int reason = 0;
-  if (!KeepModeOf(path, fd.Get()) || !WriteAll(fd.Get(), bytes) || ::fsync(fd.Get()) != 0) reason = errno;
-  if (!fd.Close() && reason == 0) reason = errno;
-  if (reason == 0 && ::rename(temporary.c_str(), path.c_str()) == 0) {
+  // code keeps the errno of the step that failed, for callers that word the reason themselves.
+  std::string reason;
+  int code = 0;
+  const auto failed = [&](std::string why) {
+    code = errno;
+    reason = std::move(why);
+  };
+  if (!KeepModeOf(path, fd.Get())) failed(std::strerror(errno));
+  if (reason.empty()) {
+    std::string why = write(fd.Get(), temporary);
+    if (!why.empty()) failed(std::move(why));
+  }
+  if (reason.empty() && ::fsync(fd.Get()) != 0) failed(std::strerror(errno));
+  if (!fd.Close() && reason.empty()) failed(std::strerror(errno));
+  if (reason.empty() && ::rename(temporary.c_str(), path.c_str()) == 0) {
     SyncFolder(path);
     return true;
   }
-  const char* what = reason == 0 ? "cannot replace" : "cannot write";
-  if (reason == 0) reason = errno;
+  const char* what = reason.empty() ? "cannot replace" : "cannot write";
+  if (reason.empty()) failed(std::strerror(errno));
   ::unlink(temporary.c_str());
-  error = Failure(what, path, reason, errorNumber);
+  if (errorNumber) *errorNumber = code;
+  error = std::string(what) + " \"" + path.string() + "\": " + reason;
   return false;
 }
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error,
-                                         int* errorNumber) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  struct stat info;
-  if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) {
-    error = Failure("cannot open", path, errno, errorNumber);
-    return std::nullopt;
-  }
-  if (S_ISDIR(info.st_mode)) {
-    error = Failure("cannot read", path, EISDIR, errorNumber);
-    return std::nullopt;
-  }
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error,
+                         int* errorNumber) {
+  return WriteFileThrough(
+      path,
+      [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? std::string() : std::strerror(errno); },
+      error, errorNumber);
+}
 
+namespace {
+
+// Opens the regular file at path for reading; anything else fails with errno set. The open does
+// not wait for a writer, so a FIFO is refused instead of blocking.
+int OpenRegularFile(const fs::path& path, struct stat& info) {
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0) return -1;
+  if (!S_ISREG(info.st_mode)) {
+    errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  const int flags = ::fcntl(fd.Get(), F_GETFL);
+  if (flags < 0 || ::fcntl(fd.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return -1;
+  return fd.Release();
+}
+
+// Reads the file at path until its end or until more than limit bytes came; over the limit the
+// result is false with errno EFBIG, unless cut is set: then the first limit bytes are the result.
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t limit, bool cut,
+                                           std::string& error, int* errorNumber = nullptr) {
+  struct stat info;
+  FileDescriptor fd(OpenRegularFile(path, info));
+  if (!fd.Valid()) {
+    error = Failure("cannot read", path, errno, errorNumber);
+    return std::nullopt;
+  }
   std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
   char buffer[65536];
   for (;;) {
-    const ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
+    const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
+    const ssize_t got = ::read(fd.Get(), buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = Failure("cannot read", path, errno, errorNumber);
       return std::nullopt;
     }
-    if (got == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(got));
+    if (bytes.size() > limit) {
+      if (cut) {
+        bytes.resize(limit);
+        return bytes;
+      }
+      error = Failure("cannot read", path, EFBIG, errorNumber);
+      return std::nullopt;
+    }
+    if (got == 0) return bytes;
   }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error, std::size_t limit,
+                                         int* errorNumber) {
+  return ReadRegularFile(path, limit, false, error, errorNumber);
+}
+
+std::optional<std::string> ReadFileStart(const fs::path& path, std::size_t size, std::string& error) {
+  return ReadRegularFile(path, size, true, error);
 }
 
 }  // namespace zuriplan

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,28 @@ namespace zuriplan {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                          int* errorNumber = nullptr);
 
-// The bytes of the file at path, or nothing with error (and errorNumber, when given) filled.
+// Fills the temporary file (given open as fd, and by name for a library that opens its own
+// file); the result is empty on success, else the reason it failed.
+using TemporaryWriter = std::function<std::string(int fd, const std::filesystem::path& temporary)>;
+
+// WriteFileAtomically for a writer of its own: the same temporary name, mode, flush and rename.
+// Temporary files of this target that a dead writer left behind are removed first.
+bool WriteFileThrough(const std::filesystem::path& path, const TemporaryWriter& write, std::string& error,
+                      int* errorNumber = nullptr);
+
+// The most any whole-file read takes unless its caller gives a smaller cap.
+inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
+
+// The bytes of the file at path, or nothing with error (and errorNumber, when given) filled. Only a regular file is read (a
+// link to one is followed): a FIFO, a device or a folder is refused without blocking, and so
+// is a file longer than limit.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error,
+                                         std::size_t limit = kMaxWholeFileBytes,
                                          int* errorNumber = nullptr);
+
+// The first size bytes of the regular file at path (fewer when it is shorter), or nothing with
+// error filled; what follows them is never read.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t size,
+                                         std::string& error);
 
 }  // namespace zuriplan

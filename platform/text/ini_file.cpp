@@ -120,7 +120,31 @@ std::string RefusalMessage(const fs::path& path, std::string_view section, std::
 }  // namespace
 
 IniFile::IniFile(fs::path path, std::vector<std::string> lines, bool loaded)
-    : path_(std::move(path)), lines_(std::move(lines)), loaded_(loaded) {}
+    : path_(std::move(path)), lines_(std::move(lines)), loaded_(loaded) {
+  BuildIndex();
+}
+
+void IniFile::BuildIndex() {
+  sections_.clear();
+  sectionAt_.clear();
+  SectionIndex* current = nullptr;
+  for (const std::string& line : lines_) {
+    const ParsedLine parsed = ParseLine(line);
+    if (parsed.kind == LineKind::Section) {
+      const auto [at, added] = sectionAt_.try_emplace(AsciiUpper(parsed.name), sections_.size());
+      if (added) sections_.push_back({std::string(parsed.name), {}, {}});
+      current = &sections_[at->second];
+    } else if (parsed.kind == LineKind::Key && current != nullptr) {
+      if (current->Values.try_emplace(AsciiUpper(parsed.name), parsed.value).second)
+        current->Keys.emplace_back(parsed.name);
+    }
+  }
+}
+
+const IniFile::SectionIndex* IniFile::FindSection(std::string_view section) const {
+  const auto at = sectionAt_.find(AsciiUpper(section));
+  return at == sectionAt_.end() ? nullptr : &sections_[at->second];
+}
 
 IniFile IniFile::Load(const fs::path& path) {
   std::string ignored;
@@ -129,12 +153,11 @@ IniFile IniFile::Load(const fs::path& path) {
 }
 
 std::optional<std::string> IniFile::Read(std::string_view section, std::string_view key) const {
-  std::optional<std::string> value;
-  VisitKeys(lines_, section, [&](std::size_t, const ParsedLine& parsed) {
-    if (EqualsNoCase(parsed.name, key)) value.emplace(parsed.value);
-    return value.has_value();
-  });
-  return value;
+  const SectionIndex* found = FindSection(section);
+  if (found == nullptr) return std::nullopt;
+  const auto value = found->Values.find(AsciiUpper(key));
+  if (value == found->Values.end()) return std::nullopt;
+  return value->second;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -144,25 +167,14 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
 
 std::vector<std::string> IniFile::Sections() const {
   std::vector<std::string> sections;
-  for (const std::string& line : lines_) {
-    const ParsedLine parsed = ParseLine(line);
-    if (parsed.kind != LineKind::Section) continue;
-    bool seen = false;
-    for (const std::string& section : sections) seen = seen || EqualsNoCase(section, parsed.name);
-    if (!seen) sections.emplace_back(parsed.name);
-  }
+  sections.reserve(sections_.size());
+  for (const SectionIndex& section : sections_) sections.push_back(section.Name);
   return sections;
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {
-  std::vector<std::string> keys;
-  VisitKeys(lines_, section, [&](std::size_t, const ParsedLine& parsed) {
-    bool seen = false;
-    for (const std::string& key : keys) seen = seen || EqualsNoCase(key, parsed.name);
-    if (!seen) keys.emplace_back(parsed.name);
-    return false;
-  });
-  return keys;
+  const SectionIndex* found = FindSection(section);
+  return found == nullptr ? std::vector<std::string>{} : found->Keys;
 }
 
 template <class Change>
@@ -179,6 +191,7 @@ bool IniFile::Update(Change change, std::string& error) {
   if (changed && !WriteFileAtomically(path_, JoinLines(lines), error)) return false;
   lines_ = std::move(lines);
   loaded_ = exists || changed;
+  BuildIndex();
   return true;
 }
 

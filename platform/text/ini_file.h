@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zuriplan {
@@ -44,9 +45,20 @@ class IniFile {
   template <class Change>
   bool Update(Change change, std::string& error);
 
+  // Every section of lines_ parsed once, so that a look-up costs no pass over the file.
+  struct SectionIndex {
+    std::string Name;                                     // spelt as first seen
+    std::vector<std::string> Keys;                        // in file order, spelt as first seen
+    std::unordered_map<std::string, std::string> Values;  // by upper-case key, first wins
+  };
+  void BuildIndex();
+  const SectionIndex* FindSection(std::string_view section) const;
+
   std::filesystem::path path_;
   std::vector<std::string> lines_;  // without their line ends
   bool loaded_ = false;
+  std::vector<SectionIndex> sections_;                    // in file order
+  std::unordered_map<std::string, std::size_t> sectionAt_;  // by upper-case name
 };
 
 }  // namespace zuriplan

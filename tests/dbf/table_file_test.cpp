@@ -155,8 +155,10 @@ TEST_F(BrokenFileTest, MemoTextsAreReadAndBadMemoPointersRefused) {
   EXPECT_TRUE(table->FieldByName("NOTA").IsNull());
   table->Close();
 
-  WriteMemoTable(dir, "         9");
-  EXPECT_THROW(table->Open(), DbfError);
+  for (const char* pointer : {"         9", "     1e100", "       0.5"}) {
+    WriteMemoTable(dir, pointer);
+    EXPECT_THROW(table->Open(), DbfError) << pointer;
+  }
 
   std::filesystem::remove(dir / "MEMOS.DBT");
   try {

@@ -3,6 +3,7 @@
 // what happens on Cancel and on a table that cannot be read.
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "exchange/hours_text.h"
 #include "model/colours.h"
@@ -39,6 +40,17 @@ TEST(HoursText, NumbersAndTextsBecomeTheModelsHours) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(HoursFieldText(c.hours), c.text) << dbf::ValueToText(c.hours);
+}
+
+TEST(HoursText, NumbersBeyondAnyHoursAreNeverCast) {
+  for (const double hours : {1e308, 1e19, 1e6, std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+    const std::string text = HoursFieldText(hours);
+    EXPECT_LE(text.size(), 3u) << hours << ": " << text;
+    EXPECT_EQ(text.find('-'), std::string::npos) << hours << ": " << text;
+    EXPECT_EQ(WholeHours(hours), 0) << hours;
+  }
+  EXPECT_EQ(WholeHours(999999.0), 999999);
 }
 
 TEST(HoursText, SessionSplitsOverAFiveDayWeek) {
@@ -209,6 +221,17 @@ TEST_F(DayHourImportTest, DaysAndHoursSetTheirNamesAndRowsInWholeHours) {
 
 namespace zuriplan::testing {
 namespace {
+
+TEST_F(DayHourImportTest, DayAndHourNumbersBeyondAnyWeekArePassedOver) {
+  Import(0, "DIA C(6); HORA C(6); TEXTODIA C(20); HORADESDE C(9)",
+         R"([["1e300", "1", "Enorme", "07:00"], ["2", "-1e300", "Martes", "07:10"],
+             ["3", "9e18", "Miercoles", "07:20"], ["4", "1.5", "Jueves", "07:30"]])");
+  EXPECT_STRNE(settings.DayNames[0], "Enorme");
+  EXPECT_STREQ(settings.DayNames[1], "Martes");
+  EXPECT_STREQ(settings.DayNames[2], "Miercoles");
+  EXPECT_STREQ(settings.DayNames[3], "Jueves");
+  EXPECT_STREQ(settings.HourTable[0].StartTime, "");
+}
 
 TEST_F(DayHourImportTest, InHalfHoursAnHourNumberIsAHalfHourRow) {
   Import(

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 // Offsets of the stored layout that the tests patch or inspect.
 constexpr std::size_t kViewBlock = 1624;
 constexpr std::size_t kLayoutAt = 20;  // view 0
+constexpr std::size_t kCellLayoutBytes = 392;  // then its fonts, 112 bytes each, size at 104
 constexpr std::size_t kBackupNameAt = 9764;
 constexpr std::size_t kIntervalAt = 10020;
 constexpr std::size_t kParametersAt = 10028;
@@ -78,7 +79,7 @@ class ConfigFileTest : public ::testing::Test {
       layout.LineHeight = 30 + n;
       layout.LineWidth = 100 + n;
       SetFieldText(layout.ItemCodes[9], "NAI");
-      layout.ItemRects[9] = {n, -n, 50 + n, 60 + n};
+      layout.ItemRects[9] = {n, 2 * n, 50 + n, 60 + n};
       layout.FirstHour = n;
       layout.LastHour = 10 + n;
       layout.Draft = 1;
@@ -376,6 +377,41 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LineCountHigh", [](std::string& b) { PutLayoutValue(b, 0, 99); },
                  [](const Settings& s, const GeneralParameters&) {
                    EXPECT_EQ(FirstLayout(s).LineCount, 10);
+                 }},
+        ReadCase{"BandOutsideTheEditorsRange",
+                 [](std::string& b) {
+                   PutLayoutValue(b, 4, 600000000);
+                   PutLayoutValue(b, 8, -92);
+                 },
+                 [](const Settings& s, const GeneralParameters&) {
+                   EXPECT_EQ(FirstLayout(s).LineHeight, 24);
+                   EXPECT_EQ(FirstLayout(s).LineWidth, 92);
+                 }},
+        ReadCase{"ItemRectanglesOutsideTheEditorsRange",
+                 [](std::string& b) {
+                   const int32_t rects[][4] = {{0, 0, 2000000000, 10}, {-5, 0, 10, 10},
+                                               {20, 0, 10, 10}, {0, 30, 10, 2}};
+                   for (std::size_t slot = 0; slot < std::size(rects); ++slot)
+                     for (std::size_t side = 0; side < 4; ++side)
+                       PutLayoutValue(b, 64 + 16 * slot + 4 * side, rects[slot][side]);
+                   for (std::size_t side = 0; side < 4; ++side)
+                     PutLayoutValue(b, 64 + 16 * 4 + 4 * side, 2 + 3 * static_cast<int32_t>(side));
+                 },
+                 [](const Settings& s, const GeneralParameters&) {
+                   for (int slot = 0; slot < 4; ++slot)
+                     EXPECT_EQ(FirstLayout(s).ItemRects[slot], ItemRect{}) << slot;
+                   EXPECT_EQ(FirstLayout(s).ItemRects[4], (ItemRect{2, 5, 8, 11})) << "one inside";
+                 }},
+        ReadCase{"LayoutFontSizesOutsideTheEditorsRange",
+                 [](std::string& b) {
+                   PutLayoutValue(b, kCellLayoutBytes + 104, 2000000);  // the other texts
+                   PutLayoutValue(b, kCellLayoutBytes + 112 + 104, 201);  // item 0
+                   PutLayoutValue(b, kCellLayoutBytes + 2 * 112 + 104, 200);  // item 1
+                 },
+                 [](const Settings& s, const GeneralParameters&) {
+                   EXPECT_EQ(FirstLayout(s).OtherTextsFont.Size, 8);
+                   EXPECT_EQ(FirstLayout(s).ItemFonts[0].Size, 8);
+                   EXPECT_EQ(FirstLayout(s).ItemFonts[1].Size, 200);
                  }},
         ReadCase{"HoursOutside",
                  [](std::string& b) {

@@ -1,5 +1,7 @@
 #include "model/data_file_reader.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -86,6 +88,17 @@ TEST_F(DataFileReaderTest, BrokenFilesAreRefusedWithNothingChanged) {
   app.host.Messages.clear();
   EXPECT_EQ(LoadDataFile(app.context, PathOf("missing.dat")), 0);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo."});
+
+  // What is not a regular file is refused at once: neither waited for nor read without end.
+  ASSERT_EQ(::mkfifo(fs::path(PathOf("tuberia.dat")).c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", PathOf("ceros.dat"));
+  for (const char* name : {"tuberia.dat", "ceros.dat"}) {
+    SCOPED_TRACE(name);
+    app.host.Messages.clear();
+    EXPECT_EQ(LoadDataFile(app.context, PathOf(name)), 0);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo."});
+    EXPECT_EQ(EncodeDataFile(app.model), before);
+  }
 }
 
 TEST_F(DataFileReaderTest, LimitsAndMagicAcceptedAsTheyMayStand) {

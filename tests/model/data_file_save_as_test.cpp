@@ -52,7 +52,9 @@ TEST_F(DataFileSaveAsTest, FailedWriteKeepsTheOldNameAndItsCommentFile) {
   EXPECT_EQ(app.where.CurrentDataPath, PathOf("school.dat"));
   EXPECT_EQ(ReadFile(PathOf("school.VOM")), "comments");
   EXPECT_EQ(app.model.Flags.DataModified, 1);
-  EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{
+                         "Imposible abrir archivo.\ncannot create a temporary file for \"" +
+                         PathOf("missing/other.dat") + "\": No such file or directory"});
 }
 
 TEST_F(DataFileSaveAsTest, DecliningTheAnonymousNameKeepsTheOldOne) {

@@ -165,7 +165,9 @@ TEST_F(DataFileWriterTest, FailedWriteKeepsTheFileAndTheFlags) {
   app.model.Flags.DataModified = 1;
 
   EXPECT_EQ(WriteDataFile(app.context), 0);
-  EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo."});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo.\ncannot replace \"" +
+                                              PathOf("school.dat") + "\": Is a directory"})
+      << "the message, then the reason";
   EXPECT_EQ(app.model.Flags.DataModified, 1);
   EXPECT_TRUE(fs::is_directory(dir / "school.dat"));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)

@@ -6,6 +6,7 @@
 #include "model/data_file_reader.h"
 #include "model/legacy_data_reader.h"
 #include "tests/model/data_file_fixture.h"
+#include "tests/model/data_file_fuzz_input.h"
 #include "tests/model/legacy_file_builders.h"
 
 namespace zuriplan::testing {
@@ -30,6 +31,17 @@ class LegacyDataFileTest : public DataFileTest {
 
   LegacyDataReader reader;
 };
+
+// A legacy file brings no solution: the empty one keeps every promise of a read model, and a
+// save and reopen write the same bytes again, as after the current reader.
+TEST(LegacyDataFileRead, EveryLetterLeavesASoundModelThatKeepsItsBytes) {
+  LegacyDataReader reader;
+  Workspace workspace("/nonexistent-zuriplan-legacy");
+  ASSERT_TRUE(workspace.allocated);
+  workspace.context.Legacy = &reader;
+  for (const char letter : kLetters)
+    EXPECT_EQ(ReadFuzzedDataFile(workspace, LegacySchool(letter).Image()), "") << letter;
+}
 
 TEST_F(LegacyDataFileTest, EveryLetterOpensWithItsOwnLayouts) {
   for (const char letter : kLetters) {

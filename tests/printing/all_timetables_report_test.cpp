@@ -45,7 +45,7 @@ TEST_F(AllTimetablesPrintTest, StripsOfSixColumnsEachADay) {
     EXPECT_EQ(DayHeadings(pages, page), std::vector<std::string>{" Day" + std::to_string(page + 1)});
     EXPECT_EQ(CountText(pages, " RA7", page), 1);
   }
-  EXPECT_NE(FindText(pages, "Horario x Aula"), nullptr);
+  EXPECT_TRUE(FindText(pages, "Horario x Aula"));
 }
 
 TEST_F(AllTimetablesPrintTest, AStripBeginningMidDayNamesItsDay) {
@@ -124,8 +124,8 @@ TEST_F(AllTimetablesPrintTest, DraftGivesDottedFramesAndWhiteHeadings) {
   layout.Draft = 1;
   const PageModel pages = All(ResourceKind::Room);
   for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
-  const PageText* day = FindText(pages, " Day1", 0);
-  ASSERT_NE(day, nullptr);
+  const std::optional<PageText> day = FindText(pages, " Day1", 0);
+  ASSERT_TRUE(day);
   EXPECT_EQ(day->Background, std::optional<ReportColour>(kReportWhite));
   layout.Draft = 0;
   EXPECT_EQ(FindText(All(ResourceKind::Room), " Day1", 0)->Background,

@@ -222,8 +222,8 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
     TFormListasE form(Context(), {}, 1, dataMod, model.Parameters, "TabInfHorProf");
     EXPECT_TRUE(dataMod.TablaInfoProf.ControlsDisabled());
     const PageModel pages = RunReport(form.QR);
-    const PageText* printed = FindText(pages, name);
-    ASSERT_NE(printed, nullptr);
+    const std::optional<PageText> printed = FindText(pages, name);
+    ASSERT_TRUE(printed);
     EXPECT_NEAR(printed->Clip.Width, 20 * kCharWidth, 1);
     EXPECT_EQ(CountText(pages, "12.5"), 1);
     EXPECT_EQ(CountText(pages, "Informe de horarios de profesores"), 1);

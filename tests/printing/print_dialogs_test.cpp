@@ -79,8 +79,8 @@ TEST_F(PrintDialogsTest, DraftInColourPrintsWhiteAndBlackAndKeepsTheColourFlag) 
   commands.PrintSingleTimetables();
   ASSERT_EQ(preview.Runs.size(), 1u);
   const PageModel& pages = preview.Runs[0];
-  const PageText* subject = FindText(pages, "S1");
-  ASSERT_NE(subject, nullptr);
+  const std::optional<PageText> subject = FindText(pages, "S1");
+  ASSERT_TRUE(subject);
   EXPECT_EQ(subject->Font.Colour, kReportBlack);
   for (const PageItem& item : pages.Pages[0].Items)
     if (const auto* band = std::get_if<PageRectangle>(&item); band && band->Pen.Style == PenStyle::None)

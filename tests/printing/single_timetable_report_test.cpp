@@ -33,8 +33,8 @@ TEST_F(SingleTimetablePrintTest, ATwoHourSessionIsOneFrameTwoRowsHighOrTwoFramed
   EXPECT_EQ(CountText(pages, "S1"), 1);
   EXPECT_EQ(FramesOfHeight(pages, 2 * single.CellHeight - 2), 1);
   EXPECT_EQ(FramesOfHeight(pages, single.CellHeight - 2), 5 * 6 - 2);
-  EXPECT_NE(FindText(pages, "Horario - Profesor"), nullptr);
-  EXPECT_NE(FindText(pages, "Teacher 1"), nullptr);
+  EXPECT_TRUE(FindText(pages, "Horario - Profesor"));
+  EXPECT_TRUE(FindText(pages, "Teacher 1"));
 
   layout.RepeatInEveryCell = 1;
   pages = Single(ResourceKind::Teacher, Only("T1"));
@@ -55,10 +55,10 @@ TEST_F(SingleTimetablePrintTest, FreeHoursShowTheirLettersAndCellTextsTheirLines
   const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
   EXPECT_EQ(CountText(pages, "x"), 1);
   EXPECT_EQ(CountText(pages, "."), 5 * 6 - 2) << "the session's own line shows its letter";
-  const PageText* first = FindText(pages, "Guardia");
-  const PageText* second = FindText(pages, "Patio");
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
+  const std::optional<PageText> first = FindText(pages, "Guardia");
+  const std::optional<PageText> second = FindText(pages, "Patio");
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
   EXPECT_DOUBLE_EQ(second->Bounds.Top - first->Bounds.Top, layout.LineHeight);
 }
 
@@ -176,14 +176,14 @@ TEST_F(SingleTimetablePrintTest, GroupAndRoomPrintsShowTheirOwnTexts) {
   Placed(1, Cell(0, 1));
   PageModel pages = Single(ResourceKind::Group, Only("G1"));
   EXPECT_EQ(CountText(pages, "M - ESO - 1 - B"), 1);
-  EXPECT_NE(FindText(pages, "Horario - Grupo"), nullptr);
+  EXPECT_TRUE(FindText(pages, "Horario - Grupo"));
   EXPECT_EQ(CountText(pages, "S1"), 1);
 
   DefaultViewCellLayout(layout, CellLayoutView::OneRoom, 6);
   pages = Single(ResourceKind::Room, Only("R1"));
   EXPECT_EQ(CountText(pages, "Room 1"), 1);
   EXPECT_EQ(CountText(pages, "M - ESO - 1 - B"), 0);
-  EXPECT_NE(FindText(pages, "Horario - Aula"), nullptr);
+  EXPECT_TRUE(FindText(pages, "Horario - Aula"));
 }
 
 TEST_F(SingleTimetablePrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
@@ -212,7 +212,7 @@ TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
     SCOPED_TRACE(all ? "all-entity print" : "single print");
     layout.Draft = 0;
     PageModel pages = all ? All(ResourceKind::Teacher) : Single(ResourceKind::Teacher, Only("T1"));
-    ASSERT_NE(FindText(pages, "S1"), nullptr);
+    ASSERT_TRUE(FindText(pages, "S1"));
     EXPECT_EQ(FindText(pages, "S1")->Font.Colour, subject.FontColour);
     EXPECT_EQ(subjectBands(pages), 1);
     layout.Draft = 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,12 @@ class TimetablePrintFixture : public TimetableFixture {
     return static_cast<int>(std::count_if(texts.begin(), texts.end(),
                                           [&](const PageText& t) { return t.Text == text; }));
   }
-  static const PageText* FindText(const PageModel& pages, const std::string& text, int page = -1) {
-    static std::vector<PageText> texts;
-    texts = TextsOf(pages, page);
+  // A copy: each look-up gathers the texts anew.
+  static std::optional<PageText> FindText(const PageModel& pages, const std::string& text, int page = -1) {
+    const std::vector<PageText> texts = TextsOf(pages, page);
     auto found = std::find_if(texts.begin(), texts.end(), [&](const PageText& t) { return t.Text == text; });
-    return found == texts.end() ? nullptr : &*found;
+    if (found == texts.end()) return std::nullopt;
+    return *found;
   }
   // The framed rectangles (a pen that draws) of a page.
   static std::vector<PageRectangle> FramesOf(const PageModel& pages, int page = 0) {

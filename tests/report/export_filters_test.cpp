@@ -195,5 +195,19 @@ TEST_F(BlankFieldsExportTest, EveryValueStaysUnderItsHeadingInEveryTableFormat) 
   EXPECT_EQ(Read("csv", Export(ExportCsv, "lista.csv")), Joined(csv));
 }
 
+TEST_F(ExportFiltersTest, EveryExportKeepsTheModeOfTheFileItReplaces) {
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  for (const ExportFilter& filter : FileExportFilters()) {
+    SCOPED_TRACE(filter.Description);
+    const fs::path target = dir / ("previa" + filter.Extension);
+    const fs::path written = filter.Extension == ".wmf" ? dir / "previa1.wmf" : target;
+    dir.Write(written.filename().string(), "antes");
+    fs::permissions(written, mode);
+    std::string error;
+    ASSERT_TRUE(filter.Write(model, target, error)) << error;
+    EXPECT_EQ(fs::status(written).permissions(), mode);
+  }
+}
+
 }  // namespace
 }  // namespace zuriplan::testing

@@ -243,7 +243,8 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   Model().Flags.DataModified = 1;
   host.FileChoices.push_back(Path("falta/Nuevo.dat"));
   EXPECT_FALSE(form->SaveDataSetAs());
-  EXPECT_EQ(host.Messages.back().Text, "Imposible abrir archivo.");
+  EXPECT_EQ(host.Messages.back().Text.rfind("Imposible abrir archivo.\n", 0), 0u);
+  EXPECT_NE(host.Messages.back().Text.find("No such file or directory"), std::string::npos);
   EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
   EXPECT_EQ(Model().Flags.DataModified, 1);
 

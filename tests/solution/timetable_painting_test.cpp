@@ -44,6 +44,11 @@ class TimetablePaintingTest : public TimetableFixture {
       if (op.Kind == kind && (colour < 0 || op.Colour == colour)) return &op;
     return nullptr;
   }
+  // A pointer into a plan that dies at the end of the statement would be read after it.
+  static const PaintOp* Find(PaintPlan&&, PaintOpKind, int32_t = -1) = delete;
+  static bool Has(const PaintPlan& plan, PaintOpKind kind, int32_t colour = -1) {
+    return Find(plan, kind, colour) != nullptr;
+  }
   // The colour of the first area's background.
   static int32_t Background(const PaintPlan& plan) { return Find(plan, PaintOpKind::Fill)->Colour; }
 
@@ -89,7 +94,8 @@ TEST_F(TimetablePaintingTest, TheSelectedLineAndItsConnectionAreInverse) {
   EXPECT_EQ(Background(Plan(1, 1, 1)), kBlack);
   EXPECT_EQ(Background(Plan(1, 2, 1)), kBlack) << "same connection number";
   EXPECT_EQ(Background(Plan(1, 3, 1)), kBlack) << "the selection wins over the mark";
-  EXPECT_EQ(Find(Plan(1, 3, 1), PaintOpKind::Text)->Colour, kWhite);
+  const PaintPlan fixed = Plan(1, 3, 1);
+  EXPECT_EQ(Find(fixed, PaintOpKind::Text)->Colour, kWhite);
   EXPECT_EQ(Background(Plan(1, 0, 5)), kFixedColour);
   EXPECT_EQ(Background(Plan(1, 4, 1)), kWhite);
 
@@ -123,15 +129,17 @@ TEST_F(TimetablePaintingTest, TextOnlyHalfHoursAtTwentyAndTenPixels) {
 
 TEST_F(TimetablePaintingTest, CutLinesAfterHourThree) {
   model.Parameters.Cuts = {3, 0, 0, 0, 0, 0};
-  const PaintOp* single = Find(Plan(1, 0, 3), PaintOpKind::Line, kBlack);
+  const PaintPlan singlePlan = Plan(1, 0, 3);
+  const PaintOp* single = Find(singlePlan, PaintOpKind::Line, kBlack);
   ASSERT_NE(single, nullptr);
   EXPECT_EQ(single->Rect, (PaintRect{-1, 47, 112, 47})) << "along the bottom, one pixel beyond";
-  const PaintOp* all = Find(Plan(1, 0, 3, SolutionView::AllTeachers), PaintOpKind::Line, kBlack);
+  const PaintPlan allPlan = Plan(1, 0, 3, SolutionView::AllTeachers);
+  const PaintOp* all = Find(allPlan, PaintOpKind::Line, kBlack);
   ASSERT_NE(all, nullptr);
   EXPECT_EQ(all->Rect, (PaintRect{111, -1, 111, 48})) << "along the right edge";
-  EXPECT_EQ(Find(Plan(1, 0, 2), PaintOpKind::Line, kBlack), nullptr);
+  EXPECT_FALSE(Has(Plan(1, 0, 2), PaintOpKind::Line, kBlack));
   layout.DrawLines = 0;
-  EXPECT_EQ(Find(Plan(1, 0, 3), PaintOpKind::Line, kBlack), nullptr);
+  EXPECT_FALSE(Has(Plan(1, 0, 3), PaintOpKind::Line, kBlack));
 }
 
 TEST_F(TimetablePaintingTest, TheFocusFramesTheSelectedHalfHourOnly) {
@@ -139,13 +147,15 @@ TEST_F(TimetablePaintingTest, TheFocusFramesTheSelectedHalfHourOnly) {
   layout.CurrentDay = 2;
   layout.CurrentSlot = 2;
   layout.CurrentEntity = 1;
-  const PaintOp* upper = Find(Plan(1, 2, 2), PaintOpKind::Focus);
+  const PaintPlan upperPlan = Plan(1, 2, 2);
+  const PaintOp* upper = Find(upperPlan, PaintOpKind::Focus);
   ASSERT_NE(upper, nullptr);
   EXPECT_EQ(upper->Rect, (PaintRect{2, 2, 110, 46}));
   layout.CurrentLowerHalf = 1;
-  EXPECT_EQ(Find(Plan(1, 2, 2), PaintOpKind::Focus)->Rect, (PaintRect{2, 50, 110, 94}));
-  EXPECT_EQ(Find(Plan(1, 2, 3), PaintOpKind::Focus), nullptr);
-  EXPECT_EQ(Find(Plan(2, 2, 2, SolutionView::AllTeachers), PaintOpKind::Focus), nullptr)
+  const PaintPlan lowerPlan = Plan(1, 2, 2);
+  EXPECT_EQ(Find(lowerPlan, PaintOpKind::Focus)->Rect, (PaintRect{2, 50, 110, 94}));
+  EXPECT_FALSE(Has(Plan(1, 2, 3), PaintOpKind::Focus));
+  EXPECT_FALSE(Has(Plan(2, 2, 2, SolutionView::AllTeachers), PaintOpKind::Focus))
       << "another row's entity";
 }
 
@@ -156,11 +166,12 @@ TEST_F(TimetablePaintingTest, ThePermutationDigitMarksEveryMemberOfTheRing) {
   ASSERT_EQ(PlaceRing(model, first, Cell(0, 4)), 0);
   model.Permutation[3] = {first + 1, Cell(0, 4)};
   model.Permutation[5] = {first, Cell(0, 4)};
-  const PaintOp* digit = Find(Plan(1, 0, 4), PaintOpKind::Digit);
+  const PaintPlan digitPlan = Plan(1, 0, 4);
+  const PaintOp* digit = Find(digitPlan, PaintOpKind::Digit);
   ASSERT_NE(digit, nullptr);
   EXPECT_EQ(digit->Text, "3") << "the lowest mark of the ring";
   EXPECT_EQ(digit->Rect.Left, 1);
-  EXPECT_EQ(Find(Plan(1, 0, 5), PaintOpKind::Digit), nullptr);
+  EXPECT_FALSE(Has(Plan(1, 0, 5), PaintOpKind::Digit));
 }
 
 TEST_F(TimetablePaintingTest, NothingForAnEmptyRowOrAKindWithoutEntities) {

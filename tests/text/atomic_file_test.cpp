@@ -1,9 +1,14 @@
 #include "platform/text/atomic_file.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "platform/text/temporary_files.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -82,6 +87,88 @@ TEST(AtomicFile, ReadFailuresSaySo) {
   EXPECT_EQ(ReadWholeFile(dir.Path(), error), std::nullopt);
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ReadOrFail(dir.Write("vacio", "")), "");
+}
+
+// A writer killed during a save leaves its temporary file: the next write of the same target
+// removes it, and only it.
+TEST(AtomicFile, TemporariesOfDeadWritersOfTheTargetGo) {
+  testing::TempDir dir;
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child);
+  const std::string parent = std::to_string(::getppid());
+  for (const std::string& name : {"datos.dat." + dead + ".1.tmp", "datos.dat." + dead + ".27.tmp",
+                                  "datos.dat." + parent + ".1.tmp", "datos.dat." + dead + ".x.tmp",
+                                  "datos.dat." + dead + ".1.tmp.bak", "otro.dat." + dead + ".1.tmp"})
+    dir.Write(name, "viejo");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo", error)) << error;
+  std::vector<std::string> kept = {"datos.dat", "datos.dat." + dead + ".1.tmp.bak",
+                                   "datos.dat." + dead + ".x.tmp", "datos.dat." + parent + ".1.tmp",
+                                   "otro.dat." + dead + ".1.tmp"};
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(Names(dir.Path()), kept);
+}
+
+TEST(AtomicFile, TheLongestLegalNameIsWrittenAndItsStaleTemporaryFound) {
+  testing::TempDir dir;
+  const std::string name = std::string(250, 'n') + ".dat";
+  const pid_t child = ::fork();
+  if (child == 0) std::_Exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const fs::path stale = TemporaryName(dir / name, child, 1);
+  EXPECT_LE(stale.filename().string().size(), 255u);
+  dir.Write(stale.filename().string(), "viejo");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(dir / name, "nuevo", error)) << error;
+  EXPECT_EQ(ReadOrFail(dir / name), "nuevo");
+  EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
+}
+
+TEST(AtomicFile, AFailedWriteSaysWhy) {
+  testing::TempDir dir;
+  std::string error;
+  EXPECT_FALSE(WriteFileAtomically(dir / "falta" / "datos.dat", "x", error));
+  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  EXPECT_FALSE(WriteFileThrough(
+      dir / "datos.dat", [](int, const fs::path&) { return std::string("disco lleno"); }, error));
+  EXPECT_NE(error.find("disco lleno"), std::string::npos) << error;
+  EXPECT_TRUE(Names(dir.Path()).empty()) << "the writer's temporary file is gone";
+}
+
+// Each read runs in a child that an alarm ends, so that a read that blocks or never ends fails
+// instead of hanging the suite.
+TEST(AtomicFileDeathTest, OnlyRegularFilesAreReadAndNeverWithoutEnd) {
+  testing::TempDir dir;
+  const fs::path fifo = dir / "tuberia.dat";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", dir / "ceros.dat");
+  for (const char* name : {"tuberia.dat", "ceros.dat"}) {
+    EXPECT_EXIT(
+        {
+          ::alarm(5);
+          std::string error;
+          const bool refused = !ReadWholeFile(dir / name, error) && error.find(name) != std::string::npos;
+          std::_Exit(refused ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << name;
+  }
+}
+
+TEST(AtomicFile, ReadsAreCapped) {
+  testing::TempDir dir;
+  const fs::path file = dir.Write("datos.dat", std::string(100000, 'x'));
+  std::string error;
+  EXPECT_EQ(ReadWholeFile(file, error, 99999), std::nullopt);
+  EXPECT_NE(error.find("datos.dat"), std::string::npos) << error;
+  EXPECT_EQ(ReadWholeFile(file, error, 100000).value_or("").size(), 100000u);
+  EXPECT_EQ(ReadFileStart(file, 70000, error).value_or(""), std::string(70000, 'x'));
+  EXPECT_EQ(ReadFileStart(file, 200000, error).value_or("").size(), 100000u);
+  fs::create_symlink("datos.dat", dir / "enlace.dat");
+  EXPECT_EQ(ReadOrFail(dir / "enlace.dat").size(), 100000u) << "a link to a regular file is read";
 }
 
 }  // namespace

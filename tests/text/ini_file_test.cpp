@@ -59,6 +59,25 @@ TEST_F(IniFileTest, ReadsAsWindowsProfileStrings) {
   EXPECT_TRUE(ini.Keys("Falta").empty());
 }
 
+// Keys before any heading belong to no section; a heading seen again goes on the same section.
+TEST_F(IniFileTest, ASectionNamedTwiceReadsAsOneAndWritesAreReadBack) {
+  const fs::path path = dir_.Write("Dos.IDI",
+                                   "SSuelta=nada\r\n[Otros]\r\nSUno=1\r\n[Menu]\r\nMArchivo=A\r\n"
+                                   "[OTROS]\r\nsuno=otro\r\nSDos=2\r\n");
+  IniFile ini = IniFile::Load(path);
+  EXPECT_EQ(ini.Read("Otros", "SUno"), "1");
+  EXPECT_EQ(ini.Read("Otros", "SDos"), "2");
+  EXPECT_EQ(ini.Read("Otros", "SSuelta"), std::nullopt);
+  EXPECT_EQ(ini.Keys("otros"), (std::vector<std::string>{"SUno", "SDos"}));
+  EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Otros", "Menu"}));
+  std::string error;
+  ASSERT_TRUE(ini.Write("Nueva", "STres", "3", error)) << error;
+  ASSERT_TRUE(ini.EraseKey("Otros", "SDos", error)) << error;
+  EXPECT_EQ(ini.Read("Nueva", "STres"), "3");
+  EXPECT_EQ(ini.Read("Otros", "SDos"), std::nullopt);
+  EXPECT_EQ(ini.Keys("Otros"), (std::vector<std::string>{"SUno"}));
+}
+
 TEST_F(IniFileTest, MissingFileIsEmptyAndBoundToItsPath) {
   IniFile ini = IniFile::Load(dir_ / "Ingles.IDI");
   EXPECT_FALSE(ini.Loaded());

@@ -31,6 +31,8 @@ class DataNavigatorTest : public UiTableTest {
     return enabled;
   }
   std::function<int(QDialog&)> exec = [](QDialog&) { return 0; };
+  // Tables a test binds besides asig: made before the navigator, so that they outlive it.
+  std::unique_ptr<Table> subjects, list;
   DataNavigator navigator;
 };
 
@@ -105,8 +107,8 @@ TEST_F(DataNavigatorTest, DeleteAsksAndBeforeActionMayRefuse) {
 
 TEST_F(DataNavigatorTest, SearchMovesTheTableToTheChosenKey) {
   // As in a solution frame: the frame's cursor on the subjects, searched through the list cursor.
-  auto subjects = OpenTable("nomasg");
-  auto list = OpenTable("nomasg");
+  subjects = OpenTable("nomasg");
+  list = OpenTable("nomasg");
   navigator.SetTable(subjects.get());
   navigator.SetButtons({B::First, B::Prior, B::Next, B::Last, B::Search});
   EXPECT_FALSE(navigator.IsShown(B::Insert));
