@@ -7,6 +7,7 @@
 
 #include "database/connection_rows.h"
 #include "database/detail_view.h"
+#include "database/resource_rows.h"
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
 #include "model/connections.h"
@@ -62,6 +63,27 @@ void DataEntryChangeHandlers::StoreTouched(const TouchedTables& touched) {
   if (touched.TeacherAssignments) transfer_.StoreTeacherAssignments();
 }
 
+bool DataEntryChangeHandlers::EditEnded(NamedTable table, dbf::Table& rows,
+                                        std::optional<int> slot) {
+  std::optional<int>& edited = editedSlot_[static_cast<std::size_t>(table)];
+  if (rows.State() != dbf::TableState::Browse || !edited) return false;
+  const bool sameRow = slot == edited;
+  edited.reset();
+  return sameRow;
+}
+
+void DataEntryChangeHandlers::ReloadNamedRow(NamedTable table, int slot) {
+  if (table == NamedTable::SubjectNames)
+    transfer_.LoadSubjectNameRow(slot);
+  else
+    LoadResourceRow(transfer_, ResourceKindOf(table), slot);
+  const TouchedTables touched = CopyAbbrevToReferences(model_, table, slot);
+  StoreTouched(touched);
+  // A subject's connections change only through its teacher assignments.
+  if (table == NamedTable::SubjectNames ? touched.TeacherAssignments : touched.Any())
+    AssignConnections();
+}
+
 void DataEntryChangeHandlers::AssignConnections() {
   zuriplan::AssignConnections(model_, host_, messages_);
 }
@@ -71,14 +93,15 @@ void DataEntryChangeHandlers::AssignConnections() {
 void DataEntryChangeHandlers::DataSourceNomAsgDataChange() {
   if (dataMod_.BulkWriting || dataMod_.CheckRunning || dataMod_.NewRecordSlot >= 0) return;
   dbf::Table& table = dataMod_.TablaNomAsg;
+  const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity);
   if (table.Modified()) {
     model_.Flags.DataModified = 1;
-    if (const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity)) {
-      transfer_.LoadSubjectNameRow(*slot);
-      const TouchedTables touched = CopyAbbrevToReferences(model_, NamedTable::SubjectNames, *slot);
-      StoreTouched(touched);
-      if (touched.TeacherAssignments) AssignConnections();
+    if (slot) {
+      ReloadNamedRow(NamedTable::SubjectNames, *slot);
+      editedSlot_[static_cast<std::size_t>(NamedTable::SubjectNames)] = slot;
     }
+  } else if (EditEnded(NamedTable::SubjectNames, table, slot)) {
+    ReloadNamedRow(NamedTable::SubjectNames, *slot);
   }
   frame_.ShowSubjectColourPanel();
 }

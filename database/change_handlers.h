@@ -4,13 +4,16 @@
 // assignment that refers to it, show and number the lines of the teacher, group, room or
 // connection shown, move the current solution frame to the same teacher, group or room and
 // refresh the side panels. They show no messages. Rows whose "ID" is no slot of their kind
-// leave the model alone.
+// leave the model alone. An edit that reached the model and is then cancelled loads the slot
+// again from the row as restored, carrying the old abbreviation back.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "database/data_module.h"
+#include "database/slot_references.h"
 #include "database/table_transfer.h"
 #include "dataentry/data_entry_commands.h"
 #include "model/records.h"
@@ -21,7 +24,6 @@ namespace zuriplan {
 
 class Host;
 class Messages;
-struct TouchedTables;
 
 class DataEntryChangeHandlers {
  public:
@@ -59,6 +61,10 @@ class DataEntryChangeHandlers {
   // tables are written or checked, only from the table's own grid, and only a modified row.
   bool IsEditToLoad(dbf::Table& table, bool ownGrid, bool needsRows);
   void StoreTouched(const TouchedTables& touched);
+  // Whether the row's edit, which reached the model, just ended by a cancel (or a post) on the
+  // same row: its slot is then to be loaded again. A move to another row forgets the edit.
+  bool EditEnded(NamedTable table, dbf::Table& rows, std::optional<int> slot);
+  void ReloadNamedRow(NamedTable table, int slot);
   void AssignConnections();
 
   TimetableModel& model_;
@@ -70,6 +76,9 @@ class DataEntryChangeHandlers {
   // The record number of the teacher, group and room row for which the side panels were last
   // refreshed, by ResourceKind; -1 before the first.
   std::array<int64_t, 3> lastRecNo_{-1, -1, -1};
+  // The slot whose row is being edited, by NamedTable, from its first loaded change to the end of
+  // the edit.
+  std::array<std::optional<int>, 4> editedSlot_{};
 };
 
 }  // namespace zuriplan

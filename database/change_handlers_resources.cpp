@@ -68,14 +68,15 @@ void DataEntryChangeHandlers::ResourceDataChange(ResourceKind kind) {
   if (abbrev) FollowInSolutionFrame(kind, *abbrev);
   AssignConnections();
 
+  const NamedTable named = NamedTableOf(kind);
   if (table.Modified()) {
     model_.Flags.DataModified = 1;
     if (slot) {
-      LoadResourceRow(transfer_, kind, *slot);
-      const TouchedTables touched = CopyAbbrevToReferences(model_, NamedTableOf(kind), *slot);
-      StoreTouched(touched);
-      if (touched.Any()) AssignConnections();
+      ReloadNamedRow(named, *slot);
+      editedSlot_[static_cast<std::size_t>(named)] = slot;
     }
+  } else if (EditEnded(named, table, slot)) {
+    ReloadNamedRow(named, *slot);
   }
 
   int64_t& lastRecNo = lastRecNo_[static_cast<std::size_t>(kind)];

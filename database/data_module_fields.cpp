@@ -114,9 +114,20 @@ Layout SessionList(bool titled) {
 void SetDataEntryFields(TDataMod& dataMod) {
   Layout subjectNames = {Shown("N", "Nº"), Shown("ABREV", "Abrev"), Shown("ABREV8", "Abrev. larga"),
                          Shown("NOMBRE", "Nombre"), Shown("POND", "Pond")};
-  AppendHidden(subjectNames, {"COLORFUENT", "COLORFONDO", "ESTILOFOND"});
-  subjectNames.push_back(Shown("ID"));
+  // The slot is the row's ID: never a column the user could type another slot into.
+  AppendHidden(subjectNames, {"COLORFUENT", "COLORFONDO", "ESTILOFOND", "ID"});
   dataMod.TablaNomAsg.SetDisplayFields(std::move(subjectNames));
+
+  Layout teacherAssignments = {Shown("N"), Hidden("ID"), Shown("ASIG"), Shown("NIVEL"),
+                               Shown("CURSO")};
+  for (int pair = 1; pair <= 10; ++pair) {
+    teacherAssignments.push_back(Shown("PR" + std::to_string(pair)));
+    teacherAssignments.push_back(Shown("NGR" + std::to_string(pair)));
+  }
+  dataMod.TablaAsigProf.SetDisplayFields(std::move(teacherAssignments));
+
+  dataMod.TablaErrores.SetDisplayFields(
+      {Shown("TEXTO", "Errores"), Hidden("TABLA"), Hidden("LINEA"), Hidden("ITEM")});
 
   dataMod.TablaAsig.SetDisplayFields(AllAssignmentLines());
   dataMod.TablaAsigEstruct.SetDisplayFields(DetailAssignmentLines(true, "CFlex"));
@@ -138,8 +149,7 @@ void SetScratchFields(TDataMod& dataMod) {
   Layout teachers = {Shown("ABREV", "Abrev."), Shown("NOMBRE", "Nombre"),
                      Shown("DEPART", "Departamento"), Shown("MAXHDIA", "Max~Horas Día"),
                      Shown("MINHDIA", "Min~Horas Día")};
-  AppendHidden(teachers, {"PREF", "CUAD1", "CUAD2", "N"});
-  teachers.push_back(Shown("ID"));
+  AppendHidden(teachers, {"PREF", "CUAD1", "CUAD2", "N", "ID"});
   dataMod.TablaProfTemp.SetDisplayFields(std::move(teachers));
 
   dataMod.TablaGrupTemp.SetDisplayFields({Shown("ABREV"), Shown("TURNO"), Shown("NIVEL"),

@@ -24,6 +24,18 @@ constexpr NamedTable NamedTableOf(ResourceKind kind) {
   return NamedTable::Groups;
 }
 
+// The resource kind of a table other than the subject names.
+constexpr ResourceKind ResourceKindOf(NamedTable table) {
+  switch (table) {
+    case NamedTable::Teachers:
+      return ResourceKind::Teacher;
+    case NamedTable::Rooms:
+      return ResourceKind::Room;
+    default:
+      return ResourceKind::Group;
+  }
+}
+
 // Which work tables a change touched, each to be rewritten from the model.
 struct TouchedTables {
   bool Assignments = false;

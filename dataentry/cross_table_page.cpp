@@ -18,10 +18,13 @@
 #include <QVBoxLayout>
 
 #include "database/data_module.h"
+#include "dataentry/data_entry_frame.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/qt_font.h"
 #include "platform/ui/tag.h"
+#include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -183,6 +186,13 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   EdNConFlex = SideEdit("EdNConFlex", 3, "\\d{0,3}", side);
   wwDBComboBoxNivelCon2 = SideChoice("wwDBComboBoxNivelCon2", {" ", "1", "2", "3", "4", "5"}, side);
   EdSesicon = SideEdit("EdSesicon", 14, nullptr, side);
+  // Hours and sessions take what the assignment grids take, a double quote being the half sign.
+  for (const auto& [edit, field] : {std::pair{EdNHoras, "NHORAS"}, std::pair{EdSesion, "SESI"},
+                                    std::pair{EdSesicon, "SESICON"}}) {
+    if (const dbf::FieldDisplay* display = tables.TablaAsig.FindDisplayField(field))
+      edit->setValidator(PictureMaskValidator::ForMask(display->EditMask, edit));
+    FilterTypedCharacters(*edit, &TMarcoDatos::wwDBEditSesionesKeyPress);
+  }
   const std::pair<QWidget*, const char*> fields[] = {
       {EdNAlum, "NALUM"},         {EdNHoras, "NHORAS"},      {EdSesion, "SESI"},
       {EdEdificio, "EDIFICIO"},   {wwDBComboTipoHora2, "TIPO"}, {EdNCon, "NCON"},
@@ -211,7 +221,7 @@ bool TCrossTablePage::eventFilter(QObject* watched, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) break;
       const QPoint at = mouse->position().toPoint();
-      const std::optional<TableCell> cell = OvcTablePGA->CellAt(OvcTablePGA->mapFrom(widget, at));
+      const std::optional<TableCell> cell = OvcTablePGA->CellAt(widget->mapTo(OvcTablePGA, at));
       if (event->type() == QEvent::MouseButtonRelease) {
         OvcTablePGAMouseUp(cell);
         break;

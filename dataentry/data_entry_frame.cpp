@@ -22,6 +22,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
+#include "platform/ui/memo_capacity.h"
 #include "platform/ui/qt_font.h"
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
@@ -197,7 +198,12 @@ void TMarcoDatos::BuildWidgets() {
   MemoComent = new QPlainTextEdit(comment);
   MemoComent->setObjectName("MemoComent");
   MemoComent->setFont(ToQFont(settings_.GridFont));
-  connect(MemoComent, &QPlainTextEdit::textChanged, this, [this] { CapComment(); });
+  // The data comment holds 1190 bytes in Windows-1252, a line break two of them.
+  constexpr std::size_t kCommentLimit = 1190;
+  LimitMemo(
+      *MemoComent,
+      [](const QString& text) { return StoredBytes(text.toStdString()); },
+      kCommentLimit);
   comment->layout()->addWidget(MemoComent);
 
   gridErrores = new DataGrid(dataMod_.TablaErrores, host_, widgetTexts_);
@@ -229,20 +235,6 @@ void TMarcoDatos::resizeEvent(QResizeEvent* event) {
     SetFirstPaneSize(SplitErrores, frameHeight);
   else if (FirstPaneSize(SplitErrores) > frameHeight - kClosedListMargin)
     SetFirstPaneSize(SplitErrores, frameHeight - kOpenListHeight);
-}
-
-// The data comment holds 1190 bytes in Windows-1252, a line break two of them: what goes past
-// is not taken.
-void TMarcoDatos::CapComment() {
-  constexpr std::size_t kCommentLimit = 1190;
-  QString text = MemoComent->toPlainText();
-  if (Utf8ToCp1252(StoredLines(text.toStdString())).size() <= kCommentLimit) return;
-  while (!text.isEmpty() &&
-         Utf8ToCp1252(StoredLines(text.toStdString())).size() > kCommentLimit)
-    text.chop(1);
-  const QSignalBlocker blocker(MemoComent);
-  MemoComent->setPlainText(text);
-  MemoComent->moveCursor(QTextCursor::End);
 }
 
 DataGrid* TMarcoDatos::Grid(DataEntryGrid grid) const { return grids_[static_cast<int>(grid)]; }

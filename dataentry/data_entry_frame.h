@@ -239,7 +239,6 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   AddResourcesContext AddDialogContext();
   void FormCreate(int fromTables);
   void OpenTables();
-  void CapComment();
   std::vector<dbf::Table*> EditedTables();
 
   // Shows a page directly, running its show handler only.

@@ -77,6 +77,13 @@ void TMarcoDatos::BAnadirGrupoClick() {
   dataMod_.TablaAsig.SetIndexName("N");
   transfer_.LoadAssignments();
   transfer_.LoadGroups();
+  // Loading the lines made their whole table current: the tab shows its own row's lines again,
+  // and the panels that row.
+  if (page_ == DataEntryPage::TabGrupos) {
+    currentGrid_ = DataEntryGrid::None;
+    RunShowHandler(page_);
+    RefreshPrefPanel();
+  }
 }
 
 }  // namespace zuriplan

@@ -10,6 +10,7 @@
 #include "dataentry/entity_pages.h"
 #include "model/connections.h"
 #include "model/level_course_hours.h"
+#include "model/stored_data_watch.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
@@ -38,6 +39,7 @@ constexpr ErrorTarget kErrorTargets[] = {
 int TMarcoDatos::CheckAllData() {
   HourglassScope hourglass(host_);
   ResetErrorTable(dataMod_, model_);
+  const StoredDataWatch stored(model_);
   int found = 0;
   checks_.CheckSubjectNames();
   found += model_.Flags.ErrorsFound;
@@ -55,7 +57,7 @@ int TMarcoDatos::CheckAllData() {
     model_.Flags.ErrorsFound = 1;
     window_.AdjustPanels();
   }
-  if (model_.Flags.ErrorsFound == 0) model_.Flags.DataModified = 1;
+  if (model_.Flags.ErrorsFound == 0 && stored.Changed()) model_.Flags.DataModified = 1;
   RefreshErrorList();
   return model_.Flags.ErrorsFound;
 }

@@ -68,7 +68,9 @@ void TMarcoDatos::RepaintNavigator(ResourceKind kind) {
     navigator->RepaintNow();
 }
 
-void TMarcoDatos::ShowConnectionGrid(bool) {}
+void TMarcoDatos::ShowConnectionGrid(bool visible) {
+  Grid(DataEntryGrid::DBGridConex)->setVisible(visible);
+}
 
 void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
 

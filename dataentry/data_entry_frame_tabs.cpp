@@ -14,6 +14,7 @@
 #include "dataentry/entity_pages.h"
 #include "dataentry/memo_lines.h"
 #include "model/connections.h"
+#include "model/stored_data_watch.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
@@ -86,6 +87,8 @@ void TMarcoDatos::TabNomAsgShow() {
 
 void TMarcoDatos::ShowEntityTab(ResourceKind kind) {
   const EntityPageLayout& layout = EntityPageOf(kind);
+  // The activation names the teachers; the tab shown still names its own kind.
+  currentEntities_ = kind;
   if (currentGrid_ == layout.Grid) return;
   dbf::Table& detail = dataMod_.TablaAsigEstruct;
   if (!detail.Active()) detail.Open();
@@ -223,6 +226,7 @@ void TMarcoDatos::PageControlChange() {
 
 void TMarcoDatos::LeaveCurrentTab() {
   const uint8_t errorsBefore = model_.Flags.ErrorsFound;
+  const StoredDataWatch stored(model_);
   {
     HourglassScope hourglass(host_);
     switch (page_) {
@@ -232,7 +236,8 @@ void TMarcoDatos::LeaveCurrentTab() {
       case DataEntryPage::TabProfes:
       case DataEntryPage::TabGrupos:
       case DataEntryPage::TabAulas:
-        checks_.CheckResources(*currentEntities_);
+        // By the page: after an activation or a deactivation the entities may name another.
+        checks_.CheckResources(*EntityKindOf(page_));
         CheckAssignments(checkContext_);
         break;
       case DataEntryPage::TabPGA:
@@ -267,7 +272,9 @@ void TMarcoDatos::LeaveCurrentTab() {
         break;
     }
   }
-  if (model_.Flags.ErrorsFound == 0) model_.Flags.DataModified = 1;
+  // Only a repair or a reload that changed a stored value asks for a save; edits set the flag
+  // as they are made.
+  if (model_.Flags.ErrorsFound == 0 && stored.Changed()) model_.Flags.DataModified = 1;
   if (structureChanged_) model_.Flags.SessionsCurrent = 0;
   structureChanged_ = false;
   RefreshErrorList();

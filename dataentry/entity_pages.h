@@ -2,6 +2,7 @@
 // field of the assignment lines that their detail view filters on.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ inline const EntityPageLayout& EntityPageOf(ResourceKind kind) {
   for (const EntityPageLayout& page : EntityPageLayouts())
     if (page.Kind == kind) return page;
   return EntityPageLayouts().front();
+}
+
+// The kind a page shows: teachers, groups or rooms; none on the other pages.
+inline std::optional<ResourceKind> EntityKindOf(DataEntryPage page) {
+  for (const EntityPageLayout& layout : EntityPageLayouts())
+    if (layout.Page == page) return layout.Kind;
+  return std::nullopt;
 }
 
 inline dbf::Table& EntityTableOf(TDataMod& dataMod, ResourceKind kind) {

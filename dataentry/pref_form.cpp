@@ -17,6 +17,7 @@
 #include "dataentry/pref_week_grid.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/memo_capacity.h"
 #include "platform/ui/table_grid.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
@@ -129,6 +130,12 @@ void TFormPref::BuildWidgets() {
   EditPref->installEventFilter(this);
   EditPref->viewport()->installEventFilter(this);
   FilterTypedCharacters(*EditPref, &TMarcoDatos::wwDBEditSesionesKeyPress);
+  // The line holds 80 characters of the record.
+  constexpr std::size_t kPrefLimit = 80;
+  LimitMemo(
+      *EditPref,
+      [](const QString& text) { return StoredBytes(text.toStdString()); },
+      kPrefLimit);
   connect(EditPref, &QPlainTextEdit::textChanged, this, [this] { EditPrefChanged(); });
   Draw3DMacroPref->layout()->addWidget(EditPref);
 
@@ -224,7 +231,15 @@ QString TFormPref::CountsLine() const { return stRecuento->text(); }
 void TFormPref::EditPrefExit() {
   pendingText_ = false;
   if (editor_.Kind() == PrefKind::None) return;
-  editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString())));
+  if (!editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString())))) {
+    // Stored cut, the text would compile to other rules: it stays as typed, to be shortened.
+    host_.ShowMessage(MessageCaption::Attention,
+                      messages_.LoadMessage("SPrefNoCabe",
+                                            "Las preferencias escritas no caben en el campo "
+                                            "(80 caracteres en forma normalizada). Acorte el texto."),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    return;
+  }
   LoadGrid();
 }
 
@@ -277,17 +292,6 @@ void TFormPref::AfterClipboard() {
 
 void TFormPref::EditPrefChanged() {
   if (showingText_) return;
-  // The line holds 80 characters of the record.
-  constexpr std::size_t kLimit = 80;
-  QString text = EditPref->toPlainText();
-  if (Utf8ToCp1252(StoredLines(text.toStdString())).size() > kLimit) {
-    while (!text.isEmpty() && Utf8ToCp1252(StoredLines(text.toStdString())).size() > kLimit)
-      text.chop(1);
-    showingText_ = true;
-    EditPref->setPlainText(text);
-    EditPref->moveCursor(QTextCursor::End);
-    showingText_ = false;
-  }
   pendingText_ = true;
 }
 

@@ -11,7 +11,6 @@
 #include "model/availability.h"
 #include "model/half_hours.h"
 #include "model/level_course_hours.h"
-#include "model/lookups.h"
 #include "model/messages.h"
 #include "model/restriction_code.h"
 #include "model/weekly_load.h"
@@ -126,11 +125,12 @@ ResourceTable* PreferenceEditor::Entities() const {
   }
 }
 
+// The slot of the row's ID: two rows may share an abbreviation while it is being typed.
 Resource* PreferenceEditor::FindEntity() const {
   ResourceTable* table = Entities();
-  if (table == nullptr) return nullptr;
-  const int32_t found = FindResourceByAbbrev(*table, abbrev_, -1);
-  return found >= 0 && found < table->Capacity() ? &(*table)[found] : nullptr;
+  if (table == nullptr || source_.Id < 0 || source_.Id >= table->Capacity()) return nullptr;
+  Resource& entity = (*table)[static_cast<int>(source_.Id)];
+  return entity.Id == source_.Id ? &entity : nullptr;
 }
 
 Assignment* PreferenceEditor::ShownLine() const {
@@ -171,13 +171,13 @@ void PreferenceEditor::WriteGrid() {
   if (changed) model_.Flags.DataModified = 1;
 }
 
-std::string PreferenceEditor::CanonicalText(std::string text) const {
+std::optional<std::string> PreferenceEditor::CanonicalText(std::string text) const {
   std::array<char, kRestrictionCodeSize> code{};
   std::array<char, kPrefTextSize + 1> typed{};
   std::copy_n(text.begin(), std::min<std::size_t>(text.size(), kPrefTextSize), typed.begin());
   TextToRestrictionCode(model_, code, std::span<char>(typed.data(), kPrefTextSize));
   std::array<char, kRestrictionTextSize> canonical{};
-  RestrictionCodeToText(model_, code, canonical);
+  if (!RestrictionCodeToText(model_, code, canonical)) return std::nullopt;
   return std::string(FieldText(canonical.data(), canonical.size()));
 }
 
@@ -188,9 +188,11 @@ void PreferenceEditor::CompileInto(char* code) const {
                         std::span<char>(text.data(), kPrefTextSize));
 }
 
-void PreferenceEditor::WriteText(std::string typed) {
-  if (kind_ == PrefKind::None) return;
-  text_ = CanonicalText(std::move(typed));
+bool PreferenceEditor::WriteText(std::string typed) {
+  if (kind_ == PrefKind::None) return true;
+  std::optional<std::string> canonical = CanonicalText(std::move(typed));
+  if (!canonical) return false;
+  text_ = std::move(*canonical);
   if (source_.Table != nullptr && source_.Table->Active()) source_.Table->CheckBrowseMode();
   const FlagScope bulk(dataMod_.BulkWriting);  // the row hooks and change handlers stay idle
   bool changed = false;
@@ -212,6 +214,7 @@ void PreferenceEditor::WriteText(std::string typed) {
   }
   BuildGrids();
   if (changed) model_.Flags.DataModified = 1;
+  return true;
 }
 
 void PreferenceEditor::Copy() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/availability_grid.h"
@@ -62,11 +63,12 @@ class PreferenceEditor {
 
   // --- Writing back, each under BulkWriting; DataModified is set only when the row changes.
   // The own grid into "CUAD1"/"CUAD2" of the row (posted even unchanged) and into the model
-  // resource of the abbreviation. Nothing for a line or an empty editor.
+  // resource of the row's ID. Nothing for a line or an empty editor.
   void WriteGrid();
   // The text (Windows-1252), made canonical through its compiled form, into "PREF" of the row
-  // and compiled into the resource or line; on the cross table into the line only.
-  void WriteText(std::string typed);
+  // and compiled into the resource or line; on the cross table into the line only. A text whose
+  // canonical form does not fit the field whole is refused: false, and nothing changes.
+  bool WriteText(std::string typed);
 
   // --- The editor's own clipboard.
   void Copy();
@@ -103,7 +105,8 @@ class PreferenceEditor {
   // row it was on; false when the row is gone.
   template <class Write>
   bool WriteSourceRow(Write write);
-  std::string CanonicalText(std::string text) const;
+  // None when the canonical form would not hold every rule.
+  std::optional<std::string> CanonicalText(std::string text) const;
   void CompileInto(char* code) const;
 
   TimetableModel& model_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "model/availability.h"
@@ -103,19 +105,24 @@ class CodeWriter {
   int entries_ = 0;
 };
 
-// Appends to a display text and keeps its terminator, cutting off what does not fit.
+// Builds a display text entry by entry, keeping its terminator. An entry that does not fit
+// whole, with the line break before it, is left out with every entry after it: the text never
+// holds part of an entry, which would compile to another rule.
 class DisplayWriter {
  public:
   explicit DisplayWriter(std::span<char, kRestrictionTextSize> text) : text_(text) {
     std::fill(text_.begin(), text_.end(), '\0');
   }
-  bool Empty() const { return used_ == 0; }
-  void Put(char c) {
-    if (used_ + 1 < text_.size()) text_[used_++] = c;
+  bool Empty() const { return used_ == 0 && entry_.empty(); }
+  // Ends the entry being built and starts the next.
+  void StartEntry() { Commit(); }
+  // Whether every entry fitted.
+  bool Finish() {
+    Commit();
+    return whole_;
   }
-  void Put(std::string_view s) {
-    for (const char c : s) Put(c);
-  }
+  void Put(char c) { entry_ += c; }
+  void Put(std::string_view s) { entry_ += s; }
   void PutNumber(int value) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -128,8 +135,21 @@ class DisplayWriter {
   }
 
  private:
+  void Commit() {
+    if (entry_.empty()) return;
+    if (whole_ && used_ + entry_.size() < text_.size()) {
+      std::copy(entry_.begin(), entry_.end(), text_.begin() + static_cast<std::ptrdiff_t>(used_));
+      used_ += entry_.size();
+    } else {
+      whole_ = false;
+    }
+    entry_.clear();
+  }
+
   std::span<char, kRestrictionTextSize> text_;
   std::size_t used_ = 0;
+  std::string entry_;
+  bool whole_ = true;
 };
 
 void PutLabel(DisplayWriter& out, const RestrictionRule& rule) {
@@ -181,14 +201,19 @@ void TextToRestrictionCode(const TimetableModel& model, RestrictionCodeCells cod
   }
 }
 
-void RestrictionCodeToText(const TimetableModel& model, ConstRestrictionCode code,
+bool RestrictionCodeToText(const TimetableModel& model, ConstRestrictionCode code,
                            std::span<char, kRestrictionTextSize> text) {
   const int cellsPerDay = ShapeOf(model).CellsPerDay;
   DisplayWriter out(text);
   for (int e = 0; e < kRestrictionEntries; ++e) {
     const RestrictionRule rule = DecodeRestrictionEntry(code, e, cellsPerDay);
     if (!rule.Known) continue;
-    if (!out.Empty() && rule.Kind != kExclusionSecondKind) out.Put("\r\n");
+    // The second range of an exclusion pair belongs to the first's entry.
+    if (rule.Kind != kExclusionSecondKind) {
+      const bool first = out.Empty();
+      out.StartEntry();
+      if (!first) out.Put("\r\n");
+    }
     PutLabel(out, rule);
     out.Put('(');
     if (rule.Kind == kBandsKind) {
@@ -200,6 +225,7 @@ void RestrictionCodeToText(const TimetableModel& model, ConstRestrictionCode cod
     }
     out.Put(')');
   }
+  return out.Finish();
 }
 
 void ApplyRestrictionCode(const TimetableModel& model, GridCells grid, ConstRestrictionCode code,

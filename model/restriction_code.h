@@ -25,8 +25,9 @@ inline constexpr std::size_t kRestrictionTextSize = 80;  // display text, termin
 void TextToRestrictionCode(const TimetableModel& model, RestrictionCodeCells code,
                            std::span<char> text);
 
-// The display form: a rule a line, ranges in hours with "½", at most 79 characters.
-void RestrictionCodeToText(const TimetableModel& model, ConstRestrictionCode code,
+// The display form: a rule a line, ranges in hours with "½", at most 79 characters. Only whole
+// rules are written: false when some did not fit and were left out.
+bool RestrictionCodeToText(const TimetableModel& model, ConstRestrictionCode code,
                            std::span<char, kRestrictionTextSize> text);
 
 // Writes the code's plain rules into grid; in MergeMode::Prohibitions the marks "a", "d" and "o"

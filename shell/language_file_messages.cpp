@@ -150,6 +150,10 @@ constexpr MessageText kLiteralMessages[] = {
     {"SAsigExist", "Esta asignatura ya existe."},
     // dataentry: the line commands of the data-entry frame
     {"SNoCabenFilas", "No caben más filas en esta tabla."},
+    // dataentry: the preference editor
+    {"SPrefNoCabe",
+     "Las preferencias escritas no caben en el campo (80 caracteres en forma normalizada). "
+     "Acorte el texto."},
     // shell
     {"SArchivActModif", "Archivo actual (%s) ha sido modificado. ¿Salvar?"},
     {"SImposibleAbrir", "Imposible abrir archivo."},

@@ -11,6 +11,7 @@
 
 #include "dataentry/memo_lines.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/memo_capacity.h"
 #include "solution/comment_page.h"
 #include "solution/page_show_watcher.h"
 #include "solution/solution_frame.h"
@@ -52,6 +53,10 @@ void TMarcoSoluc::BuildCommentPage() {
   LComentHor = AddLabel(layout, TabComent, "LComentHor",
                         "Comentarios individuales a un horario (pueden aparecer al imprimir)");
   MemoComentIndiv = AddMemo(layout, TabComent, "MemoComentIndiv", 1);
+  // Each holds what its stored comment can; a change that would not fit is refused.
+  const auto storedSize = [](const QString& text) { return StoredBytes(text.toStdString()); };
+  LimitMemo(*MemoComent, storedSize, kMaxSolutionComment);
+  LimitMemo(*MemoComentIndiv, storedSize, kMaxTimetableComment);
   auto* apply = new QHBoxLayout;
   LAplicar = AddLabel(apply, TabComent, "LAplicar", "Aplicar a:");
   EdAplicar = new QLineEdit(TabComent);

@@ -14,6 +14,10 @@
 
 namespace zuriplan {
 
+namespace {
+constexpr int kShortTextWidth = 8;  // the longest abbreviations
+}  // namespace
+
 DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWidget* parent)
     : QTableView(parent), model_(new DataGridModel(table, this)), host_(host), texts_(texts) {
   setModel(model_);
@@ -77,18 +81,23 @@ void DataGrid::ReadColumns() { model_->ReadColumns(); }
 
 int DataGrid::ColumnWidth(int column) const {
   const dbf::FieldDisplay& display = model_->ColumnField(column);
-  int characters = display.DisplayWidth;
-  if (characters <= 0) {
-    try {
-      characters = Table().FieldByName(display.Name).Def().Width;
-    } catch (const dbf::DbfError&) {
-      characters = 1;
-    }
-    for (const std::string& line : dbf::TitleLines(display))
-      characters = std::max(characters, static_cast<int>(Cp1252Length(line)));
-  }
   // A character of the grid font is the width of a digit; a little room either side.
-  return characters * fontMetrics().horizontalAdvance(QLatin1Char('0')) + 8;
+  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  constexpr int kMargin = 8;
+  if (display.DisplayWidth > 0) return display.DisplayWidth * digit + kMargin;
+  int characters = 1;
+  int keyWidth = 0;
+  try {
+    const dbf::FieldDef& def = Table().FieldByName(display.Name).Def();
+    characters = def.Width;
+    // A short text holds a key in capitals ("A101" against "A102"): it shows whole.
+    if (def.Type == dbf::FieldType::Character && def.Width <= kShortTextWidth)
+      keyWidth = fontMetrics().horizontalAdvance(QString(def.Width, QLatin1Char('W')));
+  } catch (const dbf::DbfError&) {
+  }
+  for (const std::string& line : dbf::TitleLines(display))
+    characters = std::max(characters, static_cast<int>(Cp1252Length(line)));
+  return std::max(characters * digit, keyWidth) + kMargin;
 }
 
 void DataGrid::ApplyColumnWidths() {

@@ -1,5 +1,7 @@
 #include "platform/ui/data_grid_delegate.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -66,6 +68,16 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     return;
   }
   QStyledItemDelegate::setEditorData(editor, index);
+  // What is typed replaces the cell's text, as in a plain cell, whose text box starts selected.
+  if (auto* text = editor->findChild<QLineEdit*>()) text->selectAll();
+}
+
+void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& index) const {
+  QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+  QRect area = editor->geometry();
+  area.setWidth(std::max(area.width(), editor->minimumSizeHint().width()));
+  editor->setGeometry(area);
 }
 
 void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

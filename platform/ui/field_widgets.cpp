@@ -1,11 +1,16 @@
 #include "platform/ui/field_widgets.h"
 
+#include <QScopedValueRollback>
+
 #include "platform/ui/picture_mask_validator.h"
 
 namespace zuriplan {
 
 FieldEdit::FieldEdit(QWidget* parent)
-    : QLineEdit(parent), binding_([this](const QString& text) { setText(text); }) {
+    : QLineEdit(parent), binding_([this](const QString& text) {
+        if (!writing_) setText(text);
+      }) {
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { WriteTyped(text); });
   connect(this, &QLineEdit::editingFinished, this, [this] {
     if (!isModified() || isReadOnly()) return;
     setModified(false);
@@ -22,6 +27,13 @@ void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
   if (binding_.Width() > 0) setMaxLength(binding_.Width());
 }
 
+// A text the field refuses stays in the edit; leaving it then shows the field again.
+void FieldEdit::WriteTyped(const QString& text) {
+  if (isReadOnly()) return;
+  const QScopedValueRollback guard(writing_, true);
+  binding_.Write(text);
+}
+
 void FieldEdit::SetEditMask(const std::string& utf8Mask) {
   delete validator();
   setValidator(PictureMaskValidator::ForMask(utf8Mask, this));
@@ -29,14 +41,29 @@ void FieldEdit::SetEditMask(const std::string& utf8Mask) {
 
 FieldSpinBox::FieldSpinBox(dbf::Table& table, const std::string& field, QWidget* parent)
     : QSpinBox(parent), binding_(table, field, [this](const QString& text) { Show(text); }) {
-  connect(this, &QSpinBox::editingFinished, this, [this] {
-    const QString text = QString::number(value());
-    if (text == shown_ || isReadOnly()) return;
-    if (binding_.Write(text)) shown_ = text;
+  // Shows block the signal; a value set by code elsewhere is no user's change.
+  connect(this, &QSpinBox::valueChanged, this, [this](int value) {
+    if (hasFocus()) WriteValue(value);
   });
+  connect(this, &QSpinBox::editingFinished, this, [this] { WriteValue(value()); });
+}
+
+void FieldSpinBox::WriteValue(int value) {
+  const QString text = QString::number(value);
+  if (text == shown_ || isReadOnly()) return;
+  bool written = false;
+  {
+    const QScopedValueRollback guard(writing_, true);
+    written = binding_.Write(text);
+  }
+  if (written)
+    shown_ = text;
+  else
+    binding_.Show();
 }
 
 void FieldSpinBox::Show(const QString& text) {
+  if (writing_) return;
   shown_ = text;
   const QSignalBlocker quiet(this);
   setValue(text.toInt());
@@ -51,6 +78,7 @@ FieldComboBox::FieldComboBox(dbf::Table& table, const std::string& field, const 
   // A pick from the list is the user's change; typed text counts when the box is left.
   connect(this, &QComboBox::activated, this, [this] { binding_.Write(currentText()); });
   if (editable) {
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { WriteTyped(text); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
       if (!lineEdit()->isModified()) return;
       lineEdit()->setModified(false);
@@ -59,7 +87,13 @@ FieldComboBox::FieldComboBox(dbf::Table& table, const std::string& field, const 
   }
 }
 
+void FieldComboBox::WriteTyped(const QString& text) {
+  const QScopedValueRollback guard(writing_, true);
+  binding_.Write(text);
+}
+
 void FieldComboBox::Show(const QString& text) {
+  if (writing_) return;
   const QSignalBlocker quiet(this);
   const int item = findText(text.isEmpty() ? QStringLiteral(" ") : text);
   if (item >= 0) {

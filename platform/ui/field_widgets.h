@@ -1,6 +1,7 @@
 // Edit boxes, spin boxes, lists and labels bound to a field of a table: each shows the field
-// of the current row, and a change the user made goes into the field when the widget is left or
-// Enter is pressed.
+// of the current row, and a change the user made goes into the row as it is typed, so that a
+// navigator button (which takes no focus), a move of the row or a cancel acts on what is shown.
+// A typed text the field cannot hold yet waits until the widget is left or Enter is pressed.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ class FieldEdit : public QLineEdit {
   FieldBinding& Binding() { return binding_; }
 
  private:
+  void WriteTyped(const QString& text);
+  bool writing_ = false;  // the row shows back what is being typed: the edit keeps its own text
   FieldBinding binding_;
 };
 
@@ -39,7 +42,9 @@ class FieldSpinBox : public QSpinBox {
 
  private:
   void Show(const QString& text);
+  void WriteValue(int value);
   QString shown_;  // before the binding, which shows the first row as it is made
+  bool writing_ = false;
   FieldBinding binding_;
 };
 
@@ -54,6 +59,8 @@ class FieldComboBox : public QComboBox {
 
  private:
   void Show(const QString& text);
+  void WriteTyped(const QString& text);
+  bool writing_ = false;
   FieldBinding binding_;
 };
 

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include "platform/dbf/dbf_error.h"
@@ -40,9 +41,11 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   box_ = new DropDownBox([this] { FillList(); emit DroppedDown(); }, this);
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
-  box_->lineEdit()->setMaxLength(settings_.KeyLength);
-  // Typed text stays as typed: completing from the rows' texts would add their names.
+  // What is typed stays as typed: no completion from the list ("A1" is no "AU1").
   box_->setCompleter(nullptr);
+  box_->lineEdit()->setMaxLength(settings_.KeyLength);
+  // Room for a whole key beside the arrow, however narrow the cell it edits.
+  box_->setMinimumContentsLength(settings_.KeyLength);
   box_->installEventFilter(this);
   box_->lineEdit()->installEventFilter(this);
   searchButton_ = new QToolButton(this);
@@ -65,6 +68,7 @@ LookupCombo::~LookupCombo() = default;
 
 void LookupCombo::Bind(dbf::Table& table, const std::string& field) {
   binding_ = std::make_unique<FieldBinding>(table, field, [this](const QString& text) {
+    if (writing_) return;
     box_->setEditText(text);
     modified_ = false;
   });
@@ -80,6 +84,11 @@ void LookupCombo::SetText(const QString& text) {
 void LookupCombo::UserChanged(const QString& text) {
   if (box_->currentText() != text) box_->setEditText(text);
   modified_ = true;
+  // A bound box puts what is typed into the row at once, as the field edits do.
+  if (binding_) {
+    const QScopedValueRollback guard(writing_, true);
+    binding_->Write(text);
+  }
   emit Changed();
 }
 

@@ -1,6 +1,6 @@
 // A look-up box: an editable box holding a key of a list table (a 4-character ABREV unless set
 // otherwise), with a drop-down of the list's rows and a button to the search dialog. Bound to
-// a field it writes the user's change when left or on Enter; unbound it just holds its text.
+// a field it writes the user's change as it is made; unbound it just holds its text.
 // Typed text is kept as typed, whether the list has it or not (patterns such as "*",
 // departments, phrases).
 #pragma once
@@ -68,6 +68,7 @@ class LookupCombo : public QWidget {
   QToolButton* searchButton_;
   std::unique_ptr<FieldBinding> binding_;
   bool modified_ = false;
+  bool writing_ = false;  // the row shows back what is being typed
 };
 
 }  // namespace zuriplan

@@ -137,6 +137,21 @@ TEST_F(DataModuleTest, TemplateSubjectsShowTheirNameFromTheSubjectList) {
   EXPECT_EQ(dataMod->TablaAsigCurPl.FieldByName("NOMBRE").AsString(), "Matematicas");
 }
 
+// The slot of a row is its ID: no grid a user types into shows it, so none can overwrite another
+// slot; the error list shows only its text.
+TEST_F(DataModuleTest, NoEditableGridShowsTheSlotAndTheErrorListShowsItsText) {
+  for (dbf::Table* table : {&dataMod->TablaNomAsg, &dataMod->TablaAsig, &dataMod->TablaAsigEstruct,
+                            &dataMod->TablaAsigProf, &dataMod->TablaProfTemp,
+                            &dataMod->TablaGrupTemp, &dataMod->TablaAulaTemp}) {
+    const dbf::FieldDisplay* id = table->FindDisplayField("ID");
+    EXPECT_TRUE(id == nullptr || !id->Visible) << table->TableName();
+  }
+  std::vector<std::string> shown;
+  for (const dbf::FieldDisplay& field : dataMod->TablaErrores.DisplayFields())
+    if (field.Visible) shown.push_back(field.Name + " " + field.Title);
+  EXPECT_EQ(shown, std::vector<std::string>{"TEXTO Errores"});
+}
+
 TEST_F(DataModuleTest, GridLayoutsOfTheAssignmentLines) {
   EXPECT_EQ(DisplayNames(dataMod->TablaAsig),
             (std::vector<std::string>{"N", "ASIG", "GRUP", "PROF", "AULA", "EDIFICIO", "NALUM",

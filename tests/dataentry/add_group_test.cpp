@@ -204,6 +204,23 @@ TEST_F(AddGroupTest, CreatingWritesTheGroupItsLinesAndTheMissingNamesOnDistinctF
   }
 }
 
+// After the wizard the groups tab's lines are those of the group the table stands on.
+TEST_F(AddGroupTest, AfterTheWizardTheLinesShownAreTheCurrentGroups) {
+  frame_->ChangePage(DataEntryPage::TabGrupos);
+  RunWizard([this](TFormAnadirGrupo& wizard) {
+    Type(wizard, "EdGrupo", "B");
+    wizard.BCrearGrupoClick();
+  });
+  dbf::Table& groups = dataMod.TablaGrup;
+  for (bool more = groups.First(); more && !groups.Eof(); more = groups.Next()) {
+    const std::string group = groups.FieldByName("ABREV").AsString();
+    dbf::Table& shown = dataMod.TablaAsigEstruct;
+    ASSERT_TRUE(shown.Active());
+    for (int row = 0; row < shown.RecordCount(); ++row)
+      EXPECT_EQ(TextAt(shown, row, "GRUP"), group);
+  }
+}
+
 TEST_F(AddGroupTest, ASecondCreationReplacesTheLinesAndADeletedGroupTakesItsLines) {
   RunWizard([this](TFormAnadirGrupo& wizard) {
     Type(wizard, "EdGrupo", "B");

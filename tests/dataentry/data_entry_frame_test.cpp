@@ -83,7 +83,7 @@ TEST_F(DataEntryFrameTest, StartingFromImportedTablesReadsThemWithoutChecking) {
   EXPECT_EQ(FieldText(model.TeacherAssignments[0].TeacherAbbrevs[0]), "ANA");
 }
 
-TEST_F(DataEntryFrameTest, LeavingEachTabMarksTheDataModifiedAndTheSessionsStale) {
+TEST_F(DataEntryFrameTest, LeavingEachTabChecksItAndMarksTheSessionsStaleNotTheDataUnchanged) {
   struct Case {
     DataEntryPage Page;
     DataEntryGrid Grid;
@@ -115,7 +115,7 @@ TEST_F(DataEntryFrameTest, LeavingEachTabMarksTheDataModifiedAndTheSessionsStale
     frame.SetStructureChanged();
     frame.ChangePage(c.Page);
     EXPECT_EQ(model.Flags.ErrorsFound, 0) << ::testing::PrintToString(Column(dataMod.TablaErrores, "TEXTO"));
-    EXPECT_EQ(model.Flags.DataModified, 1);
+    EXPECT_EQ(model.Flags.DataModified, 0);  // the checks repaired nothing
     EXPECT_EQ(model.Flags.SessionsCurrent, 0);
     EXPECT_FALSE(frame.StructureChanged());
     EXPECT_EQ(frame.ActivePage(), c.Page);
@@ -360,7 +360,7 @@ TEST_F(DataEntryFrameTest, ActivationTranslatesOnceAndAllowsPlacingOnlyWithASolu
   model.Flags.DataModified = 0;
   frame.FormDeactivate();
   EXPECT_EQ(frame.CurrentEntities(), std::nullopt);
-  EXPECT_EQ(model.Flags.DataModified, 1);  // the tab was left
+  EXPECT_EQ(model.Flags.DataModified, 0);  // the tab was left, changing nothing
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
 #include <filesystem>
 #include <string>
 
@@ -16,6 +20,7 @@
 #include "model/grid_recount.h"
 #include "model/lookups.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
@@ -146,6 +151,41 @@ TEST_F(DataEntryProgramTest, AllSessionsArePlacedFromTheFrameWithNoClashAndTheBa
   ASSERT_NE(form.MarcoSoluc(), nullptr);
   ShowAsOpened(form);
   SaveScreenshot(form, "data_entry_generated_sample");
+}
+
+// Opening the sample and looking through every tab and at another teacher changes nothing, so
+// the save question is not asked; a real edit then asks it.
+TEST_F(DataEntryProgramTest, OnlyLookingThroughTheTabsAsksNoSaveQuestion) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  QTabBar* tabs = frame->findChild<QTabWidget*>("PageControl")->tabBar();
+  for (int round = 0; round < 2; ++round) {
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+      QApplication::processEvents();
+      if (tab == static_cast<int>(DataEntryPage::TabProfes))
+        QTest::mouseClick(
+            frame->findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Next),
+            Qt::LeftButton);
+    }
+  }
+  frame->CheckAllData();
+  EXPECT_EQ(form.Model().Flags.DataModified, 0);
+  EXPECT_EQ(form.Model().Flags.SolutionModified, 0);
+
+  QTest::mouseClick(tabs, Qt::LeftButton, {},
+                    tabs->tabRect(static_cast<int>(DataEntryPage::TabProfes)).center());
+  for (FieldEdit* edit : frame->findChild<QWidget*>("TabProfes")->findChildren<FieldEdit*>())
+    if (edit->Binding().Field() == "MAXHDIA") {
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClicks(edit, edit->text() == "3" ? "4" : "3");
+    }
+  QTest::mouseClick(tabs, Qt::LeftButton, {},
+                    tabs->tabRect(static_cast<int>(DataEntryPage::TabGrupos)).center());
+  EXPECT_EQ(form.Model().Flags.DataModified, 1);
 }
 
 TEST_F(DataEntryProgramTest, TheCommentTabTurnsTheWindowsPrintingOff) {

@@ -251,6 +251,48 @@ TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
   EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), "Lx(0,1\xBD)");
 }
 
+// Ten rules typed close together fit the box, but not one under the other as they are stored:
+// refused with a word, the typed text kept and nothing stored; nine are stored whole.
+TEST_F(PrefEditorTest, APrefWhoseStoredFormDoesNotFitIsRefusedAndKeptAsTyped) {
+  model.Parameters.PreferenceMacros = 1;
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  const QString nine = "Lp(1,2)Mp(1,2)Xp(1,2)Jp(1,2)Vp(1,2)Lx(3,4)Mx(3,4)Xx(3,4)Jp(3,4)";
+  form.PrefEdit()->clear();
+  form.PrefEdit()->setFocus();
+  Type(nine + "Vp(5,6)");
+  form.EditPrefExit();
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Icon, MessageIcon::Exclamation);
+  EXPECT_EQ(form.PrefEdit()->toPlainText(), nine + "Vp(5,6)");
+  EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), "");
+  EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), "");
+
+  form.PrefEdit()->setPlainText(nine);
+  form.EditPrefExit();
+  EXPECT_EQ(host.Messages.size(), 1u);
+  const std::string stored = RowText(dataMod.TablaProf, "ANA", "PREF");
+  EXPECT_EQ(stored.size(), 79u);
+  EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), stored);
+  EXPECT_EQ(stored.substr(stored.size() - 7), "Jp(3,4)");
+}
+
+// The box holds 80 characters as stored: a key past them is refused, and nothing typed is cut.
+TEST_F(PrefEditorTest, AFullPrefBoxRefusesMoreAndKeepsItsText) {
+  model.Parameters.PreferenceMacros = 1;
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  const QString full = QString("Lp(1,2) ").repeated(10);  // 80 characters
+  form.PrefEdit()->setPlainText(full);
+  form.PrefEdit()->setFocus();
+  QTextCursor cursor = form.PrefEdit()->textCursor();
+  cursor.setPosition(3);
+  form.PrefEdit()->setTextCursor(cursor);
+  Type("9");
+  EXPECT_EQ(form.PrefEdit()->toPlainText(), full);
+  EXPECT_EQ(form.PrefEdit()->textCursor().position(), 3);
+}
+
 TEST_F(PrefEditorTest, TheCountsLineOfATeacherAddsItsTeacherAssignmentHours) {
   // A line with an undetermined teacher gives LEN to 1A (level ESO, course 1): 3 hours, which
   // LUIS gives to one group of it.

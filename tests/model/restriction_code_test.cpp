@@ -128,6 +128,23 @@ TEST_F(RestrictionCodeTest, DisplayIsCutAt79Characters) {
   EXPECT_EQ(text.substr(0, 9), "Lx(0,6)\r\n");
 }
 
+// A rule that does not fit whole is left out with those after it, never cut inside (which would
+// compile to another rule), and the writer says so; an exclusion pair stays together.
+TEST_F(RestrictionCodeTest, DisplayHoldsOnlyWholeRulesAndSaysWhenOneIsLeftOut) {
+  std::string entries;
+  for (int i = 0; i < 6; ++i) entries += "Ax35";  // "Lx(1\xBD,2\xBD)", 9 characters each
+  std::array<char, kRestrictionTextSize> text{};
+  EXPECT_TRUE(RestrictionCodeToText(model, CodeOf(entries), text));
+  const std::string whole = text.data();
+  EXPECT_EQ(whole.size(), 64u);
+  for (const std::string& more : {std::string("AI34Bi68"), std::string("Ep46Ep8:")}) {
+    // "\r\nLI(1\xBD,2)M(3,4)" would end at 80; "\r\nVp(2,3)" fits, "\r\nVp(4,5)" not.
+    EXPECT_FALSE(RestrictionCodeToText(model, CodeOf(entries + more), text)) << more;
+    const std::string shown = text.data();
+    EXPECT_EQ(Compile(shown), more[0] == 'A' ? entries : entries + "Ep46") << shown;
+  }
+}
+
 // Code entries that a data file may hold; none may write outside its own day or the 280 cells.
 TEST_F(RestrictionCodeTest, ApplyWritesOnlyInsideTheEntrysDaysOfTheWeek) {
   const struct {

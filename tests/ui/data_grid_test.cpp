@@ -35,7 +35,9 @@ TEST_F(DataGridTest, ColumnsShowVisibleFieldsWithTheirTitlesAndWidths) {
   EXPECT_EQ(Column("ID"), -1);
 
   const int digit = grid.fontMetrics().horizontalAdvance(QLatin1Char('0'));
-  EXPECT_EQ(grid.columnWidth(Column("ASIG")), 5 * digit + 8);  // the title "Asig." is wider than 4
+  // The title "Asig." is wider than 4 digits, a key in capitals maybe wider still.
+  const int key = grid.fontMetrics().horizontalAdvance(QStringLiteral("WWWW"));
+  EXPECT_EQ(grid.columnWidth(Column("ASIG")), std::max(5 * digit, key) + 8);
   EXPECT_EQ(grid.columnWidth(Column("N")), 6 * digit + 8);     // N(6) is wider than its title
 
   asig->FindDisplayField("ASIG")->DisplayWidth = 12;

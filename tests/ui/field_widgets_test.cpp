@@ -1,5 +1,5 @@
 // Widgets bound to a field: they show the current row, never write on display, and write the
-// user's change when left or on Enter, within the field's width.
+// user's change as it is typed (or when left or on Enter), within the field's width.
 #include "platform/ui/field_widgets.h"
 
 #include "tests/ui/ui_tables.h"
@@ -44,7 +44,7 @@ TEST_F(FieldWidgetsTest, WidgetsShowTheCurrentRowWithoutWriting) {
   EXPECT_EQ(later.text(), "P1");
 }
 
-TEST_F(FieldWidgetsTest, TheUsersChangeIsWrittenWhenTheWidgetIsLeftOrEnterPressed) {
+TEST_F(FieldWidgetsTest, TheUsersChangeIsWrittenAsTypedAndWhenTheWidgetIsLeft) {
   QWidget window;
   auto* edit = new FieldEdit(*asig, "NHORAS", &window);
   edit->SetEditMask("*3[#,½]");
@@ -54,10 +54,19 @@ TEST_F(FieldWidgetsTest, TheUsersChangeIsWrittenWhenTheWidgetIsLeftOrEnterPresse
   edit->selectAll();
   TypeText(window, "2a");
   EXPECT_EQ(edit->text(), "2");  // the mask refused "a"
-  EXPECT_EQ(asig->State(), TableState::Browse);
-  PressKey(window, Qt::Key_Return);
+  // In the row at once, so that a navigator button, which takes no focus, acts on it.
   EXPECT_EQ(asig->State(), TableState::Edit);
   EXPECT_EQ(asig->FieldByName("NHORAS").AsString(), "2");
+  // A text the field cannot hold yet stays as typed, and the row keeps what it last took.
+  auto* id = new FieldEdit(*asig, "ID", &window);
+  id->show();
+  id->setFocus();
+  id->selectAll();
+  TypeText(window, "7-");
+  EXPECT_EQ(id->text(), "7-");
+  EXPECT_EQ(asig->FieldByName("ID").AsInteger(), 7);
+  PressKey(window, Qt::Key_Return);  // then refused: the field is shown again
+  EXPECT_EQ(id->text(), "7");
   ASSERT_TRUE(asig->Post());
 
   // Leaving writes; the field keeps no more bytes than it holds, and "€" has a Windows-1252 form

@@ -1,0 +1,387 @@
+// The data-entry frame shown in a window on the small school, driven by the events a timetabler
+// sends: what is typed into its edits, grids and cross table, then posted or cancelled, is what
+// the model and the work tables keep.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dataentry/cross_table_page.h"
+#include "dataentry/entity_pages.h"
+#include "model/data_file_writer.h"
+#include "model/lookups.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/field_widgets.h"
+#include "platform/ui/lookup_combo.h"
+#include "platform/ui/table_grid.h"
+#include "tests/dataentry/data_entry_frame_fixture.h"
+#include "tests/dataentry/dbf_rows.h"
+
+namespace zuriplan::testing {
+namespace {
+
+class TypedValuesTest : public DataEntryFrameTest {
+ protected:
+  // The fixture owns the frame, not the window it is shown in.
+  ~TypedValuesTest() override {
+    if (frame != nullptr) frame->setParent(nullptr);
+  }
+
+  TMarcoDatos& ShowFrame() {
+    frame = &MakeFrame(0);
+    auto* layout = new QVBoxLayout(&top);
+    layout->addWidget(frame);
+    top.resize(1000, 700);
+    top.show();
+    top.activateWindow();
+    QApplication::processEvents();
+    return *frame;
+  }
+
+  // The edit of a field on an entity tab.
+  FieldEdit* EditOf(ResourceKind kind, const std::string& field) {
+    QWidget* page = top.findChild<QWidget*>(EntityPageOf(kind).Name);
+    for (FieldEdit* edit : page->findChildren<FieldEdit*>())
+      if (edit->Binding().Field() == field) return edit;
+    ADD_FAILURE() << "no edit of " << field;
+    return nullptr;
+  }
+  DataNavigator* NavigatorOf(ResourceKind kind) {
+    return top.findChild<DataNavigator*>(EntityPageOf(kind).Navigator);
+  }
+
+  // Replaces an edit's text as the user does: a click into it, select all, the keys.
+  static void TypeOver(QLineEdit* edit, const char* text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, QString::fromUtf8(text));
+  }
+
+  std::vector<DbfRow> Rows(const char* file) {
+    return ReadWithDbfread((dir.Path() / file).string());
+  }
+
+  QWidget top;
+  TMarcoDatos* frame = nullptr;
+};
+
+// What the model and the two line tables hold, to compare before and after an edit.
+struct Snapshot {
+  std::string Model;
+  std::vector<DbfRow> Lines;
+  std::vector<DbfRow> TeacherAssignments;
+};
+
+// A field typed over: a teacher's, group's or room's in its edit, then Tab and the navigator's
+// cancel or post; a subject name's in its grid, then Tab and Escape or a move to the next row.
+struct EditCase {
+  char Kind;  // 'P', 'G', 'A', or 'S' for subject names
+  const char* Field;
+  const char* Was;
+  const char* Typed;
+  std::vector<std::string> Columns;  // where the lines and teacher assignments carry it
+  bool Cancel;
+};
+
+class EditOutcomeTest : public TypedValuesTest, public ::testing::WithParamInterface<EditCase> {
+ protected:
+  Snapshot Take() {
+    return {EncodeDataFile(model), WithoutNumbers(Rows("asig.dbf")), Rows("AsigProf.DBF")};
+  }
+  // N numbers the rows of the view last shown, not the data.
+  static std::vector<DbfRow> WithoutNumbers(std::vector<DbfRow> rows) {
+    for (DbfRow& row : rows) row.erase("N");
+    return rows;
+  }
+
+  // The rows with one abbreviation renamed in the given columns (a prefix names PR1..PR10).
+  static std::vector<DbfRow> Renamed(std::vector<DbfRow> rows, const EditCase& c) {
+    for (DbfRow& row : rows)
+      for (auto& [name, value] : row)
+        for (const std::string& column : c.Columns)
+          if (value == c.Was && name.rfind(column, 0) == 0) value = c.Typed;
+    return rows;
+  }
+
+  static ResourceKind KindOf(char kind) {
+    return kind == 'P' ? ResourceKind::Teacher : kind == 'G' ? ResourceKind::Group : ResourceKind::Room;
+  }
+};
+
+TEST_P(EditOutcomeTest, ACancelLeavesModelAndTablesAsBeforeAPostCarriesTheValue) {
+  const EditCase& c = GetParam();
+  TMarcoDatos& shown = ShowFrame();
+  if (c.Kind == 'S') {
+    GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
+  } else {
+    shown.ChangePage(EntityPageOf(KindOf(c.Kind)).Page);
+  }
+  QApplication::processEvents();
+  const Snapshot before = Take();
+
+  if (c.Kind == 'S') {
+    auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+    grid->setFocus();
+    grid->SetCurrentField(c.Field);
+    QTest::keyClick(grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QString::fromUtf8(c.Typed));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QApplication::processEvents();
+    // The next cell's editor is open: Escape closes it, a second cancels the row.
+    for (int key = 0; key < (c.Cancel ? 2 : 1); ++key) {
+      QTest::keyClick(QApplication::focusWidget(), c.Cancel ? Qt::Key_Escape : Qt::Key_Down);
+      QApplication::processEvents();
+    }
+  } else {
+    FieldEdit* edit = EditOf(KindOf(c.Kind), c.Field);
+    ASSERT_NE(edit, nullptr);
+    TypeOver(edit, c.Typed);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    DataNavigator* navigator = NavigatorOf(KindOf(c.Kind));
+    QTest::mouseClick(navigator->Button(c.Cancel ? NavigatorButton::Cancel : NavigatorButton::Post),
+                      Qt::LeftButton);
+    EXPECT_EQ(edit->text().toStdString(), c.Cancel ? c.Was : c.Typed);
+  }
+  QApplication::processEvents();
+
+  const Snapshot after = Take();
+  if (c.Cancel) {
+    EXPECT_EQ(after.Lines, before.Lines);
+    EXPECT_EQ(after.TeacherAssignments, before.TeacherAssignments);
+    EXPECT_TRUE(after.Model == before.Model) << "the model kept the cancelled value";
+  } else {
+    EXPECT_EQ(after.Lines, Renamed(before.Lines, c));
+    EXPECT_EQ(after.TeacherAssignments, Renamed(before.TeacherAssignments, c));
+    EXPECT_FALSE(after.Model == before.Model) << "the posted value never reached the model";
+  }
+}
+
+std::vector<EditCase> EditCases() {
+  const std::vector<EditCase> fields{
+      {'P', "ABREV", "ANA", "ANAX", {"PROF", "PR"}, false},
+      {'P', "NOMBRE", "", "Ana Ruiz", {}, false},
+      {'G', "ABREV", "1A", "1AX", {"GRUP"}, false},
+      {'G', "GRUPO", "A", "C", {}, false},
+      {'A', "ABREV", "AU1", "AU1X", {"AULA"}, false},
+      {'A', "NOMBRE", "", "Aula uno", {}, false},
+      {'S', "ABREV", "LEN", "LENX", {"ASIG"}, false},
+      {'S', "NOMBRE", "", "Lengua", {}, false},
+  };
+  std::vector<EditCase> cases;
+  for (const bool cancel : {true, false})
+    for (EditCase c : fields) {
+      c.Cancel = cancel;
+      cases.push_back(c);
+    }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(KindFieldAndEnd, EditOutcomeTest, ::testing::ValuesIn(EditCases()),
+                         [](const ::testing::TestParamInfo<EditCase>& info) {
+                           return std::string(1, info.param.Kind) + info.param.Field +
+                                  (info.param.Cancel ? "Cancelled" : "Posted");
+                         });
+
+// A value typed into a teacher's edit, then a navigator button that takes no focus: the value is
+// posted before the row moves, and post and cancel are offered as soon as it is typed.
+TEST_F(TypedValuesTest, WhatIsTypedIsPostedBeforeTheNavigatorMovesTheRow) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabProfes);
+  QApplication::processEvents();
+  dbf::Table& teachers = dataMod.TablaProf;
+  ASSERT_TRUE(teachers.First());
+  const std::string first = teachers.FieldByName("ABREV").AsString();
+  const int slot = static_cast<int>(teachers.FieldByName("ID").AsInteger());
+  DataNavigator* navigator = NavigatorOf(ResourceKind::Teacher);
+  EXPECT_FALSE(navigator->Button(NavigatorButton::Post)->isEnabled());
+
+  FieldEdit* hours = EditOf(ResourceKind::Teacher, "MAXHDIA");
+  TypeOver(hours, "4");
+  EXPECT_TRUE(navigator->Button(NavigatorButton::Post)->isEnabled());
+  EXPECT_TRUE(navigator->Button(NavigatorButton::Cancel)->isEnabled());
+  QTest::mouseClick(navigator->Button(NavigatorButton::Next), Qt::LeftButton);
+  EXPECT_NE(teachers.FieldByName("ABREV").AsString(), first);
+  EXPECT_EQ(model.Teachers[slot].MaxHours, 4);
+  for (const DbfRow& row : Rows("Prof.dbf"))
+    if (row.at("ABREV") == first) {
+      EXPECT_EQ(row.at("MAXHDIA"), "4");
+    }
+}
+
+// Left clicks on the cells and the headings of the cross table go to the cell clicked.
+TEST_F(TypedValuesTest, ClicksOnTheCrossTableSelectTheCellClicked) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabPGA);
+  QApplication::processEvents();
+  TCrossTablePage& page = *shown.CrossTablePage();
+  TableGrid& grid = *page.OvcTablePGA;
+  const auto centreOf = [&grid](TableCell cell) {
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+      for (int column = 0; column < grid.model()->columnCount(); ++column) {
+        const QModelIndex index = grid.model()->index(row, column);
+        if (grid.CellOf(index) == cell) return grid.visualRect(index).center();
+      }
+    ADD_FAILURE() << "no cell " << cell.Row << "," << cell.Column;
+    return QPoint();
+  };
+  for (int click = 0; click < 2; ++click)  // the first only returns to the table
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centreOf({2, 1}));
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
+  EXPECT_EQ(page.wwDBLookupComboDlgAsig2->Text(), "LEN");
+  QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(grid.columnViewportPosition(0) + 5, 5));
+  QTest::mouseClick(grid.verticalHeader()->viewport(), Qt::LeftButton, {},
+                    QPoint(5, grid.rowViewportPosition(0) + 5));
+}
+
+
+// A key typed on a look-up cell of the lines grid opens its box with the key in place of the
+// cell's text, in a box wide enough to show it; the room column shows a key in capitals whole.
+TEST_F(TypedValuesTest, TypingOverALookUpCellReplacesItsText) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabAsig);
+  QApplication::processEvents();
+  auto* grid = top.findChild<DataGrid*>("DBGridAsig");
+  dbf::Table& lines = dataMod.TablaAsig;
+  const struct {
+    const char* Field;
+    const char* Typed;
+  } cells[] = {{"GRUP", "X"}, {"ASIG", "LEN"}, {"AULA", "A101"}};
+  for (const auto& cell : cells) {
+    SCOPED_TRACE(cell.Field);
+    GoTo(lines, "ID", "0");
+    grid->setFocus();
+    grid->SetCurrentField(cell.Field);
+    for (const QChar key : QString::fromUtf8(cell.Typed))  // to the grid, then to its editor
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QApplication::processEvents();
+    auto* box = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    QLineEdit* editor = box->lineEdit();
+    EXPECT_EQ(editor->text().toStdString(), cell.Typed);
+    // The box's text area shows the whole key beside its arrow and search button.
+    EXPECT_GE(editor->width(), editor->fontMetrics().horizontalAdvance(editor->text()));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(lines.FieldByName(cell.Field).AsString(), cell.Typed);
+  }
+  grid->SetCurrentField("AULA");
+  EXPECT_GT(grid->columnWidth(grid->currentIndex().column()),
+            grid->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
+}
+
+
+// The frame activated again while the groups tab is shown: leaving the tab by a click on another
+// checks the groups, and a group without a level is found.
+TEST_F(TypedValuesTest, LeavingATabAfterAnActivationChecksThatTab) {
+  SetFieldText(model.Groups[0].Level(), Resource::kLevelSize, "");
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabGrupos);
+  shown.FormDeactivate();
+  shown.FormActivate();
+  QTabBar* tabs = top.findChild<QTabWidget*>("PageControl")->tabBar();
+  QTest::mouseClick(tabs, Qt::LeftButton, {},
+                    tabs->tabRect(static_cast<int>(DataEntryPage::TabAulas)).center());
+  QApplication::processEvents();
+  EXPECT_EQ(shown.ActivePage(), DataEntryPage::TabAulas);
+  EXPECT_EQ(model.Flags.ErrorsFound, 1);
+  bool groupFound = false;
+  for (const DbfRow& row : Rows("Errores.dbf")) groupFound |= row.at("TABLA") == "GRUPOS";
+  EXPECT_TRUE(groupFound);
+}
+
+
+// The comment holds 1190 bytes: a full comment refuses a key and a paste, keeping its text and
+// cursor; what was typed is kept whole when the tab is left.
+TEST_F(TypedValuesTest, AFullCommentRefusesMoreLosingNothing) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabComent);
+  auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
+  const QString full = QString(1189, QLatin1Char('a')) + QLatin1Char('z');
+  memo->setPlainText(full);
+  memo->setFocus();
+  QTextCursor cursor = memo->textCursor();
+  cursor.setPosition(5);
+  memo->setTextCursor(cursor);
+  QTest::keyClicks(memo, "b");
+  QApplication::clipboard()->setText(QStringLiteral("xyz"));
+  QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(memo->toPlainText(), full);
+  EXPECT_EQ(memo->textCursor().position(), 5);
+
+  QTest::keyClick(memo, Qt::Key_Backspace);
+  QTest::keyClicks(memo, "b");
+  shown.ChangePage(DataEntryPage::TabNomAsg);
+  const std::string stored(FieldText(model.DataComment.data(), model.DataComment.size()));
+  EXPECT_EQ(stored.size(), 1190u);
+  EXPECT_EQ(stored.substr(3, 3), "aba");
+  EXPECT_EQ(stored.back(), 'z');
+}
+
+
+// The cross table's hours and sessions boxes take what the grids take, '"' being the half sign.
+TEST_F(TypedValuesTest, TheCrossTablesHoursAndSessionsTakeTheHalfSign) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabPGA);
+  QApplication::processEvents();
+  TCrossTablePage& page = *shown.CrossTablePage();
+  const struct {
+    QLineEdit* Edit;
+    const char* Typed;
+    const char* Shown;
+  } cases[] = {{page.EdNHoras, "1\"a9", "1½"}, {page.EdSesion, "1\"1\"", "1½1½"},
+               {page.EdSesicon, "(1\")", "(1½)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Typed);
+    c.Edit->setFocus();
+    c.Edit->clear();
+    QTest::keyClicks(c.Edit, QString::fromUtf8(c.Typed));
+    EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Shown));
+  }
+}
+
+// A new data set: the subject-name tab offers a row, and what is typed into it is kept.
+TEST_F(TypedValuesTest, TheOfferedFirstSubjectRowTakesWhatIsTyped) {
+  for (SubjectName& subject : model.SubjectNames) subject.Id = kNone;
+  model.SubjectNameCount = 0;
+  TMarcoDatos& shown = ShowFrame();
+  auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+  ASSERT_EQ(grid->model()->rowCount(), 1);
+  grid->SetCurrentField("ABREV");
+  const QModelIndex cell = grid->currentIndex();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+  for (const QChar key : QStringLiteral("MAT"))
+    QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QApplication::processEvents();
+  shown.ChangePage(DataEntryPage::TabProfes);
+  const std::vector<DbfRow> rows = Rows("NomAsg.dbf");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("ABREV"), "MAT");
+  EXPECT_NE(FindSubjectName(model, "MAT", -1), kNone);
+}
+
+// The connections grid shows only while some connection has lines: the small school has none.
+TEST_F(TypedValuesTest, TheConnectionsGridIsHiddenWithoutConnections) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabConex);
+  EXPECT_TRUE(dataMod.TablaConex.IsEmpty());
+  EXPECT_TRUE(top.findChild<DataGrid*>("DBGridConex")->isHidden());
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
