@@ -219,7 +219,9 @@ bool TCrossTablePage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() != Qt::LeftButton) break;
+      // The filter also watches the side fields for their focus; only the table's own parts
+      // (viewport, headers) map to a cell.
+      if (mouse->button() != Qt::LeftButton || !OvcTablePGA->isAncestorOf(widget)) break;
       const QPoint at = mouse->position().toPoint();
       const std::optional<TableCell> cell = OvcTablePGA->CellAt(widget->mapTo(OvcTablePGA, at));
       if (event->type() == QEvent::MouseButtonRelease) {
@@ -381,7 +383,8 @@ void TCrossTablePage::MakeCurrent(std::optional<TableCell> cell) {
 }
 
 void TCrossTablePage::OvcTablePGAMouseDown(std::optional<TableCell> cell, bool insideEdges) {
-  if (sideEditing_) return;
+  // The headings are locked cells: a press there selects nothing.
+  if (sideEditing_ || (cell && (cell->Row == 0 || cell->Column == 0))) return;
   MakeCurrent(cell);
   dragRow_ = table_.CurrentRow();
   dragColumn_ = table_.CurrentColumn();

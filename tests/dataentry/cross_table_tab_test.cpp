@@ -256,8 +256,6 @@ TEST_F(CrossTableTabTest, ADragMovesTheLineAndItStaysThereWhenTheRowsChangeAndBa
 
 // A click into a side field and into a look-up box, typing, and the focus moving on.
 TEST_F(CrossTableTabTest, ClicksIntoTheSideFieldsTakeWhatIsTyped) {
-  GTEST_SKIP() << "a click on a cross-table side field or look-up box crashes: the filter's mapFrom "
-                  "walks from a widget outside the table";
   TCrossTablePage& page = ShowTab();
   ShowActive();
   Click(page, 2, 1);
@@ -279,7 +277,6 @@ TEST_F(CrossTableTabTest, ClicksIntoTheSideFieldsTakeWhatIsTyped) {
 
 // The same clicks and drag as the user makes them, on the grid's viewport and headers.
 TEST_F(CrossTableTabTest, ClicksAndADragOnTheGridAsTheUserMakesThem) {
-  GTEST_SKIP() << "a left click on a cross-table cell crashes: mapFrom walks to a null parent";
   PutResource(model.Groups, 1, "1B", 20);
   TCrossTablePage& page = ShowTab();
   ShowActive();

@@ -116,7 +116,6 @@ TEST_F(DataEntryFocusTest, TheNavigatorsSearchAndHandTheFocusToTheirTabsAbbrevia
 
 // A name typed into the teacher's edit, then a navigator button clicked: the typed name is kept.
 TEST_F(DataEntryFocusTest, ANameTypedBeforeANavigatorButtonIsKept) {
-  GTEST_SKIP() << "a value typed into a teacher's edit is lost when a navigator button is clicked";
   TMarcoDatos& frame = ShowFrame();
   frame.ChangePage(DataEntryPage::TabProfes);
   dbf::Table& teachers = dataMod.TablaProf;
@@ -324,7 +323,6 @@ TEST_F(DataEntryFocusTest, TheAssignmentCellsPickTheirKeysFromTheLists) {
 // Typing over a look-up cell: the first key opens the cell's box with it, the rest go to the
 // box, Enter ends the edit.
 TEST_F(DataEntryFocusTest, TypingOverALookUpCellOfTheLinesGridKeepsTheTypedKey) {
-  GTEST_SKIP() << "typing over a look-up cell appends to its text: LUIS over ANA gives ANAL";
   TMarcoDatos& frame = ShowFrame();
   frame.ChangePage(DataEntryPage::TabAsig);
   DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);

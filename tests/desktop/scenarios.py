@@ -684,8 +684,7 @@ def band_swap_across_ring(screen):
           f"the two-hour session is no longer whole: {shown[(ring[0], hour)]}, "
           f"{shown[(ring[0], hour + 1)]}")
     save_data(screen, "DOSHORAS.DAT")
-    # Quitting asks "¿Salvar?" again after the refused swap; "Sí" saves once more.
-    quit_program(screen, "Return")
+    quit_program(screen)
     open_sample_via_menu(screen, "DOSHORAS.DAT")
     click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
     dock_session_panel(screen, grid)
