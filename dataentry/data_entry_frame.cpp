@@ -19,6 +19,7 @@
 #include "dataentry/row_colour_edit.h"
 #include "dataentry/memo_lines.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
@@ -55,10 +56,11 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 }
 
 TMarcoDatos::~TMarcoDatos() {
-  // The focus handlers read members that are gone by the time the children are freed.
-  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
   delete FormBuscar;
   FreeSidePanels();
+  // The focus and editing handlers read members that are gone by the time the children are
+  // freed: a field losing the focus as its window closes would run them.
+  DeleteChildrenBeforeMembers(*this);
   for (dbf::Table* table : EditedTables()) table->Events().BeforePost = nullptr;
 }
 
