@@ -224,6 +224,8 @@ QByteArray WidgetReport() {
                                    {"popup", Described(QApplication::activePopupWidget())},
                                    {"focus", Described(QApplication::focusWidget())},
                                    {"screen", Rect(available)},
+                                   // The hourglass: a long piece of work is still running.
+                                   {"busy", QGuiApplication::overrideCursor() != nullptr},
                                    {"windows", windows}})
       .toJson(QJsonDocument::Compact);
 }

@@ -65,9 +65,11 @@ def open_sample_via_menu(screen, data_file=SAMPLE, started=False):
     screen.wait_for(lambda r: r["popup"] is not None, "the Archivos menu never opened")
     screen.key("a")
     choose_file(screen, path)
-    report = wait_data_frame(screen)
+    wait_data_frame(screen)
     screen.wait_widget("MarcoSoluc", timeout=40)
-    return report
+    # Opening organises the connections and fills the frames; a click before that ends is lost.
+    return screen.wait_for(lambda r: not r.get("busy"), "the opened file never finished loading",
+                           timeout=60)
 
 
 def tab(screen, report, caption, bar_window="MainForm", bar_parent=None):
