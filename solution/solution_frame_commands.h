@@ -5,20 +5,14 @@
 #include <optional>
 #include <string>
 
-#include "model/numbered_kinds.h"
+#include "database/solution_frame_tables.h"
 #include "model/records.h"
 #include "solution/timetable_view.h"
 
 namespace zuriplan {
 
-namespace dbf {
-class Table;
-}
-
-class SolutionFrameCommands {
+class SolutionFrameCommands : public SolutionFrameTables {
  public:
-  virtual ~SolutionFrameCommands() = default;
-
   virtual int Slot() const = 0;  // its place among the ten frames
   virtual SolutionView View() const = 0;
 
@@ -36,14 +30,6 @@ class SolutionFrameCommands {
   virtual std::string StatisticsLine() = 0;
   virtual void ApplyLanguageLabels() = 0;
   virtual void ConfigureCell() = 0;
-  // The transfer routines rewrite the teacher, group and room work tables under the frame.
-  virtual void CloseEntityTables() = 0;
-  virtual void ReopenEntityTables() = 0;
-  // Whether its PageControl shows the single timetable of the kind (TabProfe, TabGrupo, TabAula).
-  virtual bool ShowsSinglePage(ResourceKind kind) const = 0;
-  // Its own cursor on the kind's work table (TablaProf, TablaGrup, TablaAula), null while it
-  // has none; moving it makes the frame show that row's entity.
-  virtual dbf::Table* EntityCursor(ResourceKind kind) = 0;
   // The view of the timetable page shown; none on the report and comment pages.
   virtual std::optional<SolutionView> PageView() const = 0;
   // The rows of its all-entity view, in the order of its cursor.
