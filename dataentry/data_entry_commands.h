@@ -13,7 +13,7 @@ namespace zuriplan {
 namespace dbf {
 class Table;
 }
-class SolutionFrameCommands;
+class SolutionFrameTables;
 
 // The pages of the frame's PageControl.
 enum class DataEntryPage {
@@ -95,7 +95,7 @@ class DataEntryCommands {
   virtual std::optional<ResourceKind> CurrentEntities() = 0;
   virtual AssignmentFilterTexts FilterTexts() = 0;
   // The solution frame MarcoSoluc while the SyncViews option is on; null otherwise.
-  virtual SolutionFrameCommands* SolutionFrameToSync() = 0;
+  virtual SolutionFrameTables* SolutionFrameToSync() = 0;
 
   // --- Asked by the row hooks and the change handlers.
   // StructureChanged := 1: a row was added or deleted.

@@ -44,7 +44,7 @@ class DataGrid;
 struct CellColours;
 class DataNavigator;
 class FieldEdit;
-class FrameHost;
+class DataEntryWindow;
 class TFormBuscar;
 class LookupCombo;
 class PreferenceEditor;
@@ -65,7 +65,7 @@ struct DataEntryContext {
   Host& UserHost;
   const Messages& Texts;
   DataChecks& Checks;
-  FrameHost& Window;
+  DataEntryWindow& Window;
   DialogTexts& WidgetTexts;  // re-texted by the frame's labels
   ExecDialogFunction Exec;
   const Settings& ProgramSettings;
@@ -114,7 +114,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   dbf::Table* MasterTable() override { return masterTable_; }
   std::optional<ResourceKind> CurrentEntities() override { return currentEntities_; }
   AssignmentFilterTexts FilterTexts() override;
-  SolutionFrameCommands* SolutionFrameToSync() override;
+  SolutionFrameTables* SolutionFrameToSync() override;
   void SetStructureChanged() override { structureChanged_ = true; }
   void DBGridAsigEstructExit() override;
   void FocusCurrentGrid() override;
@@ -128,7 +128,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void ShowConnectionGrid(bool visible) override;
   std::string CommentMemoText() override;
   void AdjustPanels() override;
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override;
+  std::vector<SolutionFrameTables*> OpenSolutionFrames() override;
 
   // --- Handlers.
   // A page change as the user makes it: the page left is checked, the new one shown.
@@ -278,7 +278,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   Host& host_;
   const Messages& messages_;
   DataChecks& checks_;
-  FrameHost& window_;
+  DataEntryWindow& window_;
   DialogTexts& widgetTexts_;
   ExecDialogFunction exec_;
   const Settings& settings_;

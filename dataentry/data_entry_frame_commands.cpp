@@ -4,11 +4,11 @@
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/resource_scratch.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 
@@ -55,7 +55,7 @@ AssignmentFilterTexts TMarcoDatos::FilterTexts() {
   return {text(0), text(1), text(2), text(3), text(4)};
 }
 
-SolutionFrameCommands* TMarcoDatos::SolutionFrameToSync() {
+SolutionFrameTables* TMarcoDatos::SolutionFrameToSync() {
   return settings_.SyncViews != 0 ? window_.MarcoSoluc() : nullptr;
 }
 
@@ -74,8 +74,8 @@ void TMarcoDatos::ShowConnectionGrid(bool visible) {
 
 void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
 
-std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
-  return window_.OpenSolutionFrames();
+std::vector<SolutionFrameTables*> TMarcoDatos::OpenSolutionFrames() {
+  return window_.OpenSolutionFrameTables();
 }
 
 

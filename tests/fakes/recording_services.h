@@ -119,7 +119,7 @@ class RecordingDataEntry : public DataEntryCommands {
   dbf::Table* MasterTable() override { return Master; }
   std::optional<ResourceKind> CurrentEntities() override { return Entities; }
   AssignmentFilterTexts FilterTexts() override { return Filters; }
-  SolutionFrameCommands* SolutionFrameToSync() override { return SyncFrame; }
+  SolutionFrameTables* SolutionFrameToSync() override { return SyncFrame; }
   ZP_RECORD(SetStructureChanged)
   ZP_RECORD(DBGridAsigEstructExit)
   ZP_RECORD(FocusCurrentGrid)
