@@ -55,7 +55,7 @@ void DataEntryChangeHandlers::ResourceDataChange(ResourceKind kind) {
   if (frame_.CurrentEntities() != kind || master == nullptr || dataMod_.BulkWriting ||
       dataMod_.CheckRunning || dataMod_.NewRecordSlot >= 0)
     return;
-  dbf::Table& table = EntityTable(dataMod_, kind);
+  dbf::Table& table = dataMod_.EntityTable(kind);
   if (table.State() == dbf::TableState::Insert) return;
   const std::optional<int> slot = RowSlot(table, kResourceCapacity);
 

@@ -12,28 +12,6 @@
 namespace zuriplan {
 namespace {
 
-dbf::Table& RowsOf(TDataMod& dataMod, ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Group:
-      return dataMod.TablaGrup;
-    case ResourceKind::Teacher:
-      return dataMod.TablaProf;
-    default:
-      return dataMod.TablaAula;
-  }
-}
-
-std::string_view TablaOf(ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Group:
-      return kGroupsTabla;
-    case ResourceKind::Teacher:
-      return kTeachersTabla;
-    default:
-      return kRoomsTabla;
-  }
-}
-
 std::string Heading(const Messages& texts, ResourceKind kind) {
   switch (kind) {
     case ResourceKind::Group:
@@ -89,7 +67,7 @@ int CheckResources(CheckContext& context, ResourceKind kind, int slot) {
   if (model.Flags.ChecksEnabled == 0) return 0;
   CheckRunningScope running(context.DataMod);
   ResourceTable& table = model.Resources(kind);
-  dbf::Table& rows = RowsOf(context.DataMod, kind);
+  dbf::Table& rows = context.DataMod.EntityTable(kind);
   const int count = std::clamp(table.Count, 0, table.Capacity());
   if (rows.Active() ? rows.IsEmpty() : count == 0) return 0;
   auto used = [&](int i) { return i < count && table[i].Id != kNone; };

@@ -4,8 +4,24 @@
 #include "database/data_module_fields.h"
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
+#include "model/records.h"
 
 namespace zuriplan {
+namespace {
+
+dbf::Table& OfKind(ResourceKind kind, dbf::Table& teachers, dbf::Table& groups, dbf::Table& rooms) {
+  switch (kind) {
+    case ResourceKind::Teacher:
+      return teachers;
+    case ResourceKind::Group:
+      return groups;
+    case ResourceKind::Room:
+      break;
+  }
+  return rooms;
+}
+
+}  // namespace
 
 TDataMod::TDataMod(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {
   for (const TableComponent& component : TableComponents()) {
@@ -40,6 +56,18 @@ DataSource* TDataMod::FindDataSource(std::string_view name) {
     if (component.Name == name) return &(this->*component.Member);
   }
   return nullptr;
+}
+
+dbf::Table& TDataMod::EntityTable(ResourceKind kind) {
+  return OfKind(kind, TablaProf, TablaGrup, TablaAula);
+}
+
+dbf::Table& TDataMod::EntityList(ResourceKind kind) {
+  return OfKind(kind, TablaProfList, TablaGrupList, TablaAulaList);
+}
+
+dbf::Table& TDataMod::EntityScratch(ResourceKind kind) {
+  return OfKind(kind, TablaProfTemp, TablaGrupTemp, TablaAulaTemp);
 }
 
 }  // namespace zuriplan

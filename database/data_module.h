@@ -19,6 +19,8 @@
 
 namespace zuriplan {
 
+enum class ResourceKind;
+
 class TDataMod {
  public:
   // Points "Vemora" at the program folder and "VemoraPl" at its "Plantillas/general", which
@@ -36,6 +38,13 @@ class TDataMod {
   // The table or data-source component of that name ("TablaProf", "DataSourceAsig"), or null.
   dbf::Table* FindTable(std::string_view name);
   DataSource* FindDataSource(std::string_view name);
+
+  // The components of teachers, groups or rooms: the data-entry table (TablaProf, TablaGrup,
+  // TablaAula), its list copy (TablaProfList...) and the add dialogs' scratch table
+  // (TablaProfTemp...).
+  dbf::Table& EntityTable(ResourceKind kind);
+  dbf::Table& EntityList(ResourceKind kind);
+  dbf::Table& EntityScratch(ResourceKind kind);
 
   // --- Flags.
   bool BulkWriting = false;         // a routine fills a table row by row; hooks and handlers wait

@@ -50,17 +50,6 @@ std::string MoreThanPermitted(const Messages& texts, ResourceKind kind) {
   }
 }
 
-std::string_view TablaOf(ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Group:
-      return kGroupsTabla;
-    case ResourceKind::Teacher:
-      return kTeachersTabla;
-    default:
-      return kRoomsTabla;
-  }
-}
-
 int HoursOf(const WeekShape& shape) { return shape.CellsPerDay / 2; }
 
 class Warnings {

@@ -8,6 +8,17 @@
 
 namespace zuriplan {
 
+std::string_view TablaOf(ResourceKind kind) {
+  switch (kind) {
+    case ResourceKind::Group:
+      return kGroupsTabla;
+    case ResourceKind::Teacher:
+      return kTeachersTabla;
+    default:
+      return kRoomsTabla;
+  }
+}
+
 void AddError(CheckContext& context, std::string_view text, std::string_view tabla, int32_t linea,
               int32_t item) {
   dbf::Table& errors = context.DataMod.TablaErrores;

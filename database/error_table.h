@@ -20,6 +20,8 @@ inline constexpr std::string_view kTeacherAssignmentsTabla = "ASIGPROF";
 inline constexpr std::string_view kGroupsTabla = "GRUPOS";
 inline constexpr std::string_view kTeachersTabla = "PROFES";
 inline constexpr std::string_view kRoomsTabla = "AULAS";
+// The TABLA of a teacher, group or room finding.
+std::string_view TablaOf(ResourceKind kind);
 
 // Appends a row to TablaErrores, opening it when closed: TABLA, LINEA, ITEM and TEXTO (UTF-8,
 // stored in Windows-1252 and cut to the field), and posts it. A row with linea 0 or more sets

@@ -31,6 +31,24 @@ std::optional<std::string> CurrentAbbrev(dbf::Table& table) {
   return table.FieldByName("ABREV").AsString();
 }
 
+// What every new-row hook but the resources' does first and last: nothing while a routine
+// writes in bulk; else the first free slot of records, held in NewRecordSlot while fill writes
+// the row, and the structure marked changed. Without a free slot the row is dropped.
+template <class Records, class Frame, class Fill>
+bool FillNewRow(TDataMod& dataMod, Frame& frame, dbf::Table& table, const Records& records,
+                int capacity, Fill fill) {
+  if (dataMod.BulkWriting) return true;
+  const std::optional<int> slot =
+      FirstFreeSlot(records, SlotsNamedByRows(dataMod, table, capacity));
+  if (!slot) return DropNewRow(table);
+  {
+    NewRecordSlotScope filling(dataMod, *slot);
+    fill(*slot);
+  }
+  frame.SetStructureChanged();
+  return true;
+}
+
 }  // namespace
 
 DataEntryRowHooks::DataEntryRowHooks(TimetableModel& model, TDataMod& dataMod, Host& host,
@@ -77,23 +95,17 @@ void DataEntryRowHooks::StoreTouched(const TouchedTables& touched) {
 // --- Subject names.
 
 bool DataEntryRowHooks::TablaNomAsgNewRecord(dbf::Table& table) {
-  if (dataMod_.BulkWriting) return true;
-  const std::optional<int> slot =
-      FirstFreeSlot(model_.SubjectNames, SlotsNamedByRows(dataMod_, table, kSubjectNameCapacity));
-  if (!slot) return DropNewRow(table);
-  {
-    NewRecordSlotScope filling(dataMod_, *slot);
-    dataMod_.LastNewN = table.RecordCount() + 1;
-    WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
-    WriteSmallInt(table.FieldByName("ID"), *slot);
-    WriteSmallInt(table.FieldByName("POND"), 1);
-    table.FieldByName("COLORFONDO")
-        .SetString(std::to_string(DefaultColour(model_, dataMod_.LastNewN)));
-    WriteSmallInt(table.FieldByName("ESTILOFOND"), kNewSubjectFillStyle);
-    table.FieldByName("COLORFUENT").SetString(std::to_string(kNewSubjectTextColour));
-  }
-  frame_.SetStructureChanged();
-  return true;
+  return FillNewRow(
+      dataMod_, frame_, table, model_.SubjectNames, kSubjectNameCapacity, [&](int slot) {
+        dataMod_.LastNewN = table.RecordCount() + 1;
+        WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
+        WriteSmallInt(table.FieldByName("ID"), slot);
+        WriteSmallInt(table.FieldByName("POND"), 1);
+        table.FieldByName("COLORFONDO")
+            .SetString(std::to_string(DefaultColour(model_, dataMod_.LastNewN)));
+        WriteSmallInt(table.FieldByName("ESTILOFOND"), kNewSubjectFillStyle);
+        table.FieldByName("COLORFUENT").SetString(std::to_string(kNewSubjectTextColour));
+      });
 }
 
 bool DataEntryRowHooks::TablaNomAsgBeforeDelete(dbf::Table& table) {
@@ -110,68 +122,56 @@ bool DataEntryRowHooks::TablaNomAsgBeforeDelete(dbf::Table& table) {
 // --- Assignment lines.
 
 bool DataEntryRowHooks::TablaAsigNewRecord(dbf::Table& table) {
-  if (dataMod_.BulkWriting) return true;
-  const std::optional<int> slot =
-      FirstFreeSlot(model_.Assignments, SlotsNamedByRows(dataMod_, table, kAssignmentCapacity));
-  if (!slot) return DropNewRow(table);
-  {
-    NewRecordSlotScope filling(dataMod_, *slot);
-    dataMod_.LastNewN = table.RecordCount() + 1;
-    WriteSmallInt(table.FieldByName("ID"), *slot);
-    WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
-    table.FieldByName("ASIG").SetString(".");
-    const AssignmentFilterTexts filters = frame_.FilterTexts();
-    SetFromFilterBox(table, "ASIG", filters.Subject);
-    SetFromFilterBox(table, "PROF", filters.Teacher);
-    SetFromFilterBox(table, "GRUP", filters.Group);
-    SetFromFilterBox(table, "AULA", filters.Room);
-    if (const std::optional<int> connection = ConnectionNumberIn(filters.Connection))
-      table.FieldByName(ConnectionFieldOf(model_, *connection))
-          .SetString(ConnectionNumberText(*connection));
-    if (dataMod_.LastNewN > 1) table.SetIndexName("N");
-  }
-  frame_.SetStructureChanged();
-  return true;
+  return FillNewRow(
+      dataMod_, frame_, table, model_.Assignments, kAssignmentCapacity, [&](int slot) {
+        dataMod_.LastNewN = table.RecordCount() + 1;
+        WriteSmallInt(table.FieldByName("ID"), slot);
+        WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
+        table.FieldByName("ASIG").SetString(".");
+        const AssignmentFilterTexts filters = frame_.FilterTexts();
+        SetFromFilterBox(table, "ASIG", filters.Subject);
+        SetFromFilterBox(table, "PROF", filters.Teacher);
+        SetFromFilterBox(table, "GRUP", filters.Group);
+        SetFromFilterBox(table, "AULA", filters.Room);
+        if (const std::optional<int> connection = ConnectionNumberIn(filters.Connection))
+          table.FieldByName(ConnectionFieldOf(model_, *connection))
+              .SetString(ConnectionNumberText(*connection));
+        if (dataMod_.LastNewN > 1) table.SetIndexName("N");
+      });
 }
 
 bool DataEntryRowHooks::TablaAsigEstructNewRecord(dbf::Table& table) {
-  if (dataMod_.BulkWriting) return true;
-  const std::optional<int> slot =
-      FirstFreeSlot(model_.Assignments, SlotsNamedByRows(dataMod_, table, kAssignmentCapacity));
-  if (!slot) return DropNewRow(table);
-  {
-    NewRecordSlotScope filling(dataMod_, *slot);
-    WriteSmallInt(table.FieldByName("ID"), *slot);
-    WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
-    table.FieldByName("ASIG").SetString(".");
-    switch (frame_.ActivePage()) {
-      case DataEntryPage::TabProfes:
-        if (const auto abbrev = CurrentAbbrev(dataMod_.TablaProf))
-          table.FieldByName("PROF").SetString(*abbrev);
-        break;
-      case DataEntryPage::TabGrupos:
-        if (const auto abbrev = CurrentAbbrev(dataMod_.TablaGrup))
-          table.FieldByName("GRUP").SetString(*abbrev);
-        break;
-      case DataEntryPage::TabAulas:
-        if (const auto abbrev = CurrentAbbrev(dataMod_.TablaAula))
-          table.FieldByName("AULA").SetString(*abbrev);
-        break;
-      case DataEntryPage::TabConex:
-        if (const auto abbrev = CurrentAbbrev(dataMod_.TablaConex)) {
-          // The connection's own mark says which field; the panel's label is translated.
-          const std::optional<int> connection = ConnectionNumberIn(*abbrev);
-          table.FieldByName(connection ? ConnectionFieldOf(model_, *connection) : "NCON")
-              .SetString(*abbrev);
+  return FillNewRow(
+      dataMod_, frame_, table, model_.Assignments, kAssignmentCapacity, [&](int slot) {
+        WriteSmallInt(table.FieldByName("ID"), slot);
+        WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
+        table.FieldByName("ASIG").SetString(".");
+        switch (frame_.ActivePage()) {
+          case DataEntryPage::TabProfes:
+            if (const auto abbrev = CurrentAbbrev(dataMod_.TablaProf))
+              table.FieldByName("PROF").SetString(*abbrev);
+            break;
+          case DataEntryPage::TabGrupos:
+            if (const auto abbrev = CurrentAbbrev(dataMod_.TablaGrup))
+              table.FieldByName("GRUP").SetString(*abbrev);
+            break;
+          case DataEntryPage::TabAulas:
+            if (const auto abbrev = CurrentAbbrev(dataMod_.TablaAula))
+              table.FieldByName("AULA").SetString(*abbrev);
+            break;
+          case DataEntryPage::TabConex:
+            if (const auto abbrev = CurrentAbbrev(dataMod_.TablaConex)) {
+              // The connection's own mark says which field; the panel's label is translated.
+              const std::optional<int> connection = ConnectionNumberIn(*abbrev);
+              table.FieldByName(connection ? ConnectionFieldOf(model_, *connection) : "NCON")
+                  .SetString(*abbrev);
+            }
+            break;
+          default:
+            break;
         }
-        break;
-      default:
-        break;
-    }
-    table.SetIndexName("N");
-  }
-  frame_.SetStructureChanged();
-  return true;
+        table.SetIndexName("N");
+      });
 }
 
 bool DataEntryRowHooks::TablaAsigBeforeDelete(dbf::Table& table) {
@@ -186,19 +186,13 @@ bool DataEntryRowHooks::TablaAsigBeforeDelete(dbf::Table& table) {
 // --- Teacher assignments.
 
 bool DataEntryRowHooks::TablaAsigProfNewRecord(dbf::Table& table) {
-  if (dataMod_.BulkWriting) return true;
-  const std::optional<int> slot = FirstFreeSlot(
-      model_.TeacherAssignments, SlotsNamedByRows(dataMod_, table, kTeacherAssignmentCapacity));
-  if (!slot) return DropNewRow(table);
-  {
-    NewRecordSlotScope filling(dataMod_, *slot);
-    dataMod_.LastNewN = table.RecordCount() + 1;
-    WriteSmallInt(table.FieldByName("ID"), *slot);
-    WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
-    table.FieldByName("ASIG").SetString(".");
-  }
-  frame_.SetStructureChanged();
-  return true;
+  return FillNewRow(dataMod_, frame_, table, model_.TeacherAssignments, kTeacherAssignmentCapacity,
+                    [&](int slot) {
+                      dataMod_.LastNewN = table.RecordCount() + 1;
+                      WriteSmallInt(table.FieldByName("ID"), slot);
+                      WriteSmallInt(table.FieldByName("N"), dataMod_.LastNewN);
+                      table.FieldByName("ASIG").SetString(".");
+                    });
 }
 
 bool DataEntryRowHooks::TablaAsigProfBeforeDelete(dbf::Table& table) {

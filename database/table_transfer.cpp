@@ -66,28 +66,4 @@ void TableTransfer::LoadImportedTables() {
   model_.Flags.ChecksEnabled = checksEnabled;
 }
 
-dbf::Table& TableTransfer::EntityTable(ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Teacher:
-      return dataMod_.TablaProf;
-    case ResourceKind::Group:
-      return dataMod_.TablaGrup;
-    case ResourceKind::Room:
-      return dataMod_.TablaAula;
-  }
-  return dataMod_.TablaProf;
-}
-
-dbf::Table& TableTransfer::EntityList(ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Teacher:
-      return dataMod_.TablaProfList;
-    case ResourceKind::Group:
-      return dataMod_.TablaGrupList;
-    case ResourceKind::Room:
-      return dataMod_.TablaAulaList;
-  }
-  return dataMod_.TablaProfList;
-}
-
 }  // namespace zuriplan

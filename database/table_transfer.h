@@ -68,8 +68,6 @@ class TableTransfer {
   void StoreResources(ResourceKind kind);
   void LoadResources(ResourceKind kind);
   void LoadResourceRow(ResourceKind kind, int i);
-  dbf::Table& EntityTable(ResourceKind kind);
-  dbf::Table& EntityList(ResourceKind kind);
   dbf::Table& AssignmentCursor();
 
   TimetableModel& model_;

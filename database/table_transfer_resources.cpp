@@ -79,9 +79,9 @@ void TableTransfer::StoreResources(ResourceKind kind) {
   ResourceTable& resources = model_.Resources(kind);
   auto& lineNumbers = model_.TableLineNumbers.Of(kind);
   const int cellsInUse = ShapeOf(model_).CellsInUse();
-  dbf::Table* const listCursor[] = {&EntityList(kind)};
+  dbf::Table* const listCursor[] = {&dataMod_.EntityList(kind)};
   const std::vector<SolutionFrameTables*> frames = frame_.OpenSolutionFrames();
-  RewriteTable(dataMod_, EntityTable(kind), listCursor, frames, [&](dbf::Table& table) {
+  RewriteTable(dataMod_, dataMod_.EntityTable(kind), listCursor, frames, [&](dbf::Table& table) {
     int line = 0;
     const int used = std::clamp(resources.Count, 0, resources.Capacity());
     for (int slot = 0; slot < used; ++slot) {
@@ -105,8 +105,8 @@ void TableTransfer::StoreResources(ResourceKind kind) {
 }
 
 void TableTransfer::LoadResources(ResourceKind kind) {
-  dbf::Table& table = EntityTable(kind);
-  dbf::Table& list = EntityList(kind);
+  dbf::Table& table = dataMod_.EntityTable(kind);
+  dbf::Table& list = dataMod_.EntityList(kind);
   if (list.Active()) list.Refresh();
   TableRowWalk walk(table);
   // An empty group table leaves the groups in memory as they are, unchecked.
@@ -133,7 +133,7 @@ void TableTransfer::LoadResources(ResourceKind kind) {
 void TableTransfer::LoadResourceRow(ResourceKind kind, int i) {
   ResourceTable& resources = model_.Resources(kind);
   if (!IsReal(i, resources.Capacity())) return;
-  dbf::Table& table = EntityTable(kind);
+  dbf::Table& table = dataMod_.EntityTable(kind);
   Resource& r = resources[i];
   ReadText(table.FieldByName("ABREV"), r.Abbrev);
   // Without an abbreviation the slot keeps its id and other fields; the check reports it.

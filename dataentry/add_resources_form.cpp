@@ -81,7 +81,7 @@ AddResourcesForm::AddResourcesForm(const AddResourcesContext& context,
   layout->addLayout(top);
   top->addWidget(BuildBlockPanel());
 
-  dbf::Table& scratch = dataMod.*kind.Scratch;
+  dbf::Table& scratch = dataMod.EntityScratch(kind.Kind);
   // Names and departments take fewer columns than their fields hold, so that the whole row
   // shows beside the block panel.
   for (const char* name : {"NOMBRE", "DEPART"})

@@ -133,7 +133,7 @@ DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& tabl
 
 void TMarcoDatos::BuildEntityPage(const EntityPageLayout& layout) {
   QWidget* page = AddPage(layout.Page, layout.Name, layout.Caption);
-  dbf::Table& entities = EntityTableOf(dataMod_, layout.Kind);
+  dbf::Table& entities = dataMod_.EntityTable(layout.Kind);
   auto* form = new QFormLayout;
   for (const std::string& field : layout.Fields) {
     QWidget* edit =

@@ -118,15 +118,11 @@ void TMarcoDatos::SortEntities(ResourceKind kind, int tag) {
   const EntityPageLayout& layout = EntityPageOf(kind);
   if (tag < 1 || tag > static_cast<int>(layout.SortIndexes.size())) return;
   const std::string& index = layout.SortIndexes[tag - 1];
-  dbf::Table& entities = EntityTableOf(dataMod_, kind);
+  dbf::Table& entities = dataMod_.EntityTable(kind);
   entities.SetIndexName(index);
-  dbf::Table& list = kind == ResourceKind::Teacher ? dataMod_.TablaProfList
-                     : kind == ResourceKind::Group ? dataMod_.TablaGrupList
-                                                   : dataMod_.TablaAulaList;
+  dbf::Table& list = dataMod_.EntityList(kind);
   if (list.Active()) list.SetIndexName(index);
-  dbf::Table& scratch = kind == ResourceKind::Teacher ? dataMod_.TablaProfTemp
-                        : kind == ResourceKind::Group ? dataMod_.TablaGrupTemp
-                                                      : dataMod_.TablaAulaTemp;
+  dbf::Table& scratch = dataMod_.EntityScratch(kind);
   if (scratch.Active()) scratch.SetIndexName(index);
   if (SolutionFrameTables* frame = window_.MarcoSoluc())
     if (dbf::Table* cursor = frame->EntityCursor(kind)) cursor->SetIndexName(index);

@@ -94,7 +94,7 @@ void TMarcoDatos::ShowEntityTab(ResourceKind kind) {
   if (!detail.Active()) detail.Open();
   if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
   currentTable_ = &detail;
-  masterTable_ = &EntityTableOf(dataMod_, kind);
+  masterTable_ = &dataMod_.EntityTable(kind);
   detail.SetIndexName("ASIG");
   detail.SetFiltered(false);
   ShowDetailRows(detail, layout.LineField,

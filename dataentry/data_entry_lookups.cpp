@@ -58,19 +58,18 @@ void TMarcoDatos::InstallAssignmentLookups() {
 void TMarcoDatos::SetNavigatorSearches() {
   struct Search {
     ResourceKind Kind;
-    dbf::Table TDataMod::* List;
     const char* CaptionKey;
     const char* Caption;
   };
   const Search searches[] = {
-      {ResourceKind::Teacher, &TDataMod::TablaProfList, "SListaProf", "Lista de profesores"},
-      {ResourceKind::Group, &TDataMod::TablaGrupList, "SListaGrup", "Lista de grupos"},
-      {ResourceKind::Room, &TDataMod::TablaAulaList, "SListaAulas", "Lista de aulas"},
+      {ResourceKind::Teacher, "SListaProf", "Lista de profesores"},
+      {ResourceKind::Group, "SListaGrup", "Lista de grupos"},
+      {ResourceKind::Room, "SListaAulas", "Lista de aulas"},
   };
   for (const Search& search : searches) {
     LookupSettings settings = search.Kind == ResourceKind::Group ? GroupLookupSettings() : LookupSettings{};
     settings.Caption = messages_.LoadMessage(search.CaptionKey, search.Caption);
-    findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)->SetSearch(dataMod_.*search.List, std::move(settings));
+    findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)->SetSearch(dataMod_.EntityList(search.Kind), std::move(settings));
   }
 }
 

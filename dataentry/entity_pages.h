@@ -61,10 +61,4 @@ inline std::optional<ResourceKind> EntityKindOf(DataEntryPage page) {
   return std::nullopt;
 }
 
-inline dbf::Table& EntityTableOf(TDataMod& dataMod, ResourceKind kind) {
-  return kind == ResourceKind::Teacher ? dataMod.TablaProf
-         : kind == ResourceKind::Group ? dataMod.TablaGrup
-                                       : dataMod.TablaAula;
-}
-
 }  // namespace zuriplan

@@ -47,28 +47,26 @@ std::string Decimal(int number) {
 
 const ResourceDialogKind& TeacherDialogKind() {
   static const ResourceDialogKind kind{
-      ResourceKind::Teacher, &TDataMod::TablaProf, &TDataMod::TablaProfTemp, "PROF.DBF",
-      "PROFTEMP.DBF", "Pr", "SProfe", "Profesor",
+      ResourceKind::Teacher, "PROF.DBF", "PROFTEMP.DBF", "Pr", "SProfe", "Profesor",
       {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"}};
   return kind;
 }
 
 const ResourceDialogKind& RoomDialogKind() {
   static const ResourceDialogKind kind{
-      ResourceKind::Room, &TDataMod::TablaAula, &TDataMod::TablaAulaTemp, "AULA.DBF",
-      "AULATEMP.DBF", "Au", "SAula", "Aula",
+      ResourceKind::Room, "AULA.DBF", "AULATEMP.DBF", "Au", "SAula", "Aula",
       {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}};
   return kind;
 }
 
 void RefillScratchTable(TDataMod& dataMod, const ResourceDialogKind& kind) {
-  dbf::Table& live = dataMod.*kind.Live;
+  dbf::Table& live = dataMod.EntityTable(kind.Kind);
   if (!live.Active()) live.Open();
   live.CheckBrowseMode();
   if (live.RecordCount() == 1 && live.First() && live.FieldByName("NOMBRE").AsString().empty())
     live.Delete();
 
-  dbf::Table& scratch = dataMod.*kind.Scratch;
+  dbf::Table& scratch = dataMod.EntityScratch(kind.Kind);
   if (!scratch.Active()) scratch.Open();
   scratch.Cancel();
   scratch.SetIndexName("ABREV");
@@ -88,7 +86,7 @@ void RefillScratchTable(TDataMod& dataMod, const ResourceDialogKind& kind) {
 
 bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values) {
   if (values.Count < 1) return true;
-  dbf::Table& scratch = dataMod.*kind.Scratch;
+  dbf::Table& scratch = dataMod.EntityScratch(kind.Kind);
   scratch.CheckBrowseMode();
   std::optional<std::vector<BlockRow>> rows;
   {
@@ -121,7 +119,7 @@ bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValu
 
 int MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
                       const ResourceDialogKind& kind) {
-  dbf::Table& scratchComponent = dataMod.*kind.Scratch;
+  dbf::Table& scratchComponent = dataMod.EntityScratch(kind.Kind);
   if (scratchComponent.Active()) scratchComponent.CheckBrowseMode();
   OwnCursor scratch(dataMod, dataMod.Database, kind.ScratchFile, "ABREV");
   OwnCursor live(dataMod, dataMod.Database, kind.LiveFile, "ABREV");

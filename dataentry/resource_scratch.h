@@ -15,13 +15,11 @@ namespace zuriplan {
 
 // What tells the teacher dialog from the room dialog.
 struct ResourceDialogKind {
-  ResourceKind Kind;
-  dbf::Table TDataMod::*Live;     // TablaProf, TablaAula: the data-entry component
-  dbf::Table TDataMod::*Scratch;  // TablaProfTemp, TablaAulaTemp
-  const char* LiveFile;           // the live file, for the own cursors
+  ResourceKind Kind;     // the live component is its EntityTable, the scratch its EntityScratch
+  const char* LiveFile;  // the live file, for the own cursors
   const char* ScratchFile;
-  const char* AbbrevStart;        // the abbreviation start at creation
-  const char* NameKey;            // the message giving the name start at creation
+  const char* AbbrevStart;  // the abbreviation start at creation
+  const char* NameKey;      // the message giving the name start at creation
   const char* NameBuiltin;
   std::vector<std::string> Fields;  // copied into the scratch table and merged back
 };

@@ -5,6 +5,7 @@
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "model/data_file_context.h"
+#include "model/loaded_data_set.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
 #include "platform/ui/host.h"
@@ -31,12 +32,8 @@ bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
   ClearSolution(model, 1);
   model.Parameters.HalfHourMode = 0;
   if (steps.AsksGeneralParameters) shell.ShowGeneralParameters();
-  context.FileState.DataLoaded = 1;
-  model.Flags.SolutionPresent = 0;
-  model.Flags.SolutionModified = 0;
-  model.Flags.SessionsCurrent = 0;
-  model.Flags.DataModified = 0;
-  if (steps.ConnectionsPending) model.Flags.ConnectionsPending = 1;
+  MarkDataSetLoaded(context.FileState, model.Flags,
+                    {.SolutionPresent = false, .RaisesConnectionsPending = steps.ConnectionsPending});
   shell.UpdateCaption();
   context.UserHost.SetStatusText(0, context.Texts.LoadMessage("SImportando", "Importando"));
   context.UserHost.SetHourglass(true);

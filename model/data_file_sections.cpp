@@ -10,6 +10,7 @@
 #include "model/data_file_read_steps.h"
 #include "model/data_file_reader.h"
 #include "model/data_file_repair.h"
+#include "model/loaded_data_set.h"
 #include "model/lookups.h"
 #include "model/record_codec.h"
 #include "platform/text/fixed_field.h"
@@ -159,13 +160,7 @@ void ReadCurrentDataFile(const CheckedDataFile& file, DataFileContext& context) 
   if (std::filesystem::is_regular_file(commentFile, ignored)) ReadCommentFile(commentFile, model);
   ReadResourceComments(in, model, count(DataFileSection::ResourceComments));
 
-  StateFlags& flags = model.Flags;
-  context.State.DataLoaded = 1;
-  flags.SolutionPresent = 1;
-  flags.SolutionModified = 0;
-  flags.SessionsCurrent = 0;
-  flags.DataModified = 0;
-  flags.ConnectionsPending = 1;
+  MarkDataSetLoaded(context.State, model.Flags, {.SolutionPresent = true});
   context.Services.DataFileOpened();
 }
 

@@ -11,6 +11,7 @@
 #include "model/legacy_data_layout.h"
 #include "model/legacy_record.h"
 #include "model/legacy_texts.h"
+#include "model/loaded_data_set.h"
 #include "model/lookups.h"
 
 namespace zuriplan {
@@ -315,13 +316,7 @@ void LegacyDataReader::Read(std::string_view image, DataFileContext& context) {
   // that the empty solution is the same whichever reader gave it (a save and reopen keep it).
   for (int s = 0; s <= model.LastSession; ++s) RepairSession(model.Sessions[s], model.Parameters);
 
-  StateFlags& flags = model.Flags;
-  context.State.DataLoaded = 1;
-  flags.SolutionPresent = 0;
-  flags.SolutionModified = 0;
-  flags.SessionsCurrent = 0;
-  flags.DataModified = 0;
-  flags.ConnectionsPending = 1;
+  MarkDataSetLoaded(context.State, model.Flags, {.SolutionPresent = false});
   context.Services.DataFileOpened();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "database/data_module.h"
-#include "database/resource_rows.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "printing/all_timetables_report.h"
@@ -89,7 +88,7 @@ void TimetablePrintCommands::PrintSingleTimetables() {
   TFormHorario form({context_.Model, context_.Options, context_.Texts, context_.Measure},
                     context_.DataMod.Session(), *selection);
   try {
-    form.OpenTable(kind, EntityTable(context_.DataMod, kind), layout, current);
+    form.OpenTable(kind, context_.DataMod.EntityTable(kind), layout, current);
   } catch (const dbf::DbfError& error) {
     context_.UserHost.ShowMessage(MessageCaption::Warning, error.what(), MessageIcon::Stop,
                                   MessageButtons::Ok);

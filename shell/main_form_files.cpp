@@ -8,6 +8,7 @@
 #include "model/data_file_save_as.h"
 #include "model/day_bands.h"
 #include "model/legacy_solution_command.h"
+#include "model/loaded_data_set.h"
 #include "model/numbering.h"
 #include "model/regeneration.h"
 #include "model/stacking.h"
@@ -82,13 +83,7 @@ void TMainForm::FileNew() {
   // The new data set is made whatever the dialog's answer.
   ShowGeneralParameters();
 
-  StateFlags& flags = model_.Flags;
-  fileState_.DataLoaded = 1;
-  flags.SolutionPresent = 1;
-  flags.SolutionModified = 0;
-  flags.SessionsCurrent = 0;
-  flags.DataModified = 0;
-  flags.ConnectionsPending = 1;
+  MarkDataSetLoaded(fileState_, model_.Flags, {.SolutionPresent = true});
   host_->ShowMessage(MessageCaption::Information,
                      messages_.LoadMessage("SHabilDatos",
                                            "Se ha habilitado espacio para un nuevo conjunto de "

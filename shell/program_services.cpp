@@ -76,17 +76,6 @@ void AddMissingTexts(dbf::Table& table, const char* field, const std::vector<std
   table.Close();
 }
 
-dbf::Table& EntityTable(TDataMod& dataMod, ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Teacher:
-      return dataMod.TablaProf;
-    case ResourceKind::Group:
-      return dataMod.TablaGrup;
-    default:
-      return dataMod.TablaAula;
-  }
-}
-
 // A flag raised for the lifetime of the scope, whichever way it ends.
 class RaisedFlag {
  public:
@@ -200,7 +189,7 @@ void ProgramServices::EditCellLayout(TMainForm& form, QWidget& frame, CellLayout
 
 void ProgramServices::PositionSolutionFrame(SolutionFrameCommands& frame, ResourceKind kind) {
   dbf::Table* cursor = frame.EntityCursor(kind);
-  dbf::Table& current = EntityTable(dataMod_, kind);
+  dbf::Table& current = dataMod_.EntityTable(kind);
   if (cursor == nullptr || !cursor->Active() || !current.Active() || current.IsEmpty()) return;
   const std::string abbreviation = current.FieldByName("ABREV").AsString();
   const RaisedFlag syncing(dataMod_.SyncingFrames);

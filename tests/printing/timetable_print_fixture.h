@@ -56,16 +56,10 @@ class TimetablePrintFixture : public TimetableFixture {
     ASSERT_TRUE(table.Post());
   }
 
-  dbf::Table& ModuleTable(ResourceKind kind) {
-    return kind == ResourceKind::Teacher ? dataMod.TablaProf
-           : kind == ResourceKind::Group ? dataMod.TablaGrup
-                                         : dataMod.TablaAula;
-  }
-
   PageModel Single(ResourceKind kind, const PrintSelection& selection = {},
                    const std::string& current = "") {
     TFormHorario form({model, options, messages, measure}, dataMod.Session(), selection);
-    form.OpenTable(kind, ModuleTable(kind), layout, current);
+    form.OpenTable(kind, dataMod.EntityTable(kind), layout, current);
     form.LayoutTimetablePage();
     single = {form.CellWidth, form.CellHeight, form.QR.PageColumns, {}};
     PageModel pages = RunReport(form.QR);
