@@ -19,9 +19,9 @@
 #include "database/recreate_work_tables.h"
 #include "dataentry/data_entry_frame.h"
 #include "generation/headless_school.h"
+#include "platform/host/scripted_host.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/dialog_texts.h"
-#include "platform/ui/scripted_host.h"
 #include "shell/idle_frame_host.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "model/data_file_context.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 
