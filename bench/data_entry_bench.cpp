@@ -19,9 +19,9 @@
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/idle_data_entry_window.h"
 #include "generation/headless_school.h"
+#include "platform/host/scripted_host.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/dialog_texts.h"
-#include "platform/ui/scripted_host.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;

@@ -15,12 +15,12 @@
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "generation/headless_school.h"
+#include "platform/host/scripted_host.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/qt_text_measure.h"
 #include "platform/report/report_run.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 #include "printing/all_timetables_report.h"
 #include "printing/single_timetable_report.h"
 

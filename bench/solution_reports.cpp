@@ -11,7 +11,7 @@
 #include "generation/headless_school.h"
 #include "model/assignment_extras.h"
 #include "tests/model/data_file_builders.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "solution/report_tables.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include "database/transfer_checks.h"
 #include "model/organising_checks.h"
 #include "model/settings.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -7,7 +7,7 @@
 #include "model/availability_grid.h"
 #include "model/organising_tables.h"
 #include "model/settings.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

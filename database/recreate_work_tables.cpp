@@ -13,8 +13,8 @@
 #include "database/work_table_schema.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table_operations.h"
+#include "platform/host/host.h"
 #include "platform/text/windows_path.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

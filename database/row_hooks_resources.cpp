@@ -9,7 +9,7 @@
 #include "database/row_ids.h"
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 namespace {

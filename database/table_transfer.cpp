@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/connections.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

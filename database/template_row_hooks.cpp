@@ -7,7 +7,7 @@
 #include "model/colours.h"
 #include "model/messages.h"
 #include "platform/dbf/row_filter.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 namespace {

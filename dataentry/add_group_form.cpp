@@ -19,7 +19,7 @@
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/typed_characters.h"
 

@@ -11,10 +11,10 @@
 
 #include "dataentry/column_titles.h"
 #include "model/messages.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "platform/ui/host.h"
 #include "platform/ui/lookup_combo.h"
 
 namespace zuriplan {

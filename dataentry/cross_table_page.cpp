@@ -19,10 +19,10 @@
 
 #include "database/data_module.h"
 #include "dataentry/data_entry_frame.h"
+#include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/picture_mask_validator.h"
-#include "platform/ui/qt_font.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"

@@ -25,7 +25,7 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/memo_capacity.h"
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/find_form.h"

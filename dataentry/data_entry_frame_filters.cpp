@@ -9,8 +9,8 @@
 #include "database/view_numbering.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/messages.h"
+#include "platform/host/host.h"
 #include "platform/ui/filter_dialog.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

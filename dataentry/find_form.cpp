@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 #include "model/messages.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/field_text.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

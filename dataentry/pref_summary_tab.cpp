@@ -11,8 +11,8 @@
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
 #include "dataentry/side_panels.h"
+#include "platform/report/qt_font.h"
 #include "platform/ui/lookup_combo.h"
-#include "platform/ui/qt_font.h"
 #include "platform/ui/tag.h"
 
 namespace zuriplan {

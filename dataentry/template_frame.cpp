@@ -25,7 +25,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
 

@@ -21,7 +21,7 @@
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/table_operations.h"
 #include "platform/dbf/whole_file.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -17,7 +17,7 @@
 #include "model/timetable_model.h"
 #include "platform/dbf/partner_table.h"
 #include "platform/dbf/table_operations.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

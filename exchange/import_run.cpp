@@ -8,7 +8,7 @@
 #include "model/loaded_data_set.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -5,9 +5,9 @@
 
 #include "generation/condition_checks.h"
 #include "generation/generation_context.h"
-#include "generation/search.h"
 #include "generation/search_tree.h"
 #include "model/day_spread.h"
+#include "model/placement.h"
 #include "model/resource_gaps.h"
 #include "model/restriction_shortfall.h"
 #include "model/ring_walk.h"

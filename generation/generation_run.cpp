@@ -16,8 +16,8 @@
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "model/stacking.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

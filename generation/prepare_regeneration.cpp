@@ -5,7 +5,7 @@
 #include "model/cell_texts.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -45,14 +45,6 @@ void UnmarkMoved(TimetableModel& model, int session) {
                     [](Session& s) { s.Flags &= static_cast<uint8_t>(kFixedFlag | kMarkedFlag); });
 }
 
-int RingCell(const TimetableModel& model, int session) {
-  const int first = RingFirstMember(model, session);
-  if (!IsReal(first, SessionsInUse(model))) return -1;
-  const Session& member = model.Sessions[first];
-  if (member.StartCell < 0) return -1;
-  return RingCellOf(model.Parameters, member);
-}
-
 SearchEngine::SearchEngine(GenerationContext& run, RingPlacementDriver& driver)
     : run_(run), driver_(driver), pool_(kPooledNodeArrays) {}
 

@@ -25,10 +25,6 @@ inline constexpr int kMaxSearchLevels = 6;
 void MarkMoved(TimetableModel& model, int session);
 void UnmarkMoved(TimetableModel& model, int session);
 
-// The ring cell of the ring of session (its first member's start less the member's offset), -1
-// when unplaced.
-int RingCell(const TimetableModel& model, int session);
-
 class SearchEngine {
  public:
   SearchEngine(GenerationContext& run, RingPlacementDriver& driver);

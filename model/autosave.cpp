@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "model/messages.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/windows_path.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 #include "model/availability_grid.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

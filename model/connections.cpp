@@ -10,8 +10,8 @@
 #include "model/lookups.h"
 #include "model/messages.h"
 #include "model/working_status.h"
+#include "platform/host/host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 namespace {

@@ -12,7 +12,7 @@
 #include "model/messages.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -1,8 +1,8 @@
 #include "model/messages.h"
 
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/messages.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

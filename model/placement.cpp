@@ -107,6 +107,14 @@ int RingCellOf(const GeneralParameters& parameters, const Session& member) {
   return member.StartCell - parameters.Step() * (member.UnitShift + member.UnitIndex);
 }
 
+int RingCell(const TimetableModel& model, int session) {
+  const int first = RingFirstMember(model, session);
+  if (!IsReal(first, SessionsInUse(model))) return -1;
+  const Session& member = model.Sessions[first];
+  if (member.StartCell < 0) return -1;
+  return RingCellOf(model.Parameters, member);
+}
+
 int PlaceSession(TimetableModel& model, int index, int ringCell, bool first, int& clashes) {
   const GeneralParameters& parameters = model.Parameters;
   if (!IsReal(index, SessionsInUse(model)) || !IsReal(ringCell, WeekCells(parameters))) return 0;

@@ -35,6 +35,10 @@ MemberCellRange MemberCellsAt(const GeneralParameters& parameters, const Session
 // The ring cell a placed member was placed with: its start less its offset in the ring.
 int RingCellOf(const GeneralParameters& parameters, const Session& member);
 
+// The ring cell of the ring of session (its first member's start less the member's offset), -1
+// when unplaced.
+int RingCell(const TimetableModel& model, int session);
+
 // Places the ring of s at ring cell b and sets SolutionModified. A ring cell outside the week in
 // use is refused: nothing is written. When the first member clashes the whole ring is taken out
 // again. A later member is written where its cells are free and leaves any other session in place

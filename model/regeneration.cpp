@@ -17,7 +17,7 @@
 #include "model/stacking.h"
 #include "model/teacher_assignment_use.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "model/messages.h"
+#include "platform/host/host.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/windows_path.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 #include "model/connection_grid_cells.h"
 #include "model/messages.h"
 #include "model/organising_status.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 namespace {

@@ -8,7 +8,7 @@
 #include "model/day_bands.h"
 #include "model/messages.h"
 #include "model/ring_walk.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/messages.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

@@ -17,8 +17,8 @@
 #include <cstring>
 
 #include "model/messages.h"
+#include "platform/report/qt_font.h"
 #include "platform/ui/named_component.h"
-#include "platform/ui/qt_font.h"
 #include "platform/ui/size_control.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/windows_colour.h"

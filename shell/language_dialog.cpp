@@ -13,9 +13,9 @@
 
 #include "model/messages.h"
 #include "model/settings.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
-#include "platform/ui/host.h"
 #include "platform/ui/maximised_window.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_dialog_text_editor.h"

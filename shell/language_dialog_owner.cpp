@@ -2,7 +2,7 @@
 
 #include "model/messages.h"
 #include "model/settings.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "shell/language_file.h"
 
 namespace zuriplan {

@@ -6,7 +6,7 @@
 #include "shell/para_gen_form.h"
 #include "model/saved_states.h"
 #include "shell/states_form.h"
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 #include "shell/main_form.h"
 #include "shell/main_form_data_files.h"
 #include "shell/translation.h"

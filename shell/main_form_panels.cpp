@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 #include "platform/ui/splitter_panes.h"
 #include "platform/ui/status_line.h"
 #include "shell/main_form.h"

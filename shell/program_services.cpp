@@ -25,7 +25,7 @@
 #include "dataentry/list_report_inputs.h"
 #include "printing/timetable_print_commands.h"
 #include "shell/main_form.h"
-#include "shell/exchange_shell.h"
+#include "shell/main_form_exchange_shell.h"
 #include "shell/main_form_data_files.h"
 #include "shell/run_shell.h"
 #include "shell/translation.h"

@@ -6,7 +6,7 @@
 #include "model/messages.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "solution/editing_seams.h"
 #include "solution/session_info_panel.h"
 

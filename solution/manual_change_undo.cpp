@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "generation/search.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "model/rings.h"

@@ -1,7 +1,7 @@
 #include "solution/permutation.h"
 
-#include "generation/search.h"
 #include "model/cell_texts.h"
+#include "model/placement.h"
 #include "model/rings.h"
 #include "platform/text/fixed_field.h"
 #include "solution/ring_change.h"

@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "generation/combination_moves_form.h"
 #include "platform/ui/named_component.h"
-#include "shell/combination_moves_form.h"
 
 namespace zuriplan {
 

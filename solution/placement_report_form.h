@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "shell/combination_chooser_form.h"
+#include "generation/combination_chooser_form.h"
 #include "solution/editing_seams.h"
 #include "solution/placement_report.h"
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "generation/search.h"
 #include "generation/week_geometry.h"
 #include "model/availability_grid.h"
 #include "model/day_spread.h"
+#include "model/placement.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
 #include "solution/entity_statistics.h"

@@ -1,6 +1,5 @@
 #include "solution/ring_change.h"
 
-#include "generation/search.h"
 #include "model/cell_texts.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"

@@ -7,10 +7,10 @@
 
 #include "database/data_module.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/report/qt_font.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/draw_grid.h"
-#include "platform/ui/qt_font.h"
 #include "solution/hold_session.h"
 #include "solution/solution_frame_header.h"
 #include "solution/statistics_line.h"

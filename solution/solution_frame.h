@@ -19,7 +19,7 @@
 #include "platform/dbf/table.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "solution/clipboard_selection_form.h"
 #include "solution/editing_context.h"
 #include "solution/paint_plan.h"

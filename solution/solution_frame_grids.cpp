@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/draw_grid.h"
-#include "platform/ui/qt_font.h"
 #include "solution/paint_plan_painter.h"
 #include "solution/solution_frame.h"
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "model/records.h"
+#include "platform/host/host.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
-#include "platform/ui/host.h"
 
 class QWidget;
 

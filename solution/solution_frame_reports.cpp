@@ -19,7 +19,7 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/menu_items.h"
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 #include "solution/editing_commands.h"
 #include "solution/report_labels.h"
 #include "solution/report_tables.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "model/placement.h"
 #include "model/ring_walk.h"
-#include "generation/search.h"
 #include "model/messages.h"
 #include "model/rings.h"
 #include "solution/placement_check.h"

@@ -3,7 +3,7 @@
 #include <QPen>
 #include <cmath>
 
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {

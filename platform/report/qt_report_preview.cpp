@@ -7,13 +7,13 @@
 #include <QPrinter>
 #include <QToolBar>
 
+#include "platform/host/host.h"
 #include "platform/report/paint_page.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/message_format.h"
-#include "platform/ui/host.h"
 
 namespace zuriplan {
 

@@ -2,7 +2,7 @@
 
 #include <QFontMetricsF>
 
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 
 namespace zuriplan {
 namespace {

@@ -16,9 +16,9 @@
 #include <QTableView>
 
 #include "platform/dbf/table.h"
+#include "platform/host/host.h"
 #include "platform/ui/data_grid_model.h"
 #include "platform/ui/dialog_texts.h"
-#include "platform/ui/host.h"
 
 class QComboBox;
 

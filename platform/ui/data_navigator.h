@@ -13,9 +13,9 @@
 #include <QWidget>
 
 #include "platform/dbf/table.h"
+#include "platform/host/host.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
-#include "platform/ui/host.h"
 #include "platform/ui/lookup_search_dialog.h"
 
 class QToolButton;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 class QWidget;
 

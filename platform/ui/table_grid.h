@@ -13,7 +13,7 @@
 #include <QColor>
 #include <QTableView>
 
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 class QMenu;
 

@@ -18,9 +18,9 @@
 #include "model/lookups.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {

@@ -12,7 +12,7 @@
 #include "database/work_table_schema.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table_operations.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {

@@ -12,9 +12,9 @@
 #include "database/work_table_schema.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/table_operations.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {

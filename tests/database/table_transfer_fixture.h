@@ -16,7 +16,7 @@
 #include "model/messages.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/row_filter.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {

@@ -10,7 +10,7 @@
 #include "model/colours.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {

@@ -8,8 +8,8 @@
 
 #include "database/data_module.h"
 #include "dataentry/data_entry_frame.h"
+#include "platform/host/scripted_host.h"
 #include "platform/ui/data_grid.h"
-#include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
 #include "shell/program_services.h"
 #include "tests/support/screenshot.h"

@@ -8,7 +8,7 @@
 
 #include "fake_data_files.h"
 #include "model/messages.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {

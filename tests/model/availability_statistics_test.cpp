@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/scripted_host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/model/allocated_model_fixture.h"
 #include "tests/model/model_builders.h"
 

@@ -11,8 +11,8 @@
 #include "model/connection_grid_cells.h"
 #include "model/connections.h"
 #include "model/messages.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/model/allocated_model_fixture.h"
 #include "tests/model/model_builders.h"
 

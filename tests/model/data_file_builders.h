@@ -16,8 +16,8 @@
 #include "model/messages.h"
 #include "model/records.h"
 #include "model/timetable_model.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 
 namespace zuriplan::testing {
 

@@ -4,8 +4,8 @@
 
 #include "model/centre_name.h"
 
+#include "platform/host/scripted_host.h"
 #include "platform/text/ini_file.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {

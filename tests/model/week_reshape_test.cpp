@@ -10,8 +10,8 @@
 #include "model/day_bands.h"
 #include "model/messages.h"
 #include "model_builders.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 
 namespace zuriplan {
 namespace {

@@ -5,10 +5,10 @@
 #include <QPrinter>
 #include <filesystem>
 
+#include "platform/host/scripted_host.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/report.h"
 #include "platform/text/atomic_file.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/report/report_test_support.h"
 
 namespace zuriplan::testing {

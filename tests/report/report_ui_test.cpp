@@ -7,11 +7,11 @@
 #include <regex>
 #include <set>
 
+#include "platform/host/scripted_host.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
 #include "platform/report/report_run.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/report/report_test_support.h"
 #include "tests/report/two_page_report.h"
 

@@ -9,8 +9,8 @@
 
 #include "model/messages.h"
 #include "model/settings.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/ini_file.h"
-#include "platform/ui/scripted_host.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_file.h"
 

@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QMenu>
 
-#include "shell/incidents_form.h"
+#include "generation/incidents_form.h"
 #include "tests/shell/main_form_fixture.h"
 
 namespace zuriplan::testing {

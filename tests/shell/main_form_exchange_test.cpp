@@ -13,7 +13,7 @@
 #include "model/lookups.h"
 #include "platform/dbf/table_operations.h"
 #include "platform/ui/field_widgets.h"
-#include "shell/exchange_shell.h"
+#include "shell/main_form_exchange_shell.h"
 #include "tests/database/table_transfer_fixture.h"
 #include "tests/shell/main_form_fixture.h"
 #include "tests/support/pressing_services.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <ostream>
 
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "shell/main_form.h"
 #include "tests/shell/recording_shell_services.h"
 #include "tests/support/temp_dir.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "database/data_module.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "shell/main_form.h"
 #include "tests/support/pressing_services.h"
 #include "tests/support/temp_dir.h"

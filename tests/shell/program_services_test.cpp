@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "database/data_module.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/scripted_host.h"
 #include "shell/main_form.h"
 #include "tests/fakes/recording_services.h"
 #include "tests/model/model_builders.h"

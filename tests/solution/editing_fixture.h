@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/ring_walk.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "solution/editing_context.h"
 #include "solution/placement_report.h"
 #include "tests/solution/timetable_fixture.h"

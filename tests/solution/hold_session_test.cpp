@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/solution/timetable_fixture.h"
 #include "tests/support/temp_dir.h"
 

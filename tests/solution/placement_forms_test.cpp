@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "solution/placement_report_form.h"
 #include "solution/room_choice_form.h"
 #include "tests/model/placement_fixture.h"

@@ -9,7 +9,7 @@
 #include "database/recreate_work_tables.h"
 #include "model/day_bands.h"
 #include "platform/text/ascii_case.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "solution/placement_check.h"
 #include "solution/report_tables.h"
 #include "tests/dbf/python_dbf_scripts.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/generation_form.h"
+#include "generation/generation_form.h"
 #include "shell/program_services.h"
 
 namespace zuriplan::testing {

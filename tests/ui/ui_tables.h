@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/dialog_texts.h"
-#include "platform/ui/scripted_host.h"
 #include "tests/dbf/dbf_test_support.h"
 #include "tests/support/screenshot.h"
 

@@ -1,4 +1,4 @@
-#include "shell/combination_moves_form.h"
+#include "generation/combination_moves_form.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

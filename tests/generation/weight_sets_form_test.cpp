@@ -1,4 +1,4 @@
-#include "shell/weight_sets_form.h"
+#include "generation/weight_sets_form.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@
 #include "model/messages.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 

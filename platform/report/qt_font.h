@@ -1,9 +1,10 @@
-// The fonts of the settings are plain values; the forms draw with Qt fonts made from them.
+// Fonts are plain values in the settings and the reports; the forms and the report painting
+// draw with Qt fonts made from them.
 #pragma once
 
 #include <QFont>
 
-#include "model/settings.h"
+#include "platform/report/font_spec.h"
 
 namespace zuriplan {
 

@@ -1,4 +1,4 @@
-#include "shell/incidents_form.h"
+#include "generation/incidents_form.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "platform/ui/scripted_host.h"
+#include "platform/host/scripted_host.h"
 
 #include <stdexcept>
 

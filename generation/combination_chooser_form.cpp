@@ -1,4 +1,4 @@
-#include "shell/combination_chooser_form.h"
+#include "generation/combination_chooser_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,16 +10,16 @@
 #include <algorithm>
 #include <array>
 
+#include "generation/combination_moves_form.h"
 #include "model/effective_resources.h"
 #include "model/messages.h"
 #include "model/ring_walk.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
-#include "platform/ui/host.h"
 #include "platform/ui/named_component.h"
-#include "shell/combination_moves_form.h"
 
 namespace zuriplan {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 
 namespace zuriplan {
 

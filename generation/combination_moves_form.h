@@ -8,8 +8,8 @@
 #include <array>
 #include <vector>
 
+#include "generation/combination_chooser_form.h"
 #include "model/records.h"
-#include "shell/combination_chooser_form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "shell/weight_sets_form.h"
+#include "generation/weight_sets_form.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,8 +10,8 @@
 #include "generation/weight_sets.h"
 #include "model/messages.h"
 #include "platform/dbf/table.h"
+#include "platform/host/host.h"
 #include "platform/ui/data_navigator.h"
-#include "platform/ui/host.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {

@@ -1,4 +1,4 @@
-#include "shell/exchange_shell.h"
+#include "shell/main_form_exchange_shell.h"
 
 #include <QWidget>
 

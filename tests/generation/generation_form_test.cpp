@@ -1,7 +1,7 @@
 // The generation dialog driving a whole run of the engine on a small school: its buttons, the
 // stop that reaches a search through the pumped events, the conditions it shows and reads back,
 // and its look in Spanish.
-#include "shell/generation_form.h"
+#include "generation/generation_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/qt_font.h"
+#include "platform/report/qt_font.h"
 
 namespace zuriplan {
 

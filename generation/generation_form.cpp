@@ -1,4 +1,4 @@
-#include "shell/generation_form.h"
+#include "generation/generation_form.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -23,11 +23,11 @@
 #include "model/timetable_model.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
-#include "platform/ui/host.h"
+#include "platform/host/host.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/named_component.h"
-#include "shell/weight_sets_form.h"
+#include "generation/weight_sets_form.h"
 
 namespace zuriplan {
 namespace {

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""The include check on small trees: a clean tree passes, and each wrong include planted in it
+fails the check with its file and line, and nothing else."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_include_order.py")
+
+# Every kind of include the order allows.
+CLEAN_TREE = {
+    "platform/text/cp1252.h": "",
+    "platform/host/host.h": '#include "platform/text/cp1252.h"\n',
+    "platform/ui/grid.h": "#include <QWidget>\n",
+    "platform/ui/exec_dialog.h": "class QDialog;\n",
+    "platform/ui/dialog_texts.h": "",
+    "platform/ui/sizing.h": "",
+    "platform/ui/size_control.h": '#include <QWidget>\n#include "platform/ui/sizing.h"\n',
+    "model/settings.h": '#include "platform/text/cp1252.h"\n',
+    "model/messages.cpp": '#include "model/settings.h"\n#include "platform/host/host.h"\n',
+    "generation/search.h": '#include "model/settings.h"\n',
+    "generation/search.cpp": '#include "search.h"\n',
+    # A form that declares the Qt class it names instead of including its header.
+    "generation/run_dialog.h": 'class QDialog;\n#include "platform/ui/exec_dialog.h"\n',
+    # A header naming no Qt whose source is a form.
+    "solution/header.h": '#include "platform/ui/dialog_texts.h"\n',
+    "solution/header.cpp": '#include "solution/header.h"\n#include <QBoxLayout>\n',
+    # A form reaching Qt through a header of its own folder.
+    "dataentry/frame.h": '#include "platform/ui/grid.h"\n',
+    "dataentry/frame.cpp": '#include "dataentry/frame.h"\n#include "platform/ui/sizing.h"\n',
+    "shell/main.cpp": '#include "solution/header.h"\n#include "generation/search.h"\n',
+    "bench/generate.cpp": '#include "shell/main.h"\n#include "tests/support/temp_dir.h"\n',
+    "tools/make_files.cpp": '#include "generation/search.h"\n',
+    # Neither the tests nor a build tree are product code.
+    "tests/model/settings_test.cpp": '#include "shell/main.h"\n',
+    "build/CMakeCache.txt": "",
+    "build/model/moc_settings.cpp": '#include "shell/main.h"\n',
+}
+
+# (what is planted, file, its text: the wrong include on line 3)
+PLANTED = [
+    ("a folder including one above it", "database/row_hooks.h", '#include "dataentry/commands.h"'),
+    ("a folder including one of its level", "printing/report.cpp", '#include "exchange/export.h"'),
+    ("platform including the model", "platform/ui/font.h", '#include "model/settings.h"'),
+    ("the host including a widget", "platform/host/scripted.cpp", '#include "platform/ui/grid.h"'),
+    ("logic including a widget", "model/status.cpp", '#include "platform/ui/sizing.h"'),
+    ("logic including a widget beside it", "platform/report/measure.cpp",
+     '#include "platform/ui/dialog_texts.h"'),
+    ("a product folder including the tests", "model/organise.cpp",
+     '#include "tests/support/temp_dir.h"'),
+    ("an include of no folder of the order", "model/reader.cpp", '#include "vendor/zip.h"'),
+    ("a file of no folder of the order", "vendor/zip.cpp", '#include "model/settings.h"'),
+]
+
+
+def write_tree(root, files):
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as file:
+            file.write(text)
+
+
+def check(root):
+    return subprocess.run([sys.executable, "-B", CHECKER, root], capture_output=True, text=True)
+
+
+class IncludeOrderCheck(unittest.TestCase):
+    def test_a_clean_tree_passes(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, CLEAN_TREE)
+            result = check(root)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertEqual(result.stdout, "")
+
+    def test_a_planted_wrong_include_fails_naming_file_and_line(self):
+        for what, path, include in PLANTED:
+            with self.subTest(what), tempfile.TemporaryDirectory() as root:
+                write_tree(root, CLEAN_TREE)
+                write_tree(root, {path: f"// {what}\n\n{include}\n"})
+                result = check(root)
+                lines = result.stdout.splitlines()
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                self.assertEqual(len(lines), 1, result.stdout)
+                self.assertTrue(lines[0].startswith(f"{path}:3: "), result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
