@@ -12,16 +12,23 @@ from scenarios import (activate_main, choose_file, cell_rect, data_tab, field_ed
 SCHOOL = "ESCUELA.DAT"
 
 
-def new_data_set(screen):
+def new_data_set(screen, cross_table=False):
     """Starts the program and makes a new data set through "Archivos" > "Nuevos datos",
-    accepting the general parameters and the notice that follows."""
+    accepting the general parameters (with the cross table shown, when asked) and the notice
+    that follows."""
     screen.start()
     activate_main(screen)
     screen.key("alt+a")
     screen.wait_for(lambda r: r["popup"] is not None, "the Archivos menu never opened")
     screen.key("n")
     report = screen.wait_widget("FormParaGen")
-    screen.click(screen.need(report, "BOK", "FormParaGen"))
+    box = screen.need(report, "CBPrGrAs", "FormParaGen")
+    if cross_table and not box["checked"]:
+        # On its box: a check box takes no click beyond its text.
+        screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+        screen.wait_for(lambda r: screen.need(r, "CBPrGrAs", "FormParaGen")["checked"],
+                        "the cross-table box took no click")
+    screen.click(screen.need(screen.report(), "BOK", "FormParaGen"))
     screen.wait_for(lambda r: r["modal"] and r["modal"]["class"] == "QMessageBox",
                     "no notice of the new data set")
     screen.key("Return")
@@ -126,7 +133,7 @@ def new_school_typed_in(screen):
     # The program's course templates, as installed beside it.
     shutil.copytree(os.path.join(screen.data_folder, "Plantillas"),
                     os.path.join(screen.home, "Plantillas"))
-    new_data_set(screen)
+    new_data_set(screen, cross_table=True)
     subjects = [("MAT", "Matematicas"), ("LEN", "Lengua")]
     for row, (abbrev, name) in enumerate(subjects):
         if row:
@@ -210,6 +217,24 @@ def new_school_typed_in(screen):
     screen.click_at(first[1] + first[2] // 2, week["rows"][0][1] + week["rows"][0][2] // 2)
     screen.type("x")
     screen.screenshot("preference")
+
+    # MAT's hours changed in the cross table's side field.
+    data_tab(screen, "Pr/Gr/As")
+    table = screen.wait_value(
+        lambda r: next((w for t in screen.windows(r, "MainForm") for w in t["widgets"]
+                        if "TabPGA/" in w["path"] and w.get("texts")), None),
+        "the cross table shows no cells")
+    cell = next(((column, row) for line, (row, _, _) in zip(table["texts"], table["rows"])
+                 for text, (column, _, _) in zip(line, table["cols"]) if "MAT" in text), None)
+    check(cell is not None, f"no cross-table cell shows MAT: {table['texts']}")
+    screen.click_at(*screen.centre(cell_rect(table, *cell)))
+    report = screen.report()
+    check(screen.need(report, "EdNHoras", "MainForm")["text"].strip() == "4",
+          "the cross table's side field does not show MAT's 4 hours")
+    type_into(screen, screen.need(report, "EdNHoras", "MainForm"), "5")
+    screen.key("Tab")
+    screen.screenshot("cross-table")
+    group_lines[0] = group_lines[0][:3] + ("5",) + group_lines[0][4:]
 
     save_new_data_set(screen)
     quit_program(screen)
