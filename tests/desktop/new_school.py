@@ -7,7 +7,7 @@ import shutil
 from desktop import check, ScenarioFailure
 from scenarios import (activate_main, choose_file, cell_rect, data_tab, field_edit,
                        navigator_button, open_sample_via_menu, quit_program, read_table,
-                       scenario, type_into, wait_data_frame)
+                       scenario, show_cross_table, type_into, wait_data_frame)
 
 SCHOOL = "ESCUELA.DAT"
 
@@ -21,13 +21,9 @@ def new_data_set(screen, cross_table=False):
     screen.key("alt+a")
     screen.wait_for(lambda r: r["popup"] is not None, "the Archivos menu never opened")
     screen.key("n")
-    report = screen.wait_widget("FormParaGen")
-    box = screen.need(report, "CBPrGrAs", "FormParaGen")
-    if cross_table and not box["checked"]:
-        # On its box: a check box takes no click beyond its text.
-        screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
-        screen.wait_for(lambda r: screen.need(r, "CBPrGrAs", "FormParaGen")["checked"],
-                        "the cross-table box took no click")
+    screen.wait_widget("FormParaGen")
+    if cross_table:
+        show_cross_table(screen)
     screen.click(screen.need(screen.report(), "BOK", "FormParaGen"))
     screen.wait_for(lambda r: r["modal"] and r["modal"]["class"] == "QMessageBox",
                     "no notice of the new data set")
@@ -108,15 +104,6 @@ def grid_rows(screen, grid_name, headings, window="MainForm"):
     return [tuple(cell_text(grid, h, row[0]).strip() for h in headings) for row in grid["rows"]]
 
 
-def wizard_button(screen, window, navigator, letters):
-    for top in screen.windows(screen.report(), window):
-        for widget in top["widgets"]:
-            if widget["path"].endswith(navigator) and widget["class"] == "QToolButton" and (
-                    widget["text"] == letters):
-                return widget
-    raise ScenarioFailure(f"no button {letters!r} on {navigator}")
-
-
 def type_entity(screen, page, navigator, values, finish):
     """A new row of the teachers, groups or rooms tab by the navigator's "+": each (field, text)
     typed into its edit, then the navigator's finish button ("ok" or "x")."""
@@ -185,7 +172,7 @@ def new_school_typed_in(screen):
     headings = ("Asig.", "Prof.", "Aula", "Nº Hor", "Sesiones")
     for line in group_lines:
         # "+" inserts a row at the current one.
-        screen.click(wizard_button(screen, wizard, "wwDBNavigator1", "+"))
+        screen.click(navigator_button(screen, screen.report(), "wwDBNavigator1", "+", wizard))
         row = screen.need(screen.report(), "DBGridAsigGrup", wizard)["current"][0]
         type_grid_row(screen, "DBGridAsigGrup", row, list(zip(headings, line)), wizard)
     screen.screenshot("wizard")
