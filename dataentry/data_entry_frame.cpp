@@ -121,10 +121,12 @@ DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& tabl
   widget->setObjectName(name);
   widget->setFont(ToQFont(settings_.GridFont));
   widget->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
-  if (grid == DataEntryGrid::DBGridAsig)
+  if (grid == DataEntryGrid::DBGridAsig) {
     widget->OnCellChanged = [this] { DBGridAsigCellChanged(); };
-  else if (grid != DataEntryGrid::DBGridNomAsg)
+    widget->OnRowChanged = [this] { DBGridAsigRowChanged(); };
+  } else if (grid != DataEntryGrid::DBGridNomAsg) {
     widget->OnCellChanged = [this] { DBGridAsigEstructCellChanged(); };
+  }
   page->layout()->addWidget(widget);
   grids_[static_cast<int>(grid)] = widget;
   BindLineCommands(*widget, grid);

@@ -144,6 +144,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // The assignment grids' cell changes: a subject "." becomes "-"; the all-lines grid also keeps
   // the N of its row for the next new line.
   void DBGridAsigCellChanged();
+  void DBGridAsigRowChanged();
   void DBGridAsigEstructCellChanged();
   // A typed double quote becomes the half sign.
   static bool wwDBEditSesionesKeyPress(QChar& character);

@@ -43,6 +43,11 @@ void TMarcoDatos::DBGridAsigCellChanged() {
     dataMod_.LastNewN = static_cast<int32_t>(currentTable_->FieldByName("N").AsInteger());
 }
 
+// Any move of the lines' row, a click, a selection or a filter, shows that row's line in the panel.
+void TMarcoDatos::DBGridAsigRowChanged() {
+  if (currentTable_ == &dataMod_.TablaAsig) RefreshPrefPanel();
+}
+
 void TMarcoDatos::DBGridAsigEstructCellChanged() {
   if (currentTable_ == &dataMod_.TablaAsigEstruct || currentTable_ == &dataMod_.TablaAsigProf)
     ReplaceDotSubject(*currentTable_);

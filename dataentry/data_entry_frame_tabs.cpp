@@ -1,4 +1,5 @@
 // The tab views of the data-entry frame and the protocol that runs when a tab is left.
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -314,7 +315,9 @@ void TMarcoDatos::FormActivate() {
       break;
   }
   window_.AdjustPanels();
-  setFocus();
+  // The frame takes the focus as a window keeps its own: a click that activated it leaves the
+  // focus on the widget clicked, which would otherwise lose it, and a new row its first key.
+  if (!isAncestorOf(QApplication::focusWidget())) setFocus();
 }
 
 void TMarcoDatos::PageControlEnter() {

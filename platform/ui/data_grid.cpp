@@ -139,8 +139,11 @@ void DataGrid::FollowTable() {
   }
   following_ = false;
   viewport()->update();
-  if (row != lastRow_) {
+  // A filter or a deletion may put another record at the same position.
+  const std::uint32_t record = model_->CurrentRecord();
+  if (row != lastRow_ || record != lastRecord_) {
     lastRow_ = row;
+    lastRecord_ = record;
     if (OnRowChanged) OnRowChanged();
   }
 }

@@ -126,6 +126,7 @@ class DataGrid : public QTableView {
   bool replayingKey_ = false;
   bool focusInEditor_ = false;
   int lastRow_ = -1;
+  std::uint32_t lastRecord_ = 0;
 };
 
 }  // namespace zuriplan

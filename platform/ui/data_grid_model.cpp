@@ -46,6 +46,14 @@ int DataGridModel::CurrentRow() const {
   }
 }
 
+std::uint32_t DataGridModel::CurrentRecord() const {
+  try {
+    return table_.Active() ? table_.GetBookmark().RecordNumber : 0;
+  } catch (const dbf::DbfError&) {
+    return 0;
+  }
+}
+
 bool DataGridModel::HasTwoLineTitles() const {
   for (const dbf::FieldDisplay& field : columns_)
     if (dbf::TitleLines(field).size() > 1) return true;

@@ -33,6 +33,8 @@ class DataGridModel : public QAbstractTableModel {
   int ColumnOf(std::string_view field) const;
   // The row the table stands on, or -1.
   int CurrentRow() const;
+  // The record of the current row; 0 for a row being inserted or none.
+  std::uint32_t CurrentRecord() const;
   // The title holds two lines somewhere: the title row is two lines high.
   bool HasTwoLineTitles() const;
 

@@ -414,6 +414,9 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   EXPECT_EQ(dataMod.TablaAsig.FieldByName("PREF").AsString(), "Vz(2,3)");
   ASSERT_TRUE(dataMod.TablaAsig.Locate("ID", dbf::Value(0.0)));
   EXPECT_EQ(dataMod.TablaAsig.FieldByName("PREF").AsString(), "");
+  // The panel follows the lines' row: back on line 2.
+  ASSERT_TRUE(dataMod.TablaAsig.Locate("ID", dbf::Value(2.0)));
+  EXPECT_EQ(form.Editor().Line(), 2);
   // Its 4 hours, and the week but Friday's third hour.
   EXPECT_EQ(form.CountsLine().toStdString(), "Tot:4.0 Real:4.0 Disp:29.0 ");
 

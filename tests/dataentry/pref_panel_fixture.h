@@ -48,8 +48,8 @@ class PrefPanelTest : public DataEntryFrameTest {
  protected:
   TMarcoDatos& MakeDockedFrame() {
     const DataEntryContext context{
-        model, dataMod, host, messages, dataChecks, docking, texts, [](QDialog&) { return 0; },
-        settings};
+        model,    dataMod, host, messages, dataChecks, docking, texts,
+        [this](QDialog& dialog) { return execDialog(dialog); }, settings};
     docked_ = std::make_unique<TMarcoDatos>(context, 0);
     docking.Hold(*docked_);
     return *docked_;

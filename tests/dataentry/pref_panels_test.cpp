@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -13,9 +14,12 @@
 #include "platform/report/report_run.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/filter_dialog.h"
 #include "platform/ui/lookup_combo.h"
 #include "tests/dataentry/pref_panel_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -76,6 +80,45 @@ TEST_F(PrefPanelTest, TheEditorWaitsWhileTablesAreWrittenInBulkOrChecked) {
     EXPECT_EQ(form.Editor().Abbrev(), "LUIS");
     GoTo(dataMod.TablaProf, "ABREV", "ANA");
   }
+}
+
+// However the lines grid moves, by a click, a Ctrl+click that selects or a filter that hides the
+// current line, the preference panel shows the line the grid marks current.
+TEST_F(PrefPanelTest, ThePanelShowsTheLineTheLinesGridMarksCurrent) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  docking.Window.show();
+  docking.Window.activateWindow();
+  frame.ChangePage(DataEntryPage::TabAsig);
+  DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
+  TFormPref& form = *frame.FormPref();
+  const int subject = grid.Model().ColumnOf("ASIG");
+  auto rowOf = [&](const char* abbrev) {
+    for (int row = 0; row < grid.model()->rowCount(); ++row)
+      if (grid.Model().CellText(row, subject) == QLatin1String(abbrev)) return row;
+    ADD_FAILURE() << "no line of " << abbrev;
+    return 0;
+  };
+  auto expectPanelOnCurrentLine = [&](const char* step) {
+    const QString shown = grid.Model().CellText(grid.currentIndex().row(), subject);
+    EXPECT_EQ(form.Editor().Line(), dataMod.TablaAsig.FieldByName("ID").AsInteger()) << step;
+    EXPECT_TRUE(form.NameLine().startsWith(shown + " >>"))
+        << step << ": the grid shows " << shown.toStdString() << ", the panel "
+        << form.NameLine().toStdString();
+  };
+  ClickAt(CellSpot(grid, rowOf("MAT"), subject));
+  expectPanelOnCurrentLine("click");
+  ClickAt(CellSpot(grid, rowOf("LEN"), subject), Qt::ControlModifier);
+  expectPanelOnCurrentLine("Ctrl+click");
+  ASSERT_EQ(dataMod.TablaAsig.FieldByName("ASIG").AsString(), "LEN");
+  execDialog = [](QDialog& dialog) {
+    auto& filter = static_cast<FilterDialog&>(dialog);
+    filter.SelectField("ASIG");
+    filter.ValueEdit()->setText("MAT");
+    return static_cast<int>(QDialog::Accepted);
+  };
+  frame.ShowAssignmentFilterDialog();
+  ASSERT_EQ(dataMod.TablaAsig.FieldByName("ASIG").AsString(), "MAT");
+  expectPanelOnCurrentLine("filter");
 }
 
 class PrefSummaryTest : public PrefPanelTest {

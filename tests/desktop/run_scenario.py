@@ -9,6 +9,7 @@ import sys
 import traceback
 
 import desktop
+import new_school  # noqa: F401 (its scenarios join the table)
 import scenarios
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]

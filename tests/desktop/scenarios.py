@@ -169,9 +169,11 @@ def session_at(screen, grid_name, column, row):
     rect = cell_rect(grid, column, row)
     check(rect is not None, f"cell {column},{row} of {grid_name} is not in view")
     screen.click_at(*screen.centre(rect))
-    report = screen.report()
-    texts = [screen.need(report, name, "MainForm")["text"]
-             for name in ("labNomAsg", "labGrup", "labdh")]
+    names = ("labNomAsg", "labGrup", "labdh")
+    # The first click docks the panel, which a loaded machine shows a little later.
+    report = screen.wait_for(lambda r: all(screen.find(r, n, "MainForm") for n in names),
+                             "the session panel never showed")
+    texts = [screen.need(report, name, "MainForm")["text"] for name in names]
     return tuple(texts) if texts[0] else None
 
 
@@ -282,8 +284,8 @@ def field_edit(screen, report, page, field):
     raise ScenarioFailure(f"no edit of {field} on {page}")
 
 
-def navigator_button(screen, report, navigator, letters):
-    for top in screen.windows(report, "MainForm"):
+def navigator_button(screen, report, navigator, letters, window="MainForm"):
+    for top in screen.windows(report, window):
         for widget in top["widgets"]:
             if widget["path"].endswith(navigator) and widget["class"] == "QToolButton" and (
                     widget["text"] == letters):
@@ -297,6 +299,16 @@ def type_into(screen, edit, text):
     screen.type(text)
 
 
+def show_cross_table(screen):
+    """Ticks "Pr/Gr/As" in the general parameters dialog that is open."""
+    box = screen.need(screen.report(), "CBPrGrAs", "FormParaGen")
+    if not box["checked"]:
+        # On its box: a check box takes no click beyond its text.
+        screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
+    screen.wait_for(lambda r: screen.need(r, "CBPrGrAs", "FormParaGen")["checked"],
+                    "the box took no click")
+
+
 @scenario
 def cross_table_clicks(screen):
     """Clicks on the cross table's cells and headings select, never end the program."""
@@ -306,15 +318,10 @@ def cross_table_clicks(screen):
     screen.key("alt+d")
     screen.wait_for(lambda r: r["popup"] is not None, "the Datos menu never opened")
     screen.key("p")
-    report = screen.wait_widget("FormParaGen")
-    box = screen.need(report, "CBPrGrAs", "FormParaGen")
-    if not box["checked"]:
-        # On its box: a check box takes no click beyond its text.
-        screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
-    report = screen.report()
+    screen.wait_widget("FormParaGen")
+    show_cross_table(screen)
     screen.screenshot("cross-table-chosen")
-    check(screen.need(report, "CBPrGrAs", "FormParaGen")["checked"], "the box took no click")
-    screen.click(screen.need(report, "BOK", "FormParaGen"))
+    screen.click(screen.need(screen.report(), "BOK", "FormParaGen"))
     screen.wait_for(lambda r: screen.find(r, "FormParaGen") is None,
                     "the parameters dialog did not close")
     data_tab(screen, "Pr/Gr/As")
