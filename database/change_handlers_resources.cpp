@@ -6,8 +6,8 @@
 #include "database/detail_view.h"
 #include "database/resource_rows.h"
 #include "database/slot_references.h"
+#include "database/solution_frame_tables.h"
 #include "database/transfer_fields.h"
-#include "solution/solution_frame_commands.h"
 
 namespace zuriplan {
 namespace {
@@ -90,7 +90,7 @@ void DataEntryChangeHandlers::ResourceDataChange(ResourceKind kind) {
 }
 
 void DataEntryChangeHandlers::FollowInSolutionFrame(ResourceKind kind, const std::string& abbrev) {
-  SolutionFrameCommands* solution = frame_.SolutionFrameToSync();
+  SolutionFrameTables* solution = frame_.SolutionFrameToSync();
   if (solution == nullptr || !solution->ShowsSinglePage(kind)) return;
   dbf::Table* cursor = solution->EntityCursor(kind);
   if (cursor == nullptr || !cursor->Active()) return;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "database/solution_frame_tables.h"
 #include "platform/dbf/table_operations.h"
-#include "solution/solution_frame_commands.h"
 
 namespace zuriplan {
 namespace {
@@ -12,30 +12,30 @@ namespace {
 class ClosedCursors {
  public:
   ClosedCursors(std::span<dbf::Table* const> cursors,
-                std::span<SolutionFrameCommands* const> frames)
+                std::span<SolutionFrameTables* const> frames)
       : frames_(frames) {
     for (dbf::Table* cursor : cursors) {
       if (!cursor->Active()) continue;
       cursor->Close();
       wereOpen_.push_back(cursor);
     }
-    for (SolutionFrameCommands* frame : frames_) frame->CloseEntityTables();
+    for (SolutionFrameTables* frame : frames_) frame->CloseEntityTables();
   }
 
   void Reopen() {
     for (dbf::Table* cursor : wereOpen_) cursor->Open();
-    for (SolutionFrameCommands* frame : frames_) frame->ReopenEntityTables();
+    for (SolutionFrameTables* frame : frames_) frame->ReopenEntityTables();
   }
 
  private:
   std::vector<dbf::Table*> wereOpen_;
-  std::span<SolutionFrameCommands* const> frames_;
+  std::span<SolutionFrameTables* const> frames_;
 };
 
 }  // namespace
 
 void RewriteTable(TDataMod& dataMod, dbf::Table& table, std::span<dbf::Table* const> otherCursors,
-                  std::span<SolutionFrameCommands* const> frames,
+                  std::span<SolutionFrameTables* const> frames,
                   const std::function<void(dbf::Table&)>& appendRows) {
   ClosedCursors closed(otherCursors, frames);
   bool suspended = false;

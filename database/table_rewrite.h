@@ -9,7 +9,7 @@
 
 namespace zuriplan {
 
-class SolutionFrameCommands;
+class SolutionFrameTables;
 
 // Closes table, the other cursors on its file and the entity tables of the given solution
 // frames; empties the table and opens it again; with its controls suspended and the data
@@ -18,7 +18,7 @@ class SolutionFrameCommands;
 // reopens the cursors that were open and the frames' tables. On an error the flag and the
 // controls are restored and the cursors reopened before the error goes on.
 void RewriteTable(TDataMod& dataMod, dbf::Table& table, std::span<dbf::Table* const> otherCursors,
-                  std::span<SolutionFrameCommands* const> frames,
+                  std::span<SolutionFrameTables* const> frames,
                   const std::function<void(dbf::Table&)>& appendRows);
 
 }  // namespace zuriplan

@@ -80,7 +80,7 @@ void TableTransfer::StoreResources(ResourceKind kind) {
   auto& lineNumbers = model_.TableLineNumbers.Of(kind);
   const int cellsInUse = ShapeOf(model_).CellsInUse();
   dbf::Table* const listCursor[] = {&EntityList(kind)};
-  const std::vector<SolutionFrameCommands*> frames = frame_.OpenSolutionFrames();
+  const std::vector<SolutionFrameTables*> frames = frame_.OpenSolutionFrames();
   RewriteTable(dataMod_, EntityTable(kind), listCursor, frames, [&](dbf::Table& table) {
     int line = 0;
     const int used = std::clamp(resources.Count, 0, resources.Capacity());

@@ -12,7 +12,7 @@
 
 namespace zuriplan {
 
-class SolutionFrameCommands;
+class SolutionFrameTables;
 
 class TransferFrame {
  public:
@@ -37,7 +37,7 @@ class TransferFrame {
   // The main window fits its panels to ErrorsFound.
   virtual void AdjustPanels() = 0;
   // The solution frames open now; each keeps its own cursors on the resource tables.
-  virtual std::vector<SolutionFrameCommands*> OpenSolutionFrames() = 0;
+  virtual std::vector<SolutionFrameTables*> OpenSolutionFrames() = 0;
 };
 
 }  // namespace zuriplan

@@ -114,7 +114,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   dbf::Table* MasterTable() override { return masterTable_; }
   std::optional<ResourceKind> CurrentEntities() override { return currentEntities_; }
   AssignmentFilterTexts FilterTexts() override;
-  SolutionFrameCommands* SolutionFrameToSync() override;
+  SolutionFrameTables* SolutionFrameToSync() override;
   void SetStructureChanged() override { structureChanged_ = true; }
   void DBGridAsigEstructExit() override;
   void FocusCurrentGrid() override;
@@ -128,7 +128,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void ShowConnectionGrid(bool visible) override;
   std::string CommentMemoText() override;
   void AdjustPanels() override;
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override;
+  std::vector<SolutionFrameTables*> OpenSolutionFrames() override;
 
   // --- Handlers.
   // A page change as the user makes it: the page left is checked, the new one shown.

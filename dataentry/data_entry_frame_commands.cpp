@@ -55,7 +55,7 @@ AssignmentFilterTexts TMarcoDatos::FilterTexts() {
   return {text(0), text(1), text(2), text(3), text(4)};
 }
 
-SolutionFrameCommands* TMarcoDatos::SolutionFrameToSync() {
+SolutionFrameTables* TMarcoDatos::SolutionFrameToSync() {
   return settings_.SyncViews != 0 ? window_.MarcoSoluc() : nullptr;
 }
 
@@ -74,8 +74,9 @@ void TMarcoDatos::ShowConnectionGrid(bool visible) {
 
 void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
 
-std::vector<SolutionFrameCommands*> TMarcoDatos::OpenSolutionFrames() {
-  return window_.OpenSolutionFrames();
+std::vector<SolutionFrameTables*> TMarcoDatos::OpenSolutionFrames() {
+  const std::vector<SolutionFrameCommands*> frames = window_.OpenSolutionFrames();
+  return {frames.begin(), frames.end()};
 }
 
 

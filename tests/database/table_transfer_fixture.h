@@ -53,13 +53,13 @@ class FakeTransferFrame : public TransferFrame {
   void ShowConnectionGrid(bool visible) override { connectionGridVisible = visible; }
   std::string CommentMemoText() override { return memo; }
   void AdjustPanels() override { Calls.emplace_back("AdjustPanels"); }
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override { return frames; }
+  std::vector<SolutionFrameTables*> OpenSolutionFrames() override { return frames; }
 
   dbf::Table* current = nullptr;
   std::vector<dbf::FilterCriterion> criteria;
   bool connectionGridVisible = false;
   std::string memo;
-  std::vector<SolutionFrameCommands*> frames;
+  std::vector<SolutionFrameTables*> frames;
   std::vector<std::string> Calls;
 
  private:

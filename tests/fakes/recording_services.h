@@ -112,14 +112,14 @@ class RecordingDataEntry : public DataEntryCommands {
   dbf::Table* Master = nullptr;
   std::optional<ResourceKind> Entities;
   AssignmentFilterTexts Filters;
-  SolutionFrameCommands* SyncFrame = nullptr;
+  SolutionFrameTables* SyncFrame = nullptr;
   DataEntryPage ActivePage() override { return Page; }
   DataEntryGrid CurrentGrid() override { return Grid; }
   dbf::Table* CurrentTable() override { return Current; }
   dbf::Table* MasterTable() override { return Master; }
   std::optional<ResourceKind> CurrentEntities() override { return Entities; }
   AssignmentFilterTexts FilterTexts() override { return Filters; }
-  SolutionFrameCommands* SolutionFrameToSync() override { return SyncFrame; }
+  SolutionFrameTables* SolutionFrameToSync() override { return SyncFrame; }
   ZP_RECORD(SetStructureChanged)
   ZP_RECORD(DBGridAsigEstructExit)
   ZP_RECORD(FocusCurrentGrid)

@@ -49,8 +49,8 @@ class RecordingPanel : public SessionInfoPanel {
 class FramesTransfer : public QuietTransfer {
  public:
   explicit FramesTransfer(TMainForm& form) : form_(form) {}
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override {
-    std::vector<SolutionFrameCommands*> frames;
+  std::vector<SolutionFrameTables*> OpenSolutionFrames() override {
+    std::vector<SolutionFrameTables*> frames;
     for (int slot = 0; slot < TMainForm::kSolutionSlots; ++slot)
       if (auto* frame = dynamic_cast<TMarcoSoluc*>(form_.SolutionFrameWidget(slot))) frames.push_back(frame);
     return frames;

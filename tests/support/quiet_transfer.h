@@ -24,7 +24,7 @@ class QuietTransfer : public TransferChecks, public TransferFrame {
   void ShowConnectionGrid(bool) override {}
   std::string CommentMemoText() override { return {}; }
   void AdjustPanels() override {}
-  std::vector<SolutionFrameCommands*> OpenSolutionFrames() override { return {}; }
+  std::vector<SolutionFrameTables*> OpenSolutionFrames() override { return {}; }
 };
 
 }  // namespace zuriplan
