@@ -15,14 +15,13 @@
 
 #include "database/check_data.h"
 #include "database/data_module.h"
-#include "database/error_panels.h"
 #include "database/recreate_work_tables.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/idle_data_entry_window.h"
 #include "generation/headless_school.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/scripted_host.h"
-#include "shell/idle_frame_host.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -30,11 +29,6 @@ using namespace zuriplan;
 namespace {
 
 constexpr int kRuns = 7;
-
-class BenchWindow : public IdleFrameHost, public ErrorPanels {
- public:
-  void AdjustPanels() override {}
-};
 
 // The sample's lines again and again up to the capacity, each a line of its own outside any
 // connection.
@@ -88,7 +82,7 @@ int main(int argc, char** argv) {
     TDataMod dataMod(folder);
     ScriptedHost host;
     if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
-    BenchWindow window;
+    IdleDataEntryWindow window;
     DialogTexts texts;
     DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
     TMarcoDatos frame(DataEntryContext{school.Model, dataMod, host, school.Texts, checks, window, texts,

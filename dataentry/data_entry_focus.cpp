@@ -4,10 +4,10 @@
 #include <QTabWidget>
 
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "platform/ui/data_navigator.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 namespace {

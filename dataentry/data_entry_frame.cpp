@@ -16,6 +16,7 @@
 
 #include "database/check_data.h"
 #include "database/error_table.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/row_colour_edit.h"
 #include "dataentry/memo_lines.h"
 #include "platform/text/cp1252.h"
@@ -28,7 +29,6 @@
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/find_form.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 

@@ -44,7 +44,7 @@ class DataGrid;
 struct CellColours;
 class DataNavigator;
 class FieldEdit;
-class FrameHost;
+class DataEntryWindow;
 class TFormBuscar;
 class LookupCombo;
 class PreferenceEditor;
@@ -65,7 +65,7 @@ struct DataEntryContext {
   Host& UserHost;
   const Messages& Texts;
   DataChecks& Checks;
-  FrameHost& Window;
+  DataEntryWindow& Window;
   DialogTexts& WidgetTexts;  // re-texted by the frame's labels
   ExecDialogFunction Exec;
   const Settings& ProgramSettings;
@@ -278,7 +278,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   Host& host_;
   const Messages& messages_;
   DataChecks& checks_;
-  FrameHost& window_;
+  DataEntryWindow& window_;
   DialogTexts& widgetTexts_;
   ExecDialogFunction exec_;
   const Settings& settings_;

@@ -5,8 +5,8 @@
 #include "dataentry/add_group_form.h"
 #include "dataentry/add_resources_form.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 

@@ -7,6 +7,7 @@
 #include "database/check_data.h"
 #include "database/error_table.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
 #include "model/connections.h"
 #include "model/level_course_hours.h"
@@ -14,7 +15,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 namespace {
@@ -128,7 +128,7 @@ void TMarcoDatos::SortEntities(ResourceKind kind, int tag) {
                         : kind == ResourceKind::Group ? dataMod_.TablaGrupTemp
                                                       : dataMod_.TablaAulaTemp;
   if (scratch.Active()) scratch.SetIndexName(index);
-  if (SolutionFrameCommands* frame = window_.MarcoSoluc())
+  if (SolutionFrameTables* frame = window_.MarcoSoluc())
     if (dbf::Table* cursor = frame->EntityCursor(kind)) cursor->SetIndexName(index);
   ResetErrorTable(dataMod_, model_);
   switch (kind) {

@@ -4,11 +4,11 @@
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/resource_scratch.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 
@@ -75,8 +75,7 @@ void TMarcoDatos::ShowConnectionGrid(bool visible) {
 void TMarcoDatos::AdjustPanels() { window_.AdjustPanels(); }
 
 std::vector<SolutionFrameTables*> TMarcoDatos::OpenSolutionFrames() {
-  const std::vector<SolutionFrameCommands*> frames = window_.OpenSolutionFrames();
-  return {frames.begin(), frames.end()};
+  return window_.OpenSolutionFrameTables();
 }
 
 

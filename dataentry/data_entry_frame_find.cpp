@@ -1,9 +1,9 @@
 // The find window of the data-entry frame: made on first use over the main window, searching
 // what the frame shows at the time of each command.
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/find_form.h"
 #include "platform/ui/data_grid.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 

@@ -19,6 +19,7 @@
 #include "database/view_numbering.h"
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "model/connection_fields.h"
 #include "model/connections.h"
 #include "model/lookups.h"
@@ -26,7 +27,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/windows_colour.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 

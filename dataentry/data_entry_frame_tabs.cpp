@@ -10,6 +10,7 @@
 #include "database/error_table.h"
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/memo_lines.h"
@@ -18,7 +19,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 void TMarcoDatos::ChangePage(DataEntryPage page) {

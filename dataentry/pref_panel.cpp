@@ -3,13 +3,13 @@
 #include <array>
 
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/side_panels.h"
 #include "model/restriction_code.h"
 #include "platform/dbf/table.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
-#include "shell/frame_host.h"
 
 namespace zuriplan {
 namespace {

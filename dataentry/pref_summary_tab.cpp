@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/data_entry_window.h"
 #include "dataentry/side_panels.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/qt_font.h"

@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
-#include "shell/frame_host.h"
+#include "dataentry/data_entry_window.h"
 
 namespace zuriplan {
 
-QWidget& ShowSidePanel(FrameHost& window, const char* name, const std::function<QWidget*()>& make) {
+QWidget& ShowSidePanel(DataEntryWindow& window, const char* name, const std::function<QWidget*()>& make) {
   QWidget* panel = window.ToolWindow(name);
   if (panel == nullptr) {
     panel = make();
@@ -18,9 +18,9 @@ QWidget& ShowSidePanel(FrameHost& window, const char* name, const std::function<
   return *panel;
 }
 
-void HideSidePanels(FrameHost& window) {
+void HideSidePanels(FrameWindow& window) {
   window.HideOtherToolWindows();
-  if (SessionInfoPanel* info = window.SessionInfo()) info->HidePanel();
+  window.HideSessionInfoPanel();
 }
 
 }  // namespace zuriplan

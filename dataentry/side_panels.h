@@ -9,16 +9,17 @@ class QWidget;
 
 namespace zuriplan {
 
-class FrameHost;
+class DataEntryWindow;
+class FrameWindow;
 
 inline constexpr const char* kSidePanelNames[] = {"FormPref", "FormColorNomAsg",
                                                   "FormDistriConex"};
 
 // Shows the tool window of that objectName, made by make and docked in the info panel on first
 // need, and hides the other side panels and the session information panel. Returns the window.
-QWidget& ShowSidePanel(FrameHost& window, const char* name, const std::function<QWidget*()>& make);
+QWidget& ShowSidePanel(DataEntryWindow& window, const char* name, const std::function<QWidget*()>& make);
 
 // Hides the side panels that exist and the session information panel.
-void HideSidePanels(FrameHost& window);
+void HideSidePanels(FrameWindow& window);
 
 }  // namespace zuriplan

@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "database/error_panels.h"
+#include "dataentry/data_entry_commands.h"
+#include "dataentry/data_entry_window.h"
 #include "model/data_file_context.h"
 #include "model/legacy_data_reader.h"
 #include "model/messages.h"
@@ -24,9 +25,9 @@
 #include "model/timetable_model.h"
 #include "platform/text/ini_file.h"
 #include "platform/ui/dialog_texts.h"
-#include "shell/frame_host.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/shell_services.h"
+#include "solution/solution_frame_window.h"
 
 class QAction;
 class QCheckBox;
@@ -48,8 +49,8 @@ class StatusLine;
 class TMainForm : public QMainWindow,
                   public LanguageDialogOwner,
                   public DataFileServices,
-                  public ErrorPanels,
-                  public FrameHost {
+                  public DataEntryWindow,
+                  public SolutionFrameWindow {
   Q_OBJECT
 
  public:
@@ -108,6 +109,7 @@ class TMainForm : public QMainWindow,
   QWidget* DataFrameWidget() const { return dataFrame_.data(); }
   SolutionFrameCommands* MarcoSoluc() const override;
   std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override;
+  std::vector<SolutionFrameTables*> OpenSolutionFrameTables() const override;
   bool SlotInUse(int slot) const;
   QWidget* SolutionFrameWidget(int slot) const;
   // Each frame's activation switches the tool-bar groups and the edit menu to its kind.
@@ -132,6 +134,7 @@ class TMainForm : public QMainWindow,
   void ShowReportEditButtons(bool visible) override;
   SessionInfoPanel* SessionInfo() override;
   SessionInfoPanel* ShowSessionInfoPanel() override;
+  void HideSessionInfoPanel() override;
   int RegenerateSolution() override;
   // The session information panel the frames describe their selection in; not owned.
   void SetSessionInfoPanel(SessionInfoPanel* panel) { sessionInfo_ = panel; }

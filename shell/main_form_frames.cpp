@@ -64,6 +64,11 @@ QWidget* TMainForm::SolutionFrameWidget(int slot) const {
   return SlotInUse(slot) ? solutionSlots_[slot].Widget.data() : nullptr;
 }
 
+std::vector<SolutionFrameTables*> TMainForm::OpenSolutionFrameTables() const {
+  const std::vector<SolutionFrameCommands*> frames = OpenSolutionFrames();
+  return {frames.begin(), frames.end()};
+}
+
 SolutionFrameCommands* TMainForm::MarcoSoluc() const {
   return SlotInUse(currentSolutionSlot_) ? solutionSlots_[currentSolutionSlot_].Commands : nullptr;
 }
@@ -259,6 +264,10 @@ SessionInfoPanel* TMainForm::ShowSessionInfoPanel() {
   }
   if (sessionInfo_ != nullptr) sessionInfo_->ShowPanel();
   return sessionInfo_;
+}
+
+void TMainForm::HideSessionInfoPanel() {
+  if (SessionInfoPanel* panel = SessionInfo()) panel->HidePanel();
 }
 
 int TMainForm::RegenerateSolution() { return services_.RegenerateSolution(*this); }

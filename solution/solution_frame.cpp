@@ -368,7 +368,7 @@ std::string TMarcoSoluc::StatisticsLine() {
 void TMarcoSoluc::ShowSessionInfo(int session, int cellText) {
   context_.Window.HideOtherToolWindows();
   if (PageControl->currentWidget() == TabComent) {
-    if (SessionInfoPanel* panel = context_.Window.SessionInfo()) panel->HidePanel();
+    context_.Window.HideSessionInfoPanel();
     return;
   }
   SessionInfoPanel* panel = context_.Window.ShowSessionInfoPanel();

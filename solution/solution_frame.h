@@ -20,13 +20,13 @@
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
 #include "platform/ui/host.h"
-#include "shell/frame_host.h"
 #include "solution/clipboard_selection_form.h"
 #include "solution/editing_context.h"
 #include "solution/paint_plan.h"
 #include "solution/report_rows.h"
 #include "solution/report_sorting.h"
 #include "solution/solution_frame_commands.h"
+#include "solution/solution_frame_window.h"
 #include "solution/timetable_painting.h"
 #include "solution/timetable_drop.h"
 #include "solution/timetable_view.h"
@@ -53,7 +53,7 @@ struct SolutionFrameContext {
   const Messages& Texts;
   Host& UserHost;
   TDataMod& DataMod;
-  FrameHost& Window;
+  SolutionFrameWindow& Window;
   // The texts and the modal showing of the navigators' search dialogs.
   const DialogTexts& WidgetTexts;
   ExecDialogFunction ExecDialog;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "dataentry/memo_lines.h"
+#include "dataentry/side_panels.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/memo_capacity.h"
 #include "solution/comment_page.h"
@@ -82,8 +83,7 @@ void TMarcoSoluc::TabComentShow() {
   MemoComentIndiv->document()->setModified(false);
   EdAplicar->setText(QString::fromStdString(Cp1252ToUtf8(texts.ApplyTo)));
   commentPageShown_ = true;
-  context_.Window.HideOtherToolWindows();
-  if (SessionInfoPanel* panel = context_.Window.SessionInfo()) panel->HidePanel();
+  HideSidePanels(context_.Window);
 }
 
 void TMarcoSoluc::TabComentExit() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "database/data_module.h"
+#include "dataentry/side_panels.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
@@ -185,8 +186,7 @@ void TMarcoSoluc::PopupMenuOtrosInformesPopup() { EnableEditingCommands(); }
 void TMarcoSoluc::ReportPageShow(ReportList list) {
   const bool teacherReport = IsTeacherReport(list);
   if (teacherReport) {
-    context_.Window.HideOtherToolWindows();
-    if (SessionInfoPanel* panel = context_.Window.SessionInfo()) panel->HidePanel();
+    HideSidePanels(context_.Window);
   }
   {
     const HourglassScope hourglass(context_.UserHost);

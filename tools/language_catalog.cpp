@@ -9,7 +9,6 @@
 
 #include "shell/backup_form.h"
 #include "shell/generation_form.h"
-#include "shell/idle_frame_host.h"
 #include "shell/combination_chooser_form.h"
 #include "shell/combination_moves_form.h"
 #include "shell/incidents_form.h"
@@ -47,8 +46,10 @@
 #include "dataentry/add_resources_form.h"
 #include "dataentry/template_frame.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/idle_data_entry_window.h"
 #include "database/check_data.h"
 #include "database/error_panels.h"
+#include "solution/idle_solution_frame_window.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
 #include "solution/session_editor_form.h"
@@ -147,7 +148,7 @@ class CatalogServices : public ShellServices {
 
 // A solution frame over the work tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
-  static IdleFrameHost window;
+  static IdleSolutionFrameWindow window;
   static const DialogTexts widgetTexts;
   static std::unique_ptr<TDataMod> dataMod;
   dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
@@ -264,7 +265,7 @@ AddResourcesContext CatalogAddResources(CatalogProgram& program) {
 
 // The data-entry frame over the empty work tables, its checks finding nothing to show.
 std::unique_ptr<QWidget> MakeCatalogDataFrame(CatalogProgram& program) {
-  static IdleFrameHost window;
+  static IdleDataEntryWindow window;
   static class : public ErrorPanels {
     void AdjustPanels() override {}
   } errorPanels;

@@ -24,7 +24,7 @@
 namespace zuriplan::testing {
 namespace {
 
-class StatesFrameHost : public FakeFrameHost {
+class StatesDataEntryWindow : public FakeDataEntryWindow {
  public:
   void EnablePrinting(bool enabled) override { PrintingEnabled = enabled; }
   void HideOtherToolWindows() override { ++ToolWindowsHidden; }
@@ -67,7 +67,7 @@ class DataEntryFocusTest : public DataEntryFrameTest {
     QApplication::sendEvent(box.Box(), &enter);
   }
 
-  StatesFrameHost states;
+  StatesDataEntryWindow states;
   std::vector<std::string> DialogTitles;
   std::function<int(QDialog&)> Answer = [](QDialog&) { return 0; };
   QWidget top;

@@ -10,15 +10,14 @@
 #include <QVBoxLayout>
 
 #include "database/check_data.h"
-#include "database/error_panels.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/idle_data_entry_window.h"
 #include "platform/ui/dialog_texts.h"
-#include "shell/idle_frame_host.h"
 #include "tests/database/small_school_fixture.h"
 
 namespace zuriplan::testing {
 
-class FakeFrameHost : public IdleFrameHost, public ErrorPanels {
+class FakeDataEntryWindow : public IdleDataEntryWindow {
  public:
   void UpdateCaption() override { Calls.emplace_back("UpdateCaption"); }
   void AdjustPanels() override { Calls.emplace_back("AdjustPanels"); }
@@ -87,7 +86,7 @@ class DataEntryFrameTest : public SmallSchoolTest {
 
   // How the modal dialogs the frame runs are answered; none is shown.
   ExecDialogFunction execDialog = [](QDialog&) { return 0; };
-  FakeFrameHost window;
+  FakeDataEntryWindow window;
   DialogTexts texts;
   Settings settings;
   DataChecks dataChecks{CheckContext{model, dataMod, messages}, host, window, settings};

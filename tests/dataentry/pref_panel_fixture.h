@@ -8,25 +8,14 @@
 
 #include "dataentry/pref_form.h"
 #include "platform/ui/table_grid.h"
-#include "solution/session_info_panel.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 
 namespace zuriplan::testing {
 
-class RecordingSessionInfo : public SessionInfoPanel {
- public:
-  void ShowPanel() override { Visible = true; }
-  void HidePanel() override { Visible = false; }
-  void ShowSelection(ResourceKind) override {}
-  void SetHoursText(const std::string&) override {}
-  void SetEditedSessionText(const std::string&) override {}
-  bool Visible = true;
-};
-
 // The frame on the left, the info panel on the right, as the main window lays them out.
-class DockingFrameHost : public FakeFrameHost {
+class DockingDataEntryWindow : public FakeDataEntryWindow {
  public:
-  DockingFrameHost() {
+  DockingDataEntryWindow() {
     auto* layout = new QHBoxLayout(&Window);
     layout->setContentsMargins(0, 0, 0, 0);
     PanelInfo = new QWidget(&Window);
@@ -42,7 +31,7 @@ class DockingFrameHost : public FakeFrameHost {
     window.setParent(PanelInfo);
     PanelInfo->layout()->addWidget(&window);
   }
-  SessionInfoPanel* SessionInfo() override { return &Info; }
+  void HideSessionInfoPanel() override { Info.Visible = false; }
   // The frame goes to the left of the info panel.
   void Hold(QWidget& frame) {
     static_cast<QHBoxLayout*>(Window.layout())->insertWidget(0, &frame, 1);
@@ -50,7 +39,9 @@ class DockingFrameHost : public FakeFrameHost {
 
   QWidget Window;
   QWidget* PanelInfo = nullptr;
-  RecordingSessionInfo Info;
+  struct SessionInfoState {
+    bool Visible = true;
+  } Info;  // the session information panel a solution frame shows
 };
 
 class PrefPanelTest : public DataEntryFrameTest {
@@ -87,7 +78,7 @@ class PrefPanelTest : public DataEntryFrameTest {
     return form.Editor().ShownCode(row, column);
   }
 
-  DockingFrameHost docking;
+  DockingDataEntryWindow docking;
   std::unique_ptr<TMarcoDatos> docked_;
 };
 
