@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "dataentry/data_entry_commands.h"
+#include "database/table_event_frame.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/row_filter.h"
 

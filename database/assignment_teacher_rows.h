@@ -2,7 +2,7 @@
 // see it.
 #pragma once
 
-#include "solution/editing_seams.h"
+#include "database/assignment_rows.h"
 
 namespace zuriplan {
 

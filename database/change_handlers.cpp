@@ -29,7 +29,7 @@ bool IsStructureGrid(DataEntryGrid grid) {
 
 DataEntryChangeHandlers::DataEntryChangeHandlers(TimetableModel& model, TDataMod& dataMod,
                                                  Host& host, const Messages& messages,
-                                                 TableTransfer& transfer, DataEntryCommands& frame)
+                                                 TableTransfer& transfer, TableEventFrame& frame)
     : model_(model),
       dataMod_(dataMod),
       host_(host),

@@ -15,7 +15,7 @@
 #include "database/data_module.h"
 #include "database/slot_references.h"
 #include "database/table_transfer.h"
-#include "dataentry/data_entry_commands.h"
+#include "database/table_event_frame.h"
 #include "model/records.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"
@@ -32,7 +32,7 @@ class DataEntryChangeHandlers {
   // argument must outlive the handlers.
   DataEntryChangeHandlers(TimetableModel& model, TDataMod& dataMod, Host& host,
                           const Messages& messages, TableTransfer& transfer,
-                          DataEntryCommands& frame);
+                          TableEventFrame& frame);
   // Unbinds them.
   ~DataEntryChangeHandlers();
   DataEntryChangeHandlers(const DataEntryChangeHandlers&) = delete;
@@ -72,7 +72,7 @@ class DataEntryChangeHandlers {
   Host& host_;
   const Messages& messages_;
   TableTransfer& transfer_;
-  DataEntryCommands& frame_;
+  TableEventFrame& frame_;
   // The record number of the teacher, group and room row for which the side panels were last
   // refreshed, by ResourceKind; -1 before the first.
   std::array<int64_t, 3> lastRecNo_{-1, -1, -1};

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "database/data_module.h"
-#include "dataentry/data_entry_commands.h"
+#include "database/table_event_frame.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"
 
@@ -33,7 +33,7 @@ class NewRecordSlotScope {
 };
 
 // A hook changed the model's rows: the data set needs saving and the sessions rebuilding.
-inline void MarkChanged(TimetableModel& model, DataEntryCommands& frame) {
+inline void MarkChanged(TimetableModel& model, TableEventFrame& frame) {
   model.Flags.DataModified = 1;
   frame.SetStructureChanged();
 }

@@ -52,7 +52,7 @@ bool FillNewRow(TDataMod& dataMod, Frame& frame, dbf::Table& table, const Record
 }  // namespace
 
 DataEntryRowHooks::DataEntryRowHooks(TimetableModel& model, TDataMod& dataMod, Host& host,
-                                     TableTransfer& transfer, DataEntryCommands& frame)
+                                     TableTransfer& transfer, TableEventFrame& frame)
     : model_(model), dataMod_(dataMod), host_(host), transfer_(transfer), frame_(frame) {
   Bind(dataMod_.TablaNomAsg, &DataEntryRowHooks::TablaNomAsgNewRecord,
        &DataEntryRowHooks::TablaNomAsgBeforeDelete);

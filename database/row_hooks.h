@@ -7,7 +7,7 @@
 
 #include "database/data_module.h"
 #include "database/table_transfer.h"
-#include "dataentry/data_entry_commands.h"
+#include "database/table_event_frame.h"
 #include "model/records.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"
@@ -22,7 +22,7 @@ class DataEntryRowHooks {
   // Binds the hooks to the row events of TablaNomAsg, TablaProf, TablaGrup, TablaAula,
   // TablaAsig, TablaAsigEstruct and TablaAsigProf. Every argument must outlive the hooks.
   DataEntryRowHooks(TimetableModel& model, TDataMod& dataMod, Host& host, TableTransfer& transfer,
-                    DataEntryCommands& frame);
+                    TableEventFrame& frame);
   // Unbinds them.
   ~DataEntryRowHooks();
   DataEntryRowHooks(const DataEntryRowHooks&) = delete;
@@ -66,7 +66,7 @@ class DataEntryRowHooks {
   TDataMod& dataMod_;
   Host& host_;
   TableTransfer& transfer_;
-  DataEntryCommands& frame_;
+  TableEventFrame& frame_;
 };
 
 }  // namespace zuriplan

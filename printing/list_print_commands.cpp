@@ -10,7 +10,6 @@
 #include "printing/structure_report.h"
 #include "printing/table_listing_report.h"
 #include "printing/timetable_print_commands.h"
-#include "solution/solution_frame_commands.h"
 
 namespace zuriplan {
 
@@ -29,8 +28,17 @@ bool TimetablePrintCommands::PreviewWhenConfirmed(int tag, Report& report) {
 }
 
 bool TimetablePrintCommands::PreviewListReport(ListReport report, ListedTable table) {
+  return PreviewShowingErrors(report, table, {});
+}
+
+bool TimetablePrintCommands::PreviewSolutionList(ListReport report, const std::string& listName) {
+  return PreviewShowingErrors(report, ListedTable::None, listName);
+}
+
+bool TimetablePrintCommands::PreviewShowingErrors(ListReport report, ListedTable table,
+                                                  const std::string& listName) {
   try {
-    return PreviewList(report, table);
+    return PreviewList(report, table, listName);
   } catch (const std::runtime_error& error) {  // dbf::DbfError, ReportError
     context_.UserHost.ShowMessage(MessageCaption::Attention, error.what(), MessageIcon::Stop,
                                   MessageButtons::Ok);
@@ -38,7 +46,8 @@ bool TimetablePrintCommands::PreviewListReport(ListReport report, ListedTable ta
   }
 }
 
-bool TimetablePrintCommands::PreviewList(ListReport report, ListedTable table) {
+bool TimetablePrintCommands::PreviewList(ListReport report, ListedTable table,
+                                         const std::string& listName) {
   PageSetup page;
   switch (report) {
     case ListReport::Listas: {
@@ -78,18 +87,14 @@ bool TimetablePrintCommands::PreviewList(ListReport report, ListedTable table) {
       return PreviewWhenConfirmed(form.Tag, form.QR);
     }
     case ListReport::Listasd: {
-      SolutionFrameCommands* frame = context_.CurrentFrame();
-      if (frame == nullptr) return false;
       const int tag = AskListPage(page);
-      TFormListasd form(ListContext(), page, tag, context_.DataMod, frame->ReportListName());
+      TFormListasd form(ListContext(), page, tag, context_.DataMod, listName);
       return PreviewWhenConfirmed(form.Tag, form.QR);
     }
     case ListReport::ListasE: {
-      SolutionFrameCommands* frame = context_.CurrentFrame();
-      if (frame == nullptr) return false;
       const int tag = AskListPage(page);
       TFormListasE form(ListContext(), page, tag, context_.DataMod, context_.Model.Parameters,
-                        frame->OtherReportPage());
+                        listName);
       return PreviewWhenConfirmed(form.Tag, form.QR);
     }
   }

@@ -9,7 +9,6 @@
 #include "printing/paper_choice.h"
 #include "printing/selec_imprimir_form.h"
 #include "printing/single_timetable_report.h"
-#include "solution/solution_frame_commands.h"
 
 namespace zuriplan {
 namespace {
@@ -72,23 +71,18 @@ std::optional<PrintSelection> TimetablePrintCommands::AskSelection(CellLayout& l
   return selection;
 }
 
-void TimetablePrintCommands::PrintSingleTimetables() {
-  SolutionFrameCommands* frame = context_.CurrentFrame();
-  const std::optional<SolutionView> view = frame != nullptr ? frame->PageView() : std::nullopt;
-  if (!view || ShowsAll(*view)) return;
-  CellLayout& layout = context_.Options.Layout(LayoutOf(*view));
+void TimetablePrintCommands::PrintSingleTimetables(SolutionView view,
+                                                   const std::string& currentAbbrev) {
+  CellLayout& layout = context_.Options.Layout(LayoutOf(view));
   const ColourKept colour(layout);
-  const QString page = TimetablePageName(*view);
+  const QString page = TimetablePageName(view);
   const std::optional<PrintSelection> selection = AskSelection(layout, page, page == "TabProfe");
   if (!selection) return;
-  const ResourceKind kind = KindOf(*view);
-  std::string current;
-  if (dbf::Table* cursor = frame->EntityCursor(kind); cursor != nullptr && cursor->Active() && !cursor->IsEmpty())
-    current = cursor->FieldByName("ABREV").AsString();
+  const ResourceKind kind = KindOf(view);
   TFormHorario form({context_.Model, context_.Options, context_.Texts, context_.Measure},
                     context_.DataMod.Session(), *selection);
   try {
-    form.OpenTable(kind, context_.DataMod.EntityTable(kind), layout, current);
+    form.OpenTable(kind, context_.DataMod.EntityTable(kind), layout, currentAbbrev);
   } catch (const dbf::DbfError& error) {
     context_.UserHost.ShowMessage(MessageCaption::Warning, error.what(), MessageIcon::Stop,
                                   MessageButtons::Ok);
@@ -102,20 +96,15 @@ void TimetablePrintCommands::PrintSingleTimetables() {
   form.Tabla.Close();
 }
 
-void TimetablePrintCommands::PrintAllTimetables() {
-  SolutionFrameCommands* frame = context_.CurrentFrame();
-  const std::optional<SolutionView> view = frame != nullptr ? frame->PageView() : std::nullopt;
-  if (!view || !ShowsAll(*view)) return;
-  CellLayout& layout = context_.Options.Layout(LayoutOf(*view));
+void TimetablePrintCommands::PrintAllTimetables(SolutionView view,
+                                                const std::vector<int32_t>& entities) {
+  CellLayout& layout = context_.Options.Layout(LayoutOf(view));
   const ColourKept colour(layout);
-  const QString page = TimetablePageName(*view);
+  const QString page = TimetablePageName(view);
   const std::optional<PrintSelection> selection = AskSelection(layout, page, page == "TabProfes");
   if (!selection) return;
-  const ViewEntityList& entities = frame->Entities();
   TFormHorarios form({context_.Model, context_.Options, context_.Texts, context_.Measure}, *selection,
-                     KindOf(*view), layout,
-                     {entities.Entries.data(),
-                      std::clamp(entities.Count, 0, static_cast<int>(entities.Entries.size()))});
+                     KindOf(view), layout, {entities.data(), static_cast<int>(entities.size())});
   {
     const HourglassScope hourglass(context_.UserHost);
     form.LayoutAllTimetables();

@@ -26,12 +26,10 @@ class QWidget;
 
 namespace zuriplan {
 
-class SolutionFrameCommands;
 class TDataMod;
 
 struct PrintCommandsContext {
-  std::function<SolutionFrameCommands*()> CurrentFrame;  // the main window's MarcoSoluc()
-  QWidget* Owner;                                        // of the dialogs
+  QWidget* Owner;  // of the dialogs
   const TimetableModel& Model;
   Settings& Options;
   const Messages& Texts;
@@ -52,8 +50,9 @@ class TimetablePrintCommands : public PrintCommands {
   explicit TimetablePrintCommands(PrintCommandsContext context) : context_(std::move(context)) {}
 
   bool PreviewListReport(ListReport report, ListedTable table) override;
-  void PrintSingleTimetables() override;
-  void PrintAllTimetables() override;
+  bool PreviewSolutionList(ListReport report, const std::string& listName) override;
+  void PrintSingleTimetables(SolutionView view, const std::string& currentAbbrev) override;
+  void PrintAllTimetables(SolutionView view, const std::vector<int32_t>& entities) override;
 
  private:
   // The selection dialog over the layout, for the page; nothing when it was not closed with OK.
@@ -65,7 +64,9 @@ class TimetablePrintCommands : public PrintCommands {
   ListReportContext ListContext() const;
   // Previews a laid-out list report when its Tag is 1.
   bool PreviewWhenConfirmed(int tag, Report& report);
-  bool PreviewList(ListReport report, ListedTable table);
+  // A read or layout error is shown and previews nothing.
+  bool PreviewShowingErrors(ListReport report, ListedTable table, const std::string& listName);
+  bool PreviewList(ListReport report, ListedTable table, const std::string& listName);
 
   PrintCommandsContext context_;
 };

@@ -4,16 +4,20 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "platform/dbf/table.h"
 #include "printing/print_commands.h"
 #include "shell/main_form.h"
+#include "solution/solution_frame_commands.h"
 
 namespace zuriplan {
 namespace {
 
 constexpr std::array<const char*, 6> kTimetablePages = {"TabProfe",  "TabProfes", "TabGrupo",
                                                         "TabGrupos", "TabAula",   "TabAulas"};
-constexpr std::array<const char*, 3> kSingleTimetablePages = {"TabProfe", "TabGrupo", "TabAula"};
 // The report pages of "Otros informes" that list sessions, and those that list teachers.
 constexpr std::array<const char*, 6> kSessionListPages = {
     "TabFijas", "TabMarcadas", "TabNoProhib", "TabNoPrefer", "TabNoAlter", "TabLibres"};
@@ -28,6 +32,19 @@ bool IsOneOf(const QString& page, const std::array<const char*, N>& pages) {
 bool HoldsFocus(const QWidget* widget, const QWidget* frame) {
   const QWidget* focus = frame->focusWidget();
   return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+}
+
+// The abbreviation a single view's cursor is on, empty when none.
+std::string CurrentAbbrev(SolutionFrameCommands& frame, ResourceKind kind) {
+  dbf::Table* cursor = frame.EntityCursor(kind);
+  if (cursor == nullptr || !cursor->Active() || cursor->IsEmpty()) return {};
+  return cursor->FieldByName("ABREV").AsString();
+}
+
+// The rows of an all-entity view, in the order shown.
+std::vector<int32_t> ShownEntities(const ViewEntityList& list) {
+  const int32_t count = std::clamp(list.Count, 0, static_cast<int32_t>(list.Entries.size()));
+  return {list.Entries.begin(), list.Entries.begin() + count};
 }
 
 // The table a data-entry tab lists.
@@ -114,19 +131,23 @@ bool TMainForm::SolutionFrameShowsTimetable() const {
 // The comments page has nothing to print: the report of the hidden "Otros informes" page is no
 // answer to printing what is shown.
 void TMainForm::PrintSolutionFrame(PrintCommands& printing) {
+  SolutionFrameCommands& frame = *MarcoSoluc();
+  if (const std::optional<SolutionView> view = frame.PageView()) {
+    if (ShowsAll(*view))
+      printing.PrintAllTimetables(*view, ShownEntities(frame.Entities()));
+    else
+      printing.PrintSingleTimetables(*view, CurrentAbbrev(frame, KindOf(*view)));
+    return;
+  }
   const QString page = SolutionFramePage("PageControl");
-  if (IsOneOf(page, kSingleTimetablePages)) {
-    printing.PrintSingleTimetables();
-  } else if (IsOneOf(page, kTimetablePages)) {
-    printing.PrintAllTimetables();
-  } else if (page == "TabSinColocar" || page == "TabColocadas") {
-    printing.PreviewListReport(ListReport::Listasd, ListedTable::None);
+  if (page == "TabSinColocar" || page == "TabColocadas") {
+    printing.PreviewSolutionList(ListReport::Listasd, frame.ReportListName());
   } else if (page == "TabOtros") {
     const QString report = SolutionFramePage("PageControlOtros");
     if (IsOneOf(report, kSessionListPages))
-      printing.PreviewListReport(ListReport::Listasd, ListedTable::None);
+      printing.PreviewSolutionList(ListReport::Listasd, frame.ReportListName());
     else if (IsOneOf(report, kTeacherListPages))
-      printing.PreviewListReport(ListReport::ListasE, ListedTable::None);
+      printing.PreviewSolutionList(ListReport::ListasE, frame.OtherReportPage());
   }
 }
 

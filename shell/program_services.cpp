@@ -277,8 +277,8 @@ void ProgramServices::AttachPrinting(TMainForm& form) {
   };
   preview_ = std::make_unique<QtReportPreview>(std::move(previewContext));
   PrintCommandsContext context{
-      [&form] { return form.MarcoSoluc(); }, &form, form.Model(), form.ProgramSettings(),
-      form.Texts(), dataMod_, form.UserHost(), [this](QDialog& dialog) { return ExecDialog(dialog); },
+      &form, form.Model(), form.ProgramSettings(), form.Texts(), dataMod_, form.UserHost(),
+      [this](QDialog& dialog) { return ExecDialog(dialog); },
       [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); }, *preview_,
       *measure_};
   context.PreferenceSummary = [&form] { return PrefSummaryReportCells(form.DataFrameWidget()); };

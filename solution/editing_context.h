@@ -2,6 +2,7 @@
 // the user interface, the session information panel and the windows it asks.
 #pragma once
 
+#include "database/assignment_rows.h"
 #include "generation/generation_state.h"
 #include "model/messages.h"
 #include "model/settings.h"

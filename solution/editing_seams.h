@@ -59,15 +59,6 @@ class SessionEditorOpener {
                                  int slot) = 0;
 };
 
-// The work table of the assignment lines, for a change that rewrites a line's teacher so that the
-// next reading of the tables keeps it.
-class AssignmentRows {
- public:
-  virtual ~AssignmentRows() = default;
-  // Writes the teacher abbreviation (Windows-1252 bytes) into "PROF" of the row whose "ID" is lineId.
-  virtual void WriteTeacher(int32_t lineId, std::string_view teacherAbbrev) = 0;
-};
-
 // The dialogs of "Perm&utar" and "&Intercambiar".
 class RearrangeDialogs {
  public:

@@ -112,7 +112,7 @@ class RecordingDataEntry : public DataEntryCommands {
   dbf::Table* Master = nullptr;
   std::optional<ResourceKind> Entities;
   AssignmentFilterTexts Filters;
-  SolutionFrameCommands* SyncFrame = nullptr;
+  SolutionFrameTables* SyncFrame = nullptr;
   DataEntryPage ActivePage() override { return Page; }
   DataEntryGrid CurrentGrid() override { return Grid; }
   dbf::Table* CurrentTable() override { return Current; }
@@ -138,8 +138,24 @@ class RecordingPrint : public PrintCommands {
     Tables.push_back(table);
     return ConfirmPageSettings;
   }
-  ZP_RECORD(PrintSingleTimetables)
-  ZP_RECORD(PrintAllTimetables)
+  bool PreviewSolutionList(ListReport report, const std::string& listName) override {
+    Log.Record("PreviewSolutionList");
+    Reports.push_back(report);
+    Handed.push_back(listName);
+    return ConfirmPageSettings;
+  }
+  void PrintSingleTimetables(SolutionView view, const std::string& currentAbbrev) override {
+    Log.Record("PrintSingleTimetables");
+    Handed.push_back(std::to_string(static_cast<int>(view)) + " " + currentAbbrev);
+  }
+  void PrintAllTimetables(SolutionView view, const std::vector<int32_t>& entities) override {
+    Log.Record("PrintAllTimetables");
+    Handed.push_back(std::to_string(static_cast<int>(view)) + " " +
+                     std::to_string(entities.size()));
+  }
+  // What each print of a solution frame was handed: the list name, or the view with the
+  // current abbreviation or the number of entities.
+  std::vector<std::string> Handed;
 };
 
 class RecordingExchange : public ExchangeCommands {

@@ -24,7 +24,6 @@
 #include "printing/table_listing_report.h"
 #include "printing/timetable_print_commands.h"
 #include "solution/report_tables.h"
-#include "tests/fakes/recording_services.h"
 #include "tests/printing/list_reports_fixture.h"
 #include "platform/text/ascii_case.h"
 #include "tests/report/report_test_support.h"
@@ -60,7 +59,7 @@ int PressCancel(QDialog& dialog) {
 class ListPrintCommandsTest : public ListReportsFixture {
  protected:
   TimetablePrintCommands Commands(std::function<int(QDialog&)> answer) {
-    return TimetablePrintCommands({[this] { return frame; }, nullptr, model, options, messages, dataMod, host,
+    return TimetablePrintCommands({nullptr, model, options, messages, dataMod, host,
                                    [this, answer](QDialog& dialog) {
                                      ++dialogs;
                                      return answer(dialog);
@@ -68,8 +67,6 @@ class ListPrintCommandsTest : public ListReportsFixture {
                                    [](QDialog&) {}, preview, measure});
   }
 
-  RecordingSolutionFrame solutionFrame{0, SolutionView::Teacher};
-  SolutionFrameCommands* frame = &solutionFrame;
   RunningPreview preview;
   int dialogs = 0;
 };
@@ -109,30 +106,22 @@ TEST_F(ListPrintCommandsTest, CancelInThePageDialogPreviewsNothing) {
   auto commands = Commands(PressCancel);
   for (ListReport report : {ListReport::Listas, ListReport::EstructPr, ListReport::ConexPrint})
     EXPECT_FALSE(commands.PreviewListReport(report, ListedTable::Prof));
-  solutionFrame.ReportList = "libres";
-  EXPECT_FALSE(commands.PreviewListReport(ListReport::Listasd, ListedTable::None));
+  EXPECT_FALSE(commands.PreviewSolutionList(ListReport::Listasd, "libres"));
   EXPECT_EQ(dialogs, 4);
   EXPECT_TRUE(preview.Runs.empty());
   EXPECT_FALSE(dataMod.TablaProf.ControlsDisabled());
   EXPECT_FALSE(dataMod.TablaReasig.ControlsDisabled());
 }
 
-TEST_F(ListPrintCommandsTest, TheSolutionListsFollowTheFrameAndNeedOne) {
+TEST_F(ListPrintCommandsTest, TheSolutionListsFollowTheListTheFrameFilled) {
   dataMod.TablaReasig.Open();
   AddRow(dataMod.TablaReasig, {{"NUM", "1"}, {"ASIG", "S1"}, {"PROFR", "T2"}});
   auto commands = Commands(PressOk);
-  solutionFrame.ReportList = "libres";
-  EXPECT_TRUE(commands.PreviewListReport(ListReport::Listasd, ListedTable::None));
+  EXPECT_TRUE(commands.PreviewSolutionList(ListReport::Listasd, "libres"));
   ASSERT_EQ(preview.Runs.size(), 1u);
   EXPECT_EQ(CountText(preview.Runs[0], "Sesiones reasignadas"), 1);
   EXPECT_EQ(CountText(preview.Runs[0], "T2"), 1);
-  solutionFrame.ReportList = "infoprof";
-  EXPECT_FALSE(commands.PreviewListReport(ListReport::Listasd, ListedTable::None));
-  frame = nullptr;
-  const int asked = dialogs;
-  EXPECT_FALSE(commands.PreviewListReport(ListReport::Listasd, ListedTable::None));
-  EXPECT_FALSE(commands.PreviewListReport(ListReport::ListasE, ListedTable::None));
-  EXPECT_EQ(dialogs, asked) << "no page dialog without a solution frame";
+  EXPECT_FALSE(commands.PreviewSolutionList(ListReport::Listasd, "infoprof"));
   EXPECT_EQ(preview.Runs.size(), 1u);
 }
 
@@ -153,13 +142,12 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
   const struct {
     ListReport Report;
     ListedTable Listed;
+    const char* FrameList;  // the solution frame's list; null for a data-entry list
     dbf::Table& Table;
     bool KeepsRow;
-  } cases[] = {{ListReport::Listas, ListedTable::Prof, dataMod.TablaProf, true},
-               {ListReport::Listasd, ListedTable::None, dataMod.TablaReasig, false},
-               {ListReport::ListasE, ListedTable::None, dataMod.TablaInfoProf, true}};
-  solutionFrame.ReportList = "libres";
-  solutionFrame.OtherPage = "TabInfHorProf";
+  } cases[] = {{ListReport::Listas, ListedTable::Prof, nullptr, dataMod.TablaProf, true},
+               {ListReport::Listasd, ListedTable::None, "libres", dataMod.TablaReasig, false},
+               {ListReport::ListasE, ListedTable::None, "TabInfHorProf", dataMod.TablaInfoProf, true}};
   preview.BeforeRun = [](Report& report) {
     report.FindBand(BandKind::Detail)->BeforePrint = [rows = 0](ReportBand&, bool&) mutable {
       if (++rows == 2) throw dbf::DbfError("cannot read dBase table: it was cut short");
@@ -172,7 +160,9 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
       for (const char* num : {"1", "2", "3"}) AddRow(c.Table, {{"NUM", num}});
     ASSERT_TRUE(c.Table.MoveTo(2));
     host.Messages.clear();
-    EXPECT_FALSE(commands.PreviewListReport(c.Report, c.Listed)) << c.Table.TableName();
+    EXPECT_FALSE(c.FrameList != nullptr ? commands.PreviewSolutionList(c.Report, c.FrameList)
+                                        : commands.PreviewListReport(c.Report, c.Listed))
+        << c.Table.TableName();
     ASSERT_EQ(host.Messages.size(), 1u) << c.Table.TableName();
     EXPECT_NE(host.Messages[0].Text.find("cut short"), std::string::npos);
     EXPECT_FALSE(c.Table.ControlsDisabled()) << c.Table.TableName();

@@ -13,7 +13,6 @@
 #include "printing/paper_choice.h"
 #include "printing/selec_imprimir_form.h"
 #include "printing/timetable_print_commands.h"
-#include "tests/fakes/recording_services.h"
 #include "tests/printing/timetable_print_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -38,13 +37,12 @@ class PrintDialogsTest : public TimetablePrintFixture {
     options.Layout(CellLayoutView::AllTeachers) = layout;
   }
 
-  // The commands over the frame, answering the selection dialog with answer.
+  // The commands, answering the selection dialog with answer.
   TimetablePrintCommands Commands(std::function<int(QDialog&)> answer) {
-    return TimetablePrintCommands({[this] { return &frame; }, nullptr, model, options, messages, dataMod,
-                                   host, std::move(answer), [](QDialog&) {}, preview, measure});
+    return TimetablePrintCommands({nullptr, model, options, messages, dataMod, host,
+                                   std::move(answer), [](QDialog&) {}, preview, measure});
   }
 
-  RecordingSolutionFrame frame{0, SolutionView::Teacher};
   RunningPreview preview;
 };
 
@@ -58,7 +56,7 @@ TEST_F(PrintDialogsTest, CancelChangesNothingAndPreviewsNothing) {
     selection.BCancelar->click();
     return dialog.result();
   });
-  commands.PrintSingleTimetables();
+  commands.PrintSingleTimetables(SolutionView::Teacher, "");
   EXPECT_EQ(shown, before);
   EXPECT_TRUE(preview.Runs.empty());
 }
@@ -76,7 +74,7 @@ TEST_F(PrintDialogsTest, DraftInColourPrintsWhiteAndBlackAndKeepsTheColourFlag) 
     selection.BOK->click();
     return dialog.result();
   });
-  commands.PrintSingleTimetables();
+  commands.PrintSingleTimetables(SolutionView::Teacher, "");
   ASSERT_EQ(preview.Runs.size(), 1u);
   const PageModel& pages = preview.Runs[0];
   const std::optional<PageText> subject = FindText(pages, "S1");
@@ -90,15 +88,11 @@ TEST_F(PrintDialogsTest, DraftInColourPrintsWhiteAndBlackAndKeepsTheColourFlag) 
 }
 
 TEST_F(PrintDialogsTest, TheAllTeachersPrintTakesTheFrameEntityList) {
-  frame = RecordingSolutionFrame(0, SolutionView::AllTeachers);
-  frame.EntityList.Entries[0] = 3;
-  frame.EntityList.Entries[1] = 1;
-  frame.EntityList.Count = 2;
   auto commands = Commands([](QDialog& dialog) {
     static_cast<TFormSelecImprimir&>(dialog).BOK->click();
     return dialog.result();
   });
-  commands.PrintAllTimetables();
+  commands.PrintAllTimetables(SolutionView::AllTeachers, {3, 1});
   ASSERT_EQ(preview.Runs.size(), 1u);
   EXPECT_EQ(CountText(preview.Runs[0], " Teacher 3"), 5);
   EXPECT_EQ(CountText(preview.Runs[0], " Teacher 0"), 0);

@@ -195,19 +195,20 @@ struct SolutionPrintCase {
   const char* OtherReport;  // the page of "Otros informes"
   Calls Printed;
   std::vector<ListReport> Reports;
+  std::vector<std::string> Handed;  // what the print was handed of the frame
 };
 
 const SolutionPrintCase kSolutionPrintCases[] = {
-    {"TabProfe", "TabFijas", {"print PrintSingleTimetables"}, {}},
-    {"TabAula", "TabFijas", {"print PrintSingleTimetables"}, {}},
-    {"TabGrupos", "TabFijas", {"print PrintAllTimetables"}, {}},
-    {"TabSinColocar", "TabInfHorProf", {"print PreviewListReport"}, {ListReport::Listasd}},
-    {"TabColocadas", "TabFijas", {"print PreviewListReport"}, {ListReport::Listasd}},
-    {"TabOtros", "TabLibres", {"print PreviewListReport"}, {ListReport::Listasd}},
-    {"TabOtros", "TabNoAlter", {"print PreviewListReport"}, {ListReport::Listasd}},
-    {"TabOtros", "TabProfDisp", {"print PreviewListReport"}, {ListReport::ListasE}},
+    {"TabProfe", "TabFijas", {"print PrintSingleTimetables"}, {}, {"1 "}},
+    {"TabAula", "TabFijas", {"print PrintSingleTimetables"}, {}, {"3 "}},
+    {"TabGrupos", "TabFijas", {"print PrintAllTimetables"}, {}, {"5 2"}},
+    {"TabSinColocar", "TabInfHorProf", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
+    {"TabColocadas", "TabFijas", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
+    {"TabOtros", "TabLibres", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
+    {"TabOtros", "TabNoAlter", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
+    {"TabOtros", "TabProfDisp", {"print PreviewSolutionList"}, {ListReport::ListasE}, {"TabProfDisp"}},
     // The comments page prints nothing, whatever "Otros informes" shows behind it.
-    {"TabComent", "TabFijas", {}, {}},
+    {"TabComent", "TabFijas", {}, {}, {}},
 };
 
 TEST_F(CommandsTest, PrintingASolutionFrameChoosesTheReportByItsPages) {
@@ -216,16 +217,21 @@ TEST_F(CommandsTest, PrintingASolutionFrameChoosesTheReportByItsPages) {
   EXPECT_TRUE(Reached().empty());
   form->SolutionFrameActivated(0);
   EXPECT_EQ(Reached(), (Calls{"solution FormActivate"})) << "the frame takes its activation";
+  SolutionFrame().ReportList = "libres";
+  SolutionFrame().OtherPage = "TabProfDisp";
+  SolutionFrame().EntityList.Count = 2;
   for (const SolutionPrintCase& test : kSolutionPrintCases) {
     SCOPED_TRACE(std::string(test.Page) + " " + test.OtherReport);
     ShowPage(&SolutionFrame(), "PageControl", test.Page);
     ShowPage(&SolutionFrame(), "PageControlOtros", test.OtherReport);
     services.Print.Reports.clear();
+    services.Print.Handed.clear();
 
     form->FilePrint();
 
     EXPECT_EQ(Reached(), test.Printed);
     EXPECT_EQ(services.Print.Reports, test.Reports);
+    EXPECT_EQ(services.Print.Handed, test.Handed);
   }
 }
 

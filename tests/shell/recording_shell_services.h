@@ -84,6 +84,13 @@ class FakeSolutionFrame : public QWidget, public RecordingSolutionFrame {
                {"TabFijas", "TabMarcadas", "TabLibres", "TabNoProhib", "TabNoPrefer", "TabNoAlter",
                 "TabInfHorProf", "TabProfDisp"});
   }
+  // The view of the timetable page shown, in the order of the pages; none on the others.
+  std::optional<SolutionView> PageView() const override {
+    const auto* pages = findChild<QTabWidget*>("PageControl");
+    const int index = pages != nullptr ? pages->currentIndex() : -1;
+    if (index < 0 || index >= 6) return std::nullopt;
+    return static_cast<SolutionView>(index + 1);
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
