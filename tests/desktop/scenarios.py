@@ -145,10 +145,21 @@ def quit_program(screen, answer=None):
         screen.key(answer)
     else:
         time.sleep(1)
-        if screen.alive() and screen.report()["modal"] is not None:
+        if screen.alive() and modal_while_running(screen) is not None:
             screen.screenshot("unexpected-question")
             raise ScenarioFailure("quitting right after a save asks a question")
     check(screen.wait_exit() == 0, "the program did not end cleanly")
+
+
+def modal_while_running(screen):
+    """The modal window of a program that may be ending (an instrumented one takes a while to
+    check its memory at exit): None once it has ended."""
+    try:
+        return screen.report()["modal"]
+    except ScenarioFailure:
+        if screen.alive():
+            raise
+        return None
 
 
 def read_table(screen, name):
@@ -169,7 +180,9 @@ def session_at(screen, grid_name, column, row):
     rect = cell_rect(grid, column, row)
     check(rect is not None, f"cell {column},{row} of {grid_name} is not in view")
     screen.click_at(*screen.centre(rect))
-    report = screen.report()
+    # The first click docks the panel, which a loaded machine may show a moment later.
+    report = screen.wait_for(lambda r: screen.find(r, "labNomAsg", "MainForm") is not None,
+                             "the session panel never showed")
     texts = [screen.need(report, name, "MainForm")["text"]
              for name in ("labNomAsg", "labGrup", "labdh")]
     return tuple(texts) if texts[0] else None
