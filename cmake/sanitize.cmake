@@ -5,7 +5,9 @@ set(ZURIPLAN_SANITIZERS
   -fsanitize=address,undefined,float-cast-overflow
   -fno-sanitize-recover=all
   -fno-omit-frame-pointer)
-add_compile_options(-O1 -g ${ZURIPLAN_SANITIZERS})
+# Line tables are all a report's stack needs (function, file and line); full debug information
+# took 40% of the compile time. Placed after the build type's -g, so this level holds.
+add_compile_options(-O1 -g1 ${ZURIPLAN_SANITIZERS})
 add_link_options(${ZURIPLAN_SANITIZERS})
 
 # The runtime options every program of this build starts with (leaks, suppressions); given to
@@ -31,10 +33,14 @@ endfunction()
 
 # Every program but the ODR check links the machine code of the fat objects: without -fno-lto
 # GCC's linker plugin would optimise each of them again at link time.
+# No program is position-independent: a position-independent one relocates every record of
+# UBSan's checks at each start (over a million in a Qt test program), and each test case is a
+# process of its own.
 function(zuriplan_give_programs_sanitizer_defaults)
   zuriplan_programs_of(${CMAKE_SOURCE_DIR} programs)
   foreach(program ${programs})
     target_link_libraries(${program} PRIVATE zp_sanitizer_defaults)
+    target_link_options(${program} PRIVATE -no-pie)
     if(NOT program STREQUAL "odr_check")
       target_link_options(${program} PRIVATE -fno-lto)
     endif()
@@ -74,4 +80,16 @@ function(zuriplan_add_odr_check)
   list(APPEND whole LINKER:--no-whole-archive)
   target_link_options(odr_check PRIVATE ${ZURIPLAN_ODR_LINK_OPTIONS} ${whole})
   target_link_libraries(odr_check PRIVATE ${ARGN})
+endfunction()
+
+# The forms' library parses Qt's widget headers in each of its hundred sources: precompiled
+# once, they take a third off its compile time. The test programs gain nothing measurable
+# (their time goes into code generation), so they parse as usual.
+function(zuriplan_precompile_qt_headers target)
+  target_precompile_headers(${target} PRIVATE
+    <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QHBoxLayout>
+    <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMouseEvent>
+    <QPainter> <QPlainTextEdit> <QPushButton> <QSpinBox> <QString> <QTabWidget> <QTableWidget>
+    <QTimer> <QToolButton> <QVBoxLayout> <QWidget>
+    <algorithm> <functional> <map> <memory> <optional> <string> <vector>)
 endfunction()

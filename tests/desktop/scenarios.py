@@ -145,10 +145,21 @@ def quit_program(screen, answer=None):
         screen.key(answer)
     else:
         time.sleep(1)
-        if screen.alive() and screen.report()["modal"] is not None:
+        if screen.alive() and modal_while_running(screen) is not None:
             screen.screenshot("unexpected-question")
             raise ScenarioFailure("quitting right after a save asks a question")
     check(screen.wait_exit() == 0, "the program did not end cleanly")
+
+
+def modal_while_running(screen):
+    """The modal window of a program that may be ending (an instrumented one takes a while to
+    check its memory at exit): None once it has ended."""
+    try:
+        return screen.report()["modal"]
+    except ScenarioFailure:
+        if screen.alive():
+            raise
+        return None
 
 
 def read_table(screen, name):
