@@ -113,7 +113,7 @@ TEST_F(PrefPanelTest, ThePanelShowsTheLineTheLinesGridMarksCurrent) {
   execDialog = [](QDialog& dialog) {
     auto& filter = static_cast<FilterDialog&>(dialog);
     filter.SelectField("ASIG");
-    filter.ValueEdit()->setText("MAT");
+    TypeInto(filter.ValueEdit(), "MAT");
     return static_cast<int>(QDialog::Accepted);
   };
   frame.ShowAssignmentFilterDialog();
