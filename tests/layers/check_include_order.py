@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks every quoted include of the product code against the order of the layers.
+"""Checks every include of a project header in the product code against the order of the layers.
 
 Usage: check_include_order.py ROOT
 
@@ -9,6 +9,8 @@ Prints one line per wrong include, "file:line: what is wrong", and exits 1 when 
 - a product folder includes the test support, or a file lies in no folder of the order.
 A file is a form when it names Qt (includes a Qt header or declares a Qt class), when a file it
 includes is a form, or when its header or source of the same name is; every other file is logic.
+An include counts whatever its spelling: quoted or in angle brackets (every target has the
+project root on its include path), from the root, beside the file, or up through "..".
 The tests themselves (tests/) sit outside the order and are not read.
 """
 
@@ -39,7 +41,7 @@ WIDGETS = "platform/ui"
 TEST_SUPPORT = "tests"
 SOURCE_SUFFIXES = (".h", ".cpp")
 
-QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 QT_NAMED = re.compile(r"^\s*(#\s*include\s*<Q|class\s+Q[A-Z]\w*\s*;)")
 
 
@@ -70,17 +72,31 @@ def read_sources(root):
     return sources
 
 
+def project_folder_named(included):
+    """Whether an include path starts with a folder of the project (or its test support), as a
+    system header such as <QWidget> or <sys/stat.h> does not."""
+    return folder_of(included) in LEVEL or included.split("/")[0] == TEST_SUPPORT
+
+
 def includes_of(path, lines, sources):
-    """The quoted includes of a file as (line number, path from root); one beside the file
-    without a folder is resolved against the file's own folder."""
+    """The project includes of a file as (line number, path from root). A quoted include is
+    resolved against the file's own folder first, as the compiler does; an angle include only
+    against the root, and only when it names a project folder."""
     found = []
     for number, text in lines:
-        match = QUOTED_INCLUDE.match(text)
+        match = INCLUDE.match(text)
         if not match:
             continue
-        included = match.group(1)
-        beside = os.path.join(os.path.dirname(path), included).replace(os.sep, "/")
-        found.append((number, beside if beside in sources and "/" not in included else included))
+        quoted, angled = match.groups()
+        if angled is not None:
+            included = os.path.normpath(angled).replace(os.sep, "/")
+            if project_folder_named(included):
+                found.append((number, included))
+            continue
+        beside = os.path.normpath(os.path.join(os.path.dirname(path), quoted)).replace(os.sep, "/")
+        from_root = os.path.normpath(quoted).replace(os.sep, "/")
+        found.append((number, beside if beside in sources or quoted.startswith(".")
+                      else from_root))
     return found
 
 

@@ -20,6 +20,8 @@ CLEAN_TREE = {
     "platform/ui/sizing.h": "",
     "platform/ui/size_control.h": '#include <QWidget>\n#include "platform/ui/sizing.h"\n',
     "model/settings.h": '#include "platform/text/cp1252.h"\n',
+    # Angle brackets: system headers are no project's, a project header is checked all the same.
+    "model/week.h": '#include <vector>\n#include <sys/stat.h>\n#include <platform/text/cp1252.h>\n',
     "model/messages.cpp": '#include "model/settings.h"\n#include "platform/host/host.h"\n',
     "generation/search.h": '#include "model/settings.h"\n',
     "generation/search.cpp": '#include "search.h"\n',
@@ -43,6 +45,10 @@ CLEAN_TREE = {
 # (what is planted, file, its text: the wrong include on line 3)
 PLANTED = [
     ("a folder including one above it", "database/row_hooks.h", '#include "dataentry/commands.h"'),
+    ("a folder including one above it in angle brackets", "model/week.cpp",
+     "#include <dataentry/data_entry_commands.h>"),
+    ("a folder including one above it through ..", "model/week.cpp",
+     '#include "../dataentry/data_entry_commands.h"'),
     ("a folder including one of its level", "printing/report.cpp", '#include "exchange/export.h"'),
     ("platform including the model", "platform/ui/font.h", '#include "model/settings.h"'),
     ("the host including a widget", "platform/host/scripted.cpp", '#include "platform/ui/grid.h"'),

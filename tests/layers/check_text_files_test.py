@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""The text check on small trees: clean text passes, data files are not read, and a NUL or a
+byte that is not UTF-8 fails the check with its file and line."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_text_files.py")
+
+CLEAN_TREE = {
+    "model/week.cpp": "// Miércoles\nint x;\n".encode("utf-8"),
+    "scripts/run": b"#!/bin/sh\necho ok\n",
+    "README.md": "# Año\n".encode("utf-8"),
+    # What the program reads is binary or Windows-1252 by design.
+    "data/EJEMPLO.DAT": b"\0\1\2\xbd",
+    "tests/fixtures/clipboard/cells.txt": b"Mi\xe9rcoles\n",
+    "build/CMakeCache.txt": b"",
+    "build/model/week.cpp.o": b"\0",
+}
+
+# (what is planted, file, its bytes: the fault on line 2)
+PLANTED = [
+    ("a NUL where '\\0' was meant", "database/transfer.cpp", b"int a;\nchar c = '\0';\n"),
+    ("Windows-1252 in a comment", "model/week.h", b"// ok\n// Mi\xe9rcoles\n"),
+    ("a NUL in a script", "scripts/test", b"#!/bin/sh\n\0\n"),
+    ("a cut UTF-8 sequence in a test", "tests/model/week_test.py", b"x = 1\ny = '\xc3'\n"),
+]
+
+
+def write_tree(root, files):
+    for path, data in files.items():
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "wb") as file:
+            file.write(data)
+
+
+def check(root):
+    return subprocess.run([sys.executable, "-B", CHECKER, root], capture_output=True, text=True)
+
+
+class TextFilesCheck(unittest.TestCase):
+    def test_a_clean_tree_passes(self):
+        with tempfile.TemporaryDirectory() as root:
+            write_tree(root, CLEAN_TREE)
+            result = check(root)
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+            self.assertEqual(result.stdout, "")
+
+    def test_a_planted_bad_byte_fails_naming_file_and_line(self):
+        for what, path, data in PLANTED:
+            with self.subTest(what), tempfile.TemporaryDirectory() as root:
+                write_tree(root, CLEAN_TREE)
+                write_tree(root, {path: data})
+                result = check(root)
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                lines = result.stdout.splitlines()
+                self.assertEqual(len(lines), 1, result.stdout)
+                self.assertTrue(lines[0].startswith(f"{path}:2: "), result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
