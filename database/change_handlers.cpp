@@ -7,7 +7,6 @@
 
 #include "database/connection_rows.h"
 #include "database/detail_view.h"
-#include "database/resource_rows.h"
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
 #include "model/connections.h"
@@ -76,7 +75,7 @@ void DataEntryChangeHandlers::ReloadNamedRow(NamedTable table, int slot) {
   if (table == NamedTable::SubjectNames)
     transfer_.LoadSubjectNameRow(slot);
   else
-    LoadResourceRow(transfer_, ResourceKindOf(table), slot);
+    transfer_.LoadResourceRow(ResourceKindOf(table), slot);
   const TouchedTables touched = CopyAbbrevToReferences(model_, table, slot);
   StoreTouched(touched);
   // A subject's connections change only through its teacher assignments.

@@ -4,7 +4,6 @@
 
 #include "database/change_handlers.h"
 #include "database/detail_view.h"
-#include "database/resource_rows.h"
 #include "database/slot_references.h"
 #include "database/solution_frame_tables.h"
 #include "database/transfer_fields.h"

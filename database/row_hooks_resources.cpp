@@ -3,7 +3,6 @@
 #include <string>
 
 #include "database/model_slots.h"
-#include "database/resource_rows.h"
 #include "database/row_hook_support.h"
 #include "database/row_hooks.h"
 #include "database/row_ids.h"
@@ -80,7 +79,7 @@ bool DataEntryRowHooks::ResourceNewRecord(ResourceKind kind, dbf::Table& table) 
     if (!table.Post()) return false;
   }
   frame_.SetStructureChanged();
-  LoadResourceRow(transfer_, kind, *slot);
+  transfer_.LoadResourceRow(kind, *slot);
   model_.Flags.DataModified = 1;
   // The change handlers stood aside while the row was filled; now they follow the new row.
   table.Refresh();

@@ -45,9 +45,7 @@ class TableTransfer {
 
   // --- The current row of the kind's table into slot i; nothing when i is no slot of the kind.
   void LoadSubjectNameRow(int i);
-  void LoadTeacherRow(int i);
-  void LoadGroupRow(int i);
-  void LoadRoomRow(int i);
+  void LoadResourceRow(ResourceKind kind, int i);
   // Reads the assignment cursor the frame shows; may leave the row in edit after writing a
   // connection number back in its "%03d" form (the next move posts it).
   void LoadAssignmentRow(int i);
@@ -67,7 +65,6 @@ class TableTransfer {
  private:
   void StoreResources(ResourceKind kind);
   void LoadResources(ResourceKind kind);
-  void LoadResourceRow(ResourceKind kind, int i);
   dbf::Table& AssignmentCursor();
 
   TimetableModel& model_;

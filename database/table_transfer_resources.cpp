@@ -71,9 +71,6 @@ void TableTransfer::StoreRooms() { StoreResources(ResourceKind::Room); }
 void TableTransfer::LoadTeachers() { LoadResources(ResourceKind::Teacher); }
 void TableTransfer::LoadGroups() { LoadResources(ResourceKind::Group); }
 void TableTransfer::LoadRooms() { LoadResources(ResourceKind::Room); }
-void TableTransfer::LoadTeacherRow(int i) { LoadResourceRow(ResourceKind::Teacher, i); }
-void TableTransfer::LoadGroupRow(int i) { LoadResourceRow(ResourceKind::Group, i); }
-void TableTransfer::LoadRoomRow(int i) { LoadResourceRow(ResourceKind::Room, i); }
 
 void TableTransfer::StoreResources(ResourceKind kind) {
   ResourceTable& resources = model_.Resources(kind);

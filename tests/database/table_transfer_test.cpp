@@ -147,7 +147,7 @@ TEST_F(TableTransferTest, RowsWhoseIdNamesNoSlotAreSkippedAndABlankIdIsNoSlotZer
   // A row routine handed no slot touches nothing.
   const int32_t count = model.SubjectNameCount;
   for (int bad : {-1, kSubjectNameCapacity}) transfer.LoadSubjectNameRow(bad);
-  for (int bad : {-1, kResourceCapacity}) transfer.LoadTeacherRow(bad);
+  for (int bad : {-1, kResourceCapacity}) transfer.LoadResourceRow(ResourceKind::Teacher, bad);
   for (int bad : {-1, kAssignmentCapacity}) transfer.LoadAssignmentRow(bad);
   for (int bad : {-1, kTeacherAssignmentCapacity}) transfer.LoadTeacherAssignmentRow(bad);
   EXPECT_EQ(model.SubjectNameCount, count);
