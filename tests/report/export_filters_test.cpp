@@ -8,6 +8,7 @@
 #include "platform/text/cp1252.h"
 #include "tests/report/report_test_support.h"
 #include "tests/report/two_page_report.h"
+#include "tests/support/spanish_locale.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -23,7 +24,7 @@ class ExportFiltersTest : public ::testing::Test {
     model = RunReport(report);
   }
 
-  fs::path Export(bool (*filter)(const PageModel&, const fs::path&, std::string&),
+  fs::path Export(const ExportWriter& filter,
                   const char* name) {
     const fs::path path = dir / name;
     std::string error;
@@ -108,6 +109,40 @@ TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
         "Nº " + std::to_string(2 * page + 2), RowName(2 * page + 2), kQuotedText};
     EXPECT_EQ(texts, expected);
   }
+}
+
+// A Spanish locale writes a decimal comma through the C library: every format writes the same
+// under it as under "C", and the workbook's numbers (its page margins) stay readable.
+TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
+  const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
+  const auto bytesOf = [&](const ExportFilter& filter, const fs::path& path) {
+    if (filter.Extension == ".xlsx") return xlsx ? Read("xlsx-parts", path) : std::vector<std::string>{};
+    std::vector<std::string> files;
+    for (const fs::path& page : filter.Extension == ".wmf" ? WmfPagePaths(path, 2) : std::vector{path}) {
+      std::string error;
+      files.push_back(ReadWholeFile(page, error).value_or("unreadable: " + error));
+    }
+    return files;
+  };
+  std::vector<std::vector<std::string>> classic;
+  for (const ExportFilter& filter : FileExportFilters())
+    classic.push_back(bytesOf(filter, Export(filter.Write, ("c" + filter.Extension).c_str())));
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
+  const std::vector<ExportFilter> filters = FileExportFilters();
+  for (std::size_t i = 0; i < filters.size(); ++i) {
+    SCOPED_TRACE(filters[i].Description);
+    EXPECT_EQ(bytesOf(filters[i], Export(filters[i].Write, ("es" + filters[i].Extension).c_str())), classic[i]);
+  }
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  EXPECT_STREQ(probe, "2,5") << "the export left the locale as it found it";
+  if (!xlsx) GTEST_SKIP() << "python3-openpyxl is not installed";
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c " +
+                          ShellQuoted("import openpyxl,sys\nprint(openpyxl.load_workbook(sys.argv[1]).active"
+                                      ".page_margins.left)") +
+                          " " + ShellQuoted((dir / "es.xlsx").string())),
+            "0.7\n");
 }
 
 TEST_F(ExportFiltersTest, AnExportIntoAMissingFolderFailsAndLeavesNoFile) {

@@ -1,5 +1,6 @@
 """Reads an export as an independent reader would and prints its rows, one per line, the
-cells parted by tabs: python3 read_export.py csv|html|xlsx|svg FILE."""
+cells parted by tabs, a line break inside a cell written as "\\n":
+python3 read_export.py csv|html|xlsx|svg|xlsx-parts FILE."""
 import csv
 import html
 import html.parser
@@ -63,6 +64,16 @@ def read_svg(path):
     return [["".join(t.itertext())] for t in root.iter() if t.tag.endswith("}text") or t.tag == "text"]
 
 
-rows = {"csv": read_csv, "html": read_html, "xlsx": read_xlsx, "svg": read_svg}[sys.argv[1]](sys.argv[2])
+def read_xlsx_parts(path):
+    # Each part of the workbook with a digest of its bytes; the creation time is left out.
+    import hashlib
+    import zipfile
+    with zipfile.ZipFile(path) as z:
+        return [[name, hashlib.sha256(z.read(name)).hexdigest()] for name in sorted(z.namelist())
+                if name != "docProps/core.xml"]
+
+
+rows = {"csv": read_csv, "html": read_html, "xlsx": read_xlsx, "svg": read_svg,
+        "xlsx-parts": read_xlsx_parts}[sys.argv[1]](sys.argv[2])
 for row in rows:
-    print("\t".join(row))
+    print("\t".join(cell.replace("\n", "\\n") for cell in row))
