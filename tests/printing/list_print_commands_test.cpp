@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "database/table_transfer.h"
@@ -303,6 +304,45 @@ TEST_F(SampleSchoolListsTest, NoListPrintsTwoTextsOverOneAnotherACutTitleOrATild
         if (texts[j]->Band != text.Band) continue;
         EXPECT_FALSE(Intersect(Drawn(text, measure), Drawn(*texts[j], measure)))
             << "\"" << text.Text << "\" and \"" << texts[j]->Text << "\" overlap";
+      }
+    }
+  }
+}
+
+// In the lists laid out at fixed places, every value of a line starts under its own column's
+// title: not left of it, and not as far as the next title.
+TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUnderItsTitle) {
+  for (const RunList& list : EveryList()) {
+    if (list.DataBand != BandKind::SubDetail || list.Pages.Pages.empty()) continue;
+    SCOPED_TRACE(list.Name);
+    // The titles: the lowest row of texts of the first detail band.
+    std::vector<const PageText*> titles;
+    std::map<int, std::vector<const PageText*>> lines;  // by sub-detail band
+    int firstDetail = -1;
+    for (const PageItem& item : list.Pages.Pages[0].Items) {
+      const auto* text = std::get_if<PageText>(&item);
+      if (text == nullptr) continue;
+      const BandKind kind = list.Pages.Bands[text->Band].Kind;
+      if (kind == BandKind::Detail && firstDetail < 0) firstDetail = text->Band;
+      if (kind == BandKind::Detail && text->Band == firstDetail) {
+        if (!titles.empty() && text->Bounds.Top > titles.front()->Bounds.Top + 1) titles.clear();
+        if (titles.empty() || text->Bounds.Top > titles.front()->Bounds.Top - 1) titles.push_back(text);
+      }
+      if (kind == BandKind::SubDetail) lines[text->Band].push_back(text);
+    }
+    const auto byLeft = [](const PageText* a, const PageText* b) { return a->Bounds.Left < b->Bounds.Left; };
+    std::sort(titles.begin(), titles.end(), byLeft);
+    ASSERT_EQ(titles.size(), 13u);
+    ASSERT_FALSE(lines.empty());
+    for (auto& [band, values] : lines) {
+      ASSERT_EQ(values.size(), titles.size());
+      std::sort(values.begin(), values.end(), byLeft);
+      for (std::size_t c = 0; c < values.size(); ++c) {
+        if (values[c]->Text.empty()) continue;
+        const double left = Drawn(*values[c], measure).Left;
+        EXPECT_GE(left, titles[c]->Bounds.Left - 3) << values[c]->Text << " under " << titles[c]->Text;
+        if (c + 1 < titles.size())
+          EXPECT_LT(left, titles[c + 1]->Bounds.Left) << values[c]->Text << " under " << titles[c + 1]->Text;
       }
     }
   }
