@@ -23,7 +23,8 @@ bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::s
 bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One worksheet of the table rows.
 bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
-// Rows as paragraphs with tab stops, a page break between pages; code page 1252.
+// Each row a table row whose cells stand where the texts printed, a page break between pages;
+// code page 1252.
 bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Placeable Windows metafiles, one per page, named by WmfPagePaths.
 bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);

@@ -52,11 +52,15 @@ bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::
     lxw_workbook* workbook = workbook_new(temporary.c_str());
     if (!workbook) return "cannot create the workbook";
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
+    // A cell of several lines shows them one below the other.
+    lxw_format* lines = workbook_add_format(workbook);
+    format_set_text_wrap(lines);
     lxw_row_t row = 0;
     for (const ExportRow& exported : TableRows(model)) {
       lxw_col_t column = 0;
       for (const ExportCell& cell : exported.Cells)
-        worksheet_write_string(sheet, row, column++, cell.Text.c_str(), nullptr);
+        worksheet_write_string(sheet, row, column++, cell.Text.c_str(),
+                               cell.Text.find('\n') == std::string::npos ? nullptr : lines);
       ++row;
     }
     const lxw_error closed = workbook_close(workbook);
