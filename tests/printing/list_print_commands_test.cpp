@@ -26,6 +26,7 @@
 #include "printing/timetable_print_commands.h"
 #include "solution/report_tables.h"
 #include "tests/printing/list_reports_fixture.h"
+#include "tests/printing/sample_school_fixture.h"
 #include "platform/text/ascii_case.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/command_output.h"
@@ -177,103 +178,6 @@ void RenderFirstPage(const fs::path& pdf, const std::string& name) {
   CommandOutput("pdftoppm -png -r 70 -f 1 -l 1 -singlefile " + ShellQuoted(pdf.string()) + " " +
                 ShellQuoted(png.string()));
   EXPECT_TRUE(fs::exists(png.string() + ".png"));
-}
-
-// The sample school solved, its tables and report lists in the work tables, measured with the
-// real font metrics.
-class SampleSchoolListsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!CommandSucceeds("command -v pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
-    fs::create_directories(ZURIPLAN_SCREENSHOTS);
-    const fs::path copy = dir / "school" / "EJEMPLO.DAT";
-    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
-    ASSERT_TRUE(school.Load(copy.string()));
-    school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
-    QuietTransfer quiet;
-    TableTransfer transfer(school.Model, dataMod, host, school.Texts, quiet, quiet);
-    transfer.StoreSubjectNames();
-    transfer.StoreTeachers();
-    transfer.StoreGroups();
-    transfer.StoreRooms();
-    transfer.StoreAssignments();
-    transfer.StoreConnections();
-    for (int list = 0; list <= static_cast<int>(ReportList::ProfDisp); ++list)
-      FillReportTable(dataMod, static_cast<ReportList>(list), {school.Model, school.Options});
-    landscape.Orientation = PageOrientation::Landscape;
-  }
-
-  ListReportContext Context() const { return {school.Texts, measure, school.Options.GridFont, "IES Ejemplo"}; }
-
-  // Every list report of the school laid out and run, by name, with the kind of band its data
-  // rows print in.
-  struct RunList {
-    std::string Name;
-    PageModel Pages;
-    BandKind DataBand = BandKind::Detail;
-  };
-  std::vector<RunList> EveryList() {
-    std::vector<RunList> lists;
-    const auto add = [&](std::string name, Report& report, BandKind data = BandKind::Detail) {
-      lists.push_back({std::move(name), RunReport(report), data});
-    };
-    for (const ListedTable table : {ListedTable::NomAsg, ListedTable::Asig, ListedTable::Prof, ListedTable::Grup,
-                                    ListedTable::Aula}) {
-      TFormListas form(Context(), landscape, 1, dataMod, table);
-      add("listing " + std::to_string(static_cast<int>(table)), form.QR);
-      TFormEstructPr structure(school.Texts, measure, "IES Ejemplo", {}, 1, dataMod, table);
-      if (table == ListedTable::Prof || table == ListedTable::Grup || table == ListedTable::Aula)
-        add("structure " + std::to_string(static_cast<int>(table)), structure.QR, BandKind::SubDetail);
-    }
-    for (int list = 0; list < static_cast<int>(ReportList::InfoProf); ++list) {
-      const char* name = ReportListName(static_cast<ReportList>(list));
-      TFormListasd form(Context(), landscape, 1, dataMod, name);
-      add(name, form.QR);
-    }
-    for (const char* page : {"TabInfHorProf", "TabProfDisp"}) {
-      TFormListasE form(Context(), landscape, 1, dataMod, school.Model.Parameters, page);
-      add(page, form.QR);
-    }
-    TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
-    connections.OpenTables();
-    add("connections", connections.QR, BandKind::SubDetail);
-    PreferenceSummaryCells cells{{12, 1, 3, 3}, {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
-    TFormListasb summary(Context(), {}, 1, std::move(cells));
-    add("preference summary", summary.QR);
-    CrossTableInput input{'P', 'G', {0, 1, 2}, {0, 1, 2, 3}, {},
-                          [](int row, int column) { return row == column ? row : 29999; }};
-    TFormListasc cross(Context(), landscape, 1, school.Model, std::move(input));
-    add("cross table", cross.QR);
-    return lists;
-  }
-
-  TempDir dir;
-  HeadlessSchool school{[this] {
-    fs::create_directories(dir / "school");
-    return dir / "school";
-  }()};
-  TDataMod dataMod{dir.Path()};
-  ScriptedHost host;
-  const QtTextMeasure measure;
-  PageSetup landscape;
-};
-
-// The rows of an export read back by an independent reader, each row's cells.
-std::vector<std::vector<std::string>> ReadBack(const char* format, const fs::path& path) {
-  const std::string reader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(reader) + " " +
-                                                     format + " " + ShellQuoted(path.string())))) {
-    rows.emplace_back();
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      rows.back().push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-  }
-  return rows;
 }
 
 // What a text covers as it prints: its measured width placed by its alignment, cut by its clip.
