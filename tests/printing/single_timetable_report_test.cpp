@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/placement.h"
+#include "platform/report/export_rows.h"
 #include "model/resource_comments.h"
 #include "tests/printing/timetable_print_fixture.h"
 
@@ -221,6 +222,57 @@ TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
     EXPECT_EQ(subjectBands(pages), 0) << "a draft has no band colour";
     for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
   }
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// The rows the table exports write of a print: each record's timetable a table of its own, one
+// row per hour under the day names, one cell per day holding the hour's lines; two timetables
+// side by side on a page stay apart.
+TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndACellPerDay) {
+  model.Parameters.HoursPerDay = 7;
+  layout.LastHour = 7;
+  Placed(1, Cell(1, 4));  // Day2, hour 4
+  CellText& text = model.CellTexts[0];
+  text.CellPosition = static_cast<int16_t>(Cell(4, 7));
+  text.OwnerTeacher = 2;
+  text.OwnerGroup = text.OwnerRoom = kNone;
+  SetFieldText(text.Lines[0], "Guardia");
+  SetFieldText(text.Lines[1], "Patio");
+  layout.LineCount = 2;
+  layout.LineWidth = 20;  // narrow cells: two timetables across the page
+  PrintSelection both;
+  both.Abbreviations = ",T1,T2,";
+  const PageModel pages = Single(ResourceKind::Teacher, both);
+  ASSERT_GT(single.PageColumns, 1);
+  ASSERT_EQ(pages.Pages.size(), 1u) << "side by side";
+  const std::vector<ExportRow> rows = TableRows(pages);
+  std::vector<std::vector<std::vector<std::string>>> tables;  // each record's table rows
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (!rows[r].InTable) continue;
+    if (r == 0 || !rows[r - 1].InTable) tables.emplace_back();
+    tables.back().push_back(CellTexts(rows[r]));
+  }
+  ASSERT_EQ(tables.size(), 2u);
+  for (const auto& table : tables) {
+    ASSERT_EQ(table.size(), 8u);
+    // The day names as the page prints them: shortened to the narrow cells.
+    EXPECT_EQ(table[0], (std::vector<std::string>{"", "Da", "Da", "Da", "Da", "Da"}));
+    for (int hour = 1; hour <= 7; ++hour) {
+      ASSERT_EQ(table[hour].size(), 6u);
+      EXPECT_EQ(table[hour][0], std::to_string(hour));
+    }
+  }
+  // A free hour shows its letter; the lesson its items and the letter on its first line.
+  EXPECT_EQ(tables[0][1][1], ".");
+  EXPECT_NE(tables[0][4][2].find("S1"), std::string::npos) << tables[0][4][2];
+  EXPECT_EQ(tables[0][4][2].find('\n'), std::string::npos) << "one session, one line";
+  EXPECT_EQ(tables[1][7][5], "Guardia\nPatio");
+  EXPECT_EQ(tables[1][4][2], ".");
 }
 
 }  // namespace
