@@ -27,6 +27,8 @@
 #include "solution/report_tables.h"
 #include "tests/printing/list_reports_fixture.h"
 #include "tests/printing/sample_school_fixture.h"
+#include "tests/support/spanish_locale.h"
+#include "platform/text/atomic_file.h"
 #include "platform/text/ascii_case.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/command_output.h"
@@ -254,8 +256,13 @@ TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUn
 
 // Each data row of a list has a cell under every heading, blank fields included, in each table
 // format; the heading row is the one of most cells outside the data rows.
+// Under a Spanish locale, as Qt sets it from the environment; the page formats open in their
+// readers with the first data row's values on the first page.
 TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableFormat) {
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
   const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
+  const bool rtf = CommandSucceeds("command -v unrtf");
   for (const RunList& list : EveryList()) {
     SCOPED_TRACE(list.Name);
     if (list.Pages.Pages.empty()) continue;
@@ -283,6 +290,41 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
       ASSERT_EQ(html[r + 2].size(), csv[r].size()) << "row " << r;
       for (std::size_t c = 0; c < csv[r].size(); ++c) EXPECT_EQ(html[r + 2][c], unquoted(csv[r][c]));
     }
+    // The RTF's first page: the HTML's rows, each value in its own cell (unrtf keeps no runs of
+    // blanks).
+    if (rtf) {
+      ASSERT_TRUE(ExportRtf(list.Pages, dir / "list.rtf", error)) << error;
+      const auto squeezed = [](std::vector<std::string> row) {
+        for (std::string& cell : row) {
+          std::string words;
+          for (const char c : cell + ' ')
+            if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+          cell = words.empty() ? words : words.substr(0, words.size() - 1);
+        }
+        return row;
+      };
+      const auto document = ReadBack("rtf", dir / "list.rtf");
+      for (std::size_t r = 0; r < document.size() && document[r] != std::vector<std::string>{"<page>"}; ++r) {
+        ASSERT_LT(r + 2, html.size());
+        EXPECT_EQ(document[r], squeezed(html[r + 2])) << "row " << r;
+      }
+    }
+    const auto firstData = std::find_if(rows.begin(), rows.end(), [&](const ExportRow& row) { return row.Kind == list.DataBand; });
+    ASSERT_TRUE(ExportPdf(list.Pages, dir / "list.pdf", error)) << error;
+    std::string pdfWords;
+    for (const auto& word : ReadBack("pdf-words", dir / "list.pdf"))
+      if (word.size() == 4 && word[0] == "0") pdfWords += word[3] + ' ';
+    ASSERT_TRUE(ExportText(list.Pages, dir / "list.txt", error)) << error;
+    const std::string text = ReadWholeFile(dir / "list.txt", error).value_or("");
+    for (const ExportCell& cell : firstData->Cells) {
+      for (std::size_t start = 0; start < cell.Text.size();) {
+        const std::size_t blank = std::min(cell.Text.find(' ', start), cell.Text.size());
+        const std::string word = cell.Text.substr(start, blank - start);
+        if (!word.empty()) EXPECT_NE(pdfWords.find(word), std::string::npos) << word << " in the PDF";
+        start = blank + 1;
+      }
+      EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos) << cell.Text << " in the text";
+    }
     if (!xlsx) continue;
     ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx", error)) << error;
     const auto sheet = ReadBack("xlsx", dir / "list.xlsx");
@@ -290,6 +332,53 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     for (std::size_t r = 0; r < csv.size(); ++r)
       for (std::size_t c = 0; c < sheet[r].size(); ++c)
         EXPECT_EQ(sheet[r][c], c < csv[r].size() ? unquoted(csv[r][c]) : "") << "row " << r << " column " << c;
+  }
+}
+
+// The cross table read back as the data-entry frame shows it: under each group's abbreviation,
+// beside each teacher's, the subject of the line that joins them, a blank where none does.
+TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideItsTeacher) {
+  const CrossTableInput input = CrossTableOfTheSample();
+  TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
+  const PageModel pages = RunReport(cross.QR);
+  const auto abbrev = [&](const ResourceTable& table, int32_t id) { return Cp1252ToUtf8(FieldText(table[id].Abbrev)); };
+  const std::string firstGroup = abbrev(school.Model.Groups, input.Groups[0]);
+  std::string error;
+  std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"}, {"html", dir / "cuadro.htm"}};
+  ASSERT_TRUE(ExportCsv(pages, files[0].second, error)) << error;
+  ASSERT_TRUE(ExportHtml(pages, files[1].second, error)) << error;
+  if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
+    files.push_back({"xlsx", dir / "cuadro.xlsx"});
+    ASSERT_TRUE(ExportXlsx(pages, files.back().second, error)) << error;
+  }
+  if (CommandSucceeds("command -v unrtf")) {
+    files.push_back({"rtf", dir / "cuadro.rtf"});
+    ASSERT_TRUE(ExportRtf(pages, files.back().second, error)) << error;
+  }
+  for (const auto& [format, path] : files) {
+    SCOPED_TRACE(format);
+    const auto rows = ReadBack(format.c_str(), path);
+    const auto heading = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& row) {
+      return row.size() > 1 && row[0].empty() && row[1] == firstGroup;
+    });
+    ASSERT_NE(heading, rows.end());
+    // A page format repeats the title band on every page; the teachers follow in their order.
+    int teacherRows = 0, lines = 0;
+    for (auto row = heading + 1; row != rows.end() && teacherRows < static_cast<int>(input.Teachers.size()); ++row) {
+      const int r = teacherRows;
+      if (row->empty() || (*row)[0] != abbrev(school.Model.Teachers, input.Teachers[r])) continue;
+      ++teacherRows;
+      for (std::size_t c = 1; c < heading->size() && !(*heading)[c].empty(); ++c) {
+        ASSERT_EQ((*heading)[c], abbrev(school.Model.Groups, input.Groups[c - 1]));
+        const int32_t line = input.CellAssignment(r + 1, static_cast<int>(c));
+        const Assignment* assignment = line == 29999 ? nullptr : school.Model.AssignmentAt(line);
+        EXPECT_EQ(c < row->size() ? (*row)[c] : "", assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
+            << (*row)[0] << " under " << (*heading)[c];
+        lines += assignment != nullptr;
+      }
+    }
+    EXPECT_EQ(teacherRows, static_cast<int>(input.Teachers.size()));
+    EXPECT_GT(lines, 50);
   }
 }
 

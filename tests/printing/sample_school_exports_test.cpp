@@ -20,6 +20,7 @@
 #include "solution/timetable_painting.h"
 #include "tests/printing/sample_school_fixture.h"
 #include "tests/support/spanish_locale.h"
+#include "platform/text/atomic_file.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -48,6 +49,45 @@ std::string Trimmed(const std::string& text) {
 
 std::string Cell(const std::vector<std::string>& row, std::size_t column) {
   return column < row.size() ? row[column] : std::string();
+}
+
+
+// A word as a reader of a page finds it: where it begins and the top of its line.
+struct PlacedWord {
+  double X = 0;
+  double Y = 0;
+  std::string Text;
+};
+
+// The words of the first page of a PDF, as pdftotext places them, in points.
+std::vector<PlacedWord> PdfWords(const fs::path& path) {
+  std::vector<PlacedWord> words;
+  for (const std::vector<std::string>& word : ReadBack("pdf-words", path))
+    if (word.size() == 4 && word[0] == "0") words.push_back({std::stod(word[1]), std::stod(word[2]), word[3]});
+  return words;
+}
+
+// The words of a text export's first page: the character column each begins at, and its line.
+std::vector<PlacedWord> TextWords(const fs::path& path) {
+  std::string error;
+  const std::string text = ReadWholeFile(path, error).value_or("");
+  std::vector<PlacedWord> words;
+  int line = 0;
+  std::size_t column = 0;
+  for (std::size_t i = 0; i < text.size() && text[i] != '\f';) {
+    if (text[i] == '\n') {
+      ++line, ++i, column = 0;
+    } else if (text[i] == ' ') {
+      ++i, ++column;
+    } else {
+      const std::size_t end = text.find_first_of(" \n\f", i);
+      const std::string word = text.substr(i, end - i);
+      words.push_back({static_cast<double>(column), static_cast<double>(line), word});
+      column += std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+      i = end;
+    }
+  }
+  return words;
 }
 
 class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
@@ -96,6 +136,49 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) write("xlsx", ExportXlsx, ".xlsx");
     if (CommandSucceeds("command -v unrtf")) write("rtf", ExportRtf, ".rtf");
     return read;
+  }
+
+  // A single timetable laid out on a page, read as a reader of the page does: the day names head
+  // the columns and the hours the rows; the words between a day's heading and the next day's,
+  // and between an hour's and the next hour's, are the words the screen shows in that cell. The
+  // number of cells checked; slack is how far left of its heading a cell's word may begin.
+  int CheckPlacedTimetable(const std::vector<PlacedWord>& words, const TimetableView& view, double slack) {
+    std::vector<double> dayX, hourY;
+    double dayY = 0;
+    for (int d = 0; d < Days(); ++d) {
+      const std::string name = Cp1252ToUtf8(FieldText(school.Options.DayNames[d]));
+      const auto day = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.Text == name; });
+      if (day == words.end()) {
+        ADD_FAILURE() << name << " is not on the page";
+        return 0;
+      }
+      dayX.push_back(day->X);
+      dayY = day->Y;
+    }
+    for (int h = 0; h < Hours(); ++h) {
+      const std::string name = Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text)));
+      const auto hour = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
+        return w.Text == name && w.X < dayX[0] - slack && w.Y > (hourY.empty() ? dayY : hourY.back());
+      });
+      if (hour == words.end()) {
+        ADD_FAILURE() << "hour " << name << " is not on the page";
+        return 0;
+      }
+      hourY.push_back(hour->Y);
+    }
+    int checked = 0;
+    for (int h = 0; h < Hours(); ++h) {
+      const double bottom = h + 1 < Hours() ? hourY[h + 1] : hourY[h] + (hourY[h] - hourY[h - 1]);
+      for (int d = 0; d < Days(); ++d) {
+        const double right = d + 1 < Days() ? dayX[d + 1] - slack : 1e9;
+        std::string found;
+        for (const PlacedWord& w : words)
+          if (w.X >= dayX[d] - slack && w.X < right && w.Y >= hourY[h] && w.Y < bottom) found += w.Text + ' ';
+        EXPECT_EQ(Words(found), Screen(view, d + 1, h + 1)) << "hour " << h + 1 << " day " << d + 1;
+        ++checked;
+      }
+    }
+    return checked;
   }
 
   // The cells of every single timetable in rows read back, each checked against the screen: its
@@ -223,6 +306,48 @@ TEST_F(SampleSchoolTimetableExportsTest, EveryAllEntityTimetableExportsARowPerEn
       SCOPED_TRACE(format);
       EXPECT_EQ(CheckAllTimetables(rows, kind.Kind, layout, entities), entities.Count * Days() * Hours());
     }
+  }
+}
+
+TEST_F(SampleSchoolTimetableExportsTest, TheSingleTimetablesPagesShowTheScreensCellsInTheirPlaces) {
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
+  const ViewEntityList none;
+  const struct {
+    ResourceKind Kind;
+    CellLayoutView View;
+    SolutionView Shown;
+    const char* Abbrev;
+  } timetables[] = {{ResourceKind::Teacher, CellLayoutView::OneTeacher, SolutionView::Teacher, "LEN1"},
+                    {ResourceKind::Group, CellLayoutView::OneGroup, SolutionView::Group, "1EA"}};
+  for (const auto& timetable : timetables) {
+    SCOPED_TRACE(timetable.Abbrev);
+    CellLayout& layout = school.Options.Layout(timetable.View);
+    PrintSelection only;
+    only.Abbreviations = std::string(",") + timetable.Abbrev + ",";
+    TFormHorario form({school.Model, school.Options, school.Texts, measure}, dataMod.Session(), only);
+    form.OpenTable(timetable.Kind, dataMod.EntityTable(timetable.Kind), layout, "");
+    form.LayoutTimetablePage();
+    const PageModel pages = RunReport(form.QR);
+    const int entity = FindResourceByAbbrev(school.Model.Resources(timetable.Kind), timetable.Abbrev, -1);
+    const TimetableView view{school.Model, school.Options, layout, timetable.Shown, entity, none};
+    std::string error;
+    ASSERT_TRUE(ExportPdf(pages, dir / "horario.pdf", error)) << error;
+    EXPECT_EQ(CheckPlacedTimetable(PdfWords(dir / "horario.pdf"), view, 2), Days() * Hours()) << "PDF";
+    ASSERT_TRUE(ExportText(pages, dir / "horario.txt", error)) << error;
+    EXPECT_EQ(CheckPlacedTimetable(TextWords(dir / "horario.txt"), view, 0), Days() * Hours()) << "text";
+    if (!CommandSucceeds("command -v wmf2svg")) continue;
+    ASSERT_TRUE(ExportWmf(pages, dir / "horario.wmf", error)) << error;
+    CommandOutput("wmf2svg -o " + ShellQuoted((dir / "horario.svg").string()) + " " +
+                  ShellQuoted((dir / "horario1.wmf").string()) + " 2>&1");
+    std::string texts;
+    for (const std::vector<std::string>& text : ReadBack("svg", dir / "horario.svg")) texts += text.front() + ' ';
+    std::string screen;
+    for (int h = 1; h <= Hours(); ++h)
+      for (int d = 1; d <= Days(); ++d)
+        for (const std::string& word : Screen(view, d, h)) screen += word + ' ';
+    for (const std::string& word : Words(screen))
+      EXPECT_NE(texts.find(word), std::string::npos) << word << " in the metafile";
   }
 }
 

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "database/recreate_work_tables.h"
 #include "database/table_transfer.h"
+#include "dataentry/cross_table.h"
 #include "generation/headless_school.h"
 #include "platform/host/scripted_host.h"
 #include "platform/report/qt_text_measure.h"
@@ -92,11 +95,23 @@ class SampleSchoolListsTest : public ::testing::Test {
     PreferenceSummaryCells cells{{12, 1, 3, 3}, {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
     TFormListasb summary(Context(), {}, 1, std::move(cells));
     add("preference summary", summary.QR);
-    CrossTableInput input{'P', 'G', {0, 1, 2}, {0, 1, 2, 3}, {},
-                          [](int row, int column) { return row == column ? row : 29999; }};
-    TFormListasc cross(Context(), landscape, 1, school.Model, std::move(input));
+    TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
     add("cross table", cross.QR);
     return lists;
+  }
+
+  // The cross table as the data-entry frame shows it: teachers by groups, every line in its cell.
+  CrossTableInput CrossTableOfTheSample() {
+    auto table = std::make_shared<CrossTable>(school.Model);
+    const auto ids = [](int count) {
+      std::vector<int32_t> list(count);
+      std::iota(list.begin(), list.end(), 0);
+      return list;
+    };
+    table->SetLists(ids(school.Model.SubjectNameCount), ids(school.Model.Teachers.Count), ids(school.Model.Groups.Count));
+    table->FillMatrix();
+    return {'P', 'G', table->List('P'), table->List('G'), table->List('A'),
+            [table](int row, int column) { return table->PGACellAssignment(row, column); }};
   }
 
   TempDir dir;

@@ -1,6 +1,7 @@
 """Reads an export as an independent reader would and prints its rows, one per line, the
 cells parted by tabs, a line break inside a cell written as "\\n":
-python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts FILE (rtf: its table rows, "<page>" between pages)."""
+python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words FILE (rtf: its table rows,
+"<page>" between pages; pdf-words: page, left, top and text of each word)."""
 import csv
 import html
 import html.parser
@@ -87,6 +88,20 @@ def read_svg(path):
     return [["".join(t.itertext())] for t in root.iter() if t.tag.endswith("}text") or t.tag == "text"]
 
 
+def read_pdf_words(path):
+    # pdftotext places every word it reads: page, left edge and top edge in points, the word.
+    import subprocess
+    page = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, check=True).stdout
+    words, number = [], -1
+    for tag in re.finditer(r'<page |<word xMin="([^"]*)" yMin="([^"]*)"[^>]*>([^<]*)</word>',
+                           page.decode("utf-8")):
+        if tag.group(0) == "<page ":
+            number += 1
+        else:
+            words.append([str(number), tag.group(1), tag.group(2), html.unescape(tag.group(3))])
+    return words
+
+
 def read_xlsx_parts(path):
     # Each part of the workbook with a digest of its bytes; the creation time is left out.
     import hashlib
@@ -97,6 +112,6 @@ def read_xlsx_parts(path):
 
 
 rows = {"csv": read_csv, "html": read_html, "rtf": read_rtf, "xlsx": read_xlsx, "svg": read_svg,
-        "xlsx-parts": read_xlsx_parts}[sys.argv[1]](sys.argv[2])
+        "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words}[sys.argv[1]](sys.argv[2])
 for row in rows:
     print("\t".join(cell.replace("\n", "\\n") for cell in row))
