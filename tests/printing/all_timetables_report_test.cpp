@@ -25,6 +25,19 @@ class AllTimetablesPrintTest : public TimetablePrintFixture {
     for (int i = 0; i < kUsedResources; ++i)
       SetFieldText(model.Rooms[i].Abbrev, "RA" + std::to_string(i));
   }
+  // Room 1 on Day1, with half-hours: two rings of one line in the two halves of hour 1 (they print
+  // once, in one frame of full height); a session covering both halves of hour 2, whose second
+  // half shows its own letter "x"; rings of different lines in hour 3 (two frames).
+  void PlaceTheThreeHalfHourCases() {
+    Placed(1, Cell(0, 1, 0));
+    Placed(1, Cell(0, 1, 1));
+    const int whole = AddSession(1, 1, 1, 1);
+    model.Sessions[whole].Length = 2;
+    ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
+    model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
+    Placed(1, Cell(0, 3, 0));
+    ASSERT_EQ(PlaceRing(model, AddBlock(2, 2, 2, 1, 1), Cell(0, 3, 1)), 0);
+  }
   // The captions of the enabled day headings of a page.
   std::vector<std::string> DayHeadings(const PageModel& pages, int page) {
     std::vector<std::string> days;
@@ -94,18 +107,7 @@ TEST_F(AllTimetablesPrintTest, EntriesOutsideTheTableAreNoRowsAndAnEmptyListNoPa
 
 TEST_F(AllTimetablesPrintTest, TheThreeHalfHourCases) {
   model.Parameters.HalfHourMode = 1;
-  // Two rings of one line in the two half-hours of hour 1: once, in one frame of full height.
-  Placed(1, Cell(0, 1, 0));
-  Placed(1, Cell(0, 1, 1));
-  // A session covering both half-hours of hour 2: the second frame shows its own letter.
-  const int whole = AddSession(1, 1, 1, 1);
-  model.Sessions[whole].Length = 2;
-  ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
-  model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
-  // Rings of different lines in hour 3: two frames.
-  Placed(1, Cell(0, 3, 0));
-  const int other = AddBlock(2, 2, 2, 1, 1);
-  ASSERT_EQ(PlaceRing(model, other, Cell(0, 3, 1)), 0);
+  PlaceTheThreeHalfHourCases();
   entities = {1};
   const PageModel pages = All(ResourceKind::Room);
   EXPECT_EQ(CountText(pages, "S1", 0), 3);
@@ -193,14 +195,7 @@ TEST_F(AllTimetablesPrintTest, TheTableExportsJoinTheStripsIntoARowPerEntity) {
   model.Parameters.HalfHourMode = 1;
   model.Parameters.HoursPerDay = 7;
   layout.LastHour = 7;
-  Placed(1, Cell(0, 1, 0));
-  Placed(1, Cell(0, 1, 1));
-  const int whole = AddSession(1, 1, 1, 1);
-  model.Sessions[whole].Length = 2;
-  ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
-  model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
-  Placed(1, Cell(0, 3, 0));
-  ASSERT_EQ(PlaceRing(model, AddBlock(2, 2, 2, 1, 1), Cell(0, 3, 1)), 0);
+  PlaceTheThreeHalfHourCases();
   Placed(3, Cell(4, 7));
   entities = {3, 1};
   const PageModel pages = All(ResourceKind::Room);

@@ -431,11 +431,7 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   RenderFirstPage(dir / "conex.pdf", "list_connections");
 
   // The all-teachers print in colour: whole cell borders, whole headings, a name on every row.
-  const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes"};
-  for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
-  for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
-  const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
-  for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
+  NamePrintedWords();
   CellLayout& layout = school.Options.Layout(CellLayoutView::AllTeachers);
   DefaultViewCellLayout(layout, CellLayoutView::AllTeachers, school.Model.Parameters.HoursPerDay);
   layout.InColour = 1;

@@ -52,6 +52,17 @@ std::string Cell(const std::vector<std::string>& row, std::size_t column) {
 }
 
 
+// The kinds of timetable with the layouts of their single and all-entity prints.
+struct PrintedKind {
+  ResourceKind Kind;
+  CellLayoutView Single;
+  CellLayoutView All;
+};
+constexpr PrintedKind kPrintedKinds[] = {
+    {ResourceKind::Teacher, CellLayoutView::OneTeacher, CellLayoutView::AllTeachers},
+    {ResourceKind::Group, CellLayoutView::OneGroup, CellLayoutView::AllGroups},
+    {ResourceKind::Room, CellLayoutView::OneRoom, CellLayoutView::AllRooms}};
+
 // A word as a reader of a page finds it: where it begins and the top of its line.
 struct PlacedWord {
   double X = 0;
@@ -95,16 +106,11 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
   void SetUp() override {
     SampleSchoolListsTest::SetUp();
     if (IsSkipped()) return;
-    const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes"};
-    for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
-    for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
-    const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
-    for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
+    NamePrintedWords();
     for (int view = 0; view < 6; ++view)
       DefaultViewCellLayout(school.Options.CellLayouts[view], static_cast<CellLayoutView>(view),
                             school.Model.Parameters.HoursPerDay);
-    for (const dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula})
-      const_cast<dbf::Table*>(table)->Open();
+    for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula}) table->Open();
   }
 
   int Days() const { return school.Model.Parameters.DaysPerWeek; }
@@ -261,15 +267,9 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
 TEST_F(SampleSchoolTimetableExportsTest, EverySingleTimetableExportsItsGridAsTheScreenShowsIt) {
   const SpanishLocale spanish;
   ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
-  const struct {
-    ResourceKind Kind;
-    CellLayoutView View;
-  } kinds[] = {{ResourceKind::Teacher, CellLayoutView::OneTeacher},
-               {ResourceKind::Group, CellLayoutView::OneGroup},
-               {ResourceKind::Room, CellLayoutView::OneRoom}};
-  for (const auto& kind : kinds) {
+  for (const PrintedKind& kind : kPrintedKinds) {
     SCOPED_TRACE(static_cast<int>(kind.Kind));
-    CellLayout& layout = school.Options.Layout(kind.View);
+    CellLayout& layout = school.Options.Layout(kind.Single);
     TFormHorario form({school.Model, school.Options, school.Texts, measure}, dataMod.Session(), {});
     form.OpenTable(kind.Kind, dataMod.EntityTable(kind.Kind), layout, "");
     form.LayoutTimetablePage();
@@ -285,15 +285,9 @@ TEST_F(SampleSchoolTimetableExportsTest, EverySingleTimetableExportsItsGridAsThe
 TEST_F(SampleSchoolTimetableExportsTest, EveryAllEntityTimetableExportsARowPerEntityAsTheScreenShowsIt) {
   const SpanishLocale spanish;
   ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
-  const struct {
-    ResourceKind Kind;
-    CellLayoutView View;
-  } kinds[] = {{ResourceKind::Teacher, CellLayoutView::AllTeachers},
-               {ResourceKind::Group, CellLayoutView::AllGroups},
-               {ResourceKind::Room, CellLayoutView::AllRooms}};
-  for (const auto& kind : kinds) {
+  for (const PrintedKind& kind : kPrintedKinds) {
     SCOPED_TRACE(static_cast<int>(kind.Kind));
-    CellLayout& layout = school.Options.Layout(kind.View);
+    CellLayout& layout = school.Options.Layout(kind.All);
     ViewEntityList entities;
     entities.Count = school.Model.Resources(kind.Kind).Count;
     std::iota(entities.Entries.begin(), entities.Entries.begin() + entities.Count, 0);

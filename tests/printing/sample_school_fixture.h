@@ -17,6 +17,8 @@
 #include "platform/host/scripted_host.h"
 #include "platform/report/qt_text_measure.h"
 #include "platform/report/report_run.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
 #include "printing/connections_report.h"
 #include "printing/cross_table_report.h"
 #include "printing/preference_summary_report.h"
@@ -98,6 +100,15 @@ class SampleSchoolListsTest : public ::testing::Test {
     TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
     add("cross table", cross.QR);
     return lists;
+  }
+
+  // The day names, hours and timetable headings the prints show.
+  void NamePrintedWords() {
+    const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes"};
+    for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
+    for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
+    const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
+    for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
   }
 
   // The cross table as the data-entry frame shows it: teachers by groups, every line in its cell.

@@ -19,6 +19,15 @@ class SingleTimetablePrintTest : public TimetablePrintFixture {
     selection.Abbreviations = "," + list + ",";
     return selection;
   }
+  // A teacher's free cell holding the two lines "Guardia" and "Patio".
+  void PutGuardTextAt(int teacher, int cell) {
+    CellText& text = model.CellTexts[0];
+    text.CellPosition = static_cast<int16_t>(cell);
+    text.OwnerTeacher = teacher;
+    text.OwnerGroup = text.OwnerRoom = kNone;
+    SetFieldText(text.Lines[0], "Guardia");
+    SetFieldText(text.Lines[1], "Patio");
+  }
   int FramesOfHeight(const PageModel& pages, double height) {
     int count = 0;
     for (const PageRectangle& frame : FramesOf(pages))
@@ -47,12 +56,7 @@ TEST_F(SingleTimetablePrintTest, ATwoHourSessionIsOneFrameTwoRowsHighOrTwoFramed
 TEST_F(SingleTimetablePrintTest, FreeHoursShowTheirLettersAndCellTextsTheirLines) {
   model.Teachers[1].Availability[Cell(0, 1)] = 'x';
   Placed(1, Cell(1, 1));
-  CellText& text = model.CellTexts[0];
-  text.CellPosition = static_cast<int16_t>(Cell(2, 3));
-  text.OwnerTeacher = 1;
-  text.OwnerGroup = text.OwnerRoom = kNone;
-  SetFieldText(text.Lines[0], "Guardia");
-  SetFieldText(text.Lines[1], "Patio");
+  PutGuardTextAt(1, Cell(2, 3));
   const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
   EXPECT_EQ(CountText(pages, "x"), 1);
   EXPECT_EQ(CountText(pages, "."), 5 * 6 - 2) << "the session's own line shows its letter";
@@ -237,12 +241,7 @@ TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndA
   model.Parameters.HoursPerDay = 7;
   layout.LastHour = 7;
   Placed(1, Cell(1, 4));  // Day2, hour 4
-  CellText& text = model.CellTexts[0];
-  text.CellPosition = static_cast<int16_t>(Cell(4, 7));
-  text.OwnerTeacher = 2;
-  text.OwnerGroup = text.OwnerRoom = kNone;
-  SetFieldText(text.Lines[0], "Guardia");
-  SetFieldText(text.Lines[1], "Patio");
+  PutGuardTextAt(2, Cell(4, 7));
   layout.LineCount = 2;
   layout.LineWidth = 20;  // narrow cells: two timetables across the page
   PrintSelection both;
