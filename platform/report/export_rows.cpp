@@ -139,7 +139,6 @@ ColumnSpans SpansOf(const TableRowsTexts& rows) {
 ExportRow TableRow(const TableRowKey& key, const TableRowTexts& texts, const ColumnSpans& spans) {
   ExportRow row;
   row.Kind = texts.Kind;
-  row.InTable = true;
   for (const auto& [column, span] : spans.at(key.first)) {
     const auto cell = texts.Cells.find(column);
     row.Cells.push_back({cell == texts.Cells.end() ? std::string() : CellText(cell->second.Texts),

@@ -16,11 +16,10 @@ struct ExportCell {
   double Right = 0;
 };
 
+// A row of a table the report placed its texts in has a cell for each column of the table, in
+// column order, blank where nothing printed.
 struct ExportRow {
   BandKind Kind = BandKind::Detail;
-  // A row of a table the report placed its texts in: a cell for each column of the table, in
-  // column order, blank where nothing printed.
-  bool InTable = false;
   std::vector<ExportCell> Cells;
 };
 

@@ -250,11 +250,12 @@ TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndA
   ASSERT_GT(single.PageColumns, 1);
   ASSERT_EQ(pages.Pages.size(), 1u) << "side by side";
   const std::vector<ExportRow> rows = TableRows(pages);
-  std::vector<std::vector<std::vector<std::string>>> tables;  // each record's table rows
+  // Each record's table: the rows after its record's row ("Nº n", the abbreviation, the name).
+  std::vector<std::vector<std::vector<std::string>>> tables;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    if (!rows[r].InTable) continue;
-    if (r == 0 || !rows[r - 1].InTable) tables.emplace_back();
-    tables.back().push_back(CellTexts(rows[r]));
+    if (rows[r].Cells.empty() || !rows[r].Cells[0].Text.starts_with("Nº ")) continue;
+    tables.emplace_back();
+    for (std::size_t t = r + 1; t < std::min(rows.size(), r + 9); ++t) tables.back().push_back(CellTexts(rows[t]));
   }
   ASSERT_EQ(tables.size(), 2u);
   for (const auto& table : tables) {
