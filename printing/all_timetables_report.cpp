@@ -10,6 +10,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "printing/timetable_headings.h"
+#include "printing/timetable_table_places.h"
 
 namespace zuriplan {
 namespace {
@@ -202,6 +203,10 @@ void TFormHorarios::FillStripHeader() {
     column.DayHeading->Caption = kBlankDay;
     column.HourHeading->Caption = "  ";
     column.DayHeading->Enabled = column.HourHeading->Enabled = false;
+    // The exports' table: the day names in row 0, the hours in row 1, a column per hour after
+    // the names' column; a day named again at the head of a strip repeats its heading.
+    PlaceInTable(*column.DayHeading, 0, 0, 1 + g, p == 0 && offset != 0);
+    PlaceInTable(*column.HourHeading, 0, 1, 1 + g);
     if (day >= Days()) continue;
     if (p == 0 || offset == 0) {
       column.DayHeading->Caption = " " + Cp1252ToUtf8(FieldText(options.DayNames[day]));
@@ -238,6 +243,7 @@ void TFormHorarios::DetailBandBeforePrint(ReportBand&, bool& print) {
   for (int G = 0; G < static_cast<int>(columns_.size()); ++G)
     FillColumn(columns_[G], CurrentStrip * StripColumns + G);
   LabNombreST.Caption = " " + EntityName(entity);
+  PlaceInTable(LabNombreST, 0, 2 + CurrentRecord, 0);
 }
 
 void TFormHorarios::FillColumn(StripColumn& column, int g) {
@@ -254,7 +260,10 @@ void TFormHorarios::FillColumn(StripColumn& column, int g) {
     second.Brush = {kReportWhite, kFillSolid};
     second.Enabled = false;
   }
-  for (PrintedLine& line : column.Lines) ClearPrintedLine(line);
+  for (std::size_t l = 0; l < column.Lines.size(); ++l) {
+    ClearPrintedLine(column.Lines[l]);
+    PlaceLineInTable(column.Lines[l], 0, 2 + CurrentRecord, 1 + g, static_cast<int>(l));
+  }
   if (HoursShown <= 0 || g / HoursShown >= Days()) return;
   const int day = g / HoursShown;
   const int a = 2 * (g % HoursShown + layout_.FirstHour - 1);

@@ -23,6 +23,17 @@ TFormConexPrint::TFormConexPrint(const TimetableModel& model, const Messages& te
                       std::move(centreName));
   QRLabel2 = &PlacedLabel(QRBand1, "", 6, 11, true);
   QRBand1.BeforePrint = [this](ReportBand&, bool& print) { QRBand1BeforePrint(print); };
+  PlacedField(QRBand1, Table1, "ABREV", 148, 11, 40).SetFont(DesignedFont(true));
+  ReportDataText& line = PlacedField(SubDetail, Table2, "N", 1, 4, 48);
+  line.Alignment = TextAlignment::Right;
+  std::vector<ReportTextElement*> values = {&line};
+  for (ReportTextElement* value :
+       PlaceFields(SubDetail, Table2, 4,
+                   {{"ASIG", 52, 38}, {"GRUP", 91, 38}, {"PROF", 130, 38}, {"AULA", 169, 38},
+                    {"NALUM", 208, 38}, {"NHORAS", 247, 31}, {"SESI", 279, 99}, {"TIPO", 388, 20},
+                    {"NCON", 409, 39}, {"NCONFLEX", 449, 47}, {"NIVELCON", 497, 57},
+                    {"SESICON", 555, 99}}))
+    values.push_back(value);
   PlaceTitleRow(QRBand1, 36,
                 {{texts.LoadMessage("SNum", "Nº"), 3},
                  {texts.LoadMessage("SAsig", "Asig"), 54},
@@ -36,16 +47,10 @@ TFormConexPrint::TFormConexPrint(const TimetableModel& model, const Messages& te
                  {texts.LoadMessage("SCon", "Con"), 408},
                  {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 448},
                  {texts.LoadMessage("SNiv", "Niv") + texts.LoadMessage("SCon", "Con"), 496},
-                 {texts.LoadMessage("SSesiones", "Sesiones"), 556}})
+                 {texts.LoadMessage("SSesiones", "Sesiones"), 556}},
+                values)
       .front()
       ->Alignment = TextAlignment::Right;
-  PlacedField(QRBand1, Table1, "ABREV", 148, 11, 40).SetFont(DesignedFont(true));
-  ReportDataText& line = PlacedField(SubDetail, Table2, "N", 1, 4, 48);
-  line.Alignment = TextAlignment::Right;
-  PlaceFields(SubDetail, Table2, 4, {{"ASIG", 52, 38},     {"GRUP", 91, 38},  {"PROF", 130, 38},   {"AULA", 169, 38},
-                 {"NALUM", 208, 38},   {"NHORAS", 247, 31}, {"SESI", 279, 99},   {"TIPO", 388, 20},
-                 {"NCON", 409, 39},    {"NCONFLEX", 449, 47}, {"NIVELCON", 497, 57},
-                 {"SESICON", 555, 99}});
 }
 
 void TFormConexPrint::OpenTables() {

@@ -46,21 +46,27 @@ ReportDataText& PlacedField(ReportBand& band, dbf::Table& table, std::string_vie
 }
 
 std::vector<ReportLabel*> PlaceTitleRow(ReportBand& band, double top,
-                                        std::initializer_list<PlacedTitle> titles) {
+                                        std::initializer_list<PlacedTitle> titles,
+                                        const std::vector<ReportTextElement*>& values) {
   std::vector<ReportLabel*> placed;
   double end = 0;
   for (const PlacedTitle& title : titles) {
     ReportLabel& label = PlacedLabel(band, title.Caption, std::max(title.Left, end), top);
     end = label.Left + label.Width;
+    if (placed.size() < values.size()) values[placed.size()]->Left += label.Left - title.Left;
     placed.push_back(&label);
   }
+  for (std::size_t i = 0; i + 1 < std::min(values.size(), placed.size()); ++i)
+    values[i]->Width = std::max(0.0, std::min(values[i]->Width, values[i + 1]->Left - 1 - values[i]->Left));
   return placed;
 }
 
-void PlaceFields(ReportBand& band, dbf::Table& table, double top,
-                 std::initializer_list<PlacedColumn> columns) {
+std::vector<ReportTextElement*> PlaceFields(ReportBand& band, dbf::Table& table, double top,
+                                            std::initializer_list<PlacedColumn> columns) {
+  std::vector<ReportTextElement*> placed;
   for (const PlacedColumn& column : columns)
-    PlacedField(band, table, column.Field, column.Left, top, column.Width);
+    placed.push_back(&PlacedField(band, table, column.Field, column.Left, top, column.Width));
+  return placed;
 }
 
 ReportLabel& PlaceDesignedHeader(ReportBand& band, std::string title, std::string program,

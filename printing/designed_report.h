@@ -33,17 +33,20 @@ struct PlacedTitle {
   double Left;
 };
 // A row of column titles at a top, left to right. Where the form's positions would make a title
-// run into the one before, it moves right of it, so that every title reads whole.
+// run into the one before, it moves right of it, so that every title reads whole; the values of
+// its column (values[i] under titles[i]) move with it, so that they stay under their title, and
+// are cut short of the next column's values.
 std::vector<ReportLabel*> PlaceTitleRow(ReportBand& band, double top,
-                                        std::initializer_list<PlacedTitle> titles);
+                                        std::initializer_list<PlacedTitle> titles,
+                                        const std::vector<ReportTextElement*>& values);
 
 struct PlacedColumn {
   const char* Field;
   double Left, Width;
 };
-// Field texts of one table side by side at a top.
-void PlaceFields(ReportBand& band, dbf::Table& table, double top,
-                 std::initializer_list<PlacedColumn> columns);
+// Field texts of one table side by side at a top, left to right.
+std::vector<ReportTextElement*> PlaceFields(ReportBand& band, dbf::Table& table, double top,
+                                            std::initializer_list<PlacedColumn> columns);
 
 // The page header of these forms: the title in bold at the top left, the program's name and
 // version at the right, the date and time between, the centre name below the title.

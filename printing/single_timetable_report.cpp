@@ -14,6 +14,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "printing/timetable_headings.h"
+#include "printing/timetable_table_places.h"
 
 namespace zuriplan {
 namespace {
@@ -184,22 +185,26 @@ void TFormHorario::LayoutTimetablePage() {
   Placed(ExprTNCG, 165, 46, std::max(0.0, columnWidth - 165), LineTextHeight);
 
   const ReportColour headingColour = layout.Draft != 0 ? kReportWhite : kReportSilver;
-  auto heading = [&](std::string text, double left, double top, double width) {
+  // In the exports' table the days head the columns after the hours' column.
+  headings_.clear();
+  auto heading = [&](std::string text, double left, double top, double width, int row, int column) {
     ReportLabel& label = Placed(DetailBand.AddLabel(), left, top, width, LineTextHeight);
     label.Caption = std::move(text);
     label.SetFont(layout.OtherTextsFont);
     label.Transparent = false;
     label.Colour = headingColour;
+    headings_.push_back({&label, row, column});
   };
   for (int i = 0; i < days; ++i) {
     heading(ShortenedToFit(QR, layout.OtherTextsFont, " " + std::string(FieldText(options.DayNames[i])),
-                           CellWidth - 3), i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3);
+                           CellWidth - 3), i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3,
+            0, i + 1);
   }
   for (int r = 0; r < RowsShown; ++r) {
     const int row = 2 * (layout.FirstHour - 1 + r);
     if (!IsReal(row, kHourRows)) continue;
     heading(" " + Cp1252ToUtf8(FieldText(options.HourTable[row].Text)), 2,
-            HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4);
+            HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4, r + 1, 0);
   }
   LayoutCells(HeadingHeight + kGridTop, days);
   if (layout.DrawLines != 0) {
@@ -276,6 +281,9 @@ void TFormHorario::DetailBandBeforePrint(ReportBand&, bool& print) {
   linesFirstHalf_ = std::clamp(layout_->LineCount, 1, kMaxCellLines);
   linesSecondHalf_ = context_.Model.Parameters.HalfHourMode != 0 ? linesFirstHalf_ : 0;
   letters_ = AvailabilityLetters(context_.Model, kind_, EntityIndex);
+  // Each record's timetable is a table of its own in the exports.
+  for (const PlacedHeading& heading : headings_)
+    PlaceInTable(*heading.Label, PrintedRecordCount, heading.Row, heading.Column);
   const int days = RowsShown > 0 ? static_cast<int>(cells_.size()) / RowsShown : 0;
   for (int day = 0; day < days; ++day) FillDay(day);
   FillSubjectListAndComments();
@@ -293,7 +301,10 @@ void TFormHorario::FillDay(int day) {
   ReportShape* runFrame = nullptr;
   for (int r = 0; r < RowsShown; ++r) {
     PrintedCell& cell = CellAt(day, r);
-    for (PrintedLine& line : cell.Lines) ClearPrintedLine(line);
+    for (std::size_t c = 0; c < cell.Lines.size(); ++c) {
+      ClearPrintedLine(cell.Lines[c]);
+      PlaceLineInTable(cell.Lines[c], PrintedRecordCount, r + 1, day + 1, static_cast<int>(c));
+    }
     const double y = cell.HalfFrames[0]->Top - 1;
     for (int half = 0; half < (halves ? 2 : 1); ++half) {
       const int a = 2 * (layout.FirstHour - 1 + r) + half;

@@ -80,6 +80,13 @@ class TFormHorario {
   CellLayout* layout_ = nullptr;
   std::string currentAbbrev_;
   std::vector<PrintedCell> cells_;
+  // The day and hour headings with their row and column in the exports' table.
+  struct PlacedHeading {
+    ReportLabel* Label;
+    int Row;
+    int Column;
+  };
+  std::vector<PlacedHeading> headings_;
   std::array<std::vector<ReportLabel*>, 4> subjectList_;
   AvailabilityGrid letters_{};
   int linesFirstHalf_ = 0;

@@ -52,6 +52,17 @@ TFormEstructPr::TFormEstructPr(const Messages& texts, const TextMeasure& measure
   name.SetFont(DesignedFont(true));
   name.SetExpression(Table1, entity.NameExpression);
   name.SetBounds(144, 8, 450, QR.TextHeight(name.Font()));
+  ReportDataText& line = PlacedField(SubDetail, Table2, "N", 1, 4, 29);
+  line.Alignment = TextAlignment::Right;
+  ReportDataText& subject = PlacedField(SubDetail, Table3, "NOMBRE", 34, 4, 191);
+  subject.OwnFont().Size = 7;
+  std::vector<ReportTextElement*> values = {&line, &subject};
+  for (ReportTextElement* value :
+       PlaceFields(SubDetail, Table2, 4,
+                   {{"GRUP", 229, 35}, {"PROF", 265, 35}, {"AULA", 301, 32}, {"NALUM", 334, 22},
+                    {"NHORAS", 357, 21}, {"SESI", 379, 97}, {"TIPO", 480, 14}, {"NCON", 495, 32},
+                    {"NCONFLEX", 528, 44}, {"NIVELCON", 573, 44}, {"SESICON", 618, 97}}))
+    values.push_back(value);
   PlaceTitleRow(QRBand1, 46,
                 {{texts.LoadMessage("SNum", "Nº"), 3},
                  {texts.LoadMessage("SAsig", "Asig."), 35},
@@ -66,15 +77,10 @@ TFormEstructPr::TFormEstructPr(const Messages& texts, const TextMeasure& measure
                  // Titled as the connections list titles the same field.
                  {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 527},
                  {"NivCon", 572},
-                 {texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"), 617}})
+                 {texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"), 617}},
+                values)
       .front()
       ->Alignment = TextAlignment::Right;
-
-  PlacedField(SubDetail, Table2, "N", 1, 4, 29).Alignment = TextAlignment::Right;
-  PlacedField(SubDetail, Table3, "NOMBRE", 34, 4, 191).OwnFont().Size = 7;
-  PlaceFields(SubDetail, Table2, 4, {{"GRUP", 229, 35},     {"PROF", 265, 35},  {"AULA", 301, 32},   {"NALUM", 334, 22},
-                 {"NHORAS", 357, 21},   {"SESI", 379, 97},  {"TIPO", 480, 14},   {"NCON", 495, 32},
-                 {"NCONFLEX", 528, 44}, {"NIVELCON", 573, 44}, {"SESICON", 618, 97}});
 }
 
 TFormEstructPr::~TFormEstructPr() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/report/page_model.h"
@@ -22,7 +23,8 @@ bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::s
 bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One worksheet of the table rows.
 bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
-// Rows as paragraphs with tab stops, a page break between pages; code page 1252.
+// Each row a table row whose cells stand where the texts printed, a page break between pages;
+// code page 1252.
 bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Placeable Windows metafiles, one per page, named by WmfPagePaths.
 bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);
@@ -34,11 +36,15 @@ using ExportWriter = std::function<bool(const PageModel& model, const std::files
 
 struct ExportFilter {
   std::string Description;  // UTF-8, as the file chooser lists it
-  std::string Extension;    // with its dot
+  std::string Extension;    // with its dot; the one a name without any is given
   ExportWriter Write;
+  std::vector<std::string> OtherExtensions = {};  // also taken for this format, with their dots
 };
 
-// Text, CSV, HTML, spreadsheet, RTF and metafile, in that order.
+// Text, CSV, HTML (".htm" or ".html"), spreadsheet, RTF and metafile, in that order.
 std::vector<ExportFilter> FileExportFilters();
+
+// Whether a typed extension (with its dot, any case) names the filter's format.
+bool TakesExtension(const ExportFilter& filter, std::string_view extension);
 
 }  // namespace zuriplan

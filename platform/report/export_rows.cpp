@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace zuriplan {
@@ -16,40 +19,161 @@ bool AllBlank(const ExportRow& row) {
                      [](const ExportCell& cell) { return cell.Text.empty(); });
 }
 
-}  // namespace
+using TableRowKey = std::pair<int, int>;  // table, row
 
-std::vector<ExportRow> PageRows(const PageModel& model, int page) {
+// The texts of a table's cell, from the band that printed into it first: a heading that every
+// page header prints again is taken once.
+struct TableCellTexts {
+  int Band = -1;
+  std::vector<const PageText*> Texts;
+};
+
+struct TableRowTexts {
+  BandKind Kind = BandKind::Detail;
+  std::map<int, TableCellTexts> Cells;  // by column
+};
+using TableRowsTexts = std::map<TableRowKey, TableRowTexts>;
+
+// Where a row stands in print order.
+using RowPosition = std::pair<int, double>;  // band, top
+
+// A row of a page: placed by position, or a table's row (its texts gathered apart).
+struct PageEntry {
+  RowPosition At;
+  std::optional<ExportRow> Placed;
+  TableRowKey Key;
+};
+
+// The rows of a page in print order. The texts of tables go into tableRows, each text into the
+// cell of its row and column unless another band filled that cell before; repeated headings are
+// left out when leaveOutRepeated.
+std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTexts& tableRows,
+                                  bool leaveOutRepeated) {
   // By band (in print order), then by top. A blank text keeps its cell, so that every value
   // stays under its heading.
-  std::map<std::pair<int, double>, ExportRow> rows;
+  std::map<RowPosition, ExportRow> placed;
+  std::map<TableRowKey, RowPosition> tableRowsHere;
   ExportCell* last = nullptr;
   for (const PageItem& item : model.Pages[page].Items) {
     const auto* text = std::get_if<PageText>(&item);
     if (!text) continue;
+    const RowPosition at{text->Band, text->Bounds.Top};
+    if (text->Place) {
+      last = nullptr;
+      if (leaveOutRepeated && text->Place->Repeated) continue;
+      const TableRowKey key{text->Place->Table, text->Place->Row};
+      const auto [here, first] = tableRowsHere.try_emplace(key, at);
+      if (!first) here->second = std::min(here->second, at);
+      TableRowTexts& row = tableRows[key];
+      row.Kind = model.Bands[text->Band].Kind;
+      TableCellTexts& cell = row.Cells[text->Place->Column];
+      if (cell.Band < 0) cell.Band = text->Band;
+      if (cell.Band == text->Band) cell.Texts.push_back(text);
+      continue;
+    }
     if (text->Continues && last != nullptr) {
       if (!text->Text.empty()) last->Text += (last->Text.empty() ? "" : " ") + text->Text;
       continue;
     }
-    ExportRow& row = rows[{text->Band, text->Bounds.Top}];
+    ExportRow& row = placed[at];
     row.Kind = model.Bands[text->Band].Kind;
-    row.Cells.push_back({text->Text, text->Bounds.Left});
+    row.Cells.push_back({text->Text, text->Bounds.Left, text->Bounds.Right()});
     last = &row.Cells.back();
   }
-  std::vector<ExportRow> ordered;
-  for (auto& [key, row] : rows) {
+  std::vector<PageEntry> entries;
+  for (auto& [at, row] : placed) {
     if (!KeepsBlankRows(row.Kind) && AllBlank(row)) continue;
     std::stable_sort(row.Cells.begin(), row.Cells.end(),
                      [](const ExportCell& a, const ExportCell& b) { return a.Left < b.Left; });
-    ordered.push_back(std::move(row));
+    entries.push_back({at, std::move(row), {}});
   }
-  return ordered;
+  for (const auto& [key, at] : tableRowsHere) entries.push_back({at, std::nullopt, key});
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const PageEntry& a, const PageEntry& b) { return a.At < b.At; });
+  return entries;
+}
+
+std::string WithoutPadding(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// A cell's texts without the blanks the print pads them with: those of one line in x order
+// parted by a blank, the lines by a line break.
+std::string CellText(std::vector<const PageText*> texts) {
+  std::stable_sort(texts.begin(), texts.end(), [](const PageText* a, const PageText* b) {
+    return std::tie(a->Place->Line, a->Bounds.Left) < std::tie(b->Place->Line, b->Bounds.Left);
+  });
+  std::string joined;
+  int line = 0;
+  for (const PageText* text : texts) {
+    const std::string part = WithoutPadding(text->Text);
+    if (part.empty()) continue;
+    if (!joined.empty()) joined += text->Place->Line != line ? '\n' : ' ';
+    joined += part;
+    line = text->Place->Line;
+  }
+  return joined;
+}
+
+// Where each column of each table printed: from its leftmost text to its rightmost.
+using ColumnSpans = std::map<int, std::map<int, std::pair<double, double>>>;  // table, column
+
+ColumnSpans SpansOf(const TableRowsTexts& rows) {
+  ColumnSpans spans;
+  for (const auto& [key, row] : rows) {
+    for (const auto& [column, cell] : row.Cells) {
+      for (const PageText* text : cell.Texts) {
+        const auto [span, first] =
+            spans[key.first].try_emplace(column, text->Bounds.Left, text->Bounds.Right());
+        if (first) continue;
+        span->second.first = std::min(span->second.first, text->Bounds.Left);
+        span->second.second = std::max(span->second.second, text->Bounds.Right());
+      }
+    }
+  }
+  return spans;
+}
+
+ExportRow TableRow(const TableRowKey& key, const TableRowTexts& texts, const ColumnSpans& spans) {
+  ExportRow row;
+  row.Kind = texts.Kind;
+  for (const auto& [column, span] : spans.at(key.first)) {
+    const auto cell = texts.Cells.find(column);
+    row.Cells.push_back({cell == texts.Cells.end() ? std::string() : CellText(cell->second.Texts),
+                         span.first, span.second});
+  }
+  return row;
+}
+
+}  // namespace
+
+std::vector<ExportRow> PageRows(const PageModel& model, int page) {
+  TableRowsTexts tableRows;
+  std::vector<PageEntry> entries = GatherPage(model, page, tableRows, false);
+  const ColumnSpans spans = SpansOf(tableRows);
+  std::vector<ExportRow> rows;
+  for (PageEntry& entry : entries)
+    rows.push_back(entry.Placed ? std::move(*entry.Placed) : TableRow(entry.Key, tableRows.at(entry.Key), spans));
+  return rows;
 }
 
 std::vector<ExportRow> TableRows(const PageModel& model) {
+  TableRowsTexts tableRows;
+  std::vector<PageEntry> order;
+  std::set<TableRowKey> listed;
+  for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
+    for (PageEntry& entry : GatherPage(model, page, tableRows, true)) {
+      if (entry.Placed && (page > 0 && entry.Placed->Kind == BandKind::PageHeader)) continue;
+      if (!entry.Placed && !listed.insert(entry.Key).second) continue;
+      order.push_back(std::move(entry));
+    }
+  }
+  const ColumnSpans spans = SpansOf(tableRows);
   std::vector<ExportRow> rows;
-  for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page)
-    for (ExportRow& row : PageRows(model, page))
-      if (page == 0 || row.Kind != BandKind::PageHeader) rows.push_back(std::move(row));
+  for (PageEntry& entry : order)
+    rows.push_back(entry.Placed ? std::move(*entry.Placed) : TableRow(entry.Key, tableRows.at(entry.Key), spans));
   return rows;
 }
 

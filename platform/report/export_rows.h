@@ -1,4 +1,6 @@
-// The rows of the table exports: the texts of one printed band sharing a top, in x order.
+// The rows of the table exports. A text that names its place in a table (a timetable's cell)
+// goes into that row and column; every other text into the row of the texts of its printed band
+// sharing its top, in x order.
 #pragma once
 
 #include <string>
@@ -9,10 +11,13 @@
 namespace zuriplan {
 
 struct ExportCell {
-  std::string Text;  // UTF-8
-  double Left = 0;
+  std::string Text;  // UTF-8; a table's cell has its lines parted by "\n"
+  double Left = 0;   // where it printed; a table's cell: where its column did, on the page
+  double Right = 0;
 };
 
+// A row of a table the report placed its texts in has a cell for each column of the table, in
+// column order, blank where nothing printed.
 struct ExportRow {
   BandKind Kind = BandKind::Detail;
   std::vector<ExportCell> Cells;
@@ -20,9 +25,12 @@ struct ExportRow {
 
 // The rows of one page in the order they printed: band by band, top to bottom. A blank text
 // keeps its cell; a memo is one cell. Rows of headers and footers without any text are left out.
+// A table's rows hold the columns the page shows of it.
 std::vector<ExportRow> PageRows(const PageModel& model, int page);
 
-// The rows of every page, with the page-header rows of the first page only: one table.
+// The rows of every page as one table: the page-header rows of the first page only, and each row
+// of a report's table once, where it first printed, with every column it printed in on any page
+// (a heading printed again at the head of a later strip left out).
 std::vector<ExportRow> TableRows(const PageModel& model);
 
 // The texts of a row.

@@ -25,6 +25,7 @@ struct PageText {
   // A further line of the text element printed just before (a memo's next line): the exports
   // join it to that element's cell.
   bool Continues = false;
+  std::optional<TablePlace> Place;  // none: the exports place it by where it printed
   bool operator==(const PageText&) const = default;
 };
 

@@ -12,7 +12,6 @@
 #include "platform/report/pdf_export.h"
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
-#include "platform/text/ascii_case.h"
 #include "platform/text/message_format.h"
 
 namespace zuriplan {
@@ -34,7 +33,7 @@ std::optional<std::size_t> ExportFilterOf(std::filesystem::path& path,
     return 0;
   }
   for (std::size_t i = 0; i < filters.size(); ++i)
-    if (EqualsNoCase(filters[i].Extension, path.extension().string())) return i;
+    if (TakesExtension(filters[i], path.extension().string())) return i;
   return std::nullopt;
 }
 
@@ -73,7 +72,10 @@ void ReportPreviewDialog::PaintRequested(QPrinter* printer) {
 void ReportPreviewDialog::ExportarClick() {
   const std::vector<ExportFilter> filters = PreviewExportFilters();
   std::string patterns;
-  for (const ExportFilter& filter : filters) patterns += (patterns.empty() ? "*" : " *") + filter.Extension;
+  for (const ExportFilter& filter : filters) {
+    patterns += (patterns.empty() ? "*" : " *") + filter.Extension;
+    for (const std::string& other : filter.OtherExtensions) patterns += " *" + other;
+  }
   const std::optional<std::string> chosen = context_.MessageHost.ChooseSaveFile(
       context_.LoadMessage("SExportarInforme", "Exportar"), "", "",
       {context_.LoadMessage("SInformesExportados", "Informes"), patterns});

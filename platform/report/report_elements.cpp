@@ -43,6 +43,7 @@ void ReportTextElement::PrintLine(ReportCanvas& canvas, std::string text,
   line.Font = Font();
   line.Alignment = Alignment;
   if (!Transparent) line.Background = Colour;
+  line.Place = Place;
   canvas.AddText(std::move(line));
 }
 

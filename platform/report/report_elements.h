@@ -68,6 +68,8 @@ class ReportTextElement : public ReportElement {
   ReportColour Colour = kReportWhite;
   FrameWidths Frame;
   ReportColour FrameColour = kReportBlack;
+  // Its cell in the table the report prints, for the exports; none: placed by where it printed.
+  std::optional<TablePlace> Place;
 
   // The element's own font; until one is set, the report's font, also after that changes.
   const FontSpec& Font() const;

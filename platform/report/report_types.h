@@ -49,6 +49,21 @@ struct ReportRect {
   bool operator==(const ReportRect&) const = default;
 };
 
+// Where a text stands in a table that a report prints as a grid of its own (a timetable), so that
+// the table exports give it the cell it shows in: texts of one cell join into one cell, their
+// lines one below the other, and a cell without texts stays blank.
+struct TablePlace {
+  // Texts of one table's row join into one row, on whatever page or band they printed: the
+  // strips of a wide table join into whole rows.
+  int Table = 0;
+  int Row = 0;
+  int Column = 0;  // from 0
+  int Line = 0;    // the line within the cell
+  // A heading printed again at the head of a later strip: joined rows leave it out.
+  bool Repeated = false;
+  bool operator==(const TablePlace&) const = default;
+};
+
 struct ReportPen {
   PenStyle Style = PenStyle::Solid;
   ReportColour Colour = kReportBlack;

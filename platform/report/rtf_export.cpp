@@ -1,4 +1,7 @@
-// The RTF filter: Windows-1252 text with "\'hh" escapes, "\uN?" for characters it lacks.
+// The RTF filter: Windows-1252 text with "\'hh" escapes, "\uN?" for characters it lacks; every
+// row a table row.
+#include <algorithm>
+
 #include "platform/report/export_filters.h"
 #include "platform/report/export_rows.h"
 #include "platform/text/atomic_file.h"
@@ -51,6 +54,33 @@ std::string RtfText(const std::string& utf8) {
 
 std::string Twips(double pixels) { return std::to_string(static_cast<long>(pixels * kTwipsPerPixel + 0.5)); }
 
+// A row as a table row of its own: each cell from where its text printed to where the next
+// one's did (the last to its text's right edge), so that every value keeps its cell and its
+// place; the lines of a cell one below the other. The group keeps the row's settings to it.
+std::string TableRow(const ExportRow& row, double left) {
+  if (row.Cells.empty()) return {};
+  std::string out = "{\\trowd\\trgaph30\\trleft" + Twips(std::max(0.0, row.Cells.front().Left - left));
+  double edge = row.Cells.front().Left - left;
+  for (std::size_t c = 0; c < row.Cells.size(); ++c) {
+    const double right = c + 1 < row.Cells.size() ? row.Cells[c + 1].Left : row.Cells[c].Right;
+    edge = std::max(edge + 1, right - left);
+    out += "\\cellx" + Twips(edge);
+  }
+  out += '\n';
+  for (const ExportCell& cell : row.Cells) {
+    out += "\\pard\\intbl\\plain\\f0\\fs20 ";
+    for (std::size_t start = 0;;) {
+      const std::size_t end = cell.Text.find('\n', start);
+      out += RtfText(cell.Text.substr(start, end - start));
+      if (end == std::string::npos) break;
+      out += "\\line ";
+      start = end + 1;
+    }
+    out += "\\cell";
+  }
+  return out + "\\row}\n";
+}
+
 }  // namespace
 
 bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error) {
@@ -61,18 +91,7 @@ bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::s
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += "\\page\n";
     const double left = PageLeft(model, page);
-    for (const ExportRow& row : PageRows(model, page)) {
-      std::string stops, texts;
-      for (std::size_t i = 0; i < row.Cells.size(); ++i) {
-        const ExportCell& cell = row.Cells[i];
-        if (i > 0) {
-          stops += "\\tx" + Twips(std::max(1.0, cell.Left - left));
-          texts += "\\tab ";
-        }
-        texts += RtfText(cell.Text);
-      }
-      out += "\\pard\\plain\\f0\\fs20" + stops + ' ' + texts + "\\par\n";
-    }
+    for (const ExportRow& row : PageRows(model, page)) out += TableRow(row, left);
   }
   out += "}\n";
   return WriteFileAtomically(path, out, error);

@@ -1,6 +1,9 @@
 // The text, CSV and HTML filters: small writers of the rows, all UTF-8.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/report/export_filters.h"
 #include "platform/report/export_rows.h"
@@ -40,6 +43,7 @@ std::string HtmlEscaped(const std::string& text) {
       case '>': escaped += "&gt;"; break;
       case '"': escaped += "&quot;"; break;
       case '\'': escaped += "&#39;"; break;
+      case '\n': escaped += "<br>"; break;
       default: escaped += c;
     }
   }
@@ -53,6 +57,17 @@ std::size_t Columns(const std::string& text) {
   return count;
 }
 
+// A cell's lines, parted by "\n".
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 1;
+  }
+}
+
 }  // namespace
 
 bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error) {
@@ -61,18 +76,28 @@ bool ExportText(const PageModel& model, const std::filesystem::path& path, std::
     if (page > 0) out += '\f';
     const double left = PageLeft(model, page);
     for (const ExportRow& row : PageRows(model, page)) {
-      std::string line;
-      std::size_t used = 0;
+      // A cell of several lines takes as many lines of the text, each at the cell's column.
+      std::vector<std::vector<std::string>> cellLines;
+      std::size_t lines = 1;
       for (const ExportCell& cell : row.Cells) {
-        if (cell.Text.empty()) continue;
-        const double column = std::floor(std::max(0.0, cell.Left - left) / kTextColumnPixels);
-        std::size_t at = static_cast<std::size_t>(column);
-        if (used > 0 && at <= used) at = used + 1;  // a blank at least between two texts
-        line.append(at - used, ' ');
-        line += cell.Text;
-        used = at + Columns(cell.Text);
+        cellLines.push_back(LinesOf(cell.Text));
+        lines = std::max(lines, cellLines.back().size());
       }
-      out += line + '\n';
+      for (std::size_t k = 0; k < lines; ++k) {
+        std::string line;
+        std::size_t used = 0;
+        for (std::size_t c = 0; c < row.Cells.size(); ++c) {
+          if (k >= cellLines[c].size() || cellLines[c][k].empty()) continue;
+          const std::string& text = cellLines[c][k];
+          const double column = std::floor(std::max(0.0, row.Cells[c].Left - left) / kTextColumnPixels);
+          std::size_t at = static_cast<std::size_t>(column);
+          if (used > 0 && at <= used) at = used + 1;  // a blank at least between two texts
+          line.append(at - used, ' ');
+          line += text;
+          used = at + Columns(text);
+        }
+        out += line + '\n';
+      }
     }
   }
   return WriteFileAtomically(path, out, error);

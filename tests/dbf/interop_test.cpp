@@ -7,9 +7,12 @@
 #include "platform/text/cp1252.h"
 #include "tests/dbf/dbf_test_support.h"
 #include "tests/dbf/python_dbf_scripts.h"
+#include "tests/support/spanish_locale.h"
 
 namespace zuriplan::dbf::testing {
 namespace {
+
+using zuriplan::testing::SpanishLocale;
 
 using InteropTest = DbfTest;
 
@@ -35,22 +38,6 @@ TEST_F(InteropTest, DbfreadReadsTheRowsWeWrite) {
             "LEN|Lengua|null|0.0|false|null\n"
             "HIS|Historia, más larga|-12|0.333333|null|null\n");
 }
-
-// The process locale as Qt sets it from a Spanish environment, restored at the end.
-class SpanishLocale {
- public:
-  SpanishLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-    set_ = std::setlocale(LC_ALL, "es_ES.UTF-8") != nullptr;
-  }
-  ~SpanishLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
-  SpanishLocale(const SpanishLocale&) = delete;
-  SpanishLocale& operator=(const SpanishLocale&) = delete;
-  bool Set() const { return set_; }
-
- private:
-  std::string previous_;
-  bool set_ = false;
-};
 
 TEST_F(InteropTest, NumbersKeepTheirDecimalPointUnderASpanishLocale) {
   const SpanishLocale spanish;

@@ -10,6 +10,7 @@ import traceback
 
 import desktop
 import new_school  # noqa: F401 (its scenarios join the table)
+import exports  # noqa: F401 (its scenarios join the table)
 import scenarios
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]

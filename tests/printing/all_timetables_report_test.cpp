@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/placement.h"
+#include "platform/report/export_rows.h"
 #include "tests/printing/timetable_print_fixture.h"
 
 namespace zuriplan::testing {
@@ -23,6 +24,19 @@ class AllTimetablesPrintTest : public TimetablePrintFixture {
     layout.OtherTextsFont.Size = 25;
     for (int i = 0; i < kUsedResources; ++i)
       SetFieldText(model.Rooms[i].Abbrev, "RA" + std::to_string(i));
+  }
+  // Room 1 on Day1, with half-hours: two rings of one line in the two halves of hour 1 (they print
+  // once, in one frame of full height); a session covering both halves of hour 2, whose second
+  // half shows its own letter "x"; rings of different lines in hour 3 (two frames).
+  void PlaceTheThreeHalfHourCases() {
+    Placed(1, Cell(0, 1, 0));
+    Placed(1, Cell(0, 1, 1));
+    const int whole = AddSession(1, 1, 1, 1);
+    model.Sessions[whole].Length = 2;
+    ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
+    model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
+    Placed(1, Cell(0, 3, 0));
+    ASSERT_EQ(PlaceRing(model, AddBlock(2, 2, 2, 1, 1), Cell(0, 3, 1)), 0);
   }
   // The captions of the enabled day headings of a page.
   std::vector<std::string> DayHeadings(const PageModel& pages, int page) {
@@ -93,18 +107,7 @@ TEST_F(AllTimetablesPrintTest, EntriesOutsideTheTableAreNoRowsAndAnEmptyListNoPa
 
 TEST_F(AllTimetablesPrintTest, TheThreeHalfHourCases) {
   model.Parameters.HalfHourMode = 1;
-  // Two rings of one line in the two half-hours of hour 1: once, in one frame of full height.
-  Placed(1, Cell(0, 1, 0));
-  Placed(1, Cell(0, 1, 1));
-  // A session covering both half-hours of hour 2: the second frame shows its own letter.
-  const int whole = AddSession(1, 1, 1, 1);
-  model.Sessions[whole].Length = 2;
-  ASSERT_EQ(PlaceRing(model, whole, Cell(0, 2, 0)), 0);
-  model.Rooms[1].Availability[Cell(0, 2, 1)] = 'x';
-  // Rings of different lines in hour 3: two frames.
-  Placed(1, Cell(0, 3, 0));
-  const int other = AddBlock(2, 2, 2, 1, 1);
-  ASSERT_EQ(PlaceRing(model, other, Cell(0, 3, 1)), 0);
+  PlaceTheThreeHalfHourCases();
   entities = {1};
   const PageModel pages = All(ResourceKind::Room);
   EXPECT_EQ(CountText(pages, "S1", 0), 3);
@@ -177,6 +180,47 @@ TEST_F(AllTimetablesPrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
   Placed(1, Cell(0, 2, 1));
   entities = {1};
   EXPECT_EQ(CountText(All(ResourceKind::Teacher), "S1"), 1);
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// The rows the table exports write of the all-entity print: its strips joined into one row per
+// entity under a row of day names (each over its day's first hour, also where a strip begins
+// in the middle of a day) and a row of hours; with half-hours, a cell holds both halves' lines.
+TEST_F(AllTimetablesPrintTest, TheTableExportsJoinTheStripsIntoARowPerEntity) {
+  model.Parameters.HalfHourMode = 1;
+  model.Parameters.HoursPerDay = 7;
+  layout.LastHour = 7;
+  PlaceTheThreeHalfHourCases();
+  Placed(3, Cell(4, 7));
+  entities = {3, 1};
+  const PageModel pages = All(ResourceKind::Room);
+  ASSERT_GT(all.StripCount, 5) << "strips that begin in the middle of a day";
+  std::vector<std::vector<std::string>> table;
+  for (const ExportRow& row : TableRows(pages))
+    if (row.Cells.size() == 1u + 5 * 7) table.push_back(CellTexts(row));  // the grid's rows
+  ASSERT_EQ(table.size(), 4u);
+  for (int column = 1; column <= 5 * 7; ++column) {
+    EXPECT_EQ(table[0][column], (column - 1) % 7 == 0 ? "Day" + std::to_string((column - 1) / 7 + 1) : "")
+        << column;
+    EXPECT_EQ(table[1][column], std::to_string((column - 1) % 7 + 1)) << column;
+  }
+  EXPECT_EQ(table[2][0], "RA3");
+  EXPECT_EQ(table[3][0], "RA1");
+  const auto lines = [](const std::string& cell) { return std::count(cell.begin(), cell.end(), '\n') + 1; };
+  const std::string& monday1 = table[3][1];
+  EXPECT_NE(monday1.find("S1"), std::string::npos) << monday1;
+  EXPECT_EQ(lines(monday1), 1) << "the same lines in both halves print once";
+  EXPECT_TRUE(table[3][2].ends_with("\nx")) << "the second half's own letter: " << table[3][2];
+  const std::string& monday3 = table[3][3];
+  EXPECT_EQ(lines(monday3), 2) << monday3;
+  EXPECT_LT(monday3.find("S1"), monday3.find("S2")) << monday3;
+  EXPECT_EQ(table[3][4], ".\n.") << "a free hour: each half's letter";
+  EXPECT_NE(table[2][5 * 7].find("S3"), std::string::npos) << table[2][5 * 7];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <filesystem>
+#include <map>
 #include <numeric>
 
 #include "database/table_transfer.h"
@@ -25,6 +26,9 @@
 #include "printing/timetable_print_commands.h"
 #include "solution/report_tables.h"
 #include "tests/printing/list_reports_fixture.h"
+#include "tests/printing/sample_school_fixture.h"
+#include "tests/support/spanish_locale.h"
+#include "platform/text/atomic_file.h"
 #include "platform/text/ascii_case.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/command_output.h"
@@ -178,103 +182,6 @@ void RenderFirstPage(const fs::path& pdf, const std::string& name) {
   EXPECT_TRUE(fs::exists(png.string() + ".png"));
 }
 
-// The sample school solved, its tables and report lists in the work tables, measured with the
-// real font metrics.
-class SampleSchoolListsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!CommandSucceeds("command -v pdftoppm")) GTEST_SKIP() << "poppler-utils is not installed";
-    fs::create_directories(ZURIPLAN_SCREENSHOTS);
-    const fs::path copy = dir / "school" / "EJEMPLO.DAT";
-    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
-    ASSERT_TRUE(school.Load(copy.string()));
-    school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
-    QuietTransfer quiet;
-    TableTransfer transfer(school.Model, dataMod, host, school.Texts, quiet, quiet);
-    transfer.StoreSubjectNames();
-    transfer.StoreTeachers();
-    transfer.StoreGroups();
-    transfer.StoreRooms();
-    transfer.StoreAssignments();
-    transfer.StoreConnections();
-    for (int list = 0; list <= static_cast<int>(ReportList::ProfDisp); ++list)
-      FillReportTable(dataMod, static_cast<ReportList>(list), {school.Model, school.Options});
-    landscape.Orientation = PageOrientation::Landscape;
-  }
-
-  ListReportContext Context() const { return {school.Texts, measure, school.Options.GridFont, "IES Ejemplo"}; }
-
-  // Every list report of the school laid out and run, by name, with the kind of band its data
-  // rows print in.
-  struct RunList {
-    std::string Name;
-    PageModel Pages;
-    BandKind DataBand = BandKind::Detail;
-  };
-  std::vector<RunList> EveryList() {
-    std::vector<RunList> lists;
-    const auto add = [&](std::string name, Report& report, BandKind data = BandKind::Detail) {
-      lists.push_back({std::move(name), RunReport(report), data});
-    };
-    for (const ListedTable table : {ListedTable::NomAsg, ListedTable::Asig, ListedTable::Prof, ListedTable::Grup,
-                                    ListedTable::Aula}) {
-      TFormListas form(Context(), landscape, 1, dataMod, table);
-      add("listing " + std::to_string(static_cast<int>(table)), form.QR);
-      TFormEstructPr structure(school.Texts, measure, "IES Ejemplo", {}, 1, dataMod, table);
-      if (table == ListedTable::Prof || table == ListedTable::Grup || table == ListedTable::Aula)
-        add("structure " + std::to_string(static_cast<int>(table)), structure.QR, BandKind::SubDetail);
-    }
-    for (int list = 0; list < static_cast<int>(ReportList::InfoProf); ++list) {
-      const char* name = ReportListName(static_cast<ReportList>(list));
-      TFormListasd form(Context(), landscape, 1, dataMod, name);
-      add(name, form.QR);
-    }
-    for (const char* page : {"TabInfHorProf", "TabProfDisp"}) {
-      TFormListasE form(Context(), landscape, 1, dataMod, school.Model.Parameters, page);
-      add(page, form.QR);
-    }
-    TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
-    connections.OpenTables();
-    add("connections", connections.QR, BandKind::SubDetail);
-    PreferenceSummaryCells cells{{12, 1, 3, 3}, {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
-    TFormListasb summary(Context(), {}, 1, std::move(cells));
-    add("preference summary", summary.QR);
-    CrossTableInput input{'P', 'G', {0, 1, 2}, {0, 1, 2, 3}, {},
-                          [](int row, int column) { return row == column ? row : 29999; }};
-    TFormListasc cross(Context(), landscape, 1, school.Model, std::move(input));
-    add("cross table", cross.QR);
-    return lists;
-  }
-
-  TempDir dir;
-  HeadlessSchool school{[this] {
-    fs::create_directories(dir / "school");
-    return dir / "school";
-  }()};
-  TDataMod dataMod{dir.Path()};
-  ScriptedHost host;
-  const QtTextMeasure measure;
-  PageSetup landscape;
-};
-
-// The rows of an export read back by an independent reader, each row's cells.
-std::vector<std::vector<std::string>> ReadBack(const char* format, const fs::path& path) {
-  const std::string reader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
-  std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(reader) + " " +
-                                                     format + " " + ShellQuoted(path.string())))) {
-    rows.emplace_back();
-    for (std::size_t start = 0;;) {
-      const std::size_t tab = line.find('\t', start);
-      rows.back().push_back(line.substr(start, tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
-  }
-  return rows;
-}
-
 // What a text covers as it prints: its measured width placed by its alignment, cut by its clip.
 ReportRect Drawn(const PageText& text, const TextMeasure& measure) {
   const double width = measure.TextWidth(text.Font, text.Text);
@@ -308,10 +215,54 @@ TEST_F(SampleSchoolListsTest, NoListPrintsTwoTextsOverOneAnotherACutTitleOrATild
   }
 }
 
+// In the lists laid out at fixed places, every value of a line starts under its own column's
+// title: not left of it, and not as far as the next title.
+TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUnderItsTitle) {
+  for (const RunList& list : EveryList()) {
+    if (list.DataBand != BandKind::SubDetail || list.Pages.Pages.empty()) continue;
+    SCOPED_TRACE(list.Name);
+    // The titles: the lowest row of texts of the first detail band.
+    std::vector<const PageText*> titles;
+    std::map<int, std::vector<const PageText*>> lines;  // by sub-detail band
+    int firstDetail = -1;
+    for (const PageItem& item : list.Pages.Pages[0].Items) {
+      const auto* text = std::get_if<PageText>(&item);
+      if (text == nullptr) continue;
+      const BandKind kind = list.Pages.Bands[text->Band].Kind;
+      if (kind == BandKind::Detail && firstDetail < 0) firstDetail = text->Band;
+      if (kind == BandKind::Detail && text->Band == firstDetail) {
+        if (!titles.empty() && text->Bounds.Top > titles.front()->Bounds.Top + 1) titles.clear();
+        if (titles.empty() || text->Bounds.Top > titles.front()->Bounds.Top - 1) titles.push_back(text);
+      }
+      if (kind == BandKind::SubDetail) lines[text->Band].push_back(text);
+    }
+    const auto byLeft = [](const PageText* a, const PageText* b) { return a->Bounds.Left < b->Bounds.Left; };
+    std::sort(titles.begin(), titles.end(), byLeft);
+    ASSERT_EQ(titles.size(), 13u);
+    ASSERT_FALSE(lines.empty());
+    for (auto& [band, values] : lines) {
+      ASSERT_EQ(values.size(), titles.size());
+      std::sort(values.begin(), values.end(), byLeft);
+      for (std::size_t c = 0; c < values.size(); ++c) {
+        if (values[c]->Text.empty()) continue;
+        const double left = Drawn(*values[c], measure).Left;
+        EXPECT_GE(left, titles[c]->Bounds.Left - 3) << values[c]->Text << " under " << titles[c]->Text;
+        if (c + 1 < titles.size())
+          EXPECT_LT(left, titles[c + 1]->Bounds.Left) << values[c]->Text << " under " << titles[c + 1]->Text;
+      }
+    }
+  }
+}
+
 // Each data row of a list has a cell under every heading, blank fields included, in each table
 // format; the heading row is the one of most cells outside the data rows.
+// Under a Spanish locale, as Qt sets it from the environment; the page formats open in their
+// readers with the first data row's values on the first page.
 TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableFormat) {
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
   const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
+  const bool rtf = CommandSucceeds("command -v unrtf");
   for (const RunList& list : EveryList()) {
     SCOPED_TRACE(list.Name);
     if (list.Pages.Pages.empty()) continue;
@@ -339,6 +290,41 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
       ASSERT_EQ(html[r + 2].size(), csv[r].size()) << "row " << r;
       for (std::size_t c = 0; c < csv[r].size(); ++c) EXPECT_EQ(html[r + 2][c], unquoted(csv[r][c]));
     }
+    // The RTF's first page: the HTML's rows, each value in its own cell (unrtf keeps no runs of
+    // blanks).
+    if (rtf) {
+      ASSERT_TRUE(ExportRtf(list.Pages, dir / "list.rtf", error)) << error;
+      const auto squeezed = [](std::vector<std::string> row) {
+        for (std::string& cell : row) {
+          std::string words;
+          for (const char c : cell + ' ')
+            if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+          cell = words.empty() ? words : words.substr(0, words.size() - 1);
+        }
+        return row;
+      };
+      const auto document = ReadBack("rtf", dir / "list.rtf");
+      for (std::size_t r = 0; r < document.size() && document[r] != std::vector<std::string>{"<page>"}; ++r) {
+        ASSERT_LT(r + 2, html.size());
+        EXPECT_EQ(document[r], squeezed(html[r + 2])) << "row " << r;
+      }
+    }
+    const auto firstData = std::find_if(rows.begin(), rows.end(), [&](const ExportRow& row) { return row.Kind == list.DataBand; });
+    ASSERT_TRUE(ExportPdf(list.Pages, dir / "list.pdf", error)) << error;
+    std::string pdfWords;
+    for (const auto& word : ReadBack("pdf-words", dir / "list.pdf"))
+      if (word.size() == 4 && word[0] == "0") pdfWords += word[3] + ' ';
+    ASSERT_TRUE(ExportText(list.Pages, dir / "list.txt", error)) << error;
+    const std::string text = ReadWholeFile(dir / "list.txt", error).value_or("");
+    for (const ExportCell& cell : firstData->Cells) {
+      for (std::size_t start = 0; start < cell.Text.size();) {
+        const std::size_t blank = std::min(cell.Text.find(' ', start), cell.Text.size());
+        const std::string word = cell.Text.substr(start, blank - start);
+        if (!word.empty()) EXPECT_NE(pdfWords.find(word), std::string::npos) << word << " in the PDF";
+        start = blank + 1;
+      }
+      EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos) << cell.Text << " in the text";
+    }
     if (!xlsx) continue;
     ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx", error)) << error;
     const auto sheet = ReadBack("xlsx", dir / "list.xlsx");
@@ -346,6 +332,53 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     for (std::size_t r = 0; r < csv.size(); ++r)
       for (std::size_t c = 0; c < sheet[r].size(); ++c)
         EXPECT_EQ(sheet[r][c], c < csv[r].size() ? unquoted(csv[r][c]) : "") << "row " << r << " column " << c;
+  }
+}
+
+// The cross table read back as the data-entry frame shows it: under each group's abbreviation,
+// beside each teacher's, the subject of the line that joins them, a blank where none does.
+TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideItsTeacher) {
+  const CrossTableInput input = CrossTableOfTheSample();
+  TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
+  const PageModel pages = RunReport(cross.QR);
+  const auto abbrev = [&](const ResourceTable& table, int32_t id) { return Cp1252ToUtf8(FieldText(table[id].Abbrev)); };
+  const std::string firstGroup = abbrev(school.Model.Groups, input.Groups[0]);
+  std::string error;
+  std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"}, {"html", dir / "cuadro.htm"}};
+  ASSERT_TRUE(ExportCsv(pages, files[0].second, error)) << error;
+  ASSERT_TRUE(ExportHtml(pages, files[1].second, error)) << error;
+  if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
+    files.push_back({"xlsx", dir / "cuadro.xlsx"});
+    ASSERT_TRUE(ExportXlsx(pages, files.back().second, error)) << error;
+  }
+  if (CommandSucceeds("command -v unrtf")) {
+    files.push_back({"rtf", dir / "cuadro.rtf"});
+    ASSERT_TRUE(ExportRtf(pages, files.back().second, error)) << error;
+  }
+  for (const auto& [format, path] : files) {
+    SCOPED_TRACE(format);
+    const auto rows = ReadBack(format.c_str(), path);
+    const auto heading = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& row) {
+      return row.size() > 1 && row[0].empty() && row[1] == firstGroup;
+    });
+    ASSERT_NE(heading, rows.end());
+    // A page format repeats the title band on every page; the teachers follow in their order.
+    int teacherRows = 0, lines = 0;
+    for (auto row = heading + 1; row != rows.end() && teacherRows < static_cast<int>(input.Teachers.size()); ++row) {
+      const int r = teacherRows;
+      if (row->empty() || (*row)[0] != abbrev(school.Model.Teachers, input.Teachers[r])) continue;
+      ++teacherRows;
+      for (std::size_t c = 1; c < heading->size() && !(*heading)[c].empty(); ++c) {
+        ASSERT_EQ((*heading)[c], abbrev(school.Model.Groups, input.Groups[c - 1]));
+        const int32_t line = input.CellAssignment(r + 1, static_cast<int>(c));
+        const Assignment* assignment = line == 29999 ? nullptr : school.Model.AssignmentAt(line);
+        EXPECT_EQ(c < row->size() ? (*row)[c] : "", assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
+            << (*row)[0] << " under " << (*heading)[c];
+        lines += assignment != nullptr;
+      }
+    }
+    EXPECT_EQ(teacherRows, static_cast<int>(input.Teachers.size()));
+    EXPECT_GT(lines, 50);
   }
 }
 
@@ -398,11 +431,7 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   RenderFirstPage(dir / "conex.pdf", "list_connections");
 
   // The all-teachers print in colour: whole cell borders, whole headings, a name on every row.
-  const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes"};
-  for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
-  for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
-  const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
-  for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
+  NamePrintedWords();
   CellLayout& layout = school.Options.Layout(CellLayoutView::AllTeachers);
   DefaultViewCellLayout(layout, CellLayoutView::AllTeachers, school.Model.Parameters.HoursPerDay);
   layout.InColour = 1;

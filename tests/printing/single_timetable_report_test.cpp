@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/placement.h"
+#include "platform/report/export_rows.h"
 #include "model/resource_comments.h"
 #include "tests/printing/timetable_print_fixture.h"
 
@@ -17,6 +18,15 @@ class SingleTimetablePrintTest : public TimetablePrintFixture {
     PrintSelection selection;
     selection.Abbreviations = "," + list + ",";
     return selection;
+  }
+  // A teacher's free cell holding the two lines "Guardia" and "Patio".
+  void PutGuardTextAt(int teacher, int cell) {
+    CellText& text = model.CellTexts[0];
+    text.CellPosition = static_cast<int16_t>(cell);
+    text.OwnerTeacher = teacher;
+    text.OwnerGroup = text.OwnerRoom = kNone;
+    SetFieldText(text.Lines[0], "Guardia");
+    SetFieldText(text.Lines[1], "Patio");
   }
   int FramesOfHeight(const PageModel& pages, double height) {
     int count = 0;
@@ -46,12 +56,7 @@ TEST_F(SingleTimetablePrintTest, ATwoHourSessionIsOneFrameTwoRowsHighOrTwoFramed
 TEST_F(SingleTimetablePrintTest, FreeHoursShowTheirLettersAndCellTextsTheirLines) {
   model.Teachers[1].Availability[Cell(0, 1)] = 'x';
   Placed(1, Cell(1, 1));
-  CellText& text = model.CellTexts[0];
-  text.CellPosition = static_cast<int16_t>(Cell(2, 3));
-  text.OwnerTeacher = 1;
-  text.OwnerGroup = text.OwnerRoom = kNone;
-  SetFieldText(text.Lines[0], "Guardia");
-  SetFieldText(text.Lines[1], "Patio");
+  PutGuardTextAt(1, Cell(2, 3));
   const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
   EXPECT_EQ(CountText(pages, "x"), 1);
   EXPECT_EQ(CountText(pages, "."), 5 * 6 - 2) << "the session's own line shows its letter";
@@ -221,6 +226,53 @@ TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
     EXPECT_EQ(subjectBands(pages), 0) << "a draft has no band colour";
     for (const PageRectangle& frame : FramesOf(pages)) EXPECT_EQ(frame.Pen.Style, PenStyle::Dotted);
   }
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// The rows the table exports write of a print: each record's timetable a table of its own, one
+// row per hour under the day names, one cell per day holding the hour's lines; two timetables
+// side by side on a page stay apart.
+TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndACellPerDay) {
+  model.Parameters.HoursPerDay = 7;
+  layout.LastHour = 7;
+  Placed(1, Cell(1, 4));  // Day2, hour 4
+  PutGuardTextAt(2, Cell(4, 7));
+  layout.LineCount = 2;
+  layout.LineWidth = 20;  // narrow cells: two timetables across the page
+  PrintSelection both;
+  both.Abbreviations = ",T1,T2,";
+  const PageModel pages = Single(ResourceKind::Teacher, both);
+  ASSERT_GT(single.PageColumns, 1);
+  ASSERT_EQ(pages.Pages.size(), 1u) << "side by side";
+  const std::vector<ExportRow> rows = TableRows(pages);
+  // Each record's table: the rows after its record's row ("Nº n", the abbreviation, the name).
+  std::vector<std::vector<std::vector<std::string>>> tables;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].Cells.empty() || !rows[r].Cells[0].Text.starts_with("Nº ")) continue;
+    tables.emplace_back();
+    for (std::size_t t = r + 1; t < std::min(rows.size(), r + 9); ++t) tables.back().push_back(CellTexts(rows[t]));
+  }
+  ASSERT_EQ(tables.size(), 2u);
+  for (const auto& table : tables) {
+    ASSERT_EQ(table.size(), 8u);
+    // The day names as the page prints them: shortened to the narrow cells.
+    EXPECT_EQ(table[0], (std::vector<std::string>{"", "Da", "Da", "Da", "Da", "Da"}));
+    for (int hour = 1; hour <= 7; ++hour) {
+      ASSERT_EQ(table[hour].size(), 6u);
+      EXPECT_EQ(table[hour][0], std::to_string(hour));
+    }
+  }
+  // A free hour shows its letter; the lesson its items and the letter on its first line.
+  EXPECT_EQ(tables[0][1][1], ".");
+  EXPECT_NE(tables[0][4][2].find("S1"), std::string::npos) << tables[0][4][2];
+  EXPECT_EQ(tables[0][4][2].find('\n'), std::string::npos) << "one session, one line";
+  EXPECT_EQ(tables[1][7][5], "Guardia\nPatio");
+  EXPECT_EQ(tables[1][4][2], ".");
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "platform/report/export_filters.h"
 #include "platform/report/report_run.h"
 #include "platform/text/atomic_file.h"
-#include "platform/text/cp1252.h"
 #include "tests/report/report_test_support.h"
 #include "tests/report/two_page_report.h"
+#include "tests/support/spanish_locale.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -23,7 +23,7 @@ class ExportFiltersTest : public ::testing::Test {
     model = RunReport(report);
   }
 
-  fs::path Export(bool (*filter)(const PageModel&, const fs::path&, std::string&),
+  fs::path Export(const ExportWriter& filter,
                   const char* name) {
     const fs::path path = dir / name;
     std::string error;
@@ -81,14 +81,11 @@ TEST_F(ExportFiltersTest, TextHoldsThePagesPartedByAFormFeed) {
   EXPECT_NE(text.find("P.: 2", feed), std::string::npos);
 }
 
-TEST_F(ExportFiltersTest, RtfReadsBackThroughUnrtf) {
+TEST_F(ExportFiltersTest, RtfHoldsEachPageARowPerLineACellPerText) {
   if (!HasCommand("unrtf")) GTEST_SKIP() << "unrtf is not installed";
-  const fs::path path = Export(ExportRtf, "lista.rtf");
-  // unrtf writes the document's own code page, Windows-1252.
-  const std::string text = Cp1252ToUtf8(CommandOutput("unrtf --text " + ShellQuoted(path.string())));
-  for (const std::string& expected : {std::string("Lista ½ ñ"), std::string("P.: 2"), RowName(4),
-                                      std::string("Nº 3"), kQuotedText})
-    EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+  const std::vector<std::string> expected = {"Lista ½ ñ\tP.: 1", Row(1), Row(2), "<page>",
+                                             "Lista ½ ñ\tP.: 2", Row(3), Row(4)};
+  EXPECT_EQ(Read("rtf", Export(ExportRtf, "lista.rtf")), expected);
 }
 
 TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
@@ -108,6 +105,40 @@ TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
         "Nº " + std::to_string(2 * page + 2), RowName(2 * page + 2), kQuotedText};
     EXPECT_EQ(texts, expected);
   }
+}
+
+// A Spanish locale writes a decimal comma through the C library: every format writes the same
+// under it as under "C", and the workbook's numbers (its page margins) stay readable.
+TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
+  const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
+  const auto bytesOf = [&](const ExportFilter& filter, const fs::path& path) {
+    if (filter.Extension == ".xlsx") return xlsx ? Read("xlsx-parts", path) : std::vector<std::string>{};
+    std::vector<std::string> files;
+    for (const fs::path& page : filter.Extension == ".wmf" ? WmfPagePaths(path, 2) : std::vector{path}) {
+      std::string error;
+      files.push_back(ReadWholeFile(page, error).value_or("unreadable: " + error));
+    }
+    return files;
+  };
+  std::vector<std::vector<std::string>> classic;
+  for (const ExportFilter& filter : FileExportFilters())
+    classic.push_back(bytesOf(filter, Export(filter.Write, ("c" + filter.Extension).c_str())));
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
+  const std::vector<ExportFilter> filters = FileExportFilters();
+  for (std::size_t i = 0; i < filters.size(); ++i) {
+    SCOPED_TRACE(filters[i].Description);
+    EXPECT_EQ(bytesOf(filters[i], Export(filters[i].Write, ("es" + filters[i].Extension).c_str())), classic[i]);
+  }
+  char probe[8];
+  std::snprintf(probe, sizeof probe, "%.1f", 2.5);
+  EXPECT_STREQ(probe, "2,5") << "the export left the locale as it found it";
+  if (!xlsx) GTEST_SKIP() << "python3-openpyxl is not installed";
+  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c " +
+                          ShellQuoted("import openpyxl,sys\nprint(openpyxl.load_workbook(sys.argv[1]).active"
+                                      ".page_margins.left)") +
+                          " " + ShellQuoted((dir / "es.xlsx").string())),
+            "0.7\n");
 }
 
 TEST_F(ExportFiltersTest, AnExportIntoAMissingFolderFailsAndLeavesNoFile) {
@@ -186,6 +217,7 @@ TEST_F(BlankFieldsExportTest, EveryValueStaysUnderItsHeadingInEveryTableFormat) 
   std::vector<std::string> html = expected;
   html.insert(html.begin(), {"charset\tutf-8", "<table>"});
   EXPECT_EQ(Read("html", Export(ExportHtml, "lista.htm")), html);
+  if (HasCommand("unrtf")) EXPECT_EQ(Read("rtf", Export(ExportRtf, "lista.rtf")), expected);
   if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
     EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "lista.xlsx")), expected);
   }
@@ -207,6 +239,111 @@ TEST_F(ExportFiltersTest, EveryExportKeepsTheModeOfTheFileItReplaces) {
     ASSERT_TRUE(filter.Write(model, target, error)) << error;
     EXPECT_EQ(fs::status(written).permissions(), mode);
   }
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
+
+namespace zuriplan::testing {
+namespace {
+
+// A table a report places its texts in, as a timetable of all teachers prints it: cut into two
+// strips of two hour columns, each on its own page under its own headings (the second strip
+// begins in the middle of Monday and names it again), cells of two lines of two items, blank
+// cells and headings padded with blanks, under a title placed by position.
+class TableExportTest : public ExportFiltersTest {
+ protected:
+  TableExportTest() {
+    model = {};
+    for (int page = 0; page < 2; ++page) {
+      const std::string number = std::to_string(page + 1);
+      model.Pages.push_back({800, 1100, {}});
+      const int header = Band(BandKind::PageHeader, page);
+      Text(header, "Horarios", 0, 0);
+      Text(header, "P.: " + number, 600, 0);
+      const int first = 1 + 2 * page;  // the strip's first column
+      Text(header, " Lunes", 100, 30, TablePlace{0, 0, first, 0, page == 1});
+      if (page == 1) Text(header, " Martes", 200, 30, TablePlace{0, 0, first + 1});
+      const char* hours[] = {" 1", " 2", " 3", " 1"};
+      for (int c = 0; c < 2; ++c) Text(header, hours[2 * page + c], 100.0 + 100 * c, 45, TablePlace{0, 1, first + c});
+      for (int teacher = 0; teacher < 2; ++teacher) {
+        const int row = Band(BandKind::Detail, page);
+        Text(row, teacher == 0 ? " Ana" : " Luis", 0, 0, TablePlace{0, 2 + teacher, 0});
+        for (const auto& [text, column, line, left] : kCells)
+          if (column / 10 == teacher && (column % 10 - 1) / 2 == page)
+            Text(row, text, left + 100.0 * ((column % 10 - 1) % 2), 4 + 20.0 * line, TablePlace{0, 2 + teacher, column % 10, line});
+      }
+    }
+  }
+
+  int Band(BandKind kind, int page) {
+    model.Bands.push_back({kind, page, {50, page == 0 && kind == BandKind::Detail ? 150.0 : 50, 700, 60}});
+    return static_cast<int>(model.Bands.size()) - 1;
+  }
+  void Text(int band, std::string text, double left, double top) { Text(band, std::move(text), left, top, std::nullopt); }
+  void Text(int band, std::string text, double left, double top, std::optional<TablePlace> place) {
+    PageText printed;
+    printed.Text = std::move(text);
+    printed.Bounds = {50 + left, model.Bands[band].Bounds.Top + top, 30, 16};
+    printed.Band = band;
+    printed.Place = place;
+    model.Pages[model.Bands[band].Page].Items.push_back(printed);
+  }
+
+  struct Cell {
+    const char* Text;
+    int Column;  // teacher × 10 + column
+    int Line;
+    double Left;
+  };
+  // Items in the order a cell paints them, not their order on the line.
+  const std::vector<Cell> kCells = {{"3EA", 1, 0, 140}, {"LEN", 1, 0, 105}, {"MAT", 1, 1, 105},
+                                    {"2B ", 1, 1, 140}, {" ", 2, 0, 105},  {"ING", 3, 0, 105},
+                                    {"1A", 3, 0, 140},  {".", 12, 0, 105}, {"x", 14, 0, 105}};
+  const std::vector<std::string> kTable = {"\tLunes\t\t\tMartes", "\t1\t2\t3\t1", "Ana\tLEN 3EA\\nMAT 2B\t\tING 1A\t",
+                                           "Luis\t\t.\t\tx"};
+  const std::vector<std::vector<std::string>> kPages = {
+      {"\tLunes\t", "\t1\t2", "Ana\tLEN 3EA\\nMAT 2B\t", "Luis\t\t."},
+      {"\tLunes\tMartes", "\t3\t1", "Ana\tING 1A\t", "Luis\t\tx"}};
+};
+
+TEST_F(TableExportTest, TheSingleTableFormatsJoinTheStripsIntoWholeRows) {
+  std::vector<std::string> expected = {"Horarios\tP.: 1"};
+  expected.insert(expected.end(), kTable.begin(), kTable.end());
+  EXPECT_EQ(Read("csv", Export(ExportCsv, "tabla.csv")), expected);
+  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  expected[0] += "\t\t\t";  // a grid as wide as its widest row
+  EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "tabla.xlsx")), expected);
+}
+
+TEST_F(TableExportTest, ThePageFormatsShowEachStripUnderItsOwnHeadings) {
+  std::vector<std::string> html = {"charset\tutf-8"};
+  std::vector<std::string> rtf;
+  for (int page = 0; page < 2; ++page) {
+    const std::string header = "Horarios\tP.: " + std::to_string(page + 1);
+    html.insert(html.end(), {"<table>", header});
+    html.insert(html.end(), kPages[page].begin(), kPages[page].end());
+    if (page > 0) rtf.push_back("<page>");
+    rtf.push_back(header);
+    rtf.insert(rtf.end(), kPages[page].begin(), kPages[page].end());
+  }
+  EXPECT_EQ(Read("html", Export(ExportHtml, "tabla.htm")), html);
+  if (HasCommand("unrtf")) EXPECT_EQ(Read("rtf", Export(ExportRtf, "tabla.rtf")), rtf);
+
+  // The text: a row's second line under its first, each cell's line at its column.
+  std::string error;
+  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "tabla.txt"), error));
+  const auto at = [&](const std::string& part) {
+    for (std::size_t line = 0; line < text.size(); ++line)
+      if (const std::size_t column = text[line].find(part); column != std::string::npos)
+        return std::pair{line, column};
+    ADD_FAILURE() << part << " is not in the text";
+    return std::pair{std::string::npos, std::string::npos};
+  };
+  EXPECT_EQ(at("Ana").first, at("LEN 3EA").first);
+  EXPECT_EQ(at("MAT 2B").first, at("LEN 3EA").first + 1);
+  EXPECT_EQ(at("MAT 2B").second, at("LEN 3EA").second);
+  EXPECT_TRUE(text[at("Luis").first].ends_with(" .")) << text[at("Luis").first];
 }
 
 }  // namespace

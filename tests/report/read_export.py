@@ -1,5 +1,7 @@
 """Reads an export as an independent reader would and prints its rows, one per line, the
-cells parted by tabs: python3 read_export.py csv|html|xlsx|svg FILE."""
+cells parted by tabs, a line break inside a cell written as "\\n":
+python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words FILE (rtf: its table rows,
+"<page>" between pages; pdf-words: page, left, top and text of each word)."""
 import csv
 import html
 import html.parser
@@ -14,28 +16,39 @@ def read_csv(path):
 
 
 class Tables(html.parser.HTMLParser):
-    def __init__(self):
+    def __init__(self, pages=False):
         super().__init__()
         self.rows, self.cell, self.charset = [], None, None
+        self.in_row, self.before_cell, self.pages = False, "", pages
 
     def handle_starttag(self, tag, attrs):
         if tag == "meta":
             self.charset = dict(attrs).get("charset", self.charset)
         elif tag == "tr":
             self.rows.append([])
+            self.in_row = True
         elif tag == "td":
-            self.cell = ""
+            # unrtf writes a character that begins a cell just before the cell's tag.
+            self.cell, self.before_cell = self.before_cell.strip(), ""
+        elif tag == "br" and self.cell is not None:
+            self.cell += "\n"
         elif tag == "table":
             self.rows.append(["<table>"])
+        elif tag == "hr" and self.pages:
+            self.rows.append(["<page>"])
 
     def handle_endtag(self, tag):
         if tag == "td":
             self.rows[-1].append(self.cell)
             self.cell = None
+        elif tag == "tr":
+            self.in_row = False
 
     def handle_data(self, data):
         if self.cell is not None:
             self.cell += data
+        elif self.in_row:
+            self.before_cell += data
 
 
 def read_html(path):
@@ -43,6 +56,18 @@ def read_html(path):
     with open(path, encoding="utf-8") as f:
         parser.feed(f.read())
     return [["charset", parser.charset or ""]] + parser.rows
+
+
+def read_rtf(path):
+    # unrtf turns the document's table rows into HTML table rows and a page break into a rule,
+    # read as "<page>"; text outside the rows is left out. It breaks the source's lines after a
+    # <br>: a cell's lines are taken without their blanks.
+    import subprocess
+    page = subprocess.run(["unrtf", "--html", path], capture_output=True, check=True).stdout
+    parser = Tables(pages=True)
+    parser.feed(page.decode("utf-8", "replace"))
+    return [["\n".join(line.strip() for line in cell.split("\n") if line.strip()) for cell in row]
+            for row in parser.rows if row != ["<table>"]]
 
 
 def read_xlsx(path):
@@ -63,6 +88,30 @@ def read_svg(path):
     return [["".join(t.itertext())] for t in root.iter() if t.tag.endswith("}text") or t.tag == "text"]
 
 
-rows = {"csv": read_csv, "html": read_html, "xlsx": read_xlsx, "svg": read_svg}[sys.argv[1]](sys.argv[2])
+def read_pdf_words(path):
+    # pdftotext places every word it reads: page, left edge and top edge in points, the word.
+    import subprocess
+    page = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, check=True).stdout
+    words, number = [], -1
+    for tag in re.finditer(r'<page |<word xMin="([^"]*)" yMin="([^"]*)"[^>]*>([^<]*)</word>',
+                           page.decode("utf-8")):
+        if tag.group(0) == "<page ":
+            number += 1
+        else:
+            words.append([str(number), tag.group(1), tag.group(2), html.unescape(tag.group(3))])
+    return words
+
+
+def read_xlsx_parts(path):
+    # Each part of the workbook with a digest of its bytes; the creation time is left out.
+    import hashlib
+    import zipfile
+    with zipfile.ZipFile(path) as z:
+        return [[name, hashlib.sha256(z.read(name)).hexdigest()] for name in sorted(z.namelist())
+                if name != "docProps/core.xml"]
+
+
+rows = {"csv": read_csv, "html": read_html, "rtf": read_rtf, "xlsx": read_xlsx, "svg": read_svg,
+        "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words}[sys.argv[1]](sys.argv[2])
 for row in rows:
-    print("\t".join(row))
+    print("\t".join(cell.replace("\n", "\\n") for cell in row))

@@ -93,13 +93,14 @@ TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
   QtReportPreviewContext context = Context([&](QDialog& shownDialog) {
     auto& dialog = dynamic_cast<ReportPreviewDialog&>(shownDialog);
     EXPECT_EQ(dialog.Exportar->text(), "Exportar...");
-    for (int i = 0; i < 4; ++i) dialog.Exportar->trigger();
+    for (int i = 0; i < 5; ++i) dialog.Exportar->trigger();
     return 0;
   });
   context.LoadMessage = [](std::string_view key, std::string_view builtin) {
     return key == "SFormatoDesconocido" ? std::string("Formato desconocido: %s") : std::string(builtin);
   };
-  for (const char* name : {"filas.CSV", "informe", "filas.doc"}) host.FileChoices.push_back((dir / name).string());
+  for (const char* name : {"filas.CSV", "informe", "filas.doc", "lista.html"})
+    host.FileChoices.push_back((dir / name).string());
   host.FileChoices.push_back(std::nullopt);  // cancelled
   QtReportPreview preview(std::move(context));
   EXPECT_TRUE(preview.Preview(report));
@@ -111,6 +112,8 @@ TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
   EXPECT_TRUE(ReadWholeFile(dir / "informe.pdf", error).value_or("").starts_with("%PDF"))
       << "a name without an extension is a PDF";
   EXPECT_FALSE(fs::exists(dir / "filas.doc"));
+  EXPECT_TRUE(ReadWholeFile(dir / "lista.html", error).value_or("").starts_with("<!DOCTYPE html>"))
+      << "\".html\" is HTML as \".htm\" is";
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "Formato desconocido: .doc");
   EXPECT_TRUE(host.FileChoices.empty());
