@@ -121,7 +121,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void RepaintNavigator(ResourceKind kind) override;
 
   // --- TransferFrame.
-  void SetCurrentTable(dbf::Table& table) override { currentTable_ = &table; }
+  void SetCurrentTable(dbf::Table* table) override { currentTable_ = table; }
   std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override;
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) override;
   void BindAssignmentLookups() override {}  // in-grid editors edit their own grid's table
@@ -302,6 +302,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   int pgaPrefLine_ = kNone;
   PrefSummaryGrid prefSummary_;
 
+  int errorsHandler_ = 0;  // the error list's handler of TablaErrores' changes
+  bool errorListPending_ = false;
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
   DataGrid* gridErrores = nullptr;
