@@ -102,7 +102,8 @@ def cross_table_click_after_side_field(screen):
     report = screen.wait_for(lambda r: len(filled_cells(cross_table(screen, r))) >= 2,
                              "the cross table shows too few lines")
     table = cross_table(screen, report)
-    cells = filled_cells(table)
+    # The cell current when the tab is shown would prove nothing.
+    cells = [c for c in filled_cells(table) if cell_of(table, c)["cell"] != table["current"]]
     first = cells[0]
     second = next(c for c in cells if c[0] != first[0] and c[1] != first[1])
     first_cell, second_cell = cell_of(table, first), cell_of(table, second)
