@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
   try {
     return zuriplan::RunProgram();
   } catch (const std::exception& failure) {
-    zuriplan::ShowExceptionBox(failure.what());
+    zuriplan::ShowInternalError(failure.what());
   }
   return EXIT_FAILURE;
 }
