@@ -223,13 +223,13 @@ void TMarcoDatos::BuildWidgets() {
   gridErrores->OnDoubleClick = [this] { gridErroresDblClick(); };
   gridErrores->OnEnter = [this] { gridErroresEnter(); };
   // Findings arrive from outside the frame too (the checks of a generation run): the list
-  // follows the table once the check that writes it is done.
+  // follows the table once the check that writes it is done, leaving the table as it stands.
   errorsHandler_ = dataMod_.TablaErrores.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) {
     if (errorListPending_) return;
     errorListPending_ = true;
     QTimer::singleShot(0, this, [this] {
       errorListPending_ = false;
-      RefreshErrorList();
+      EnableErrorList();
     });
   });
 

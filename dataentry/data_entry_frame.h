@@ -266,7 +266,10 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void TabComentShow();
   void PageControlChanging();
   void PageControlChange();
+  // The row being written goes to the errors table first; then EnableErrorList.
   void RefreshErrorList();
+  // The error list is usable exactly while the table holds findings.
+  void EnableErrorList();
   void WritePendingPrefEdits();
   void LoadPrefFromAssignmentRow(PreferenceEditor& editor);
   void BuildResPrefPage(QWidget* page);

@@ -86,6 +86,12 @@ void TMarcoDatos::RefreshErrorList() {
   if (!gridErrores) return;
   dbf::Table& errors = dataMod_.TablaErrores;
   if (errors.Active()) errors.CheckBrowseMode();
+  EnableErrorList();
+}
+
+void TMarcoDatos::EnableErrorList() {
+  if (!gridErrores) return;
+  dbf::Table& errors = dataMod_.TablaErrores;
   // The list is usable whenever it holds findings, however they came and from whichever tab.
   gridErrores->setEnabled(errors.Active() && errors.RecordCount() >= 2 &&
                           (model_.Flags.ErrorsFound != 0 || HoldsFinding(errors)));
