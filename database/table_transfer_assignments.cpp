@@ -112,11 +112,15 @@ void TableTransfer::LoadAssignments() {
   const bool structureWasOpen = structure.Active();
   structure.Close();
   model_.AssignmentCount = 0;
-  frame_.SetCurrentTable(table);
+  // The row loader reads the frame's current table; the tab shown gets its own back, so that
+  // its commands (a colour, a line command) never act on the lines after a reload.
+  dbf::Table* shown = frame_.CurrentTable();
+  frame_.SetCurrentTable(&table);
   walk.VisitRows([&] {
     if (const std::optional<int> slot = RowSlot(table, kAssignmentCapacity))
       LoadAssignmentRow(*slot);
   });
+  frame_.SetCurrentTable(shown);
   AssignConnections(model_, host_, messages_);
   frame_.ApplyAssignmentFilter(std::move(criteria));
   walk.Finish();

@@ -21,7 +21,8 @@ class TransferFrame {
   // The table the current tab edits, null when none; the assignment row loader reads the
   // assignment cursor the frame shows.
   virtual dbf::Table* CurrentTable() = 0;
-  virtual void SetCurrentTable(dbf::Table& table) = 0;
+  // Null: none.
+  virtual void SetCurrentTable(dbf::Table* table) = 0;
 
   // The criteria of the assignment filter dialog, and a new set of them applied to the
   // assignment table (none shows every row).

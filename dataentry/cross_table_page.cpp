@@ -241,10 +241,7 @@ bool TCrossTablePage::eventFilter(QObject* watched, QEvent* event) {
       for (LookupCombo* box : {wwDBLookupComboDlgAsig2, wwDBLookupComboDlgProf2,
                                wwDBLookupComboDlgGrup2, wwDBLookupComboDlgAulas2})
         if (box->isAncestorOf(widget)) field = box;
-      if (editing_ != field) {
-        editing_ = field;
-        EditValoresPGAEnter();
-      }
+      editing_ = field;
       break;
     }
     case QEvent::FocusOut:
@@ -266,7 +263,6 @@ void TCrossTablePage::TabPGAShow() {
   table_.SetCurrent(1, 1);
   ShowKindButtons();
   BuildPGATable();
-  sideEditing_ = true;
 }
 
 void TCrossTablePage::ShowKindButtons() {
@@ -383,8 +379,9 @@ void TCrossTablePage::MakeCurrent(std::optional<TableCell> cell) {
 }
 
 void TCrossTablePage::OvcTablePGAMouseDown(std::optional<TableCell> cell, bool insideEdges) {
-  // The headings are locked cells: a press there selects nothing.
-  if (sideEditing_ || (cell && (cell->Row == 0 || cell->Column == 0))) return;
+  // The headings are locked cells: a press there selects nothing. A press on a cell picks it
+  // whatever had the focus: a side field left for it has already ended its edit on its own cell.
+  if (cell && (cell->Row == 0 || cell->Column == 0)) return;
   MakeCurrent(cell);
   dragRow_ = table_.CurrentRow();
   dragColumn_ = table_.CurrentColumn();
@@ -394,10 +391,6 @@ void TCrossTablePage::OvcTablePGAMouseDown(std::optional<TableCell> cell, bool i
 }
 
 void TCrossTablePage::OvcTablePGAMouseUp(std::optional<TableCell> cell) {
-  if (sideEditing_) {
-    sideEditing_ = false;
-    return;
-  }
   if (!dragging_) return;
   dragging_ = false;
   OvcTablePGA->SetDragCursor(false);
@@ -428,8 +421,6 @@ void TCrossTablePage::BNuevaAsigClick() {
   if (table_.CurrentLine() != kNone) table_.ClearCurrentCell();
   OvcTablePGAActiveCellChanged();
 }
-
-void TCrossTablePage::EditValoresPGAEnter() { sideEditing_ = true; }
 
 void TCrossTablePage::OvcTablePGADoneEdit() {
   if (table_.DoneEdit(SideFields())) Changed(true);

@@ -74,7 +74,6 @@ class TCrossTablePage : public QObject {
   void BColumPGAClick(int tag);
   void BOtraAsigClick();
   void BNuevaAsigClick();
-  void EditValoresPGAEnter();
   void EditValoresPGAExit();
   void wwDBLookupComboDlgPGAExit(LookupCombo& box);
   // A side field keeping the focus when the tab is left: its edit ends as if it were left.
@@ -90,7 +89,6 @@ class TCrossTablePage : public QObject {
   int32_t PGACellAssignment(int row, int column) const { return table_.PGACellAssignment(row, column); }
   // The line of the current cell, kNone without one.
   int32_t CurrentLine() const { return table_.CurrentLine(); }
-  bool PGASideEditing() const { return sideEditing_; }
   bool PGADragging() const { return dragging_; }
 
   TableGrid* OvcTablePGA = nullptr;
@@ -134,7 +132,6 @@ class TCrossTablePage : public QObject {
 
   CrossTableContext context_;
   CrossTable table_;
-  bool sideEditing_ = false;
   bool dragging_ = false;
   int dragRow_ = 0;
   int dragColumn_ = 0;

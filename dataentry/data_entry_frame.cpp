@@ -12,6 +12,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "database/check_data.h"
@@ -56,6 +57,7 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
 }
 
 TMarcoDatos::~TMarcoDatos() {
+  dataMod_.TablaErrores.RemoveDataChangeHandler(errorsHandler_);
   delete FormBuscar;
   FreeSidePanels();
   // The focus and editing handlers read members that are gone by the time the children are
@@ -220,6 +222,16 @@ void TMarcoDatos::BuildWidgets() {
   gridErrores->SetOptions(options);
   gridErrores->OnDoubleClick = [this] { gridErroresDblClick(); };
   gridErrores->OnEnter = [this] { gridErroresEnter(); };
+  // Findings arrive from outside the frame too (the checks of a generation run): the list
+  // follows the table once the check that writes it is done, leaving the table as it stands.
+  errorsHandler_ = dataMod_.TablaErrores.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) {
+    if (errorListPending_) return;
+    errorListPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      errorListPending_ = false;
+      EnableErrorList();
+    });
+  });
 
   BuildCrossTableAndPanels();
 

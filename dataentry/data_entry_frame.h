@@ -121,7 +121,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void RepaintNavigator(ResourceKind kind) override;
 
   // --- TransferFrame.
-  void SetCurrentTable(dbf::Table& table) override { currentTable_ = &table; }
+  void SetCurrentTable(dbf::Table* table) override { currentTable_ = table; }
   std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override;
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) override;
   void BindAssignmentLookups() override {}  // in-grid editors edit their own grid's table
@@ -266,7 +266,10 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void TabComentShow();
   void PageControlChanging();
   void PageControlChange();
+  // The row being written goes to the errors table first; then EnableErrorList.
   void RefreshErrorList();
+  // The error list is usable exactly while the table holds findings.
+  void EnableErrorList();
   void WritePendingPrefEdits();
   void LoadPrefFromAssignmentRow(PreferenceEditor& editor);
   void BuildResPrefPage(QWidget* page);
@@ -302,6 +305,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   int pgaPrefLine_ = kNone;
   PrefSummaryGrid prefSummary_;
 
+  int errorsHandler_ = 0;  // the error list's handler of TablaErrores' changes
+  bool errorListPending_ = false;
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
   DataGrid* gridErrores = nullptr;

@@ -64,13 +64,37 @@ int TMarcoDatos::CheckAllData() {
 
 void TMarcoDatos::LoadAllTables() { transfer_.LoadAllTables(); }
 
+namespace {
+
+// A row that names a line to jump to; the checks that write it set ErrorsFound, which a later
+// step of the same run may clear and set again.
+bool HoldsFinding(dbf::Table& errors) {
+  const int linea = errors.FieldIndex("LINEA");
+  if (linea < 0) return false;
+  const int rows = errors.RecordCount();
+  for (int row = 0; row < rows; ++row) {
+    const dbf::Value value = errors.ValueAt(row, linea);
+    if (const double* number = std::get_if<double>(&value); number != nullptr && *number >= 0)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void TMarcoDatos::RefreshErrorList() {
   if (!gridErrores) return;
   dbf::Table& errors = dataMod_.TablaErrores;
   if (errors.Active()) errors.CheckBrowseMode();
-  // The list is usable whenever it holds findings, not only until it was entered empty.
+  EnableErrorList();
+}
+
+void TMarcoDatos::EnableErrorList() {
+  if (!gridErrores) return;
+  dbf::Table& errors = dataMod_.TablaErrores;
+  // The list is usable whenever it holds findings, however they came and from whichever tab.
   gridErrores->setEnabled(errors.Active() && errors.RecordCount() >= 2 &&
-                          model_.Flags.ErrorsFound != 0);
+                          (model_.Flags.ErrorsFound != 0 || HoldsFinding(errors)));
 }
 
 void TMarcoDatos::gridErroresEnter() { RefreshErrorList(); }

@@ -496,7 +496,6 @@ void TMarcoDatos::ReloadSortedView(dbf::Table& table) {
     // count; the clicked cursor stays current, on its row.
     const dbf::Bookmark row = table.GetBookmark();
     transfer_.LoadAssignments();
-    currentTable_ = &table;
     if (!table.Active()) table.Open();
     table.GotoBookmark(row);
     CheckAssignments(checkContext_);

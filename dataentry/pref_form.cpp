@@ -126,6 +126,8 @@ void TFormPref::BuildWidgets() {
   courier.setBold(true);
   EditPref->setFont(courier);
   EditPref->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // Entries go on lines of their own; Tab and Shift+Tab leave the box, which applies it.
+  EditPref->setTabChangesFocus(true);
   EditPref->setFixedHeight(4 * EditPref->fontMetrics().lineSpacing() + 12);
   EditPref->installEventFilter(this);
   EditPref->viewport()->installEventFilter(this);

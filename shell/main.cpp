@@ -1,7 +1,11 @@
 // Zuriplan's entry: prepares the program folder, creates the main window and runs the event
 // loop. The program takes no arguments.
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+
+#include <QMessageBox>
 
 #include "database/data_module.h"
 #include "platform/ui/maximised_window.h"
@@ -19,6 +23,16 @@ int RunProgram() {
       std::getenv("ZURIPLAN_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   const std::filesystem::path besideProgram =
       std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "data";
+  std::error_code ignored;
+  std::filesystem::create_directories(programFolder, ignored);
+  // Start-up rebuilds the work tables: a second program on the folder would rebuild those the
+  // first one has open. The lock lasts as long as this function runs.
+  const FolderLock lock(programFolder);
+  if (const std::string refusal = FolderLockRefusal(programFolder, lock); !refusal.empty()) {
+    std::fprintf(stderr, "%s\n", refusal.c_str());
+    QMessageBox::warning(nullptr, QStringLiteral("Atención"), QString::fromStdString(refusal));
+    return EXIT_FAILURE;
+  }
   std::string error;
   if (!PrepareProgramFolder(programFolder, {ZURIPLAN_DATA_DIR, besideProgram}, error)) {
     ShowExceptionBox(error.c_str());
@@ -44,7 +58,7 @@ int main(int argc, char* argv[]) {
   try {
     return zuriplan::RunProgram();
   } catch (const std::exception& failure) {
-    zuriplan::ShowExceptionBox(failure.what());
+    zuriplan::ShowInternalError(failure.what());
   }
   return EXIT_FAILURE;
 }

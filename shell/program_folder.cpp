@@ -63,4 +63,21 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
   return true;
 }
 
+std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderLock& lock) {
+  switch (lock.Result()) {
+    case FolderLock::Outcome::Held:
+      return {};
+    case FolderLock::Outcome::InUse: {
+      const std::string holder =
+          lock.HolderPid() > 0 ? " (proceso " + std::to_string(lock.HolderPid()) + ")" : "";
+      return "La carpeta del programa " + folder.string() + " está en uso por otro Zuriplan" +
+             holder + ". Este no se abre, para no tocar las tablas de trabajo del otro: ciérrelo "
+             "antes, o elija otra carpeta con la variable ZURIPLAN_HOME.";
+    }
+    case FolderLock::Outcome::Failed:
+      break;
+  }
+  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + lock.Error();
+}
+
 }  // namespace zuriplan

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/folder_lock.h"
+
 namespace zuriplan {
 
 // $ZURIPLAN_HOME when set, else $XDG_DATA_HOME/zuriplan (an XDG_DATA_HOME that is not absolute
@@ -21,5 +23,9 @@ std::filesystem::path ChooseProgramFolder(const char* zuriplanHome, const char* 
 bool PrepareProgramFolder(const std::filesystem::path& folder,
                           const std::vector<std::filesystem::path>& seedFolders,
                           std::string& error);
+
+// What a program started on a folder that another one holds is told (which process holds it), or
+// why the folder cannot be held; empty when the lock is held.
+std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderLock& lock);
 
 }  // namespace zuriplan

@@ -23,6 +23,7 @@
 #include "platform/text/atomic_file.h"
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/field_widgets.h"
+#include "platform/ui/lookup_combo.h"
 
 namespace zuriplan {
 namespace {
@@ -98,6 +99,10 @@ void AddTableView(const QTableView& view, QJsonObject& entry) {
   entry["headings"] = headings;
   entry["texts"] = texts;
   entry["current"] = QJsonArray{view.currentIndex().row(), view.currentIndex().column()};
+  QJsonArray rowHeadings;
+  for (const QJsonValue row : rows)
+    rowHeadings.append(model->headerData(row.toArray()[0].toInt(), Qt::Vertical).toString());
+  entry["rowHeadings"] = rowHeadings;
 }
 
 // The texts of visible cells that their column is too narrow to show whole.
@@ -152,6 +157,8 @@ void AddContents(QWidget& widget, QJsonObject& entry) {
     entry["iconSizes"] = static_cast<int>(button->icon().availableSizes().size());
   } else if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
     entry["text"] = edit->text();
+  } else if (const auto* lookup = qobject_cast<const LookupCombo*>(&widget)) {
+    entry["text"] = lookup->Text();
   } else if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
     entry["text"] = label->text();
   } else if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {

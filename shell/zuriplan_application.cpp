@@ -18,15 +18,24 @@ bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& failure) {
-    ShowExceptionBox(failure.what());
+    ShowInternalError(failure.what());
   } catch (...) {
-    ShowExceptionBox("unknown exception");
+    ShowInternalError("unknown exception");
   }
   return false;
 }
 
 void ShowExceptionBox(const char* what) {
   QMessageBox::critical(QApplication::activeWindow(), "Zuriplan", QString::fromUtf8(what));
+}
+
+void ShowInternalError(const char* what) {
+  QMessageBox box(QMessageBox::Critical, QStringLiteral("Atención"),
+                  QStringLiteral("Error interno: la orden no se ha completado."), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setObjectName("InternalError");
+  box.setDetailedText(QString::fromUtf8(what));
+  box.exec();
 }
 
 }  // namespace zuriplan

@@ -42,7 +42,7 @@ class FakeTransferFrame : public TransferFrame {
   explicit FakeTransferFrame(TDataMod& dataMod) : dataMod_(dataMod) {}
 
   dbf::Table* CurrentTable() override { return current; }
-  void SetCurrentTable(dbf::Table& table) override { current = &table; }
+  void SetCurrentTable(dbf::Table* table) override { current = table; }
   std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override { return criteria; }
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> given) override {
     criteria = std::move(given);

@@ -344,7 +344,7 @@ TEST_F(TableTransferTest, LoadAssignmentsReadsEveryRowWhateverTheFilterAndGivesB
   EXPECT_EQ(model.AssignmentExtras[3].LineNumber, 0);  // built after the rows were read
   EXPECT_EQ(frame.criteria,
             std::vector<dbf::FilterCriterion>(criteria.begin(), criteria.begin() + 20));
-  EXPECT_EQ(frame.current, &dataMod.TablaAsig);
+  EXPECT_EQ(frame.current, &dataMod.TablaNomAsg);  // the tab shown keeps its own table
   EXPECT_TRUE(dataMod.TablaAsigEstruct.Active());
   EXPECT_EQ(checks.Calls, Calls{"AddMissingTeacherAssignments"});
   EXPECT_EQ(frame.Calls, Calls{"AdjustPanels"});

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 
 #include "dataentry/colour_dialog.h"
 #include "dataentry/connection_panel.h"
@@ -142,6 +143,26 @@ TEST_F(ColourPanelsTest, AStoredStyleOutsideTheListIsDrawnSolidAndKept) {
   frame.SubjectColourPanel()->BColorAsigClick();
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(dataMod.TablaNomAsg.FieldByName("ESTILOFOND").AsString(), "9");
+}
+
+// A generation run reads every table into the model, the lines last; "Color" and the line
+// commands still act on the subject names of the tab shown.
+TEST_F(ColourPanelsTest, AfterARunColorStillOpensOnTheSubjectOfTheCurrentRow) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.ShowSubjectColourPanel();
+  frame.LoadAllTables();
+  EXPECT_EQ(frame.CurrentTable(), &dataMod.TablaNomAsg);
+  GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
+  const int32_t before = model.SubjectNames[kLen].BackgroundColour;
+  int32_t shown = 0;
+  AnswerColourDialog([&shown](TFormColor& form) { shown = form.BackColour; }, QDialog::Accepted);
+  TFormColorNomAsg* panel = frame.SubjectColourPanel();
+  panel->show();
+  QTest::mouseClick(panel->BColorAsig, Qt::LeftButton);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(caption, "Color de la asignatura en el horario");
+  EXPECT_EQ(shown, before);
+  EXPECT_TRUE(host.Messages.empty());
 }
 
 TEST_F(ColourPanelsTest, NoRowsNoDialog) {

@@ -29,9 +29,7 @@ class CrossTableTabTest : public DataEntryFrameTest {
     frame->ChangePage(DataEntryPage::TabPGA);
     return *frame->CrossTablePage();
   }
-  // A click on a cell: the first after the side fields only returns to the table.
   static void Click(TCrossTablePage& page, int row, int column) {
-    if (page.PGASideEditing()) page.OvcTablePGAMouseUp(std::nullopt);
     page.OvcTablePGAMouseDown(TableCell{row, column}, false);
     page.OvcTablePGAMouseUp(TableCell{row, column});
   }
@@ -95,12 +93,6 @@ TEST_F(CrossTableTabTest, ShowsTeachersAgainstGroupsWithTheSideFieldsOfTheCurren
   EXPECT_EQ(page.PGARowKind(), 'P');
   EXPECT_TRUE(page.RowButtons[0]->isChecked());
   EXPECT_FALSE(page.RowButtons[1]->isChecked());
-
-  // The first click after showing the tab only returns to the table.
-  page.OvcTablePGAMouseDown(TableCell{2, 1}, false);
-  EXPECT_EQ(page.Table().CurrentRow(), 1);
-  page.OvcTablePGAMouseUp(TableCell{2, 1});
-  EXPECT_FALSE(page.PGASideEditing());
 
   // "Otra Asig." brings the other MAT line forward, then the first again.
   page.BOtraAsigClick();
@@ -261,7 +253,6 @@ TEST_F(CrossTableTabTest, ClicksIntoTheSideFieldsTakeWhatIsTyped) {
   Click(page, 2, 1);
   QTest::mouseClick(page.EdNCon, Qt::LeftButton);
   ASSERT_EQ(QApplication::focusWidget(), page.EdNCon);
-  EXPECT_TRUE(page.PGASideEditing());
   QTest::keyClick(page.EdNCon, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(page.EdNCon, "12");
   QComboBox* subject = page.wwDBLookupComboDlgAsig2->Box();
@@ -275,16 +266,54 @@ TEST_F(CrossTableTabTest, ClicksIntoTheSideFieldsTakeWhatIsTyped) {
   EXPECT_EQ(page.OvcTablePGA->CellText(2, 1), "MAT");
 }
 
+// Every click on a cell makes it current, whatever had the focus: a side field just edited, or
+// nothing yet after the tab was shown. What is typed next goes to the line the user sees marked.
+TEST_F(CrossTableTabTest, AClickPicksItsCellWhateverHadTheFocus) {
+  PutResource(model.Groups, 1, "1B", 20);
+  TCrossTablePage& page = ShowTab();
+  ShowActive();
+  TableGrid& grid = *page.OvcTablePGA;
+  ClickAt(CellOf(page, 2, 1));  // the first click after the tab was shown
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "LEN");
+
+  // NALUM clicked and typed into, then ANA's MAT in 1A clicked: NALUM went to LUIS's LEN.
+  QTest::mouseClick(page.EdNAlum, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), page.EdNAlum);
+  QTest::keyClick(page.EdNAlum, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page.EdNAlum, "31");
+  ClickAt(CellOf(page, 1, 1));
+  EXPECT_EQ(model.Assignments[1].Pupils, 31);
+  EXPECT_EQ(page.Table().CurrentRow(), 1);
+  EXPECT_EQ(page.Table().CurrentColumn(), 1);
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{1, 1}));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "MAT");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "ANA");
+  EXPECT_NE(page.EdNAlum->text(), QStringLiteral("31"));
+
+  // Hours typed next reach the line clicked, not the one edited before.
+  QTest::mouseClick(page.EdNHoras, Qt::LeftButton);
+  QTest::keyClick(page.EdNHoras, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page.EdNHoras, "5");
+  QTest::keyClick(page.EdNHoras, Qt::Key_Tab);
+  EXPECT_EQ(FieldText(model.Assignments[2].Hours), "5");
+  EXPECT_NE(FieldText(model.Assignments[1].Hours), "5");
+
+  // From the side field straight to an empty cell: the cell offers its row and column.
+  QTest::mouseClick(page.EdNHoras, Qt::LeftButton);
+  ClickAt(CellOf(page, 2, 2));
+  EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 2}));
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "LUIS");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgGrup2), "1B");
+  EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "");
+}
+
 // The same clicks and drag as the user makes them, on the grid's viewport and headers.
 TEST_F(CrossTableTabTest, ClicksAndADragOnTheGridAsTheUserMakesThem) {
   PutResource(model.Groups, 1, "1B", 20);
   TCrossTablePage& page = ShowTab();
   ShowActive();
   TableGrid& grid = *page.OvcTablePGA;
-  // The first click after showing the tab only returns to the table; the next one picks.
-  ClickAt(CellOf(page, 2, 1));
-  EXPECT_EQ(page.Table().CurrentRow(), 1);
-  EXPECT_FALSE(page.PGASideEditing());
   ClickAt(CellOf(page, 2, 1));
   EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 1}));
   EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "LEN");

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "database/error_table.h"
+#include "model/organising_tables.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/field_widgets.h"
@@ -231,6 +232,43 @@ TEST_F(DataEntryFrameTest, TheErrorListJumpsToTheTabRowAndColumnOfAFinding) {
 
   jumpTo("notice");
   EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabProfes);
+}
+
+// Findings that arrive while a tab is shown (the checks of a generation run) make the list usable
+// at once, from every tab, and a double click on one jumps to it.
+TEST_F(DataEntryFrameTest, FindingsOfARunMakeTheErrorListUsableFromEveryTab) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.resize(900, 600);
+  frame.show();
+  frame.activateWindow();
+  auto* errors = frame.findChild<DataGrid*>("gridErrores");
+  for (int tab = 0; tab < 10; ++tab) {
+    const auto page = static_cast<DataEntryPage>(tab);
+    SCOPED_TRACE(tab);
+    frame.ChangePage(page);  // no finding: the list is left disabled
+    QApplication::processEvents();
+    ASSERT_EQ(model.Flags.ErrorsFound, 0);
+    EXPECT_FALSE(errors->isEnabled());
+
+    SetFieldText(model.Assignments[1].Hours, "x");
+    OrganisingTables tables;
+    PriorityTerms terms;
+    EXPECT_EQ(dataChecks.CheckData(tables, terms), 0);
+    SetFieldText(model.Assignments[1].Hours, "4");
+    QApplication::processEvents();
+    EXPECT_TRUE(errors->isEnabled());
+
+    dbf::Table& found = dataMod.TablaErrores;
+    ASSERT_TRUE(found.First());
+    while (!found.Eof() && (found.FieldByName("TABLA").AsString() != kAssignmentsTabla ||
+                            found.FieldByName("LINEA").AsInteger() < 0))
+      found.Next();
+    ASSERT_FALSE(found.Eof());
+    const int linea = static_cast<int>(found.FieldByName("LINEA").AsInteger());
+    DoubleClickAt(CellSpot(*errors, dataMod.TablaErrores.Position(), 0));
+    EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabAsig);
+    EXPECT_EQ(dataMod.TablaAsig.Position(), linea);
+  }
 }
 
 TEST_F(DataEntryFrameTest, TheCommentKeepsItsLinesAndDropsATrailingEmptyOne) {

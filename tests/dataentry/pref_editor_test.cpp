@@ -396,6 +396,26 @@ TEST_F(PrefEditorTest, AWindowMenuTakesTheEditsBackButTheBoxOwnMenuDoesNot) {
   EXPECT_EQ(cell, 'x');
 }
 
+// Tab and Shift+Tab leave the box, as a click elsewhere does: the macro applies, and no tab
+// character is typed into it.
+TEST_F(PrefEditorTest, TabAndShiftTabLeaveTheMacroBoxAndApplyIt) {
+  model.Parameters.PreferenceMacros = 1;
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  QPlainTextEdit& text = *form.PrefEdit();
+  for (const auto& [key, macro] : {std::pair{Qt::Key_Tab, "Jx(1,1)"}, std::pair{Qt::Key_Backtab, "Vp(2,3)"}}) {
+    SCOPED_TRACE(macro);
+    FocusOn(text);
+    text.selectAll();
+    QTest::keyClicks(&text, macro);
+    QTest::keyClick(&text, key);
+    EXPECT_NE(QApplication::focusWidget(), &text);
+    EXPECT_FALSE(text.toPlainText().contains(QLatin1Char('\t')));
+    EXPECT_EQ(CodeText(model, model.Teachers[kAna].Restrictions), macro);
+    EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "PREF"), macro);
+  }
+}
+
 TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = EditorOn(frame, DataEntryPage::TabAsig);

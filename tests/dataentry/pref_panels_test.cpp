@@ -228,7 +228,6 @@ TEST_F(PrefPanelTest, ScreenshotOfTheCrossTableWithTheEditorOnTheClickedCellsLin
   TMarcoDatos& frame = MakeDockedFrame();
   frame.ChangePage(DataEntryPage::TabPGA);
   TCrossTablePage& page = *frame.CrossTablePage();
-  if (page.PGASideEditing()) page.OvcTablePGAMouseUp(std::nullopt);  // back to the table first
   page.OvcTablePGAMouseDown(TableCell{2, 1}, false);  // LUIS and 1A: LEN, slot 1
   page.OvcTablePGAMouseUp(TableCell{2, 1});
   const PreferenceEditor& editor = frame.FormPref()->Editor();

@@ -8,6 +8,7 @@ import shutil
 import sys
 import traceback
 
+import data_entry_focus  # noqa: F401 (its scenarios join the table)
 import desktop
 import new_school  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)

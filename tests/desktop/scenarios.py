@@ -310,48 +310,100 @@ def type_into(screen, edit, text):
     screen.type(text)
 
 
-def show_cross_table(screen):
-    """Ticks "Pr/Gr/As" in the general parameters dialog that is open."""
-    box = screen.need(screen.report(), "CBPrGrAs", "FormParaGen")
+def tick_parameter(screen, name):
+    """Ticks an option of the general parameters dialog that is open."""
+    box = screen.need(screen.report(), name, "FormParaGen")
     if not box["checked"]:
         # On its box: a check box takes no click beyond its text.
         screen.click_at(box["rect"][0] + 8, box["rect"][1] + box["rect"][3] // 2)
-    screen.wait_for(lambda r: screen.need(r, "CBPrGrAs", "FormParaGen")["checked"],
-                    "the box took no click")
+    screen.wait_for(lambda r: screen.need(r, name, "FormParaGen")["checked"],
+                    f"{name} took no click")
 
 
-@scenario
-def cross_table_clicks(screen):
-    """Clicks on the cross table's cells and headings select, never end the program."""
-    open_sample_via_menu(screen)
-    # The sample hides the cross table: "Datos" > "Parámetros generales" shows it.
+def show_cross_table(screen):
+    """Ticks "Usar Vista Pr/Gr/As" in the general parameters dialog that is open."""
+    tick_parameter(screen, "CBPrGrAs")
+
+
+def set_general_parameters(screen, *names):
+    """"Datos" > "Parámetros generales" with those options ticked, accepted."""
     activate_main(screen)
     screen.key("alt+d")
     screen.wait_for(lambda r: r["popup"] is not None, "the Datos menu never opened")
     screen.key("p")
     screen.wait_widget("FormParaGen")
-    show_cross_table(screen)
-    screen.screenshot("cross-table-chosen")
+    for name in names:
+        tick_parameter(screen, name)
+    screen.screenshot("parameters-" + "-".join(names))
     screen.click(screen.need(screen.report(), "BOK", "FormParaGen"))
     screen.wait_for(lambda r: screen.find(r, "FormParaGen") is None,
                     "the parameters dialog did not close")
+
+
+def widget_text(screen, report, name):
+    return screen.need(report, name, "MainForm")["text"].strip()
+
+
+def cross_table(screen, report):
+    return screen.need(report, "OvcTablePGA", "MainForm")
+
+
+def filled_cells(table):
+    """(index in rows, index in cols) of every cell in view that shows a line."""
+    return [(i, j) for i, line in enumerate(table["texts"]) for j, text in enumerate(line)
+            if text.strip()]
+
+
+def cell_of(table, at):
+    """The model row and column, the row and column headings and the text of a listed cell."""
+    i, j = at
+    return {"cell": [table["rows"][i][0], table["cols"][j][0]],
+            "teacher": table["rowHeadings"][i].strip(), "group": table["headings"][j].strip(),
+            "subject": table["texts"][i][j].strip()}
+
+
+def click_cross_cell(screen, table, at):
+    i, j = at
+    row, col = table["rows"][i], table["cols"][j]
+    screen.click_at(col[1] + col[2] // 2, row[1] + row[2] // 2)
+
+
+def wait_current(screen, cell, step):
+    """The report once the cross table's current cell and side fields are the cell's."""
+    def picked(report):
+        table = cross_table(screen, report)
+        return (table["current"] == cell["cell"]
+                and widget_text(screen, report, "wwDBLookupComboDlgProf2") == cell["teacher"]
+                and widget_text(screen, report, "wwDBLookupComboDlgGrup2") == cell["group"])
+    return screen.wait_for(picked, f"{step}: the click did not pick {cell}")
+
+
+@scenario
+def cross_table_clicks(screen):
+    """A click on a cell of the cross table makes it current, with its teacher and group in the
+    side fields; a click on a heading changes nothing."""
+    open_sample_via_menu(screen)
+    # The sample hides the cross table: "Datos" > "Parámetros generales" shows it.
+    set_general_parameters(screen, "CBPrGrAs")
     data_tab(screen, "Pr/Gr/As")
-    table = screen.wait_value(
-        lambda r: next((w for t in screen.windows(r, "MainForm") for w in t["widgets"]
-                        if "TabPGA/" in w["path"] and w.get("cols") and w.get("rows")), None),
-        "the cross table shows no cells")
+    report = screen.wait_for(lambda r: len(cross_table(screen, r)["cols"]) > 2 and len(
+        cross_table(screen, r)["rows"]) > 2, "the cross table is too small to click")
     screen.screenshot("cross-table")
+    table = cross_table(screen, report)
+    for at in ((1, 1), (2, 2)):
+        click_cross_cell(screen, table, at)
+        report = wait_current(screen, cell_of(table, at), f"cell {at}")
+    picked = cell_of(table, (2, 2))
     cols, rows = table["cols"], table["rows"]
-    check(len(cols) > 2 and len(rows) > 2, "the cross table is too small to click")
-    screen.click_at(cols[1][1] + cols[1][2] // 2, rows[1][1] + rows[1][2] // 2)
-    screen.click_at(cols[2][1] + cols[2][2] // 2, rows[2][1] + rows[2][2] // 2)
-    screen.report()
     # The headings lie just above the first row and left of the first column.
     screen.click_at(cols[1][1] + cols[1][2] // 2, rows[0][1] - 5)
     screen.click_at(cols[0][1] - 5, rows[1][1] + rows[1][2] // 2)
     screen.screenshot("cross-table-clicked")
-    check(screen.alive(), "the program ended after a click in the cross table")
-    screen.report()
+    report = screen.report()
+    check(cross_table(screen, report)["current"] == picked["cell"],
+          f"a click on a heading moved the current cell to {cross_table(screen, report)['current']}")
+    check(widget_text(screen, report, "wwDBLookupComboDlgProf2") == picked["teacher"],
+          "a click on a heading changed the side fields")
 
 
 @scenario
@@ -382,7 +434,8 @@ def teacher_edit_then_navigator(screen):
 
 @scenario
 def lookup_cell_typed_over(screen):
-    """Typing over a look-up cell of the assignment grid replaces its text."""
+    """A group typed over a look-up cell of the assignment grid replaces its text, and the line
+    holds it in asig.dbf and in the saved file."""
     open_sample_via_menu(screen)
     data_tab(screen, "Asignaturas")
     report = screen.wait_widget("DBGridAsig", "MainForm")
@@ -390,21 +443,40 @@ def lookup_cell_typed_over(screen):
     headings = [h.upper() for h in grid["headings"]]
     check("GRUPO" in headings, f"no group column among {headings}")
     column = headings.index("GRUPO")
+    number = next(i for i, h in enumerate(headings) if h.startswith("N"))
     row = next(i for i, line in enumerate(grid["texts"]) if line[column].strip())
     before = grid["texts"][row][column].strip()
+    line_number = grid["texts"][row][number].strip()
+    line = next(r for r in read_table(screen, "asig.dbf") if str(r["N"]).strip() == line_number)
+    group = next(r["ABREV"] for r in read_table(screen, "grup.dbf") if r["ABREV"] != before)
+
+    def count(lines):
+        return sum(1 for r in lines if (r["ASIG"], r["PROF"], r["GRUP"]) ==
+                   (line["ASIG"], line["PROF"], group))
+    counted = count(read_table(screen, "asig.dbf"))
     x = grid["cols"][column][1] + grid["cols"][column][2] // 2
     y = grid["rows"][row][1] + grid["rows"][row][2] // 2
     screen.click_at(x, y)
-    screen.type("X")
+    screen.type(group)
     report = screen.report()
     screen.screenshot("typed-over")
     focus = report["focus"] or {}
-    check(focus.get("text") == "X",
-          f"typing X over {before!r} shows {focus.get('text')!r} in {focus.get('class')}")
+    check(focus.get("text") == group,
+          f"typing {group} over {before!r} shows {focus.get('text')!r} in {focus.get('class')}")
     editor = focus["rect"]
     check(editor[2] >= grid["cols"][column][2] - 4, f"the editor is {editor[2]} px wide")
-    screen.key("Escape")
-    screen.key("Escape")
+    # Enter gives the cell its text; leaving the row posts it.
+    screen.key("Return", "Down")
+    screen.wait_for(
+        lambda r: screen.need(r, "DBGridAsig", "MainForm")["texts"][row][column].strip() == group,
+        f"the grid does not show {group} on line {line_number}")
+    stored = [r["GRUP"] for r in read_table(screen, "asig.dbf") if str(r["N"]).strip() == line_number]
+    check(stored == [group], f"asig.dbf holds {stored} on line {line_number}, not {group}")
+    save_data(screen)
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    check(count(read_table(screen, "asig.dbf")) == counted + 1,
+          f"the saved file does not give {line['ASIG']} {line['PROF']} the group {group}")
 
 
 @scenario
@@ -626,7 +698,6 @@ def ring_dragged_by_second_member(screen):
         screen.wait_for(lambda r: screen.find(r, "FormInforme") is None,
                         "the report stayed open")
     screen.screenshot("ring-moved")
-    session_at(screen, grid, 1, 1)  # as in band_swap_across_ring
     now = session_at(screen, grid, *target)
     check(now is not None and now[:2] == ring[:2], f"the ring did not move: {now}")
     check(session_at(screen, grid, *source) is None, "the ring's old hour is still taken")
@@ -658,8 +729,8 @@ def set_spin(screen, report, name, value):
 @scenario
 def band_swap_across_ring(screen):
     """Hours h and h+1 swapped on every day while 1EA's two-hour BIO lies across them: the
-    swap is done with the ring moved once, or refused; either way the grids of the two hours
-    equal the sessions, which reopening the saved file shows."""
+    placement report offers the swap, which moves the ring once and swaps 1EA's other lessons
+    of the two hours; reopening the saved file shows the swapped hours."""
     open_sample_via_menu(screen, "DOSHORAS.DAT")
     click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
     grid = "DrawGridGrup"
@@ -674,6 +745,10 @@ def band_swap_across_ring(screen):
     check(ring is not None and ring[1] + 1 <= max(r for _, r in visible_cells(screen, grid)),
           "no two-hour session of 1EA in view")
     hour = ring[1]
+    swapped_hours = (hour, hour + 1)
+    before = timetable(screen, grid, swapped_hours)
+    expected = {(column, row): before.get((column, hour + hour + 1 - row))
+                for column, row in before}
     report = screen.report()
     screen.click(screen.need(report, "SpeedButtonIntercambiar", "MainForm"))
     report = screen.wait_widget("FormIntercambiar")
@@ -681,34 +756,30 @@ def band_swap_across_ring(screen):
         set_spin(screen, report, name, value)
     screen.screenshot("swap-dialog")
     screen.click(screen.need(screen.report(), "BOKdh", "FormIntercambiar"))
-    for _ in range(5):  # a placement report, room choices or a refusal, answered as offered
+    report = screen.wait_widget("FormInforme")
+    screen.screenshot("placement-report")
+    place = screen.need(report, "BPoner", "FormInforme")
+    check(place["enabled"], "the placement report refuses the swap")
+    screen.click(place)
+    for _ in range(5):  # room choices, answered as offered
         report = screen.report()
         if report["modal"] is None:
             break
         screen.screenshot("swap-question")
-        if screen.find(report, "FormInforme") is not None:
-            place = screen.need(report, "BPoner", "FormInforme")
-            screen.click(place if place["enabled"] else
-                         screen.need(report, "BNoPoner", "FormInforme"))
-        else:
-            screen.key("Return")
-        time.sleep(0.5)
+        screen.key("Return")
+        screen.wait_for(lambda r, shown=report["modal"]: r["modal"] != shown,
+                        "a question after the swap stayed open")
     screen.screenshot("swapped")
-    # The first press after a dialog may be lost without a window manager (checked by
-    # drag_and_placement_report); this scenario looks at the swap.
-    session_at(screen, grid, 1, 1)
-    swapped_hours = (hour, hour + 1)
     shown = timetable(screen, grid, swapped_hours)
-    check(shown[(ring[0], hour)] and shown[(ring[0], hour + 1)] and
-          shown[(ring[0], hour)][:2] == shown[(ring[0], hour + 1)][:2],
-          f"the two-hour session is no longer whole: {shown[(ring[0], hour)]}, "
-          f"{shown[(ring[0], hour + 1)]}")
+    differ = {cell: (expected[cell], shown.get(cell)) for cell in expected
+              if (expected[cell] or ())[:2] != (shown.get(cell) or ())[:2]}
+    check(not differ, f"the hours were not swapped (expected, shown): {differ}")
     save_data(screen, "DOSHORAS.DAT")
     quit_program(screen)
     open_sample_via_menu(screen, "DOSHORAS.DAT")
     click_tab(screen, "Grupo", bar_parent="MarcoSoluc")
     dock_session_panel(screen, grid)
     reopened = timetable(screen, grid, swapped_hours)
-    differ = {cell: (shown[cell], reopened.get(cell)) for cell in shown
-              if (shown[cell] or ())[:2] != (reopened.get(cell) or ())[:2]}
-    check(not differ, f"the grids showed what the sessions are not: {differ}")
+    differ = {cell: (expected[cell], reopened.get(cell)) for cell in expected
+              if (expected[cell] or ())[:2] != (reopened.get(cell) or ())[:2]}
+    check(not differ, f"the saved file does not hold the swap (expected, reopened): {differ}")

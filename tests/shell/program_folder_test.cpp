@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/text/atomic_file.h"
+#include "tests/support/other_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -50,6 +53,27 @@ TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
   EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {}, error));
   EXPECT_NE(error.find("zuriplan"), std::string::npos);
   EXPECT_FALSE(PrepareProgramFolder({}, {}, error));
+}
+
+// A second program on the folder is told who holds it and starts nothing; the first, once ended,
+// leaves nothing that blocks.
+TEST(ProgramFolderTest, ASecondProgramOnTheFolderIsRefusedWhileTheFirstLives) {
+  TempDir home;
+  std::optional<OtherProgram> first(std::in_place, home.Path());
+  {
+    const FolderLock second(home.Path());
+    const std::string refusal = FolderLockRefusal(home.Path(), second);
+    EXPECT_NE(refusal.find("está en uso por otro Zuriplan (proceso " + std::to_string(first->Pid()) + ")"),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find(home.Path().string()), std::string::npos);
+  }
+  first.reset();
+  const FolderLock after(home.Path());
+  EXPECT_EQ(FolderLockRefusal(home.Path(), after), "");
+
+  const FolderLock nowhere(home / "missing");
+  EXPECT_NE(FolderLockRefusal(home / "missing", nowhere).find("No se puede reservar"), std::string::npos);
 }
 
 }  // namespace

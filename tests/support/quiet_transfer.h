@@ -17,7 +17,7 @@ class QuietTransfer : public TransferChecks, public TransferFrame {
   void CheckTeacherAssignments() override {}
   void AddMissingTeacherAssignments() override {}
   dbf::Table* CurrentTable() override { return nullptr; }
-  void SetCurrentTable(dbf::Table&) override {}
+  void SetCurrentTable(dbf::Table*) override {}
   std::vector<dbf::FilterCriterion> AssignmentFilterCriteria() override { return {}; }
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion>) override {}
   void BindAssignmentLookups() override {}
