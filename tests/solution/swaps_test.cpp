@@ -247,29 +247,37 @@ TEST_F(SwapsTest, ASwapWhoseEntriesCollideIsRefusedInTheReportWithTheReason) {
 }
 
 // A connection ring holds sessions of both teachers: it is recorded once, moved once, and each of
-// its members takes the other teacher.
+// its members takes the other teacher; also when it holds the second teacher's only session.
 TEST_F(SwapsTest, ATeacherSwapMovesARingOfBothTeachersOnce) {
-  const int first = Ring(1);
-  const int second = Ring(2);
-  model.Sessions[first].NextMember = second;
-  model.Sessions[second].NextMember = first;
-  ASSERT_EQ(PlaceRing(model, first, Cell(0, 1)), 0);
-  const int alone = PlacedRing(2, Cell(1, 1));
+  for (const bool secondElsewhere : {true, false}) {
+    SCOPED_TRACE(secondElsewhere);
+    ClearSolution(model, 1);
+    model.LastSession = -1;
+    for (int line : {1, 2}) model.Assignments[line].Teacher = line;
+    const int first = Ring(1);
+    const int second = Ring(2);
+    model.Sessions[first].NextMember = second;
+    model.Sessions[second].NextMember = first;
+    ASSERT_EQ(PlaceRing(model, first, Cell(0, 1)), 0);
+    const int alone = secondElsewhere ? PlacedRing(2, Cell(1, 1)) : -1;
 
-  CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
+    CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
 
-  EXPECT_TRUE(host.Messages.empty()) << host.Messages.back().Text;
-  EXPECT_EQ(model.Sessions[first].Teacher, 2);
-  EXPECT_EQ(model.Sessions[second].Teacher, 1);
-  EXPECT_EQ(model.Sessions[alone].Teacher, 1);
-  EXPECT_EQ(Start(first), Cell(0, 1));
-  EXPECT_EQ(Start(second), Cell(0, 1));
-  EXPECT_EQ(Start(alone), Cell(1, 1));
-  EXPECT_EQ(model.Teachers.Grids[2][Cell(0, 1)], first);
-  EXPECT_EQ(model.Teachers.Grids[1][Cell(0, 1)], second);
-  EXPECT_EQ(model.Assignments[1].Teacher, 2);
-  EXPECT_EQ(model.Assignments[2].Teacher, 1);
-  ExpectGridsMatchSessions(model, true);
+    EXPECT_TRUE(host.Messages.empty()) << host.Messages.back().Text;
+    EXPECT_EQ(model.Sessions[first].Teacher, 2);
+    EXPECT_EQ(model.Sessions[second].Teacher, 1);
+    EXPECT_EQ(Start(first), Cell(0, 1));
+    EXPECT_EQ(Start(second), Cell(0, 1));
+    if (alone >= 0) {
+      EXPECT_EQ(model.Sessions[alone].Teacher, 1);
+      EXPECT_EQ(Start(alone), Cell(1, 1));
+    }
+    EXPECT_EQ(model.Teachers.Grids[2][Cell(0, 1)], first);
+    EXPECT_EQ(model.Teachers.Grids[1][Cell(0, 1)], second);
+    EXPECT_EQ(model.Assignments[1].Teacher, 2);
+    EXPECT_EQ(model.Assignments[2].Teacher, 1);
+    ExpectGridsMatchSessions(model, true);
+  }
 }
 
 // Every refusal leaves the model as it was.
