@@ -9,6 +9,7 @@ import sys
 import traceback
 
 import desktop
+import edited_session  # noqa: F401 (its scenarios join the table)
 import new_school  # noqa: F401 (its scenarios join the table)
 import scenarios
 
