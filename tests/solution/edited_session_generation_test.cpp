@@ -1,6 +1,6 @@
 // "Sesión editada" of the generation menus and the pop-up's "Generar" items, run for real in the
-// main window on the solved sample: the session the user picked is the one moved or placed,
-// although the run's regeneration numbers the sessions afresh.
+// main window on the solved sample: the session the user picked is the one moved or placed, and
+// is still the one held or shown once the run's regeneration has numbered the sessions afresh.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QTest>
