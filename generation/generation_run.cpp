@@ -112,9 +112,6 @@ void GenerationRun::Dispatch() {
       WalkAllRings();
     return;
   }
-  // The held and selected sessions are read before the regeneration renumbers the sessions.
-  const int held = run_.Model.Held.HeldSession;
-  const int info = run_.Model.Info.Session;
   if (run_.Status.State == RunState::Running) {
     run_.Status.RegenerationRun = 1;
     if (PrepareRegeneration(run_.Model, mode_, host_, messages_,
@@ -123,6 +120,9 @@ void GenerationRun::Dispatch() {
       return;
     }
   }
+  // Read after the regeneration, which numbers the sessions afresh and follows these two.
+  const int held = run_.Model.Held.HeldSession;
+  const int info = run_.Model.Info.Session;
   switch (mode_) {
     case GenerationMode::PonerNoColocadas:
       PlaceUnplacedRings();

@@ -14,6 +14,7 @@
 #include "model/regeneration_passes.h"
 #include "model/regeneration_snapshot.h"
 #include "model/ring_walk.h"
+#include "model/session_trace.h"
 #include "model/stacking.h"
 #include "model/teacher_assignment_use.h"
 #include "model/timetable_model.h"
@@ -116,6 +117,9 @@ int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, Organisi
                      MessageIcon::Stop, MessageButtons::Ok);
     return 0;
   }
+  // The held session and the one the panel shows are found again in the new numbering.
+  const SessionTrace held = TraceSession(model, model.Held.HeldSession);
+  const SessionTrace shown = TraceSession(model, model.Info.Session);
   if (!Organise(model, tables, checks, host, messages)) {
     RestoreSnapshot(model, saved);
     return 0;
@@ -126,7 +130,8 @@ int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, Organisi
   TellWhenSessionsWereLost(model, saved, host, messages);
   model.Flags.SessionsCurrent = 1;
   RaiseLoadedFormatLetter(state);
-  model.Held.HeldSession = -1;
+  model.Held.HeldSession = FindTracedSession(model, held);
+  model.Info.Session = FindTracedSession(model, shown);
   model.Held.WorkingSession = -1;
   return 1;
 }

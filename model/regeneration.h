@@ -18,8 +18,9 @@ struct DataFileState;
 // (sessions read from a legacy solution file, loaded letter below "E", each as a whole block);
 // rings that would clash with one carried over before them, and start cells outside the week,
 // are left unplaced. Then the teachers' assignment use is counted again, "SQuitadoSes" is shown
-// when more sessions of real lines are unplaced than before, the held session is dropped,
-// SessionsCurrent is set and the loaded format letter raised to "H". Returns 1.
+// when more sessions of real lines are unplaced than before, the held session and the one the
+// information panel shows are followed to their new numbers (FindTracedSession), SessionsCurrent
+// is set and the loaded format letter raised to "H". Returns 1.
 // Returns 0 with the old solution untouched when there is no memory for its copy
 // ("SMemInsufRegen") or when organising is refused or fails (the errors table tells why).
 int RegenerateSolution(TimetableModel& model, OrganisingTables& tables, OrganisingChecks& checks,

@@ -254,6 +254,7 @@ constexpr MessageText kLiteralMessages[] = {
     {"SParaPonerTexto", "Para poner texto en"},
     {"SExcesoSesDespl", "Exceso de sesiones para desplazar."},
     {"SDesplazarSesFija", "Es necesario desplazar una sesión fija: (%s)"},
+    {"SChocaMovida", "Choca con otra sesión que también se mueve: (%s)"},
     {"SCeldaProhibGrupo", "Celda prohibida para el grupo"},
     // Two built-in texts each, with and without a trailing blank: shipped empty.
     {"SCeldaProhibProfe", ""},

@@ -79,6 +79,9 @@ class ReportWriter {
     Line(texts_.FormatMessage("SDesplazarSesFija", "Es necesario desplazar una sesión fija: (%s)",
                               Describe(session)));
   }
+  // Why member m cannot stand with its ring at cell: the fixed sessions in its way, and those a
+  // change moving several rings has put there before it.
+  void BlockingSessionLines(const Session& m, int cell);
 
   // The availability warning for code, the owners given per kind and the line's subject.
   void AvailabilityLine(int code, const std::array<int32_t, 3>& owners, bool textDefaults,
@@ -149,6 +152,27 @@ void ReportWriter::AvailabilityLine(int code, const std::array<int32_t, 3>& owne
                     [](char c) { return static_cast<unsigned char>(c) < 32; }, '-');
     Warn(texts_.FormatMessage(preferences[k].Name, preferences[k].Builtin, Cp1252ToUtf8(shown),
                               Abbrev(model_, kKinds[k], owners[k])));
+  }
+}
+
+void ReportWriter::BlockingSessionLines(const Session& m, int cell) {
+  const WeekGeometry week = GeometryOf(model_);
+  const int start = cell + (m.UnitShift + m.UnitIndex) * week.Unit;
+  const int end = start + SessionSpan(m, week.Unit);
+  const int sessions = SessionsInUse(model_);
+  for (int s = 0; s < sessions; ++s) {
+    const Session& other = model_.Sessions[s];
+    const bool shares = (IsResource(m.Group) && other.Group == m.Group) ||
+                        (IsResource(m.Teacher) && other.Teacher == m.Teacher) ||
+                        (IsResource(m.Room) && other.Room == m.Room);
+    const bool inTheWay =
+        other.StartCell >= 0 && other.StartCell < end && other.StartCell + other.Length > start;
+    if (!shares || !inTheWay) continue;
+    if ((other.Flags & kFixedFlag) != 0)
+      FixedSessionLine(s);
+    else if ((other.Flags & kMovedFlag) != 0)
+      Line(texts_.FormatMessage("SChocaMovida", "Choca con otra sesión que también se mueve: (%s)",
+                                Describe(s)));
   }
 }
 
@@ -247,15 +271,7 @@ void ReportWriter::SessionBranch(int cell, DisplacementList& list) {
       Block(texts_.LoadMessage("SParteNoCabe", "Parte de la sesión no cabe."));
     if ((flags & kFixedDisplaced) != 0) {
       blocked_ = true;
-      const int sessions = SessionsInUse(model_);
-      for (int s = 0; s < sessions; ++s) {
-        const Session& other = model_.Sessions[s];
-        const bool shares = (IsResource(m.Group) && other.Group == m.Group) ||
-                            (IsResource(m.Teacher) && other.Teacher == m.Teacher) ||
-                            (IsResource(m.Room) && other.Room == m.Room);
-        if (shares && other.StartCell == cell && (other.Flags & kFixedFlag) != 0)
-          FixedSessionLine(s);
-      }
+      BlockingSessionLines(m, cell);
     }
     if (n > 9 || (flags & (kDoesNotFit | kFixedDisplaced)) != 0 || logFull_) {
       stop = true;

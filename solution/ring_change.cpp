@@ -60,7 +60,22 @@ bool RingChange::Check(int s, int ringCell, DisplacementList& list) {
   return blocked;
 }
 
+void RingChange::Settle(int s) {
+  ForEachRingMember(context_.Model, s, [&](int member) {
+    context_.Model.Sessions[member].Flags |= kMovedFlag;
+    return true;
+  });
+}
+
+void RingChange::Refuse(std::string_view reason) {
+  AddReportLine(report_, reason);
+  blocked_ = true;
+}
+
 int RingChange::Decide() {
+  TimetableModel& model = context_.Model;
+  for (int s = 0; s < SessionsInUse(model); ++s) model.Sessions[s].Flags &= ~kMovedFlag;
+  report_.Blocked = blocked_;
   if (blocked_) AddReportLine(report_, ImpossibleText(context_));
   int result = kReportPlace;
   if (blocked_ || warning_)

@@ -3,6 +3,8 @@
 // counts, the checks share one placement report, and a refusal puts back exactly what moved.
 #pragma once
 
+#include <string_view>
+
 #include "solution/displacement_list.h"
 #include "solution/manual_change_undo.h"
 #include "solution/placement_report.h"
@@ -27,8 +29,15 @@ class RingChange {
   // that placement is blocked.
   bool Check(int s, int ringCell, DisplacementList& list);
 
-  // Shows the report when blocked or warned ("SImposibleCambios" added when blocked); the
-  // report's result, kReportRefuse when blocked, else kReportPlace.
+  // The ring of s stands where the change put it: a later check finds it in the way, as it
+  // would a fixed ring, instead of listing it to be displaced.
+  void Settle(int s);
+  // Blocks the change with the reason given as a line of the report.
+  void Refuse(std::string_view reason);
+
+  // Shows the report when blocked or warned ("SImposibleCambios" added when blocked, "Poner"
+  // then disabled); the report's result, kReportRefuse when blocked, else kReportPlace. The
+  // rings settled become movable again.
   int Decide();
 
   // kReportRefuse puts everything back; kReportPlaceDisplaced runs "PonerDesplazadas"; cell texts

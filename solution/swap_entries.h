@@ -27,12 +27,12 @@ bool RecordOnce(const TimetableModel& model, std::vector<SwapEntry>& entries, in
 // anything moved.
 bool AllocateSwapRecords(EditingContext& context, std::vector<SwapEntry> (&records)[2]);
 
-// The rings are out already. Checks every entry with a target in order, shows the report when it
-// has something to say, then either puts everything back or places each entry at its target
-// after taking out what its check lists; a placement that blocks or would displace a ring the
-// report did not list (another entry) abandons the whole swap. Once everything is placed, commit
-// (when given) writes what goes with the swap outside the model; its false (after it showed why)
-// puts everything back as well. True when the swap stands.
+// The rings are out already. Checks every entry with a target in order, each where the entries
+// before it stand, and puts it at its target after taking out what its check lists; an entry
+// that would push out one placed before it blocks the swap with the reason in the report. Shows
+// the report when it has something to say, then either keeps the swap or puts everything back.
+// Once everything is placed, commit (when given) writes what goes with the swap outside the
+// model; its false (after it showed why) puts everything back as well. True when the swap stands.
 bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries,
                       const std::function<bool()>& commit = {});
 

@@ -97,29 +97,48 @@ bool ResolveSide(EditingContext& context, const char* subject, const char* group
   return true;
 }
 
-// The entries of a side, walking down the table a block at a time.
-void RecordSide(const TimetableModel& model, const Side& side, std::vector<SwapEntry>& entries) {
+// The entries of a side, walking down the table a block at a time. A ring the other side
+// recorded already (a connection holding sessions of both teachers) is its entry alone, so that
+// it moves once.
+void RecordSide(const TimetableModel& model, const Side& side, std::vector<SwapEntry>& entries,
+                std::vector<SwapEntry>& otherSide) {
   for (int s = SessionsInUse(model) - 1; s >= 0;) {
     if (!side.Owns(model.Sessions[s])) {
       --s;
       continue;
     }
-    RecordOnce(model, entries, s);
+    if (RecordedRing(model, otherSide, s) == nullptr) RecordOnce(model, entries, s);
     s = IndexBeforeBlock(model, s);
   }
 }
 
-// Only the members of the side's own line take the teacher; their lines are added to `lines`.
-void GiveTeacher(TimetableModel& model, RingChange& change, const SwapEntry& entry, const Side& side,
-                 int32_t teacher, std::vector<int32_t>& lines) {
+// Every member of a side's line takes the other side's teacher, whichever side recorded the ring;
+// the lines are added to those of their side.
+void GiveTeachers(TimetableModel& model, RingChange& change, const SwapEntry& entry, const Side (&sides)[2],
+                  std::vector<int32_t> (&lines)[2]) {
   change.Keep(entry.Session);
   ForEachRingMember(model, entry.Session, [&](int member) {
     Session& s = model.Sessions[member];
-    if (side.Owns(s)) {
-      s.Teacher = teacher;
-      if (std::find(lines.begin(), lines.end(), s.Assignment) == lines.end()) lines.push_back(s.Assignment);
+    for (int side = 0; side < 2; ++side) {
+      if (!sides[side].Owns(s)) continue;
+      s.Teacher = sides[1 - side].Teacher;
+      std::vector<int32_t>& own = lines[side];
+      if (std::find(own.begin(), own.end(), s.Assignment) == own.end()) own.push_back(s.Assignment);
+      break;  // it belongs to the other side now
     }
     return true;
+  });
+}
+
+// Whether a recorded ring holds a session of the side.
+bool OwnedBy(const TimetableModel& model, const std::vector<SwapEntry>& entries, const Side& side) {
+  return std::any_of(entries.begin(), entries.end(), [&](const SwapEntry& entry) {
+    bool owned = false;
+    ForEachRingMember(model, entry.Session, [&](int member) {
+      owned = side.Owns(model.Sessions[member]);
+      return !owned;
+    });
+    return owned;
   });
 }
 
@@ -225,9 +244,9 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
     return;
   std::vector<SwapEntry> entries[2];
   if (!AllocateSwapRecords(context, entries)) return;
-  RecordSide(model, sides[0], entries[0]);
-  RecordSide(model, sides[1], entries[1]);
-  if (entries[0].empty() || entries[1].empty()) {
+  RecordSide(model, sides[0], entries[0], entries[1]);
+  RecordSide(model, sides[1], entries[1], entries[0]);
+  if (entries[0].empty() || (entries[1].empty() && !OwnedBy(model, entries[0], sides[1]))) {
     ShowStop(context, entries[0].empty()
                           ? context.Texts.LoadMessage(
                                 "SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo")
@@ -240,7 +259,7 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
   for (int side = 0; side < 2; ++side) {
     for (SwapEntry& entry : entries[side]) change.TakeOut(entry.Session);
     for (SwapEntry& entry : entries[side]) {
-      GiveTeacher(model, change, entry, sides[side], sides[1 - side].Teacher, lines[side]);
+      GiveTeachers(model, change, entry, sides, lines);
       entry.Target = entry.RingCell;
     }
   }

@@ -95,10 +95,12 @@ class Desktop:
         raise ScenarioFailure(f"no data file {data_file}")
 
     def start(self):
-        # A settings folder of its own: Qt keeps the file chooser's columns there.
+        # A settings folder of its own: Qt keeps the file chooser's columns there. The locale is
+        # the suite's (CTest gives each window manager its own), the users' by default.
+        locale = os.environ.get("LC_ALL") or "es_ES.UTF-8"
         env = dict(self.env, ZURIPLAN_HOME=self.home, ZURIPLAN_WIDGET_REPORT=self.report_path,
                    XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
-                   QT_QPA_PLATFORM="xcb", LANG="es_ES.UTF-8", LC_ALL="es_ES.UTF-8")
+                   QT_QPA_PLATFORM="xcb", LANG=locale, LC_ALL=locale)
         env.pop("QT_QPA_PLATFORMTHEME", None)
         if os.path.exists(self.report_path):
             os.remove(self.report_path)

@@ -10,6 +10,7 @@ import traceback
 
 import data_entry_focus  # noqa: F401 (its scenarios join the table)
 import desktop
+import edited_session  # noqa: F401 (its scenarios join the table)
 import new_school  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
 import scenarios

@@ -11,6 +11,7 @@
 #include "generation/run_generation.h"
 #include "model/effective_resources.h"
 #include "model/placement.h"
+#include "model/regeneration.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
 #include "tests/generation/run_fakes.h"
@@ -140,6 +141,79 @@ TEST_F(RealSearchRunTest, AnUnsolvableSchoolEndsWithItsUnplacedRingsShownAndNoth
   }
   ExpectNoClashAndGridsMatchSessions();
 }
+
+// The shell of the program: the regeneration before a run organises the data for real.
+class RegeneratingShell : public SearchingShell {
+ public:
+  RegeneratingShell(OrganisingChecks& checks, std::function<int()> regenerate)
+      : SearchingShell(checks), regenerate_(std::move(regenerate)) {}
+  int RegenerateSolution() override { return regenerate_(); }
+
+ private:
+  std::function<int()> regenerate_;
+};
+
+// The session the user picked, held (placing) or shown in the panel (moving), then a line added
+// to the data: the run's regeneration numbers the sessions afresh, and the run still acts on the
+// session picked, found again by its line and its place.
+class EditedSessionTest : public RealSearchRunTest,
+                          public ::testing::WithParamInterface<GenerationMode> {};
+
+TEST_P(EditedSessionTest, IsFollowedThroughTheRegeneration) {
+  const GenerationMode mode = GetParam();
+  DataFileState state{"VEMORA-VI", 1};
+  {
+    ASSERT_TRUE(Run(GenerationMode::PonerTodas).Finished);
+    // The last single session of 1B's FIS line, in the middle of the table.
+    int picked = -1;
+    for (int s = 0; s < SessionsInUse(model); ++s)
+      if (model.Sessions[s].Subject == 3 && model.Sessions[s].Group == 1) picked = s;
+    ASSERT_GE(picked, 0);
+    const int line = model.Sessions[picked].Assignment;
+    const int cell = model.Sessions[picked].StartCell;
+    if (mode == GenerationMode::MoverEditada) {
+      model.Info.Session = picked;
+    } else {
+      RemoveRing(model, picked);
+      model.Held.HeldSession = picked;
+    }
+    // A line more, which the organiser puts below the others as the least bound.
+    const int added = AddTimedLine("2", {.Subject = "LEN", .Group = "1A", .Teacher = "T7",
+                                         .Sessions = "11"});
+    checks.UsableCells[added] = 1000;
+
+    RegeneratingShell regenerating(checks, [&] {
+      return RegenerateSolution(model, tables, checks, state, host, messages);
+    });
+    model.Flags.SolutionModified = 0;
+    regenerating.Presses = 1;
+    host.Messages.clear();
+    const RunSummary summary =
+        RunGeneration(mode, model, tables, parameters, regenerating, host, messages, 11);
+    EXPECT_NE(model.Sessions[picked].Assignment, line) << "the regeneration kept the numbers";
+    EXPECT_TRUE(summary.Finished);
+    // The added line's sessions are new and unplaced: the regeneration says sessions were lost.
+    for (const auto& message : host.Messages)
+      EXPECT_EQ(message.Text.find("sesión editada"), std::string::npos) << message.Text;
+    int atCell = 0, unplaced = 0;
+    for (int s = 0; s < SessionsInUse(model); ++s) {
+      if (model.Sessions[s].Assignment != line) continue;
+      atCell += model.Sessions[s].StartCell == cell;
+      unplaced += model.Sessions[s].StartCell < 0;
+    }
+    EXPECT_EQ(unplaced, 0);
+    if (mode == GenerationMode::MoverEditada) {
+      EXPECT_EQ(atCell, 0) << "moved";
+    }
+    ExpectNoClashAndGridsMatchSessions();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EditedSessionTest,
+                         ::testing::Values(GenerationMode::MoverEditada, GenerationMode::PonerEditada),
+                         [](const ::testing::TestParamInfo<GenerationMode>& info) {
+                           return std::string(GenerationModeName(info.param));
+                         });
 
 // What each mode is given to do on the placed school.
 struct ModeCase {

@@ -126,7 +126,8 @@ TEST_F(RegenerationTest, WithoutChangesKeepsEverySessionWithItsFlags) {
   EXPECT_EQ(model.Flags.SessionsCurrent, 1);
   EXPECT_EQ(model.Flags.SolutionPresent, 1);
   EXPECT_EQ(model.Flags.OfferDataWarnings, 1);
-  EXPECT_EQ(model.Held.HeldSession, -1);
+  EXPECT_EQ(model.Held.HeldSession, 3) << "the held session is followed";
+  EXPECT_EQ(model.Held.WorkingSession, -1);
   EXPECT_EQ(state.LoadedHeader, "VEMORA-VH");
   EXPECT_EQ(host.HourglassDepth, 0);
   EXPECT_EQ(host.StatusTexts[0].back(), "");
@@ -192,6 +193,41 @@ TEST_F(RegenerationTest, DeletedLineLeavesNoTraceAndNoMessage) {
   EXPECT_EQ(model.Groups.Grids[0][4], -1);
   ExpectGridsMatchSessions();
   EXPECT_TRUE(host.Messages.empty());
+}
+
+// The held session and the one the panel shows keep naming the same sessions when the deleted
+// line's sessions leave the table and the others take new numbers; a deleted line's is gone.
+TEST_F(RegenerationTest, HeldAndShownSessionsAreFollowedToTheirNewNumbers) {
+  const auto placedAt = [&](int line, int cell) {
+    for (int s = 0; s < SessionsInUse(model); ++s)
+      if (model.Sessions[s].Assignment == line && model.Sessions[s].StartCell == cell) return s;
+    return -1;
+  };
+  const int heldOfC = placedAt(c, 4);
+  model.Held.HeldSession = heldOfC;
+  model.Info.Session = placedAt(b, 16);
+  ClearAssignment(model.Assignments[b]);
+  ASSERT_EQ(Regenerate(), 1);
+  ASSERT_NE(placedAt(c, 4), -1);
+  ASSERT_NE(placedAt(c, 4), heldOfC) << "the sessions kept their numbers";
+  EXPECT_EQ(model.Held.HeldSession, placedAt(c, 4));
+  EXPECT_EQ(model.Info.Session, -1);
+}
+
+// A held session that loses its place, or that was unplaced, is followed to an unplaced session
+// of its line and length.
+TEST_F(RegenerationTest, AHeldSessionThatLostItsPlaceIsFollowedToAnUnplacedOneOfItsLine) {
+  UseWeek(1, 6);  // b's second session, on the second day, falls outside the week
+  for (int s = 0; s < SessionsInUse(model); ++s)
+    if (model.Sessions[s].Assignment == b && model.Sessions[s].StartCell == 16)
+      model.Held.HeldSession = s;
+  ASSERT_EQ(Regenerate(), 1);
+  ASSERT_GE(model.Held.HeldSession, 0);
+  EXPECT_EQ(model.Sessions[model.Held.HeldSession].Assignment, b);
+  EXPECT_EQ(model.Sessions[model.Held.HeldSession].StartCell, -1);
+  const int unplaced = model.Held.HeldSession;
+  ASSERT_EQ(Regenerate(), 1);
+  EXPECT_EQ(model.Held.HeldSession, unplaced);
 }
 
 TEST_F(RegenerationTest, ARingThatWouldClashWithAnEarlierOneIsUnplaced) {

@@ -72,6 +72,14 @@ def read_rtf(path):
 
 def read_xlsx(path):
     import openpyxl
+    import zipfile
+    # openpyxl passes over what Excel refuses: a number of the sheet's XML with a decimal comma.
+    with zipfile.ZipFile(path) as package:
+        for part in package.namelist():
+            if part.endswith(".xml"):
+                text = package.read(part).decode("utf-8")
+                for number in re.findall(r'\w+="-?\d+,\d+"', text):
+                    print(f"Excel refuses {part}: {number}")
     sheet = openpyxl.load_workbook(path).active
     # The sheet is a grid: an empty cell keeps its column.
     return [["" if c is None else str(c) for c in row] for row in sheet.iter_rows(values_only=True)]

@@ -1,6 +1,8 @@
 #include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "model/placement.h"
@@ -244,7 +246,8 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   host.FileChoices.push_back(Path("falta/Nuevo.dat"));
   EXPECT_FALSE(form->SaveDataSetAs());
   EXPECT_EQ(host.Messages.back().Text.rfind("Imposible abrir archivo.\n", 0), 0u);
-  EXPECT_NE(host.Messages.back().Text.find("No such file or directory"), std::string::npos);
+  // The system's reason, in the user's language.
+  EXPECT_NE(host.Messages.back().Text.find(std::strerror(ENOENT)), std::string::npos);
   EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
   EXPECT_EQ(Model().Flags.DataModified, 1);
 

@@ -81,7 +81,7 @@ class SolutionFrameTest : public ::testing::Test {
   void SetUp() override {
     const std::string sample = SolvedSample();
     dataMod = std::make_unique<TDataMod>(folder.Path());
-    services = std::make_unique<ProgramServices>(*dataMod);
+    services = MakeServices(*dataMod);
     form = std::make_unique<TMainForm>(*services, folder.Path(), &host);
     form->FormCreate();
     form->SetSessionInfoPanel(&panel);
@@ -98,6 +98,11 @@ class SolutionFrameTest : public ::testing::Test {
     transfer.StoreGroups();
     transfer.StoreRooms();
     QApplication::processEvents();
+  }
+
+  // The program's services the main window runs on; a test may answer their dialogs itself.
+  virtual std::unique_ptr<ProgramServices> MakeServices(TDataMod& data) {
+    return std::make_unique<ProgramServices>(data);
   }
 
   TMarcoSoluc& Frame(int slot) { return *dynamic_cast<TMarcoSoluc*>(form->SolutionFrameWidget(slot)); }

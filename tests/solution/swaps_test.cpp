@@ -200,6 +200,86 @@ TEST_F(SwapsTest, ATeacherSwapWhoseRowsCannotBeWrittenChangesNothing) {
   ExpectGridsMatchSessions(model, true);
 }
 
+// Group 1 has a two-hour TEC ring on Martes 1-2 and a two-hour EF ring on Miércoles 1-2, and a
+// session at hour 3 of both days. Swapping hours 2 and 3 moves each ring an hour later (its second
+// hour is in the band) onto the session that moves to hour 2: the report says so, with "Poner"
+// disabled, and nothing moves; without the sessions at hour 3 the swap is carried out.
+TEST_F(SwapsTest, ASwapWhoseEntriesCollideIsRefusedInTheReportWithTheReason) {
+  for (const bool collide : {true, false}) {
+    SCOPED_TRACE(collide);
+    ClearSolution(model, 1);
+    model.LastSession = -1;
+    reports.Shown.clear();
+    host.Messages.clear();
+    const int tec = Ring(1, 1, 1, 1, 2);
+    const int ef = Ring(2, 1, 2, 2, 2);
+    ASSERT_EQ(PlaceRing(model, tec, Cell(1, 1)), 0);
+    ASSERT_EQ(PlaceRing(model, ef, Cell(2, 1)), 0);
+    if (collide) {
+      ASSERT_EQ(PlaceRing(model, Ring(3, 1, 3, 3, 1), Cell(1, 3)), 0);
+      ASSERT_EQ(PlaceRing(model, Ring(4, 1, 4, 4, 1), Cell(2, 3)), 0);
+    }
+    const ModelSnapshot before(model);
+
+    SwapBands(context, Bands(-1, 1, -1, 2));
+
+    EXPECT_TRUE(host.Messages.empty()) << host.Messages.back().Text;
+    ExpectGridsMatchSessions(model, true);
+    if (!collide) {
+      EXPECT_TRUE(reports.Shown.empty());
+      EXPECT_EQ(Start(tec), Cell(1, 2));
+      EXPECT_EQ(Start(ef), Cell(2, 2));
+      continue;
+    }
+    EXPECT_TRUE(ModelSnapshot(model) == before);
+    ASSERT_EQ(reports.Shown.size(), 1u);
+    const PlacementReport& report = reports.Shown[0];
+    EXPECT_TRUE(report.Blocked) << "\"Poner\" is disabled";
+    const auto says = [&](std::string_view words) {
+      return std::count_if(report.Lines.begin(), report.Lines.end(),
+                           [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    std::string lines;
+    for (const std::string& line : report.Lines) lines += line + "\n";
+    EXPECT_EQ(says("Choca con otra sesión que también se mueve: (S2"), 1) << "EF, moved first\n" << lines;
+    EXPECT_EQ(says("¡¡¡Imposible efectuar cambios!!!."), 1);
+  }
+}
+
+// A connection ring holds sessions of both teachers: it is recorded once, moved once, and each of
+// its members takes the other teacher; also when it holds the second teacher's only session.
+TEST_F(SwapsTest, ATeacherSwapMovesARingOfBothTeachersOnce) {
+  for (const bool secondElsewhere : {true, false}) {
+    SCOPED_TRACE(secondElsewhere);
+    ClearSolution(model, 1);
+    model.LastSession = -1;
+    for (int line : {1, 2}) model.Assignments[line].Teacher = line;
+    const int first = Ring(1);
+    const int second = Ring(2);
+    model.Sessions[first].NextMember = second;
+    model.Sessions[second].NextMember = first;
+    ASSERT_EQ(PlaceRing(model, first, Cell(0, 1)), 0);
+    const int alone = secondElsewhere ? PlacedRing(2, Cell(1, 1)) : -1;
+
+    CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
+
+    EXPECT_TRUE(host.Messages.empty()) << host.Messages.back().Text;
+    EXPECT_EQ(model.Sessions[first].Teacher, 2);
+    EXPECT_EQ(model.Sessions[second].Teacher, 1);
+    EXPECT_EQ(Start(first), Cell(0, 1));
+    EXPECT_EQ(Start(second), Cell(0, 1));
+    if (alone >= 0) {
+      EXPECT_EQ(model.Sessions[alone].Teacher, 1);
+      EXPECT_EQ(Start(alone), Cell(1, 1));
+    }
+    EXPECT_EQ(model.Teachers.Grids[2][Cell(0, 1)], first);
+    EXPECT_EQ(model.Teachers.Grids[1][Cell(0, 1)], second);
+    EXPECT_EQ(model.Assignments[1].Teacher, 2);
+    EXPECT_EQ(model.Assignments[2].Teacher, 1);
+    ExpectGridsMatchSessions(model, true);
+  }
+}
+
 // Every refusal leaves the model as it was.
 TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
   struct Case {
@@ -238,13 +318,13 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
          model.Sessions[fixed].Flags = kFixedFlag;
        },
        Bands(1, -1, 3, -1, "T1"), kSwapBands, nullptr, true},
-      {"entries clash when carried out",
+      {"entries that collide",
        [this] {
          PlacedRing(1, Cell(0, 3), 2);       // hours 3 and 4 of group 1 go to hours 2 and 3
          Ring(2, 1, 2, 2, 1);                // group 1's hour 2 goes to hour 3
          ASSERT_EQ(PlaceRing(model, model.LastSession, Cell(0, 2)), 0);
        },
-       Bands(-1, 2, -1, 1), kSwapBands, "¡¡¡Imposible efectuar cambios!!!."},
+       Bands(-1, 2, -1, 1), kSwapBands, nullptr, true},
       {"a teacher pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },
        Teachers("S1", "G1", "T*", "S2", "G2", "T2"), kSwapTeachers, "Profesor desconocido."},
       {"a group pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },

@@ -2,6 +2,7 @@
 // waiting for a user; every other dialog is closed at once. What was shown is recorded.
 #pragma once
 
+#include <QLabel>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -20,12 +21,14 @@ class PressingServices : public ProgramServices {
       Buttons = generar->findChild<QPushButton*>("BGenerar")->text().toStdString();
       generar->BGenerarClick();
       ClosedByRun = generar->isHidden();
+      Banner = generar->findChild<QLabel*>("labTextoGen")->text().toStdString();
     }
     return 0;
   }
 
   std::vector<std::string> Shown;
   std::string Buttons;
+  std::string Banner;  // as the run left it
   bool ClosedByRun = false;
 };
 
