@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,37 @@ class ExchangeTest : public ::testing::Test {
     for (cursor.First(); !cursor.Eof(); cursor.Next())
       texts.push_back(cursor.FieldByName(field).AsString());
     return texts;
+  }
+
+  // The texts of a field of the table at path as dbfread reads them (in the code page its
+  // header names), in file order; numbers without a fraction as whole numbers.
+  static std::vector<std::string> ColumnByDbfread(const std::filesystem::path& path,
+                                                  const std::string& field) {
+    std::istringstream lines(
+        dbf::testing::RunScriptWith(dbf::testing::kPython, "read_with_dbfread.py", {path.string()}));
+    std::string line;
+    std::getline(lines, line);
+    const std::vector<std::string> names = Split(line);
+    std::size_t column = 0;
+    while (column < names.size() && names[column].substr(0, names[column].find(' ')) != field)
+      ++column;
+    std::vector<std::string> texts;
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> values = Split(line);
+      std::string value = column < values.size() ? values[column] : "?";
+      if (value.size() > 2 && value.ends_with(".0")) value.resize(value.size() - 2);
+      texts.push_back(value == "null" ? "" : value);
+    }
+    return texts;
+  }
+
+  static std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1)
+      parts.push_back(line.substr(start, bar - start));
+    parts.push_back(line.substr(start));
+    return parts;
   }
 
   // The last line of a message: the confirmations name the real folder there.
