@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
 #include <sstream>
 #include <string>
@@ -129,6 +131,29 @@ class ExchangeTest : public ::testing::Test {
       parts.push_back(line.substr(start, bar - start));
     parts.push_back(line.substr(start));
     return parts;
+  }
+
+  // Root may write any file, so a refusal of a file the user may not write is tried by the user
+  // nobody: run as root, the test runs itself again as nobody and passes when that run passes.
+  // True when the caller is done: it ran the test as nobody, or had to skip it.
+  static bool RanAsNobody() {
+    if (::geteuid() != 0) return false;
+    if (!CommandSucceeds("setpriv --version")) {
+      [] { GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root"; }();
+      return true;
+    }
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    EXPECT_GT(length, 0);
+    if (length <= 0) return true;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = "--gtest_filter=" + std::string(test->test_suite_name()) + "." +
+                               std::string(test->name());
+    const std::string output = CommandOutput(
+        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return true;
   }
 
   // The last line of a message: the confirmations name the real folder there.

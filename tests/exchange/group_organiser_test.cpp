@@ -14,7 +14,6 @@ namespace zuriplan::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-using ::testing::UnitTest;
 
 class GroupOrganiserTest : public ExchangeTest {
  protected:
@@ -152,22 +151,8 @@ TEST_F(GroupOrganiserTest, DosKeysThatWindowsWouldTurnIntoTheSameTextStayDistinc
   }
 }
 
-// Root may write any file: run as root, the test runs itself again as the user nobody.
 TEST_F(GroupOrganiserTest, AConnectionTableTheUserMayNotWriteIsRefusedInSpanishAndKept) {
-  if (::geteuid() == 0) {
-    if (!CommandSucceeds("setpriv --version"))
-      GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root";
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(length, 0);
-    const std::string filter = "--gtest_filter=GroupOrganiserTest." +
-                               std::string(UnitTest::GetInstance()->current_test_info()->name());
-    const std::string output = CommandOutput(
-        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
-        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-    return;
-  }
+  if (RanAsNobody()) return;
   WriteGroups();
   WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "", "", ""]])");
   WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)", R"([["T1A", 7]])");
