@@ -5,6 +5,7 @@
 
 #include "database/copy_file_bytes.h"
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "database/program_folders.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
@@ -96,13 +97,14 @@ bool CreateTemplate(const fs::path& programFolder, const std::string& name, std:
   return true;
 }
 
-bool OpenTemplate(TDataMod& dataMod, const std::string& name, std::string& error) {
+bool OpenTemplate(TDataMod& dataMod, const std::string& name, const Messages& texts,
+                  std::string& error) {
   dataMod.DatabasePlanti.Open(TemplatesFolder(dataMod.ProgramFolder()) / name);
   try {
     for (dbf::Table* table : TemplateTables(dataMod)) table->Open();
     return true;
   } catch (const dbf::DbfError& failure) {
-    error = failure.what();
+    error = DbfReasonText(texts, failure, name);
     dataMod.DatabasePlanti.CloseTables();
     return false;
   }

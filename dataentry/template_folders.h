@@ -10,6 +10,7 @@
 
 namespace zuriplan {
 
+class Messages;
 class TDataMod;
 
 // The sub-folders of "Plantillas" that are templates, sorted by name: real folders (no symbolic
@@ -32,8 +33,9 @@ bool CreateTemplate(const std::filesystem::path& programFolder, const std::strin
                     std::string& error);
 
 // Points the template database at the template and opens the five template components.
-// False, with error saying why and every template component closed, when a table cannot be
-// opened.
-bool OpenTemplate(TDataMod& dataMod, const std::string& name, std::string& error);
+// False, with error saying why in the words of texts and every template component closed, when
+// a table cannot be opened.
+bool OpenTemplate(TDataMod& dataMod, const std::string& name, const Messages& texts,
+                  std::string& error);
 
 }  // namespace zuriplan

@@ -285,7 +285,7 @@ void TMarcoPlanti::showEvent(QShowEvent* event) {
 bool TMarcoPlanti::OpenNamedTemplate(const std::string& name) {
   std::string error;
   context_.DataMod.TablaAsigCurPl.SetFiltered(false);
-  if (OpenTemplate(context_.DataMod, name, error)) {
+  if (OpenTemplate(context_.DataMod, name, context_.Texts, error)) {
     DBGridNomAsgPl->ReadColumns();
     DBGridAsigCurPl->ReadColumns();
     DBGridNivCur->ReadColumns();

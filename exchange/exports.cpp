@@ -6,7 +6,7 @@
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
 #include "exchange/day_hour_texts.h"
-#include "exchange/dbf_reason.h"
+#include "database/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "exchange/partner_cursor.h"

@@ -227,6 +227,8 @@ void ImportGroupOrganiser(ExchangeContext& context) {
                                 "Conexiones\\n");
   steps.Folder = folder.string();
   steps.ConnectionsPending = true;
+  steps.Sources = ExchangeBaseSources();
+  steps.Sources.push_back({"TIPGRUP.DBF", "asig"});
   LineMaker lines(context, folder);
   bool madeLines = false;
   steps.FillTables = [&] {

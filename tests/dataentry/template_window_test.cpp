@@ -91,7 +91,10 @@ TEST_F(TemplateWindowTest, ADamagedTemplateIsSaidAndLeavesTheListUsable) {
   std::ofstream(Templates() / "general" / "NomAsgpl.dbf", std::ios::trunc) << "no es dBase";
   OpenWindow();
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pueden abrir las tablas de la plantilla general"));
+  // In Spanish throughout: the reason too.
+  EXPECT_EQ(host.Messages[0].Text,
+            "No se pueden abrir las tablas de la plantilla general (el archivo NomAsgpl.dbf está "
+            "dañado o no es un archivo dBase).");
   EXPECT_TRUE(Enabled("cbPlantillas"));
   EXPECT_FALSE(Enabled("PageControl"));
   EXPECT_TRUE(Enabled("BCrearPlantilla"));

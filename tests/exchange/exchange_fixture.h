@@ -44,7 +44,7 @@ class RecordingExchangeShell : public ExchangeShell {
   void SetAnonymousDataPath() override { Record("SetAnonymousDataPath"); }
   bool ReplaceDataSet() override {
     Record("ReplaceDataSet");
-    return RecreateWorkTables(dataMod_, host_);
+    return RecreateWorkTables(dataMod_, host_, Messages{});
   }
   void ShowGeneralParameters() override {
     Record("ShowGeneralParameters");
@@ -74,7 +74,7 @@ class ExchangeTest : public ::testing::Test {
   void SetUp() override {
     if (!dbf::testing::HasPythonModule("dbf")) GTEST_SKIP() << "python3-dbf is not installed";
     ASSERT_EQ(AllocateModel(model), 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
   }
 
   std::filesystem::path Exchange() const { return ExchangeFolder(dir.Path()); }
