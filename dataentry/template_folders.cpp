@@ -1,6 +1,7 @@
 #include "dataentry/template_folders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "database/copy_file_bytes.h"
@@ -77,13 +78,16 @@ bool IsValidTemplateName(std::string_view utf8) {
          Cp1252ToUtf8(bytes) == utf8;
 }
 
-bool CreateTemplate(const fs::path& programFolder, const std::string& name, std::string& error) {
+bool CreateTemplate(const fs::path& programFolder, const std::string& name,
+                    const Messages& texts, std::string& error) {
   const fs::path base = TemplatesFolder(programFolder);
   const fs::path folder = base / name;
   std::error_code made;
   fs::create_directories(folder, made);
   if (made || !fs::is_directory(folder)) {
-    error = made ? made.message() : folder.string();
+    const dbf::DbfError failure(folder.string(), {dbf::DbfFault::CannotWrite, folder.string(), {},
+                                                  {}, made ? made.value() : ENOTDIR});
+    error = DbfReasonText(texts, failure, name);
     return false;
   }
   const std::vector<std::string> baseFiles = FileNames(base);
@@ -91,7 +95,11 @@ bool CreateTemplate(const fs::path& programFolder, const std::string& name, std:
   for (const char* extension : {".dbf", ".mdx"})
     for (const std::string& file : baseFiles) {
       if (!HasExtension(file, extension) || ContainsIgnoringCase(present, file)) continue;
-      if (!CopyFileBytes(folder / file, base / file, error)) return false;
+      dbf::DbfReason reason;
+      if (!CopyFileBytes(folder / file, base / file, error, &reason)) {
+        error = DbfReasonText(texts, dbf::DbfError(error, reason), file);
+        return false;
+      }
       present.push_back(file);
     }
   return true;

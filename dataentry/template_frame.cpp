@@ -328,7 +328,7 @@ void TMarcoPlanti::BCrearPlantillaClick() {
     return;
   }
   std::string error;
-  if (!CreateTemplate(context_.DataMod.ProgramFolder(), name, error)) {
+  if (!CreateTemplate(context_.DataMod.ProgramFolder(), name, context_.Texts, error)) {
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.FormatMessage("SPlantillaNoCreada", "No se pudo crear la plantilla %s (%s).",

@@ -141,8 +141,9 @@ TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLa
   answer = "ESO 3";
   window_->BCrearPlantillaClick();
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pudo crear la plantilla ESO 3 ("))
-      << host.Messages[0].Text;
+  EXPECT_EQ(host.Messages[0].Text,
+            "No se pudo crear la plantilla ESO 3 (no se puede escribir el archivo NivCurPl.dbf (es "
+            "una carpeta)).");
   EXPECT_NE(Shown(), "ESO 3");
   EXPECT_NE(settings.CurrentTemplate, "ESO 3");
 }
@@ -306,7 +307,7 @@ TEST_F(TemplateWindowTest, ASmallStoredSplitOpensAtItsDefaultAndClosingKeepsThem
 
 TEST_F(TemplateWindowTest, AnotherTemplateThenCoursesShowsItsOwnSubjectNames) {
   std::string error;
-  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", error)) << error;
+  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", Messages{}, error)) << error;
   FillTemplate("BACH", {{{"N", "5"}, {"ABREV", "FIS"}, {"NOMBRE", "Física"}}});
   settings.CurrentTemplate = "general";
   OpenWindow();
