@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
 
     TDataMod dataMod(folder);
     ScriptedHost host;
-    if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+    if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
     IdleDataEntryWindow window;
     DialogTexts texts;
     DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
 
     TDataMod dataMod(folder / "tables");
     ScriptedHost host;
-    if (!RecreateWorkTables(dataMod, host)) return 1;
+    if (!RecreateWorkTables(dataMod, host, Messages{})) return 1;
     FillTable(dataMod.TablaProf, model.Teachers);
     FillTable(dataMod.TablaGrup, model.Groups);
     FillTable(dataMod.TablaAula, model.Rooms);

@@ -30,7 +30,7 @@ struct SolvedSample {
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
     school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-    if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+    if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
   }
   ~SolvedSample() {
     std::error_code ignored;
@@ -68,7 +68,7 @@ struct CapacitySchool {
       const int32_t teacher = session.Teacher == kOpen ? session.ChosenTeacher : session.Teacher;
       testing::EnterSession(model, s, session.Group, teacher, session.Room);
     }
-    if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+    if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
   }
   ~CapacitySchool() {
     std::error_code ignored;

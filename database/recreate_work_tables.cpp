@@ -9,8 +9,10 @@
 
 #include "database/copy_file_bytes.h"
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
+#include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table_operations.h"
 #include "platform/host/host.h"
@@ -28,6 +30,30 @@ constexpr std::array<std::string_view, 4> kSeededTables = {"nomasg.dbf", "prof.d
 constexpr std::array<std::string_view, 3> kTableFileEndings = {".dbf", ".mdx", ".dbt"};
 constexpr int kMaxBackups = 1000;
 
+// Every name a backup of the table could take is taken.
+struct NoBackupName {
+  fs::path Table;
+};
+
+// Why the rebuild stopped, in the language file's words.
+std::string FailureReason(const Messages& texts) {
+  try {
+    throw;
+  } catch (const dbf::DbfError& error) {
+    return DbfReasonText(texts, error, "");
+  } catch (const fs::filesystem_error& error) {
+    return DbfReasonText(texts,
+                         dbf::DbfError(error.what(), {dbf::DbfFault::CannotWrite,
+                                                      error.path1().string(), {}, {},
+                                                      error.code().value()}),
+                         "");
+  } catch (const NoBackupName& error) {
+    return texts.FormatMessage("SSinNombreCopia",
+                               "no queda ningún nombre libre para guardar aparte %s",
+                               error.Table.filename().string());
+  }
+}
+
 void RecreateTable(dbf::Session& session, std::string_view database, const WorkTableDef& table) {
   // Deleting first gives the new file the catalogue's spelling, not that of an old file.
   if (dbf::TableExists(session, database, table.Name))
@@ -41,8 +67,9 @@ void SeedImportFolder(const fs::path& programFolder, const fs::path& importFolde
     const std::optional<fs::path> source = ResolveNoCase(programFolder, name);
     if (!source) continue;
     std::string error;
-    if (!CopyFileBytes(importFolder / source->filename(), *source, error)) {
-      throw std::runtime_error(error);
+    dbf::DbfReason reason;
+    if (!CopyFileBytes(importFolder / source->filename(), *source, error, &reason)) {
+      throw dbf::DbfError(error, reason);
     }
   }
 }
@@ -75,7 +102,7 @@ void BackUpTable(dbf::Session& session, std::string_view database, const fs::pat
       return;
     }
   }
-  throw std::runtime_error("no free backup name for \"" + file.string() + "\"");
+  throw NoBackupName{file};
 }
 
 void EnsureImportLayout(dbf::Session& session, const fs::path& importFolder) {
@@ -91,7 +118,7 @@ void EnsureImportLayout(dbf::Session& session, const fs::path& importFolder) {
 
 }  // namespace
 
-bool RecreateWorkTables(TDataMod& dataMod, Host& host) {
+bool RecreateWorkTables(TDataMod& dataMod, Host& host, const Messages& texts) {
   HourglassScope hourglass(host);
   try {
     dataMod.CloseTables();
@@ -103,11 +130,15 @@ bool RecreateWorkTables(TDataMod& dataMod, Host& host) {
     SeedImportFolder(dataMod.ProgramFolder(), importFolder);
     EnsureImportLayout(dataMod.Session(), importFolder);
     return true;
-  } catch (const std::exception& error) {
-    host.ShowMessage(
-        MessageCaption::Attention,
-        std::string("No se han podido rehacer las tablas de trabajo.\n") + error.what(),
-        MessageIcon::Stop, MessageButtons::Ok);
+  } catch (const std::bad_alloc&) {
+    throw;
+  } catch (...) {
+    host.ShowMessage(MessageCaption::Attention,
+                     texts.FormatMessage("SNoRehacerTablas",
+                                         "No se han podido rehacer las tablas de trabajo en "
+                                         "%s:\\n%s",
+                                         dataMod.ProgramFolder().string(), FailureReason(texts)),
+                     MessageIcon::Stop, MessageButtons::Ok);
     return false;
   }
 }

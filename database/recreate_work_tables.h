@@ -2,6 +2,8 @@
 // opened and at the start of each import.
 #pragma once
 
+#include "model/messages.h"
+
 namespace zuriplan {
 
 class Host;
@@ -14,8 +16,8 @@ class TDataMod;
 // field TIPOCON, or one that cannot be read, is kept under its name plus ".bak" (numbered, never
 // overwriting a backup) and created anew.
 //
-// A failure stops the rebuild where it happened, shows why through the host and gives false;
-// the caller must then stop too and open nothing over the tables.
-[[nodiscard]] bool RecreateWorkTables(TDataMod& dataMod, Host& host);
+// A failure stops the rebuild where it happened, shows why through the host in the language
+// file's words and gives false; the caller must then stop too and open nothing over the tables.
+[[nodiscard]] bool RecreateWorkTables(TDataMod& dataMod, Host& host, const Messages& texts);
 
 }  // namespace zuriplan

@@ -262,7 +262,7 @@ void TFormAnadirGrupo::cbPlantillasChange() {
   const std::string name = cbPlantillas->currentText().toStdString();
   if (name.empty()) return;
   std::string error;
-  const bool opened = OpenTemplate(context_.DataMod, name, error);
+  const bool opened = OpenTemplate(context_.DataMod, name, context_.Texts, error);
   EnableWork(opened);
   if (!opened) {
     wwDBLookupComboNivCur->SetText({});

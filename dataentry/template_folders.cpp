@@ -1,10 +1,12 @@
 #include "dataentry/template_folders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "database/copy_file_bytes.h"
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "database/program_folders.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
@@ -76,13 +78,16 @@ bool IsValidTemplateName(std::string_view utf8) {
          Cp1252ToUtf8(bytes) == utf8;
 }
 
-bool CreateTemplate(const fs::path& programFolder, const std::string& name, std::string& error) {
+bool CreateTemplate(const fs::path& programFolder, const std::string& name,
+                    const Messages& texts, std::string& error) {
   const fs::path base = TemplatesFolder(programFolder);
   const fs::path folder = base / name;
   std::error_code made;
   fs::create_directories(folder, made);
   if (made || !fs::is_directory(folder)) {
-    error = made ? made.message() : folder.string();
+    const dbf::DbfError failure(folder.string(), {dbf::DbfFault::CannotWrite, folder.string(), {},
+                                                  {}, made ? made.value() : ENOTDIR});
+    error = DbfReasonText(texts, failure, name);
     return false;
   }
   const std::vector<std::string> baseFiles = FileNames(base);
@@ -90,19 +95,24 @@ bool CreateTemplate(const fs::path& programFolder, const std::string& name, std:
   for (const char* extension : {".dbf", ".mdx"})
     for (const std::string& file : baseFiles) {
       if (!HasExtension(file, extension) || ContainsIgnoringCase(present, file)) continue;
-      if (!CopyFileBytes(folder / file, base / file, error)) return false;
+      dbf::DbfReason reason;
+      if (!CopyFileBytes(folder / file, base / file, error, &reason)) {
+        error = DbfReasonText(texts, dbf::DbfError(error, reason), file);
+        return false;
+      }
       present.push_back(file);
     }
   return true;
 }
 
-bool OpenTemplate(TDataMod& dataMod, const std::string& name, std::string& error) {
+bool OpenTemplate(TDataMod& dataMod, const std::string& name, const Messages& texts,
+                  std::string& error) {
   dataMod.DatabasePlanti.Open(TemplatesFolder(dataMod.ProgramFolder()) / name);
   try {
     for (dbf::Table* table : TemplateTables(dataMod)) table->Open();
     return true;
   } catch (const dbf::DbfError& failure) {
-    error = failure.what();
+    error = DbfReasonText(texts, failure, name);
     dataMod.DatabasePlanti.CloseTables();
     return false;
   }

@@ -10,6 +10,7 @@
 
 namespace zuriplan {
 
+class Messages;
 class TDataMod;
 
 // The sub-folders of "Plantillas" that are templates, sorted by name: real folders (no symbolic
@@ -26,14 +27,15 @@ bool IsValidTemplateName(std::string_view utf8);
 
 // Makes the template's folder (with any missing parent) and copies into it every ".dbf" and
 // then every ".mdx" file of "Plantillas" (extensions in any letter case) that it lacks under
-// that name in any letter case. False, with error saying why, when the folder cannot be made or
-// a copy fails; the name must be valid.
+// that name in any letter case. False, with error saying why in the words of texts, when the
+// folder cannot be made or a copy fails; the name must be valid.
 bool CreateTemplate(const std::filesystem::path& programFolder, const std::string& name,
-                    std::string& error);
+                    const Messages& texts, std::string& error);
 
 // Points the template database at the template and opens the five template components.
-// False, with error saying why and every template component closed, when a table cannot be
-// opened.
-bool OpenTemplate(TDataMod& dataMod, const std::string& name, std::string& error);
+// False, with error saying why in the words of texts and every template component closed, when
+// a table cannot be opened.
+bool OpenTemplate(TDataMod& dataMod, const std::string& name, const Messages& texts,
+                  std::string& error);
 
 }  // namespace zuriplan

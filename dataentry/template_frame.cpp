@@ -285,7 +285,7 @@ void TMarcoPlanti::showEvent(QShowEvent* event) {
 bool TMarcoPlanti::OpenNamedTemplate(const std::string& name) {
   std::string error;
   context_.DataMod.TablaAsigCurPl.SetFiltered(false);
-  if (OpenTemplate(context_.DataMod, name, error)) {
+  if (OpenTemplate(context_.DataMod, name, context_.Texts, error)) {
     DBGridNomAsgPl->ReadColumns();
     DBGridAsigCurPl->ReadColumns();
     DBGridNivCur->ReadColumns();
@@ -328,7 +328,7 @@ void TMarcoPlanti::BCrearPlantillaClick() {
     return;
   }
   std::string error;
-  if (!CreateTemplate(context_.DataMod.ProgramFolder(), name, error)) {
+  if (!CreateTemplate(context_.DataMod.ProgramFolder(), name, context_.Texts, error)) {
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.FormatMessage("SPlantillaNoCreada", "No se pudo crear la plantilla %s (%s).",

@@ -118,13 +118,18 @@ RowMapping AssignmentMapping(AssignmentFields fields) {
   };
 }
 
+std::vector<ImportSource> ExchangeBaseSources() {
+  return {{"AsigNomt.DBF", "Nomasg"}, {"GRUPOST.DBF", "grup"}, {"proft.DBF", "prof"},
+          {"AULAT.DBF", "aula"}};
+}
+
 void ImportBaseTablesFromExchange(ExchangeContext& context) {
   const std::filesystem::path folder = ExchangeFolder(context.DataMod.ProgramFolder());
-  CopyPartnerRows(context, folder, "AsigNomt.DBF", "Nomasg",
-                  SubjectNameMapping(context.Model, "COD", "CODLARGO"));
-  CopyPartnerRows(context, folder, "GRUPOST.DBF", "grup", GroupMapping());
-  CopyPartnerRows(context, folder, "proft.DBF", "prof", TeacherMapping());
-  CopyPartnerRows(context, folder, "AULAT.DBF", "aula", RoomMapping());
+  const RowMapping mappings[] = {SubjectNameMapping(context.Model, "COD", "CODLARGO"),
+                                 GroupMapping(), TeacherMapping(), RoomMapping()};
+  const std::vector<ImportSource> sources = ExchangeBaseSources();
+  for (std::size_t i = 0; i < sources.size(); ++i)
+    CopyPartnerRows(context, folder, sources[i].File, sources[i].WorkTable, mappings[i]);
 }
 
 }  // namespace zuriplan

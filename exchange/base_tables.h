@@ -7,7 +7,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "exchange/import_run.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
 
@@ -64,5 +66,8 @@ RowMapping AssignmentMapping(AssignmentFields fields);
 // the subject-name, group, teacher and room work tables. Throws ImportTableError as
 // CopyPartnerRows.
 void ImportBaseTablesFromExchange(ExchangeContext& context);
+
+// Those four tables with the work tables they fill, in the same order.
+std::vector<ImportSource> ExchangeBaseSources();
 
 }  // namespace zuriplan

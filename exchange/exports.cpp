@@ -6,7 +6,7 @@
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
 #include "exchange/day_hour_texts.h"
-#include "exchange/dbf_reason.h"
+#include "database/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "exchange/partner_cursor.h"
@@ -22,6 +22,7 @@
 #include "platform/dbf/table_operations.h"
 #include "platform/dbf/whole_file.h"
 #include "platform/host/host.h"
+#include "platform/text/windows_path.h"
 
 namespace zuriplan {
 
@@ -118,17 +119,29 @@ bool Confirmed(ExchangeContext& context, const std::string& text, const fs::path
                                       MessageButtons::OkCancel) == MessageResult::Ok;
 }
 
-// The file of that name in the folder, whatever its letter case, or the name to make.
+constexpr const char* kTimetableFile = "SOLUC.DBF";
+
+// What the folder holds under that name, whatever its letter case (a folder or a link too, so
+// that it is refused rather than left beside a new file), or the name to make.
 fs::path Destination(const fs::path& folder, const std::string& name) {
-  return FindPartnerFile(folder, name).value_or(folder / name);
+  return ResolveNoCase(folder, name).value_or(folder / name);
+}
+
+// Throws ExportError unless a table the export replaces as a whole, with its index and memo
+// files, may be replaced: a file the user may write, no folder, no symbolic link.
+void CheckReplaceable(const fs::path& destination) {
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(destination, error))) return;
+  Writing(destination, [&] { dbf::CheckReplaceableTable(destination); });
 }
 
 void MakeFolder(const fs::path& folder) {
   Writing(folder, [&] { fs::create_directories(folder); });
 }
 
-// Throws ExportError unless every partner table present can take its rows: readable and
-// writable, its fields there, its tags ones we can rebuild, no symbolic link.
+// Throws ExportError unless every partner table present can take its rows (readable and
+// writable, its fields there, its tags ones we can rebuild, no symbolic link) and the timetable
+// table there may be replaced.
 void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
   const auto check = [&](const char* file, const std::vector<const char*>& fields) {
     const std::optional<fs::path> path = FindPartnerFile(folder, file);
@@ -151,6 +164,7 @@ void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
     check(table.File, fields);
   }
   check(kDayHourFile, kDayHourFields);
+  CheckReplaceable(Destination(folder, kTimetableFile));
 }
 
 void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
@@ -247,17 +261,24 @@ void ExportOlder(ExchangeContext& context) {
   {
     HourglassScope hourglass(context.UserHost);
     try {
+      const std::optional<fs::path> timetable = FindPartnerFile(programFolder, "soluc.dbf");
+      const fs::path timetableCopy =
+          Destination(folder, timetable ? timetable->filename().string() : "Soluc.dbf");
+      std::vector<std::pair<fs::path, const char*>> copies;  // source, table name
+      for (const char* name : {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf"}) {
+        if (const std::optional<fs::path> source = FindPartnerFile(programFolder, name))
+          copies.emplace_back(*source, name);
+      }
+      if (std::error_code error; fs::is_directory(folder, error)) {
+        for (const auto& [source, name] : copies)
+          CheckReplaceable(Destination(folder, source.filename().string()));
+        CheckReplaceable(timetableCopy);
+      }
       MakeFolder(folder);
       dbf::FileReplacement replacement;
-      for (const char* name : {"nomasg.dbf", "prof.dbf", "grup.dbf", "aula.dbf", "asig.dbf"}) {
-        if (const std::optional<fs::path> source = FindPartnerFile(programFolder, name)) {
-          CopyWorkTable(*source, folder, FindTableDef(name)->Indexes, replacement);
-        }
-      }
-      const std::optional<fs::path> timetable = FindPartnerFile(programFolder, "soluc.dbf");
-      WriteTimetable(
-          context, Destination(folder, timetable ? timetable->filename().string() : "Soluc.dbf"),
-          replacement);
+      for (const auto& [source, name] : copies)
+        CopyWorkTable(source, folder, FindTableDef(name)->Indexes, replacement);
+      WriteTimetable(context, timetableCopy, replacement);
       PutInPlace(folder, replacement);
     } catch (const ExportError& error) {
       failure = error;
@@ -293,7 +314,7 @@ void ExportNewer(ExchangeContext& context) {
       dbf::FileReplacement replacement;
       for (const AppendedTable& table : AppendedTables())
         AppendMissingRows(context, folder, table, replacement);
-      WriteTimetable(context, Destination(folder, "SOLUC.DBF"), replacement);
+      WriteTimetable(context, Destination(folder, kTimetableFile), replacement);
       WriteDayHours(context, folder, replacement);
       PutInPlace(folder, replacement);
     } catch (const ExportError& error) {

@@ -18,6 +18,7 @@
 #include "platform/dbf/partner_table.h"
 #include "platform/dbf/table_operations.h"
 #include "platform/host/host.h"
+#include "platform/text/utf8.h"
 
 namespace zuriplan {
 
@@ -26,8 +27,10 @@ namespace {
 constexpr int kGroupTypeSlots = 20;
 constexpr int kMostConnections = 999;
 
-// The numbers given to the connection keys (trailing blanks cut), and the keys past the last
-// number, which get none.
+// The numbers given to the connection keys (in UTF-8, trailing blanks cut), and the keys past the
+// last number, which get none. Keys are compared by the characters the partner wrote, as its
+// index tells them apart: read through Windows-1252, distinct DOS characters would become one
+// "?".
 struct ConnectionNumbers {
   std::map<std::string, int> Numbers;
   std::set<std::string> Beyond;
@@ -38,12 +41,12 @@ std::string TrailingTrimmed(std::string text) {
   return text;
 }
 
-// A field's text padded to its width, as a dBase expression joins fields.
+// A field's text padded to its width in characters, as a dBase expression joins fields.
 std::string Padded(dbf::Table& table, const std::string& field) {
-  std::string text = FieldText(table, field);
-  text.resize(static_cast<std::size_t>(std::max<int>(table.FieldByName(field).Def().Width,
-                                                     static_cast<int>(text.size()))),
-              ' ');
+  std::string text = KeyText(table, field);
+  const auto width = static_cast<std::size_t>(table.FieldByName(field).Def().Width);
+  const std::size_t length = Utf8Length(text);
+  if (length < width) text.append(width - length, ' ');
   return text;
 }
 
@@ -53,7 +56,7 @@ std::pair<std::string, std::string> JoinedKeys(dbf::Table& table,
                                                std::initializer_list<const char*> fields) {
   std::string trimmed, padded;
   for (const char* field : fields) {
-    trimmed += Trimmed(FieldText(table, field));
+    trimmed += Trimmed(KeyText(table, field));
     padded += Padded(table, field);
   }
   return {TrailingTrimmed(trimmed), TrailingTrimmed(padded)};
@@ -70,7 +73,7 @@ ConnectionNumbers NumberConnections(ExchangeContext& context, const std::filesys
                           int counter = 0;
                           std::optional<std::string> previous;
                           for (table.First(); !table.Eof(); table.Next()) {
-                            const std::string key = FieldText(table, "TNCCON");
+                            const std::string key = KeyText(table, "TNCCON");
                             if (key != previous) {
                               ++counter;
                               previous = key;
@@ -93,9 +96,9 @@ bool FindWeeklyHours(dbf::Table* hours, const std::string& level, const std::str
                      const std::string& subject) {
   if (hours == nullptr) return false;
   for (hours->First(); !hours->Eof(); hours->Next()) {
-    if (Trimmed(FieldText(*hours, "NIVEL")) == level &&
-        Trimmed(FieldText(*hours, "CURSO")) == course &&
-        Trimmed(FieldText(*hours, "ASIG")) == subject) {
+    if (Trimmed(KeyText(*hours, "NIVEL")) == level &&
+        Trimmed(KeyText(*hours, "CURSO")) == course &&
+        Trimmed(KeyText(*hours, "ASIG")) == subject) {
       return true;
     }
   }
@@ -127,7 +130,7 @@ class LineMaker {
       lines_->Open();
       for (types->First(); !types->Eof(); types->Next()) {
         if (!groups) break;
-        const std::string groupType = FieldText(*types, "TNCG");
+        const std::string groupType = KeyText(*types, "TNCG");
         for (groups->First(); !groups->Eof(); groups->Next()) {
           const auto [trimmed, padded] = JoinedKeys(*groups, {"TURNO", "NIVEL", "CURSO", "GRUPO"});
           if (groupType != trimmed && groupType != padded) continue;
@@ -156,8 +159,8 @@ class LineMaker {
   // The line of slot k of the group type for the group, unless its key was made already.
   void AddLine(dbf::Table& types, dbf::Table& groups, const std::string& groupType, int k) {
     const std::string slot = std::to_string(k);
-    const std::string subject = Trimmed(OptionalFieldText(types, "ASIG" + slot));
-    const std::string division = Trimmed(OptionalFieldText(types, "DIV" + slot));
+    const std::string subject = Trimmed(OptionalKeyText(types, "ASIG" + slot));
+    const std::string division = Trimmed(OptionalKeyText(types, "DIV" + slot));
     if (subject.empty() ||
         !created_.insert(groupType + '\x1F' + subject + '\x1F' + division).second)
       return;
@@ -165,11 +168,11 @@ class LineMaker {
     lines_->Append();
     lines_->FieldByName("N").SetInteger(made_ + 1);
     lines_->FieldByName("ID").SetInteger(made_);
-    lines_->FieldByName("ASIG").SetString(subject);
+    lines_->FieldByName("ASIG").SetString(Trimmed(OptionalFieldText(types, "ASIG" + slot)));
     lines_->FieldByName("GRUP").SetString(FieldText(groups, "ABREV"));
     lines_->FieldByName("NALUM").SetInteger(0);
-    if (FindWeeklyHours(hours_.get(), Trimmed(FieldText(groups, "NIVEL")),
-                        Trimmed(FieldText(groups, "CURSO")), subject)) {
+    if (FindWeeklyHours(hours_.get(), Trimmed(KeyText(groups, "NIVEL")),
+                        Trimmed(KeyText(groups, "CURSO")), subject)) {
       const dbf::Value weekly = hours_->FieldByName("HORAS").GetValue();
       const std::string sessions =
           SessionSplit(WholeHours(weekly), context_.Model.Parameters.DaysPerWeek);
@@ -183,9 +186,9 @@ class LineMaker {
 
   void SetConnection(dbf::Table& types, const std::string& slot, const std::string& sessions) {
     const std::optional<dbf::Field> code = types.FindField("CON" + slot);
-    if (!code || Trimmed(code->AsString()).empty()) return;
+    if (!code || Trimmed(code->AsUtf8()).empty()) return;
     const auto trimmed =
-        TrailingTrimmed(Trimmed(FieldText(types, "TNC")) + Trimmed(code->AsString()));
+        TrailingTrimmed(Trimmed(KeyText(types, "TNC")) + Trimmed(code->AsUtf8()));
     const auto padded = TrailingTrimmed(Padded(types, "TNC") + Padded(types, "CON" + slot));
     for (const std::string& key : {trimmed, padded}) {
       if (const auto number = connections_.Numbers.find(key);
@@ -224,6 +227,8 @@ void ImportGroupOrganiser(ExchangeContext& context) {
                                 "Conexiones\\n");
   steps.Folder = folder.string();
   steps.ConnectionsPending = true;
+  steps.Sources = ExchangeBaseSources();
+  steps.Sources.push_back({"TIPGRUP.DBF", "asig"});
   LineMaker lines(context, folder);
   bool madeLines = false;
   steps.FillTables = [&] {

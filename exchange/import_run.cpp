@@ -1,13 +1,16 @@
 #include "exchange/import_run.h"
 
 #include "exchange/base_tables.h"
-#include "exchange/dbf_reason.h"
+#include "database/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
+#include "exchange/partner_cursor.h"
 #include "model/data_file_context.h"
 #include "model/loaded_data_set.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/table.h"
 #include "platform/host/host.h"
 
 namespace zuriplan {
@@ -45,6 +48,52 @@ void ClearStatus(ExchangeContext& context) {
   context.UserHost.SetHourglass(false);
 }
 
+// The rows of each source there is, before anything changed; a table that cannot be read counts
+// none (the filling reports it).
+std::vector<int> CountSourceRows(ExchangeContext& context, const ImportSteps& steps) {
+  std::vector<int> rows;
+  for (const ImportSource& source : steps.Sources) {
+    int count = 0;
+    if (const auto path = FindPartnerFile(steps.Folder, source.File)) {
+      try {
+        auto table = PartnerCursor(context.DataMod, steps.Folder, path->filename().string());
+        table->Open();
+        count = table->RecordCount();
+      } catch (const dbf::DbfError&) {
+      }
+    }
+    rows.push_back(count);
+  }
+  return rows;
+}
+
+bool WorkTableEmpty(ExchangeContext& context, const std::string& name) {
+  try {
+    auto table = WorkTableCursor(context.DataMod, name);
+    table->Open();
+    return table->RecordCount() == 0;
+  } catch (const dbf::DbfError&) {
+    return false;
+  }
+}
+
+void ReportEmptyTables(ExchangeContext& context, const ImportSteps& steps,
+                       const std::vector<int>& sourceRows) {
+  std::string names;
+  for (std::size_t i = 0; i < steps.Sources.size(); ++i) {
+    const ImportSource& source = steps.Sources[i];
+    if (sourceRows[i] == 0 || !WorkTableEmpty(context, source.WorkTable)) continue;
+    names += (names.empty() ? "" : ", ") + source.File;
+  }
+  if (names.empty()) return;
+  context.UserHost.ShowMessage(
+      MessageCaption::Warning,
+      context.Texts.FormatMessage("STablasVacias",
+                                  "Estas tablas tenían filas pero no se importó ninguna: %s",
+                                  names),
+      MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
 void Epilogue(ExchangeContext& context) {
   ExchangeShell& shell = context.Shell;
   shell.ShowDataFrame(1);
@@ -58,10 +107,13 @@ void Epilogue(ExchangeContext& context) {
 }  // namespace
 
 void RunImport(ExchangeContext& context, const ImportSteps& steps) {
-  if (!context.Shell.OfferToSave() || !Confirmed(context, steps) || !Preamble(context, steps))
-    return;
+  if (!context.Shell.OfferToSave() || !Confirmed(context, steps)) return;
+  const std::vector<int> sourceRows = CountSourceRows(context, steps);
+  if (!Preamble(context, steps)) return;
+  bool filled = false;
   try {
     steps.FillTables();
+    filled = true;
     ClearStatus(context);
   } catch (const ImportTableError& error) {
     ClearStatus(context);
@@ -72,6 +124,7 @@ void RunImport(ExchangeContext& context, const ImportSteps& steps) {
         MessageIcon::Stop, MessageButtons::Ok);
   }
   Epilogue(context);
+  if (filled) ReportEmptyTables(context, steps, sourceRows);
 }
 
 }  // namespace zuriplan

@@ -4,10 +4,17 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zuriplan {
 
 struct ExchangeContext;
+
+// A partner's table of the import's folder and the work table its rows go to.
+struct ImportSource {
+  std::string File;
+  std::string WorkTable;
+};
 
 struct ImportSteps {
   std::string Confirmation;  // looked up in the language file
@@ -16,10 +23,15 @@ struct ImportSteps {
   bool ConnectionsPending = false;
   // Fills the work tables; may throw ImportTableError.
   std::function<void()> FillTables;
+  // What FillTables reads, for the report of tables that came in empty.
+  std::vector<ImportSource> Sources;
 };
 
 // The preamble, the filling and the epilogue. A table that cannot be read is reported by
-// "SErrTablaImport" and ends the filling; the epilogue runs on what was read.
+// "SErrTablaImport" and ends the filling; the epilogue runs on what was read. After a filling
+// that ended well, every source that had rows when the import began (before the rebuild of
+// the preamble, which may set a table of an older layout aside) and whose work table came in
+// empty is named by "STablasVacias".
 void RunImport(ExchangeContext& context, const ImportSteps& steps);
 
 }  // namespace zuriplan

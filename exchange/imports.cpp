@@ -25,6 +25,11 @@ void ImportOlderAdministration(ExchangeContext& context) {
                                 "integridad de los datos es responsabilidad del "
                                 "usuario.");
   steps.Folder = folder.string();
+  steps.Sources = {{"ASIG.DBF", "asig"},
+                   {"NOMASG.DBF", "Nomasg"},
+                   {"GRUP.DBF", "grup"},
+                   {"PROF.DBF", "prof"},
+                   {"AULA.DBF", "aula"}};
   steps.FillTables = [&context, folder] {
     CopyPartnerRows(context, folder, "ASIG.DBF", "asig",
                     AssignmentMapping({"ASIG", "PROF", "GRUP", "AULA", "NHORAS", "SESI"}));
@@ -50,6 +55,8 @@ void ImportNewerAdministration(ExchangeContext& context) {
   steps.Folder = folder.string();
   steps.AsksGeneralParameters = true;
   steps.ConnectionsPending = true;
+  steps.Sources = ExchangeBaseSources();
+  steps.Sources.push_back({"ASIGT.DBF", "asig"});
   steps.FillTables = [&context, folder] {
     ImportBaseTablesFromExchange(context);
     CopyPartnerRows(context, folder, "ASIGT.DBF", "asig",

@@ -38,6 +38,15 @@ std::string OptionalFieldText(dbf::Table& table, std::string_view field) {
   return found ? found->AsString() : std::string();
 }
 
+std::string KeyText(dbf::Table& table, std::string_view field) {
+  return table.FieldByName(field).AsUtf8();
+}
+
+std::string OptionalKeyText(dbf::Table& table, std::string_view field) {
+  const std::optional<dbf::Field> found = table.FindField(field);
+  return found ? found->AsUtf8() : std::string();
+}
+
 std::string_view TrimmedView(std::string_view text) {
   return WithoutLeadingBlanks(WithoutTrailingBlanks(text));
 }

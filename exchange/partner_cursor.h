@@ -30,6 +30,13 @@ std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view 
 std::string FieldText(dbf::Table& table, std::string_view field);
 std::string OptionalFieldText(dbf::Table& table, std::string_view field);
 
+// A field's text in UTF-8, trailing blanks cut, for telling keys apart: a DOS table's
+// characters that Windows-1252 lacks would all read as "?" in FieldText, and the same character
+// compares equal in tables of different code pages ("" for a field the table lacks when
+// optional).
+std::string KeyText(dbf::Table& table, std::string_view field);
+std::string OptionalKeyText(dbf::Table& table, std::string_view field);
+
 // The same text, leading and trailing blanks cut: a copy, or a view into text.
 std::string Trimmed(std::string_view text);
 std::string_view TrimmedView(std::string_view text);

@@ -154,7 +154,7 @@ void TFormGenerar::BuildComponents() {
   connect(BConfGenAv, &QPushButton::clicked, this, [this] { BConfGenAvClick(); });
   wwDBEditConfGen = NamedComponent<FieldEdit>(this, "wwDBEditConfGen");
   wwDBEditConfGen->setReadOnly(true);
-  if (context_.WeightSets != nullptr) wwDBEditConfGen->Bind(*context_.WeightSets, kDescriptionField);
+  // Shown by DataSourceConfGenDataChange, which reads descriptions of older files too.
   wwDBNavigatorConfGen = new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.ShowModal, this);
   wwDBNavigatorConfGen->setObjectName("wwDBNavigatorConfGen");
   wwDBNavigatorConfGen->SetButtons(
@@ -319,9 +319,12 @@ void TFormGenerar::OpenWeightSets() {
   DataSourceConfGenDataChange();
 }
 
-// The description shows itself; the weights in use follow the row.
+// The description and the weights in use follow the row.
 void TFormGenerar::DataSourceConfGenDataChange() {
-  if (dbf::Table* table = context_.WeightSets) TakeWeightsInUse(*table, context_.WeightsInUse);
+  dbf::Table* table = context_.WeightSets;
+  const bool onRow = table != nullptr && TakeWeightsInUse(*table, context_.WeightsInUse);
+  wwDBEditConfGen->setText(onRow ? QString::fromStdString(CurrentWeightSet(*table).Description)
+                                 : QString());
 }
 
 void TFormGenerar::BConfGenAvClick() {

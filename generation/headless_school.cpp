@@ -148,7 +148,7 @@ HeadlessSchool::HeadlessSchool(const std::filesystem::path& folder)
   // Until a file is read, the per-file settings of a write belong to the scratch folder.
   where_.CurrentDataPath = (folder / "ANONIMO.DAT").string();
   dataMod_ = std::make_unique<TDataMod>(folder);
-  if (!RecreateWorkTables(*dataMod_, Ui))
+  if (!RecreateWorkTables(*dataMod_, Ui, Messages{}))
     throw std::runtime_error("the work tables cannot be made in " + folder.string());
   Model.Flags.ChecksEnabled = 1;
   ResetErrorTable(*dataMod_, Model);

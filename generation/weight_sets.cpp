@@ -6,6 +6,8 @@
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 #include "platform/dbf/table_operations.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/utf8.h"
 
 namespace zuriplan {
 
@@ -42,9 +44,22 @@ ScoreWeights ClampWeights(const ScoreWeights& weights) {
   return clamped;
 }
 
+std::string WeightSetDescription(std::string_view bytes) {
+  bool beyondAscii = false;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    if (NextCodePoint(bytes, pos) == kMalformedUtf8) return Cp1252ToUtf8(bytes);
+    beyondAscii = true;
+  }
+  return beyondAscii ? std::string(bytes) : Cp1252ToUtf8(bytes);
+}
+
 WeightSet CurrentWeightSet(dbf::Table& table) {
   WeightSet set;
-  set.Description = table.FieldByName(kDescriptionField).AsString();
+  set.Description = WeightSetDescription(table.FieldByName(kDescriptionField).AsString());
   for (const WeightColumn& column : kWeightColumns)
     set.Weights.*column.Weight = ClampWeight(table.FieldByName(column.Field).AsInteger());
   return set;
@@ -57,7 +72,7 @@ bool TakeWeightsInUse(dbf::Table& table, ScoreWeights& weightsInUse) {
 }
 
 void SetWeightSetFields(dbf::Table& table, const WeightSet& set) {
-  table.FieldByName(kDescriptionField).SetString(set.Description);
+  table.FieldByName(kDescriptionField).SetString(Utf8ToCp1252(set.Description));
   for (const WeightColumn& column : kWeightColumns)
     table.FieldByName(column.Field).SetInteger(ClampWeight(set.Weights.*column.Weight));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/work_table_schema.h"
@@ -40,7 +41,7 @@ inline constexpr std::array<WeightColumn, 5> kWeightColumns{{
 }};
 
 struct WeightSet {
-  std::string Description;  // "DESCRIP"
+  std::string Description;  // "DESCRIP", in UTF-8 here and in Windows-1252 in the table
   ScoreWeights Weights;
 
   bool operator==(const WeightSet&) const = default;
@@ -55,6 +56,12 @@ std::vector<WeightSet> DefaultWeightSets();
 // weight brought into 0..100.
 std::int32_t ClampWeight(std::int64_t weight);
 ScoreWeights ClampWeights(const ScoreWeights& weights);
+
+// The description a "DESCRIP" field's bytes hold. The table is Windows-1252, as its header says,
+// but builds before this one wrote UTF-8 into it: bytes that are valid UTF-8 and hold at least
+// one sequence beyond ASCII are taken as UTF-8 (a Windows-1252 description that happens to read
+// as such, like "Ã±", is not one anybody writes); every other text as Windows-1252.
+std::string WeightSetDescription(std::string_view bytes);
 
 // The set of the table's current row, weights clamped; the table must be on a row.
 WeightSet CurrentWeightSet(dbf::Table& table);

@@ -2,6 +2,7 @@
 // answer, and previewed only when the user confirmed. A table that cannot be read shows its
 // error and previews nothing; every form gives its tables back when it goes.
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "model/centre_name.h"
 #include "platform/dbf/dbf_error.h"
 #include "printing/conf_imp_form.h"
@@ -39,7 +40,12 @@ bool TimetablePrintCommands::PreviewShowingErrors(ListReport report, ListedTable
                                                   const std::string& listName) {
   try {
     return PreviewList(report, table, listName);
-  } catch (const std::runtime_error& error) {  // dbf::DbfError, ReportError
+  } catch (const dbf::DbfError& error) {
+    context_.UserHost.ShowMessage(MessageCaption::Attention,
+                                  DbfReasonText(context_.Texts, error, ""), MessageIcon::Stop,
+                                  MessageButtons::Ok);
+    return false;
+  } catch (const ReportError& error) {  // a report's own field or expression, worded in Spanish
     context_.UserHost.ShowMessage(MessageCaption::Attention, error.what(), MessageIcon::Stop,
                                   MessageButtons::Ok);
     return false;

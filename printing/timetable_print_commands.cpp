@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "printing/all_timetables_report.h"
@@ -84,7 +85,8 @@ void TimetablePrintCommands::PrintSingleTimetables(SolutionView view,
   try {
     form.OpenTable(kind, context_.DataMod.EntityTable(kind), layout, currentAbbrev);
   } catch (const dbf::DbfError& error) {
-    context_.UserHost.ShowMessage(MessageCaption::Warning, error.what(), MessageIcon::Stop,
+    context_.UserHost.ShowMessage(MessageCaption::Warning,
+                                  DbfReasonText(context_.Texts, error, ""), MessageIcon::Stop,
                                   MessageButtons::Ok);
     return;
   }

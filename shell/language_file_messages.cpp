@@ -189,6 +189,7 @@ constexpr MessageText kLiteralMessages[] = {
     {"SErrTablaImport", "Error en la tabla %s: %s"},
     {"SConexMas999", "%d líneas sin conexión: CONEX tiene más de 999"},
     {"SFaltanTablas", "No se encontraron las tablas: %s"},
+    {"STablasVacias", "Estas tablas tenían filas pero no se importó ninguna: %s"},
     {"SExportar",
      "En el directorio EXPORT (hijo del directorio del programa)\\nSe grabarán los siguientes "
      "archivos DBase:\\nNomAsg - Nombres de asignaturas\\nProf   - Profesores\\nGrup   - "
@@ -223,6 +224,15 @@ constexpr MessageText kLiteralMessages[] = {
     {"SSisNoExiste", "no existe"},
     {"SSisCarpeta", "es una carpeta"},
     {"SSisOtro", "error del sistema nº %d"},
+    // database: why the work tables could not be rebuilt
+    {"SSisNoEsCarpeta", "una parte de la ruta no es una carpeta"},
+    {"SNoRehacerTablas", "No se han podido rehacer las tablas de trabajo en %s:\\n%s"},
+    {"SSinNombreCopia", "no queda ningún nombre libre para guardar aparte %s"},
+    // solution: a teacher swap the assignment table refused
+    {"SNoEscribirProfesor",
+     "No se ha podido escribir el profesor en asig.dbf: %s. No se ha hecho el cambio."},
+    // shell: an open the work tables refused
+    {"SNoAbrirDatos", "No se ha podido abrir %s: %s"},
     // shell: the review of combinations of advanced generation
     {"SNum", "Nº"},
     // "Asig" and "Prof" here and in the held item, "Asig." and "Prof." in the data-entry titles;

@@ -71,7 +71,7 @@ void TMainForm::FormCreate() {
   ShowGridFontInBoxes();
   // A failed rebuild has been shown; nothing is open over the tables yet, and every command that
   // opens a data set rebuilds them first and stops when that fails.
-  static_cast<void>(services_.RecreateWorkTables(*host_));
+  static_cast<void>(services_.RecreateWorkTables(*host_, messages_));
   services_.ResetAutosaveClock();
   connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
           &TMainForm::EventLoopGoesIdle);

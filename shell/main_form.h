@@ -18,6 +18,7 @@
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/data_entry_window.h"
 #include "model/data_file_context.h"
+#include "model/data_set_snapshot.h"
 #include "model/legacy_data_reader.h"
 #include "model/messages.h"
 #include "model/organising_tables.h"
@@ -274,9 +275,19 @@ class TMainForm : public QMainWindow,
   // The file commands.
   std::optional<std::string> ChooseDataFileToOpen();
   // Opens the data file at path as FileOpen and the recent files do: the file is checked before
-  // any frame closes, so that a refused one leaves everything as it was.
+  // any frame closes, so that a refused one leaves everything as it was; when the work tables
+  // refuse the new data set, the previous one is put back with its caption and frames, and the
+  // user is told why.
   void OpenDataFile(const std::string& path);
   void ShowOpenedDataSet(bool legacy);
+  // The data set kept before an open that failed, again in the work tables and in as many
+  // frames as it had; frames the tables do not take stay closed.
+  struct FrameCount {
+    bool DataFrame = false;
+    int SolutionFrames = 0;
+  };
+  void RestoreDataSet(const DataSetSnapshot& previous, FrameCount frames);
+  void ReopenFrames(FrameCount frames);
   void CloseSolutionFrames();
 
   // The generation commands act only while the data-entry frame exists.

@@ -2,6 +2,7 @@
 // dialog or the "Historia" menus), saving it, saving it under another name, and a new solution.
 #include <QAction>
 
+#include "database/dbf_reason.h"
 #include "model/data_file_format.h"
 #include "model/data_file_paths.h"
 #include "model/data_file_reader.h"
@@ -12,6 +13,7 @@
 #include "model/numbering.h"
 #include "model/regeneration.h"
 #include "model/stacking.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/text/windows_path.h"
 #include "shell/main_form.h"
 
@@ -66,7 +68,7 @@ bool TMainForm::ReplaceDataSet() {
   model_.Flags.ChecksEnabled = 0;
   CloseAllFrames();
   model_.Flags.ChecksEnabled = 1;
-  return services_.RecreateWorkTables(*host_);
+  return services_.RecreateWorkTables(*host_, messages_);
 }
 
 void TMainForm::FileNew() {
@@ -131,9 +133,42 @@ void TMainForm::MHistClick() {
 void TMainForm::OpenDataFile(const std::string& path) {
   DataFileContext context = FileContext();
   const std::optional<CheckedDataFile> file = CheckDataFile(context, path);
-  if (!file || !ReplaceDataSet()) return;
-  ApplyDataFile(context, *file, path);
-  ShowOpenedDataSet(file->Legacy);
+  if (!file) return;
+  FrameCount frames{.DataFrame = dataFrame_ != nullptr};
+  for (int slot = 0; slot < kSolutionSlots; ++slot) frames.SolutionFrames += SlotInUse(slot) ? 1 : 0;
+  if (!ReplaceDataSet()) {  // the rebuild said why; the model is still the previous one
+    ReopenFrames(frames);
+    return;
+  }
+  const DataSetSnapshot previous = TakeDataSetSnapshot(context);
+  try {
+    ApplyDataFile(context, *file, path);
+    ShowOpenedDataSet(file->Legacy);
+  } catch (const dbf::DbfError& error) {
+    host_->ShowMessage(MessageCaption::Attention,
+                       messages_.FormatMessage("SNoAbrirDatos", "No se ha podido abrir %s: %s",
+                                               path, DbfReasonText(messages_, error, "")),
+                       MessageIcon::Stop, MessageButtons::Ok);
+    RestoreDataSet(previous, frames);
+  }
+}
+
+void TMainForm::RestoreDataSet(const DataSetSnapshot& previous, FrameCount frames) {
+  if (!ReplaceDataSet()) return;
+  DataFileContext context = FileContext();
+  RestoreDataSetSnapshot(context, previous);
+  RecentFilesChanged();
+  ReopenFrames(frames);
+}
+
+void TMainForm::ReopenFrames(FrameCount frames) {
+  try {
+    if (frames.DataFrame) ShowDataFrame(0);
+    for (int frame = 0; frame < frames.SolutionFrames; ++frame) OpenSolutionFrame();
+  } catch (const dbf::DbfError&) {
+    CloseAllFrames();  // the tables refuse the data set as well: it stays in memory, unframed
+  }
+  UpdateCaption();
 }
 
 void TMainForm::ShowOpenedDataSet(bool legacy) {

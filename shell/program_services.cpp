@@ -94,8 +94,8 @@ ProgramServices::ProgramServices(TDataMod& dataMod) : dataMod_(dataMod) {}
 
 ProgramServices::~ProgramServices() = default;
 
-bool ProgramServices::RecreateWorkTables(Host& host) {
-  return zuriplan::RecreateWorkTables(dataMod_, host);
+bool ProgramServices::RecreateWorkTables(Host& host, const Messages& texts) {
+  return zuriplan::RecreateWorkTables(dataMod_, host, texts);
 }
 
 // A failure has been shown; the data-entry frame opens on the lines as they are, and the checks

@@ -34,7 +34,7 @@ class ProgramServices : public ShellServices {
   explicit ProgramServices(TDataMod& dataMod);
   ~ProgramServices() override;
 
-  bool RecreateWorkTables(Host& host) override;
+  bool RecreateWorkTables(Host& host, const Messages& texts) override;
   void AssignConnections(TMainForm& form) override;
   bool WriteDataFile(TMainForm& form, const std::string& path) override;
   void AddDepartments(const std::vector<std::string>& departments) override;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "database/check_data.h"
+#include "database/dbf_reason.h"
 #include "database/table_transfer.h"
 #include "generation/combination_chooser_form.h"
 #include "generation/generation_form.h"
@@ -81,8 +82,9 @@ void MainFormRunShell::ShowIncidentsWhenAny() {
         [this](QWidget& shown) { Translate(shown); },
         [this](QDialog& shown) { return services_.ExecDialog(shown); });
   } catch (const dbf::DbfError& error) {
-    form_.UserHost().ShowMessage(MessageCaption::Attention, error.what(), MessageIcon::Stop,
-                                 MessageButtons::Ok);
+    form_.UserHost().ShowMessage(MessageCaption::Attention,
+                                 DbfReasonText(form_.Texts(), error, "inciden.dbf"),
+                                 MessageIcon::Stop, MessageButtons::Ok);
   }
 }
 

@@ -20,6 +20,7 @@ class SessionInfoPanel;
 
 class ExchangeCommands;
 class Host;
+class Messages;
 class OrganisingChecks;
 class PrintCommands;
 class TMainForm;
@@ -41,8 +42,8 @@ class ShellServices {
   virtual ~ShellServices() = default;
 
   // Deletes and recreates every work table in the program folder; false, already shown through
-  // host, when that failed and nothing may be opened over the tables.
-  virtual bool RecreateWorkTables(Host& host) = 0;
+  // host in the words of texts, when that failed and nothing may be opened over the tables.
+  virtual bool RecreateWorkTables(Host& host, const Messages& texts) = 0;
   // Rebuilds the connections of the assignment lines before the data-entry frame shows them.
   virtual void AssignConnections(TMainForm& form) = 0;
   // Writes the data set and its solution to path; false, already reported to the user, when it

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "dataentry/side_panels.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
@@ -200,8 +201,9 @@ void TMarcoSoluc::ReportPageShow(ReportList list) {
       FillReportTable(context_.DataMod, list, fill);
     } catch (const dbf::DbfError& error) {
       // The list cannot be written: the page shows what the table holds, and the user is told.
-      context_.UserHost.ShowMessage(MessageCaption::Warning, error.what(), MessageIcon::Exclamation,
-                                    MessageButtons::Ok);
+      context_.UserHost.ShowMessage(MessageCaption::Warning,
+                                    DbfReasonText(context_.Texts, error, ""),
+                                    MessageIcon::Exclamation, MessageButtons::Ok);
     }
     ApplyLanguageLabels();
   }

@@ -4,9 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "database/dbf_reason.h"
 #include "model/abbrev_match.h"
 #include "model/availability_grid.h"
 #include "model/ring_walk.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/text/fixed_field.h"
 #include "solution/session_search.h"
 #include "solution/swap_entries.h"
@@ -158,16 +160,19 @@ bool WriteRows(EditingContext& context, const std::vector<int32_t> (&lines)[2], 
         context.Rows->WriteTeacher(a->Id, FieldText(model.Teachers[sides[1 - side].Teacher].Abbrev));
         written.emplace_back(a->Id, old);
       }
-  } catch (const std::runtime_error& error) {
+  } catch (const dbf::DbfError& error) {
     for (const auto& [id, old] : written) {
       try {
         context.Rows->WriteTeacher(id, old);
-      } catch (const std::runtime_error&) {
+      } catch (const dbf::DbfError&) {
         // The table refuses writes altogether; the message below says so.
       }
     }
-    ShowStop(context, "No se ha podido escribir el profesor en asig.dbf: " + std::string(error.what()) +
-                          ". No se ha hecho el cambio.");
+    ShowStop(context, context.Texts.FormatMessage(
+                          "SNoEscribirProfesor",
+                          "No se ha podido escribir el profesor en asig.dbf: %s. No se ha hecho "
+                          "el cambio.",
+                          DbfReasonText(context.Texts, error, "asig.dbf")));
     return false;
   }
   return true;

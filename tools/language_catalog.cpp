@@ -121,7 +121,7 @@ class CatalogProgram : public LanguageDialogOwner {
 // The main window's services as it starts: nothing to recreate, connect, write or dock.
 class CatalogServices : public ShellServices {
  public:
-  bool RecreateWorkTables(Host&) override { return true; }
+  bool RecreateWorkTables(Host&, const Messages&) override { return true; }
   void AssignConnections(TMainForm&) override {}
   bool WriteDataFile(TMainForm&, const std::string&) override { return false; }
   void AddDepartments(const std::vector<std::string>&) override {}
@@ -253,7 +253,7 @@ TDataMod& CatalogDataModule(CatalogProgram& program) {
   static std::unique_ptr<TDataMod> dataMod;
   if (!dataMod) {
     dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
-    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost()));
+    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
   }
   return *dataMod;
 }

@@ -17,6 +17,8 @@ bool Field::IsNull() const { return dbf::IsNull(GetValue()); }
 
 std::string Field::AsString() const { return ValueToText(GetValue()); }
 
+std::string Field::AsUtf8() const { return table_->FieldUtf8(index_); }
+
 double Field::AsFloat() const {
   const Value value = GetValue();
   std::optional<double> number;

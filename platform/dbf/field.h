@@ -25,6 +25,10 @@ class Field {
   bool IsNull() const;
   // Texts without trailing blanks, numbers in their shortest decimal form, "" for null.
   std::string AsString() const;
+  // A character field's text in UTF-8, decoded from the file's bytes in the table's own code
+  // page, trailing blanks cut: nothing is lost, where AsString turns a DOS character that
+  // Windows-1252 lacks into "?". Other fields as AsString.
+  std::string AsUtf8() const;
   // Null gives 0; a character field holding a number gives that number. Throws DbfError for
   // a text that is no number, a logical or a date.
   double AsFloat() const;

@@ -106,20 +106,34 @@ void ChangeCopy(Session& session, const fs::path& path, const ScratchFiles& scra
 
 }  // namespace
 
-std::vector<IndexTag> CheckPartnerTable(const fs::path& path) {
+void CheckReplaceableTable(const fs::path& path) {
   const std::optional<fs::path> memo = CompanionFile(path, ".dbt");
   const std::optional<fs::path> index = CompanionFile(path, ".mdx");
-  for (const std::optional<fs::path>& file : {std::optional<fs::path>(path), memo, index}) {
-    if (file && IsLink(*file)) {
+  const std::optional<fs::path> files[] = {path, memo, index};
+  for (const std::optional<fs::path>& file : files) {
+    if (!file) continue;
+    if (IsLink(*file)) {
       throw DbfError("dBase table " + Quoted(path) + ": " + Quoted(*file) + " is a symbolic link",
                      {DbfFault::SymbolicLink, file->string()});
     }
+    std::error_code error;
+    const fs::file_status status = fs::status(*file, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+      throw DbfError("dBase table " + Quoted(path) + ": " + Quoted(*file) + " is no file",
+                     {DbfFault::CannotWrite, file->string(), {}, {},
+                      fs::is_directory(status) ? EISDIR : EINVAL});
+    }
   }
+  CheckUserMayWrite(path, path.parent_path());
+  for (const std::optional<fs::path>& file : files)
+    if (file && fs::exists(*file)) CheckUserMayWrite(path, *file);
+}
+
+std::vector<IndexTag> CheckPartnerTable(const fs::path& path) {
+  CheckReplaceableTable(path);
   const std::string bytes = ReadDbfFile(path);
   const TableFile table = ParseTableFile(bytes, path.string());
-  CheckUserMayWrite(path, path.parent_path());
-  for (const std::optional<fs::path>& file : {std::optional<fs::path>(path), memo, index})
-    if (file) CheckUserMayWrite(path, *file);
+  const std::optional<fs::path> index = CompanionFile(path, ".mdx");
   if (!table.HasProductionIndex) return {};
   if (!index) {
     throw DbfError("dBase table " + Quoted(path) + " has no production index file",

@@ -22,6 +22,12 @@ class Table;
 // without a production index).
 std::vector<IndexTag> CheckPartnerTable(const std::filesystem::path& path);
 
+// Throws DbfError, naming the file, unless the table file at path may be replaced as a whole,
+// with its index and memo files where present: none of them a symbolic link or anything but a
+// regular file, every one of them and their folder writable by the user. What the file holds is
+// not looked at.
+void CheckReplaceableTable(const std::filesystem::path& path);
+
 // Makes the change on a scratch copy in the table's folder (its production-index flag cleared
 // meanwhile, its memo file beside it): change gets a cursor open on the copy, and throws to
 // drop it; the copy's cursor knows the table's tags by name. Then, when the change appended a

@@ -176,6 +176,18 @@ Value Table::FieldValue(int index) {
   return RecordFieldValue(CurrentRecord(), index);
 }
 
+std::string Table::FieldUtf8(int index) {
+  const Value value = FieldValue(index);
+  const FieldDef& def = FieldDefAt(index);
+  if (index >= static_cast<int>(FieldDefs().size()) || def.Type != FieldType::Character ||
+      IsNull(value))
+    return ValueToText(value);
+  std::string text = store_->FieldUtf8(std::string(CurrentRecord()),
+                                            state_ == TableState::Insert ? 0 : current_, index);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
 void Table::SetFieldValue(int index, const Value& value) {
   CheckActive();
   const FieldDef& field = FieldDefAt(index);

@@ -220,6 +220,7 @@ class Table {
   const FieldDef& FieldDefAt(int index) const;
   int StoreFieldIndex(std::string_view name) const;
   Value FieldValue(int index);
+  std::string FieldUtf8(int index);
   Value RecordFieldValue(std::string_view record, int index);
   void SetFieldValue(int index, const Value& value);
   std::string_view CurrentRecord();

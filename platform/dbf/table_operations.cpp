@@ -31,7 +31,8 @@ fs::path ExistingTable(const Session& session, std::string_view database, std::s
 }
 
 void RefuseWhileOpen(const Session& session, const fs::path& path) {
-  if (session.LiveStore(path)) throw DbfError("dBase table " + Quoted(path) + " is open");
+  if (session.LiveStore(path))
+    throw DbfError("dBase table " + Quoted(path) + " is open", {DbfFault::Open, path.string()});
 }
 
 void RemoveFile(const fs::path& path) {

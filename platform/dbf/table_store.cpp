@@ -9,6 +9,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
 #include "platform/dbf/whole_file.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan::dbf {
@@ -131,6 +132,12 @@ std::string TableStore::FileRecord(const std::string& record, std::uint32_t repl
     }
   }
   return bytes;
+}
+
+std::string TableStore::FieldUtf8(const std::string& record, std::uint32_t replacing,
+                                  int field) const {
+  const std::string bytes(FieldBytes(FileRecord(record, replacing), field));
+  return codePage_ ? OemToUtf8(*codePage_, bytes) : Cp1252ToUtf8(bytes);
 }
 
 std::string_view TableStore::FileRecordAt(std::uint32_t recordNumber) const {

@@ -56,6 +56,11 @@ class TableStore {
   // The whole record, deleted flag first.
   std::string_view Record(std::uint32_t recordNumber) const;
   std::string_view FieldBytes(std::string_view record, int field) const;
+  // A field of record in UTF-8, decoded from the bytes the file holds in its own code page: a
+  // DOS table's characters that Windows-1252 lacks stay distinct. replacing is the record
+  // number record stands for (0 for a new one), so that an unchanged field keeps the file's
+  // bytes.
+  std::string FieldUtf8(const std::string& record, std::uint32_t replacing, int field) const;
   Value FieldValue(std::string_view record, int field) const;
 
   // The order an index gives a field of two records, and of a record against a value. A DOS

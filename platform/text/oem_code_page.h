@@ -12,6 +12,9 @@ enum class OemCodePage { Cp437, Cp850 };
 // Each byte to its Windows-1252 byte ("?" where the character has none).
 std::string OemToCp1252(OemCodePage page, std::string_view oem);
 
+// Each byte to its character in UTF-8: nothing is lost, so two different texts stay different.
+std::string OemToUtf8(OemCodePage page, std::string_view oem);
+
 // Each Windows-1252 byte to the code page's byte of the same character; a character the code
 // page lacks becomes "?".
 std::string Cp1252ToOem(OemCodePage page, std::string_view windows);

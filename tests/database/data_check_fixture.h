@@ -57,7 +57,7 @@ class DataCheckFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     dataMod = std::make_unique<TDataMod>(dir.Path());
-    ASSERT_TRUE(RecreateWorkTables(*dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(*dataMod, host, Messages{}));
     ASSERT_EQ(AllocateModel(model), 1);
     model.Flags.ChecksEnabled = 1;
     ResetErrorTable(*dataMod, model);

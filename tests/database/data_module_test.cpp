@@ -67,7 +67,7 @@ class DataModuleTest : public ::testing::Test {
     WriteTemplateFiles(dir.Path());
     dataMod = std::make_unique<TDataMod>(dir.Path());
     ScriptedHost host;
-    ASSERT_TRUE(RecreateWorkTables(*dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(*dataMod, host, Messages{}));
   }
 
   testing::TempDir dir;

@@ -15,6 +15,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
+#include "platform/text/ini_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -25,7 +26,7 @@ using dbf::FieldDef;
 
 class RecreateWorkTablesTest : public ::testing::Test {
  protected:
-  bool Rebuild() { return RecreateWorkTables(dataMod, host); }
+  bool Rebuild() { return RecreateWorkTables(dataMod, host, texts); }
 
   fs::path ImportPath() const { return dir / "Import"; }
   std::string ImportDatabase() const { return ImportPath().string(); }
@@ -61,18 +62,31 @@ class RecreateWorkTablesTest : public ::testing::Test {
     return files;
   }
 
-  void ExpectOneFailureShown() {
+  // The one message, in the words of the language file: no text of the system's or of the dBase
+  // layer's own after it.
+  void ExpectOneFailureShown(const std::string& reason) {
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Icon, MessageIcon::Stop);
-    EXPECT_EQ(host.Messages[0].Text.rfind("No se han podido rehacer las tablas de trabajo.", 0), 0u)
-        << host.Messages[0].Text;
+    EXPECT_EQ(host.Messages[0].Text, "No se han podido rehacer las tablas de trabajo en " +
+                                         dir.Path().string() + ": \n" + reason);
     EXPECT_EQ(host.HourglassDepth, 0);
+  }
+
+  // Messages from a language file that words the failure, and one reason, its own way.
+  void UseLanguageFile() {
+    languageFile.emplace(IniFile::Load(dir.Write(
+        "Castellano.IDI",
+        "[Otros]\r\nSNoRehacerTablas=Tablas sin rehacer (%s):\\n%s\r\n"
+        "SDbfAbierta=%s sigue abierta\r\n")));
+    texts.SetLanguageFile(&*languageFile);
   }
 
   testing::TempDir dir;
   TDataMod dataMod{dir.Path()};
   dbf::Session& session = dataMod.Session();
   ScriptedHost host;
+  std::optional<IniFile> languageFile;
+  Messages texts;
 };
 
 TEST_F(RecreateWorkTablesTest, EveryWorkTableExistsEmptyWithExactlyTheSchemaLayout) {
@@ -191,13 +205,21 @@ TEST_F(RecreateWorkTablesTest, ATableHeldOpenElsewhereStopsTheRebuildWithAMessag
   ASSERT_TRUE(Rebuild());
   auto heldOpen = OpenTable("Vemora", "prof.dbf");  // a frame's own cursor, say
   EXPECT_FALSE(Rebuild());
-  ExpectOneFailureShown();
+  ExpectOneFailureShown("la tabla Prof.dbf está abierta");
+
+  host.Messages.clear();
+  UseLanguageFile();
+  EXPECT_FALSE(Rebuild());
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text,
+            "Tablas sin rehacer (" + dir.Path().string() + "): \nProf.dbf sigue abierta");
 }
 
 TEST_F(RecreateWorkTablesTest, AnImportFolderThatCannotBeMadeStopsTheRebuildWithAMessage) {
   dir.Write("Import", "a file where the import folder belongs");
   EXPECT_FALSE(Rebuild());
-  ExpectOneFailureShown();
+  ExpectOneFailureShown(
+      "no se puede escribir el archivo Import (una parte de la ruta no es una carpeta)");
 }
 
 }  // namespace

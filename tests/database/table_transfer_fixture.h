@@ -84,7 +84,7 @@ class TableTransferTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(AllocateModel(model), 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
     for (dbf::Table* table :
          {&dataMod.TablaNomAsg, &dataMod.TablaNomAsgList, &dataMod.TablaProf,
           &dataMod.TablaProfList, &dataMod.TablaGrup, &dataMod.TablaGrupList, &dataMod.TablaAula,

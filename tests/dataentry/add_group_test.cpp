@@ -274,7 +274,7 @@ TEST_F(AddGroupTest, ThePlaceholderGroupGoesAndStaysOutOfTheModel) {
 
 TEST_F(AddGroupTest, ADamagedTemplateIsSaidAndLeavesOnlyTheListAndExitUsable) {
   std::string error;
-  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", error)) << error;
+  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", Messages{}, error)) << error;
   FillTemplate("BACH");
   std::ofstream(dir.Path() / "Plantillas" / "general" / "NomAsgpl.dbf", std::ios::trunc) << "roto";
   settings.CurrentTemplate = "general";

@@ -91,7 +91,10 @@ TEST_F(TemplateWindowTest, ADamagedTemplateIsSaidAndLeavesTheListUsable) {
   std::ofstream(Templates() / "general" / "NomAsgpl.dbf", std::ios::trunc) << "no es dBase";
   OpenWindow();
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pueden abrir las tablas de la plantilla general"));
+  // In Spanish throughout: the reason too.
+  EXPECT_EQ(host.Messages[0].Text,
+            "No se pueden abrir las tablas de la plantilla general (el archivo NomAsgpl.dbf está "
+            "dañado o no es un archivo dBase).");
   EXPECT_TRUE(Enabled("cbPlantillas"));
   EXPECT_FALSE(Enabled("PageControl"));
   EXPECT_TRUE(Enabled("BCrearPlantilla"));
@@ -138,8 +141,9 @@ TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLa
   answer = "ESO 3";
   window_->BCrearPlantillaClick();
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pudo crear la plantilla ESO 3 ("))
-      << host.Messages[0].Text;
+  EXPECT_EQ(host.Messages[0].Text,
+            "No se pudo crear la plantilla ESO 3 (no se puede escribir el archivo NivCurPl.dbf (es "
+            "una carpeta)).");
   EXPECT_NE(Shown(), "ESO 3");
   EXPECT_NE(settings.CurrentTemplate, "ESO 3");
 }
@@ -303,7 +307,7 @@ TEST_F(TemplateWindowTest, ASmallStoredSplitOpensAtItsDefaultAndClosingKeepsThem
 
 TEST_F(TemplateWindowTest, AnotherTemplateThenCoursesShowsItsOwnSubjectNames) {
   std::string error;
-  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", error)) << error;
+  ASSERT_TRUE(CreateTemplate(dir.Path(), "BACH", Messages{}, error)) << error;
   FillTemplate("BACH", {{{"N", "5"}, {"ABREV", "FIS"}, {"NOMBRE", "Física"}}});
   settings.CurrentTemplate = "general";
   OpenWindow();

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,7 @@ class RecordingExchangeShell : public ExchangeShell {
   void SetAnonymousDataPath() override { Record("SetAnonymousDataPath"); }
   bool ReplaceDataSet() override {
     Record("ReplaceDataSet");
-    return RecreateWorkTables(dataMod_, host_);
+    return RecreateWorkTables(dataMod_, host_, Messages{});
   }
   void ShowGeneralParameters() override {
     Record("ShowGeneralParameters");
@@ -71,7 +74,7 @@ class ExchangeTest : public ::testing::Test {
   void SetUp() override {
     if (!dbf::testing::HasPythonModule("dbf")) GTEST_SKIP() << "python3-dbf is not installed";
     ASSERT_EQ(AllocateModel(model), 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
   }
 
   std::filesystem::path Exchange() const { return ExchangeFolder(dir.Path()); }
@@ -97,6 +100,60 @@ class ExchangeTest : public ::testing::Test {
     for (cursor.First(); !cursor.Eof(); cursor.Next())
       texts.push_back(cursor.FieldByName(field).AsString());
     return texts;
+  }
+
+  // The texts of a field of the table at path as dbfread reads them (in the code page its
+  // header names), in file order; numbers without a fraction as whole numbers.
+  static std::vector<std::string> ColumnByDbfread(const std::filesystem::path& path,
+                                                  const std::string& field) {
+    std::istringstream lines(
+        dbf::testing::RunScriptWith(dbf::testing::kPython, "read_with_dbfread.py", {path.string()}));
+    std::string line;
+    std::getline(lines, line);
+    const std::vector<std::string> names = Split(line);
+    std::size_t column = 0;
+    while (column < names.size() && names[column].substr(0, names[column].find(' ')) != field)
+      ++column;
+    std::vector<std::string> texts;
+    while (std::getline(lines, line)) {
+      const std::vector<std::string> values = Split(line);
+      std::string value = column < values.size() ? values[column] : "?";
+      if (value.size() > 2 && value.ends_with(".0")) value.resize(value.size() - 2);
+      texts.push_back(value == "null" ? "" : value);
+    }
+    return texts;
+  }
+
+  static std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t bar; (bar = line.find('|', start)) != std::string::npos; start = bar + 1)
+      parts.push_back(line.substr(start, bar - start));
+    parts.push_back(line.substr(start));
+    return parts;
+  }
+
+  // Root may write any file, so a refusal of a file the user may not write is tried by the user
+  // nobody: run as root, the test runs itself again as nobody and passes when that run passes.
+  // True when the caller is done: it ran the test as nobody, or had to skip it.
+  static bool RanAsNobody() {
+    if (::geteuid() != 0) return false;
+    if (!CommandSucceeds("setpriv --version")) {
+      [] { GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root"; }();
+      return true;
+    }
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    EXPECT_GT(length, 0);
+    if (length <= 0) return true;
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = "--gtest_filter=" + std::string(test->test_suite_name()) + "." +
+                               std::string(test->name());
+    const std::string output = CommandOutput(
+        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
+        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    return true;
   }
 
   // The last line of a message: the confirmations name the real folder there.

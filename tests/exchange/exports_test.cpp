@@ -291,7 +291,7 @@ TEST_F(ExportTest, AFolderWhereTheIndexGoesIsReportedAndThePreviousFilesStay) {
             0u)
       << host.Messages.back().Text;
   EXPECT_EQ(Bytes(timetable), previous);
-  EXPECT_EQ(shell.Calls.back(), "OpenSolutionFrame");
+  EXPECT_TRUE(shell.Calls.empty());  // refused before the frames closed
 }
 
 TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWritten) {
@@ -326,6 +326,15 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
          fs::create_symlink(elsewhere, Exchange() / "proft.DBF");
        },
        {"proft.DBF", "es un enlace simbólico"}},
+      // The timetable table is replaced as a whole, but only where the user may replace it.
+      {"timetable a symbolic link",
+       [&] {
+         dir.Write("elsewhere.dbf", "the partner's timetable");
+         fs::create_symlink(elsewhere, Exchange() / "SOLUC.DBF");
+       },
+       {"SOLUC.DBF", "es un enlace simbólico"}},
+      {"timetable a folder", [&] { fs::create_directories(Exchange() / "soluc.dbf" / "x"); },
+       {"soluc.dbf", "no se puede escribir el archivo soluc.dbf (es una carpeta)"}},
       {"FOR clause",
        [&] { spoilTag("DiasHorast.DBF", dbf::mdx::kForClauseFlagOffset, "\x01"); },
        {"DiasHorast.DBF", "la etiqueta DIHO"}},
@@ -362,6 +371,28 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
     EXPECT_EQ(message.find("zp"), std::string::npos) << message;  // no scratch file named
     EXPECT_TRUE(contents() == before);
     EXPECT_EQ(shell.Calls, c.frameCalls);
+  }
+}
+
+// The partner's timetable table the user may not write is refused before anything is written,
+// as its other tables are.
+TEST_F(ExportTest, ATimetableTableTheUserMayNotWriteIsRefusedBeforeAnythingIsWritten) {
+  if (RanAsNobody()) return;
+  WritePartnerTables();
+  const fs::path timetable = dir.Write("VTEMP/SOLUC.DBF", "the partner's timetable");
+  const fs::path index = dir.Write("VTEMP/SOLUC.MDX", "its index");
+  for (const fs::path& file : {timetable, index}) {
+    SCOPED_TRACE(file.filename().string());
+    fs::permissions(timetable, fs::perms(file == timetable ? 0444 : 0644));
+    fs::permissions(index, fs::perms(file == index ? 0444 : 0644));
+    const std::map<std::string, std::string> before = Contents(Exchange());
+    shell.Calls.clear();
+    Export();
+    EXPECT_EQ(host.Messages.back().Text,
+              "No se pudo escribir " + timetable.string() + ": no tiene permiso para modificar " +
+                  file.filename().string());
+    EXPECT_TRUE(Contents(Exchange()) == before);
+    EXPECT_TRUE(shell.Calls.empty());
   }
 }
 

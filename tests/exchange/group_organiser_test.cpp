@@ -14,7 +14,6 @@ namespace zuriplan::testing {
 namespace {
 
 using Texts = std::vector<std::string>;
-using ::testing::UnitTest;
 
 class GroupOrganiserTest : public ExchangeTest {
  protected:
@@ -120,22 +119,40 @@ TEST_F(GroupOrganiserTest, ADosConnectionTableIsNumberedInItsTagsOrderAndKeepsIt
   EXPECT_NE(file.find("E1\x81"), std::string::npos);
 }
 
-// Root may write any file: run as root, the test runs itself again as the user nobody.
-TEST_F(GroupOrganiserTest, AConnectionTableTheUserMayNotWriteIsRefusedInSpanishAndKept) {
-  if (::geteuid() == 0) {
-    if (!CommandSucceeds("setpriv --version"))
-      GTEST_SKIP() << "setpriv is not installed: a refusal needs a user who is not root";
-    char self[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    ASSERT_GT(length, 0);
-    const std::string filter = "--gtest_filter=GroupOrganiserTest." +
-                               std::string(UnitTest::GetInstance()->current_test_info()->name());
-    const std::string output = CommandOutput(
-        "setpriv --reuid=65534 --regid=65534 --clear-groups " +
-        ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");
-    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-    return;
+// Keys that differ only in characters Windows-1252 lacks ("\u2591" and "\u2592", light and
+// medium shade, both "?" there) stay distinct connections and distinct lines, in a DOS
+// partner's tables of either code page.
+TEST_F(GroupOrganiserTest, DosKeysThatWindowsWouldTurnIntoTheSameTextStayDistinct) {
+  for (const char* codepage : {"cp437", "cp850"}) {
+    SCOPED_TRACE(codepage);
+    WriteGroups();
+    WritePartner(Exchange(), "TIPGRUP.DBF",
+                 "TNCG C(12); TNC C(2); ASIG1 C(4); CON1 C(4); ASIG2 C(4); CON2 C(4); ASIG3 C(4); "
+                 "CON3 C(4); ASIG4 C(4); ASIG5 C(4)",
+                 R"([["MESO1A", "E1", "MAT", "?", "LEN", "\u2591", "FIS", "\u2592", "M\u2591",
+                      "M\u2592"]])",
+                 codepage);
+    WritePartner(Exchange(), "ASIGCURT.DBF", "NIVEL C(5); CURSO C(3); ASIG C(4); HORAS N(4,1)",
+                 R"([["ESO", "1", "MAT", 2], ["ESO", "1", "LEN", 2], ["ESO", "1", "FIS", 2]])",
+                 codepage);
+    WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)",
+                 R"([["E1\u2592", 0], ["E1?", 0], ["E1\u2591", 0], ["E1\u2591", 0]])", codepage);
+    dbf::WriteProductionIndex(Exchange() / "CONEX.DBF", {{"TNCCON", "TNCCON", 'C'}});
+    host.Messages.clear();
+    Import();
+
+    // In byte order "?" (0x3F), light shade (0xB0), medium shade (0xB1).
+    EXPECT_EQ(Column("asig", "ASIG"), (Texts{"MAT", "LEN", "FIS", "M?", "M?"}));
+    EXPECT_EQ(Column("asig", "NCON"), (Texts{"001", "002", "003", "", ""}));
+    // The partner's keys as it wrote them and the numbers, read back by dbfread.
+    EXPECT_EQ(ColumnByDbfread(Exchange() / "CONEX.DBF", "TNCCON"),
+              (Texts{"E1\u2592", "E1?", "E1\u2591", "E1\u2591"}));
+    EXPECT_EQ(ColumnByDbfread(Exchange() / "CONEX.DBF", "NCON"), (Texts{"3", "1", "2", "2"}));
   }
+}
+
+TEST_F(GroupOrganiserTest, AConnectionTableTheUserMayNotWriteIsRefusedInSpanishAndKept) {
+  if (RanAsNobody()) return;
   WriteGroups();
   WriteGroupTypes(R"([["MESO1A", "T1", "MAT", "A", "", "", "", ""]])");
   WritePartner(Exchange(), "CONEX.DBF", "TNCCON C(6); NCON N(4,0)", R"([["T1A", 7]])");

@@ -185,6 +185,40 @@ TEST_F(ImportTest, TheOlderImportReadsTheImportFolder) {
   EXPECT_EQ(std::count(shell.Calls.begin(), shell.Calls.end(), "ShowGeneralParameters"), 0);
 }
 
+// The older export writes "Asig" with the work table's layout, which has no TIPOCON: the
+// rebuild that starts the import sets such a table aside, as it always did, and the import
+// then says that the lines it had did not come in; tables that came in are not named.
+TEST_F(ImportTest, TablesThatHadRowsButCameInEmptyAreNamed) {
+  const auto folder = ImportFolder(dir.Path());
+  WritePartner(folder, "ASIG.DBF",
+               "N N(5,0); ID N(5,0); ASIG C(4); GRUP C(4); PROF C(4); AULA C(4); NHORAS C(3); "
+               "SESI C(28); NCONFLEX C(3)",
+               R"([[1, 0, "MAT", "1A", "ANA", "", "3", "111", ""],
+                   [2, 1, "LEN", "1A", "ANA", "", "2", "11", ""]])");
+  WritePartner(folder, "NOMASG.DBF", "NOMBRE C(40); ABREV C(4); ABREV8 C(8)",
+               R"([["Mates", "MAT", "MATES"]])");
+  WritePartner(folder, "GRUP.DBF", "ABREV C(4); TURNO C(1); NIVEL C(5); CURSO C(3); GRUPO C(1)",
+               "[]");
+  Answer({MessageResult::Ok});
+  exchange.MImportarDatosGestionM10Click();
+  EXPECT_TRUE(Column("asig", "ASIG").empty());
+  EXPECT_EQ(model.SubjectNameCount, 1);
+  ASSERT_EQ(host.Messages.size(), 2u);
+  EXPECT_EQ(host.Messages[1].Text, "Estas tablas tenían filas pero no se importó ninguna: ASIG.DBF");
+  EXPECT_EQ(host.Messages[1].Icon, MessageIcon::Exclamation);
+
+  // Imported again, now with the layout of the import: every table came in, nothing is said.
+  host.Messages.clear();
+  WritePartner(
+      folder, "ASIG.DBF",
+      "N N(5,0); ASIG C(4); GRUP C(4); PROF C(4); AULA C(4); NHORAS C(3); SESI C(28); TIPOCON C(1)",
+      R"([[1, "MAT", "1A", "ANA", "", "3", "111", ""]])");
+  Answer({MessageResult::Ok});
+  exchange.MImportarDatosGestionM10Click();
+  EXPECT_EQ(Column("asig", "ASIG"), (Texts{"MAT"}));
+  EXPECT_EQ(host.Messages.size(), 1u);
+}
+
 class DayHourImportTest : public ImportTest {
  protected:
   void Import(int halfHourMode, const std::string& fields, const std::string& rows) {

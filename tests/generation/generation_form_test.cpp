@@ -241,21 +241,35 @@ TEST_F(GenerationFormTest, AMissingTreeFileIsReportedAndTheBuiltInTreeShows) {
 }
 
 TEST_F(GenerationFormTest, TheWeightsInUseFollowTheWeightSetShown) {
-  const std::vector<WeightSet> sets{{"Equilibrada", {50, 20, 10, 5, 50}},
-                                    {"Sin huecos", {100, 10, 10, 0, 10}}};
+  const std::vector<WeightSet> sets{{"Configuración por defecto", {50, 20, 10, 5, 50}},
+                                    {"Pocos huecos ñ", {100, 10, 10, 0, 10}}};
   WriteWeightSetFile(folder.Path(), sets);
   TDataMod dataMod{folder.Path()};
+  {
+    // A set an older build wrote, in UTF-8.
+    dbf::Table& table = dataMod.TablaConfGen;
+    table.Open();
+    ASSERT_TRUE(table.Append());
+    table.FieldByName(kDescriptionField).SetString("Alternancia más");
+    ASSERT_TRUE(table.Post());
+    table.Close();
+  }
   parameters.AdvancedMode = 1;
   Open(GenerationMode::PonerTodas, &dataMod.TablaConfGen);
   EXPECT_EQ(weights, sets[0].Weights);
-  EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Equilibrada");
+  const auto description = [&] {
+    return dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text().toStdString();
+  };
+  EXPECT_EQ(description(), "Configuración por defecto");
   EXPECT_FALSE(dialog->findChild<QPushButton*>("BConfGenAv")->isHidden());
 
   Navigator()->Button(NavigatorButton::Next)->click();
-  EXPECT_EQ(dialog->findChild<QLineEdit*>("wwDBEditConfGen")->text(), "Sin huecos");
+  EXPECT_EQ(description(), "Pocos huecos ñ");
   GenerationContext readInto(model, tables);
   dialog->ReadConditions(readInto);
   EXPECT_EQ(readInto.WeightsInUse, sets[1].Weights);
+  Navigator()->Button(NavigatorButton::Next)->click();
+  EXPECT_EQ(description(), "Alternancia más");
 
   dialog.reset();  // closing the dialog closes the table it opened
   EXPECT_FALSE(dataMod.TablaConfGen.Active());

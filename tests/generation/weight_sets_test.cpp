@@ -6,6 +6,7 @@
 
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
+#include "tests/dbf/script_runner.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -39,6 +40,41 @@ TEST_F(WeightSetsTest, ShippedFileHoldsTheDefaultSets) {
   ScoreWeights inUse{1, 1, 1, 1, 1};
   EXPECT_TRUE(TakeWeightsInUse(table, inUse));
   EXPECT_EQ(inUse, (ScoreWeights{50, 20, 10, 5, 50}));
+}
+
+// The table is Windows-1252, as its header says: the shipped file and every set written since,
+// read by dbfread in the code page the header names; a set an older build wrote in UTF-8 reads
+// right all the same.
+TEST_F(WeightSetsTest, DescriptionsAreWindows1252AndOlderUtf8OnesReadRight) {
+  const auto readByDbfread = [](const fs::path& folder) {
+    return dbf::testing::RunScriptWith(dbf::testing::kPython, "read_with_dbfread.py",
+                                       {(folder / kWeightSetTable).string()});
+  };
+  if (!dbf::testing::HasPythonModule("dbfread")) GTEST_SKIP() << "python3-dbfread is missing";
+  EXPECT_NE(readByDbfread(kShippedData).find("\nConfiguración por defecto|"), std::string::npos)
+      << readByDbfread(kShippedData);
+
+  WriteWeightSetFile(dir.Path(), {{"Pocos huecos ñ", {}}});
+  OpenTable(dir.Path());
+  table.First();
+  EXPECT_EQ(table.FieldByName(kDescriptionField).AsString(), "Pocos huecos \xF1");
+  ASSERT_TRUE(table.Append());
+  table.FieldByName(kDescriptionField).SetString("Configuración vieja");  // an older build's
+  ASSERT_TRUE(table.Post());
+  table.First();
+  EXPECT_EQ(CurrentWeightSet(table).Description, "Pocos huecos ñ");
+  table.Next();
+  EXPECT_EQ(CurrentWeightSet(table).Description, "Configuración vieja");
+  table.Close();
+  EXPECT_NE(readByDbfread(dir.Path()).find("\nPocos huecos ñ|"), std::string::npos);
+
+  const std::pair<std::string, std::string> bytes[] = {
+      {"Ni\xF1o", "Niño"},              // Windows-1252
+      {"Ni\xC3\xB1o", "Niño"},          // UTF-8
+      {"caf\xC3", "cafÃ"},              // UTF-8 cut short: Windows-1252
+      {"plain", "plain"},
+  };
+  for (const auto& [stored, shown] : bytes) EXPECT_EQ(WeightSetDescription(stored), shown) << stored;
 }
 
 TEST_F(WeightSetsTest, WeightsAreClampedWhereverTheyEnter) {

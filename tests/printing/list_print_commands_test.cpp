@@ -154,7 +154,9 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
                {ListReport::ListasE, ListedTable::None, "TabInfHorProf", dataMod.TablaInfoProf, true}};
   preview.BeforeRun = [](Report& report) {
     report.FindBand(BandKind::Detail)->BeforePrint = [rows = 0](ReportBand&, bool&) mutable {
-      if (++rows == 2) throw dbf::DbfError("cannot read dBase table: it was cut short");
+      if (++rows == 2)
+        throw dbf::DbfError("cannot read dBase table: it was cut short",
+                            {dbf::DbfFault::Damaged, "/program/prof.dbf"});
     };
   };
   auto commands = Commands(PressOk);
@@ -168,7 +170,7 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
                                         : commands.PreviewListReport(c.Report, c.Listed))
         << c.Table.TableName();
     ASSERT_EQ(host.Messages.size(), 1u) << c.Table.TableName();
-    EXPECT_NE(host.Messages[0].Text.find("cut short"), std::string::npos);
+    EXPECT_EQ(host.Messages[0].Text, "el archivo prof.dbf está dañado o no es un archivo dBase");
     EXPECT_FALSE(c.Table.ControlsDisabled()) << c.Table.TableName();
     EXPECT_EQ(c.Table.Position(), c.KeepsRow ? 2 : 1) << c.Table.TableName();  // the walk failed on row 2
   }

@@ -46,7 +46,7 @@ class SampleSchoolListsTest : public ::testing::Test {
     fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
     ASSERT_TRUE(school.Load(copy.string()));
     school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
     QuietTransfer quiet;
     TableTransfer transfer(school.Model, dataMod, host, school.Texts, quiet, quiet);
     transfer.StoreSubjectNames();

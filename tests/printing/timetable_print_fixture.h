@@ -25,7 +25,7 @@ class TimetablePrintFixture : public TimetableFixture {
  protected:
   void SetUp() override {
     TimetableFixture::SetUp();
-    ASSERT_TRUE(RecreateWorkTables(dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
     for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula}) table->Open();
     for (int i = 0; i < kUsedResources; ++i) AddRows(i);
     SetFieldText(options.TimetableHeadings[0], "Horario");

@@ -28,9 +28,9 @@ class ExchangeServices : public RecordingShellServices {
  public:
   explicit ExchangeServices(const std::filesystem::path& folder) : dataMod(folder) {}
 
-  bool RecreateWorkTables(Host& host) override {
-    RecordingShellServices::RecreateWorkTables(host);
-    return zuriplan::RecreateWorkTables(dataMod, host);
+  bool RecreateWorkTables(Host& host, const Messages& texts) override {
+    RecordingShellServices::RecreateWorkTables(host, texts);
+    return zuriplan::RecreateWorkTables(dataMod, host, texts);
   }
   DataFrame CreateDataFrame(TMainForm& owner, int fromTables) override {
     const DataFrame frame = RecordingShellServices::CreateDataFrame(owner, fromTables);

@@ -101,6 +101,44 @@ TEST_F(FilesTest, OpeningAFileThatCannotBeReadLeavesTheOpenDataSetAsItWas) {
   ExpectDataSetUntouched();
 }
 
+// The program folder's disk is full: the work tables take no rows of the new data set. The open
+// puts the previous data set back, modified as it was, with its caption, recent files and frames,
+// and says why; the same when the work tables cannot be made at all (the rebuild says why).
+TEST_F(FilesTest, AnOpenTheWorkTablesRefuseKeepsThePreviousDataSetAndItsFrames) {
+  const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
+  for (const bool rebuildFails : {false, true}) {
+    SCOPED_TRACE(rebuildFails ? "rebuild fails" : "rows refused");
+    OpenDataSet(1);
+    Model().Parameters.DaysPerWeek = 6;
+    form->UpdateCaption();
+    const std::string caption = form->windowTitle().toStdString();
+    const Settings before = form->ProgramSettings();
+    services.RefusedDataFrames = rebuildFails ? 0 : 1;
+    services.RecreateSucceeds = !rebuildFails;
+    host.Answers.push_back(MessageResult::No);  // not saved
+    host.FileChoices.push_back(other);
+
+    form->FileOpen();
+
+    ASSERT_EQ(host.Messages.size(), rebuildFails ? 1u : 2u);
+    if (!rebuildFails)
+      EXPECT_EQ(host.Messages[1].Text, "No se ha podido abrir " + other +
+                                           ": no se puede escribir el archivo prof.dbf (no queda "
+                                           "espacio en el disco)");
+    EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
+    EXPECT_EQ(Subject(), "MAT");
+    EXPECT_EQ(Model().Parameters.DaysPerWeek, 6);
+    EXPECT_EQ(Model().Flags.DataModified, 1);
+    EXPECT_EQ(form->windowTitle().toStdString(), caption);
+    EXPECT_EQ(form->ProgramSettings().RecentFiles, before.RecentFiles);
+    EXPECT_NE(form->MarcoDatos(), nullptr);
+    EXPECT_TRUE(form->SlotInUse(0));
+    services.RecreateSucceeds = true;
+    form->CloseAllFrames();
+    services.DataFrames.clear();
+  }
+}
+
 TEST_F(FilesTest, OpeningAFileReplacesTheDataSetAfterTheSaveQuestion) {
   const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
   OpenDataSet(1);

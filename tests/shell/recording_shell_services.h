@@ -3,6 +3,7 @@
 // told, and give recording report and exchange commands.
 #pragma once
 
+#include <cerrno>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dbf/dbf_error.h"
 #include "model/data_file_writer.h"
 #include "model/organising_checks.h"
 #include "shell/main_form.h"
@@ -127,6 +129,8 @@ class RecordingShellServices : public ShellServices {
   // Runs inside RecreateWorkTables, while the window is being made.
   std::function<void()> OnRecreateWorkTables;
   bool RecreateSucceeds = true;
+  // The next data frames fail as the real one does when its work tables refuse the rows.
+  int RefusedDataFrames = 0;
   bool WriteSucceeds = true;
   // Writes through the real data-file writer instead of answering WriteSucceeds.
   bool RealWrites = false;
@@ -145,7 +149,7 @@ class RecordingShellServices : public ShellServices {
   std::vector<FakeSolutionFrame*> SolutionFrames;  // may be freed; compare addresses only
   std::vector<int> SolutionFrameSlots;
 
-  bool RecreateWorkTables(Host&) override {
+  bool RecreateWorkTables(Host&, const Messages&) override {
     Calls.emplace_back("RecreateWorkTables");
     if (OnRecreateWorkTables) OnRecreateWorkTables();
     return RecreateSucceeds;
@@ -168,6 +172,11 @@ class RecordingShellServices : public ShellServices {
   void AutosaveTick(TMainForm&) override { Calls.emplace_back("AutosaveTick"); }
   DataFrame CreateDataFrame(TMainForm& owner, int fromTables) override {
     Calls.emplace_back("CreateDataFrame " + std::to_string(fromTables));
+    if (RefusedDataFrames > 0) {
+      --RefusedDataFrames;
+      throw dbf::DbfError("work table refused", {dbf::DbfFault::CannotWrite, "/x/prof.dbf", {}, {},
+                                                 ENOSPC});
+    }
     owner.Model().Flags.ErrorsFound = ErrorsFoundByCreation;
     auto* frame = new FakeDataFrame;
     DataFrames.emplace_back(frame);

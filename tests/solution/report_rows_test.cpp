@@ -106,7 +106,7 @@ class ReportTablesTest : public ReportRowsTest {
   void SetUp() override {
     ReportRowsTest::SetUp();
     dataMod = std::make_unique<TDataMod>(dir.Path());
-    ASSERT_TRUE(RecreateWorkTables(*dataMod, host));
+    ASSERT_TRUE(RecreateWorkTables(*dataMod, host, Messages{}));
   }
 
   std::vector<std::vector<std::string>> Rows(ReportList list, std::vector<const char*> fields) {

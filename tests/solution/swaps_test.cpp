@@ -172,7 +172,8 @@ TEST_F(SwapsTest, ATeacherSwapWhoseRowsCannotBeWrittenChangesNothing) {
     void WriteTeacher(int32_t lineId, std::string_view teacher) override {
       if (Written.size() == 1 && !Refused) {
         Refused = true;
-        throw dbf::DbfError("asig.dbf: disk full");
+        throw dbf::DbfError("asig.dbf: disk full",
+                            {dbf::DbfFault::CannotWrite, "/program/asig.dbf", {}, {}, ENOSPC});
       }
       RecordingRows::WriteTeacher(lineId, teacher);
     }
@@ -195,7 +196,9 @@ TEST_F(SwapsTest, ATeacherSwapWhoseRowsCannotBeWrittenChangesNothing) {
   EXPECT_EQ(rows.Written, (std::vector<std::pair<int32_t, std::string>>{{1, "T2"}, {1, "T1"}}))
       << "the row written first gets its teacher back";
   ASSERT_FALSE(host.Messages.empty());
-  EXPECT_NE(host.Messages.back().Text.find("asig.dbf: disk full"), std::string::npos);
+  EXPECT_EQ(host.Messages.back().Text,
+            "No se ha podido escribir el profesor en asig.dbf: no se puede escribir el archivo "
+            "asig.dbf (no queda espacio en el disco). No se ha hecho el cambio.");
   EXPECT_EQ(model.Flags.DataModified, 0);
   ExpectGridsMatchSessions(model, true);
 }

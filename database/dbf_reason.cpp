@@ -1,4 +1,4 @@
-#include "exchange/dbf_reason.h"
+#include "database/dbf_reason.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -30,8 +30,9 @@ std::string SystemErrorText(const Messages& texts, int errorNumber) {
     case EROFS:
       return texts.LoadMessage("SSisSoloLectura", "el disco es de solo lectura");
     case ENOENT:
-    case ENOTDIR:
       return texts.LoadMessage("SSisNoExiste", "no existe");
+    case ENOTDIR:
+      return texts.LoadMessage("SSisNoEsCarpeta", "una parte de la ruta no es una carpeta");
     case EISDIR:
       return texts.LoadMessage("SSisCarpeta", "es una carpeta");
     default:

@@ -1,5 +1,5 @@
-// Why the dBase layer refused, told to the user in the language file's words: each kind of
-// reason is a message of its own, naming the file, and the system's errors too.
+// Why the dBase layer or the file system refused, told to the user in the language file's words:
+// each kind of reason is a message of its own, naming the file, and the system's errors too.
 #pragma once
 
 #include <string>
