@@ -38,6 +38,17 @@ DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWid
   SetOptions(options_);
   ApplyColumnWidths();
   FollowTable();
+  link_ = table.AddControlLink({.StateChanged = {}, .UpdateRecord = [this] { EndPendingEdit(); }});
+}
+
+DataGrid::~DataGrid() { Table().RemoveControlLink(link_); }
+
+void DataGrid::EndPendingEdit() {
+  if (state() != QAbstractItemView::EditingState || editor_ == nullptr) return;
+  const QPointer<QWidget> editor = editor_;
+  editor_ = nullptr;
+  commitData(editor);
+  if (editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DataGrid::SetOptions(const DataGridOptions& options) {
