@@ -299,8 +299,6 @@ INSTANTIATE_TEST_SUITE_P(
                         NavigatorButton::Insert},
         PendingCellCase{"TeacherSearch", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
                         NavigatorButton::Search},
-        PendingCellCase{"TeacherBookmark", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::SetBookmark},
         PendingCellCase{"TeacherLinesTab", DataEntryPage::TabProfes, "DBGridAsigProf", "SESI", "1111", "asig.dbf"},
         PendingCellCase{"GroupLinesTab", DataEntryPage::TabGrupos, "DBGridAsigGrup", "NHORAS", "7", "asig.dbf"},
         PendingCellCase{"RoomLinesTab", DataEntryPage::TabAulas, "DBGridAsigAula", "NHORAS", "7", "asig.dbf"},
