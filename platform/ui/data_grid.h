@@ -62,8 +62,9 @@ class DataGrid : public QTableView, public PendingEdit {
   DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWidget* parent = nullptr);
   ~DataGrid() override;
 
-  // The open cell editor's text goes into its field and the editor closes, as on Enter, the
-  // current cell staying where it is.
+  // Before a command: the open cell editor's text goes into its field and the editor closes,
+  // as on Enter, the current cell staying where it is; the row is then posted, so that the
+  // command (a save) finds it written and nothing is left to mark the data changed after it.
   void EndPendingEdit() override;
   // A cell editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
@@ -124,6 +125,8 @@ class DataGrid : public QTableView, public PendingEdit {
   bool MoveTableToRow(int row);
   void MoveToNextCell();
   void DeleteCurrentRow();
+  // The open cell editor's text goes into its field and the editor closes.
+  void CommitEditor();
   bool FilterTypedKey(QObject* receiver, QKeyEvent* event);
   int ColumnWidth(int column) const;
 
