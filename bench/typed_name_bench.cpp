@@ -30,7 +30,7 @@ using namespace zuriplan;
 
 namespace {
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 constexpr char kName[] = "Zzprueba Lopez";
 
 // The sample's lines again and again, or its first ones, up to count; each a line of its own
@@ -88,6 +88,7 @@ void Measure(const fs::path& folder, int lineCount) {
   (new QVBoxLayout(&top))->addWidget(frame);
   top.resize(1000, 700);
   top.show();
+  top.activateWindow();  // the focus moves only within the active window
   frame->ChangePage(DataEntryPage::TabProfes);
   QApplication::processEvents();
   FieldEdit& name = EditOf(*frame, "NOMBRE");
@@ -99,7 +100,9 @@ void Measure(const fs::path& folder, int lineCount) {
     name.setFocus();
     name.selectAll();
     SendKey(name, Qt::Key_Delete, {});
-    for (const QChar character : QString::fromLatin1(kName)) {
+    // Another name each round, so that every leave sets it.
+    const QString typed = QString::fromLatin1(kName) + QString::number(round);
+    for (const QChar character : typed) {
       const auto start = std::chrono::steady_clock::now();
       SendKey(name, 0, QString(character));
       keys.push_back(Seconds(start));
@@ -108,12 +111,14 @@ void Measure(const fs::path& folder, int lineCount) {
     abbrev.setFocus();
     QApplication::processEvents();
     leaves.push_back(Seconds(start));
+    if (dataMod.TablaProf.FieldByName("NOMBRE").AsString() != typed.toStdString())
+      throw std::runtime_error("leaving the edit did not set the name");
   }
   std::sort(keys.begin(), keys.end());
   std::sort(leaves.begin(), leaves.end());
-  std::printf("lines=%d key: best %.4f s, median %.4f s; leaving the edit: best %.3f s, median %.3f s\n",
-              dataMod.TablaAsig.RecordCount(), keys.front(), keys[keys.size() / 2], leaves.front(),
-              leaves[leaves.size() / 2]);
+  std::printf("lines=%d key: best %.3f ms, median %.3f ms; leaving the edit: best %.3f s, median %.3f s\n",
+              dataMod.TablaAsig.RecordCount(), keys.front() * 1000, keys[keys.size() / 2] * 1000,
+              leaves.front(), leaves[leaves.size() / 2]);
   frame->setParent(nullptr);
   delete frame;
 }

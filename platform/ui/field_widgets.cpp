@@ -31,11 +31,12 @@ void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
 void FieldEdit::EndPendingEdit() {
   if (!isModified() || isReadOnly()) return;
   setModified(false);
-  const QScopedValueRollback guard(writing_, true);
-  if (!binding_.Write(text())) {
-    writing_ = false;
-    binding_.Show();
+  bool written = false;
+  {
+    const QScopedValueRollback guard(writing_, true);
+    written = binding_.Write(text());
   }
+  if (!written) binding_.Show();
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {
