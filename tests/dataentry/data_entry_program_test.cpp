@@ -252,6 +252,34 @@ INSTANTIATE_TEST_SUITE_P(
                       PendingNameCase{"Quit", nullptr, "MSalir1", "MArchivos", {MessageResult::Yes}, true}),
     [](const ::testing::TestParamInfo<PendingNameCase>& info) { return std::string(info.param.Name); });
 
+// Hours typed over on a line of "Asignaturas" and of a teacher's lines, left open, then the tool
+// bar's "Salvar datos": the line is saved with them and nothing is left to save.
+TEST_F(DataEntryProgramTest, HoursLeftTypedInALinesGridAreSavedFromTheToolBar) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  const struct {
+    DataEntryPage Page;
+    const char* Grid;
+  } grids[] = {{DataEntryPage::TabAsig, "DBGridAsig"}, {DataEntryPage::TabProfes, "DBGridAsigProf"}};
+  for (const auto& g : grids) {
+    SCOPED_TRACE(g.Grid);
+    frame->ChangePage(g.Page);
+    auto* grid = frame->findChild<DataGrid*>(g.Grid);
+    grid->setFocus();
+    grid->SetCurrentField("NHORAS");
+    const int id = static_cast<int>(grid->Table().FieldByName("ID").AsInteger());
+    const std::string typed = FieldText(form.Model().Assignments[id].Hours) == "7" ? "6" : "7";
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+    ASSERT_TRUE(grid->IsEditing());
+    QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(FieldText(form.Model().Assignments[id].Hours), typed);
+    EXPECT_EQ(form.Model().Flags.DataModified, 0);
+  }
+}
+
 TEST_F(DataEntryProgramTest, TheCommentTabTurnsTheWindowsPrintingOff) {
   TMarcoDatos* frame = Open();
   ASSERT_NE(frame, nullptr);
