@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include "dataentry/column_titles.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/typed_text_limit.h"
 
 namespace zuriplan {
 
@@ -25,24 +25,11 @@ constexpr int kNameColumnWidth = 28;          // characters of the grid font
 // The department box: a name such as "Geografía e Historia", its arrow and its search button.
 constexpr int kDepartmentBoxCharacters = 36;
 
-// A limit on what the user types into a box; text the form sets may be longer, and may then be
-// shortened by hand.
-class TypingLimit : public QValidator {
- public:
-  TypingLimit(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit) {}
-  State validate(QString& input, int&) const override {
-    return input.size() <= limit_ || input.size() <= edit_->text().size() ? Acceptable : Invalid;
-  }
-
- private:
-  QLineEdit* edit_;
-  int limit_;
-};
-
 QLineEdit* LimitedEdit(const char* name, int limit, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setValidator(new TypingLimit(edit, limit));
+  // What the form sets may be longer, and may then be shortened by hand.
+  TypedTextLimit::Apply(*edit, {.Capacity = limit});
   return edit;
 }
 

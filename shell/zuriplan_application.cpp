@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/ui/pending_edit.h"
 #include "platform/ui/press_activation.h"
 #include "platform/ui/qt_defaults.h"
 
@@ -12,6 +13,7 @@ ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(
   setApplicationName("zuriplan");
   PrepareQtDefaults(*this);
   ActivateWindowsOnPress(*this);
+  EndEditsBeforeCommands(*this);
 }
 
 bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {

@@ -280,6 +280,36 @@ void Table::RemoveDataChangeHandler(int id) {
   std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
 }
 
+int Table::AddControlLink(ControlLink link) {
+  links_.emplace_back(nextHandler_, std::move(link));
+  return nextHandler_++;
+}
+
+void Table::RemoveControlLink(int id) {
+  std::erase_if(links_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Table::UpdateRecord() {
+  // A value set here may lead a change handler to post or move this table again.
+  if (updatingRecord_) return;
+  updatingRecord_ = true;
+  try {
+    const auto links = links_;
+    for (const auto& [id, link] : links)
+      if (link.UpdateRecord) link.UpdateRecord();
+  } catch (...) {
+    updatingRecord_ = false;
+    throw;
+  }
+  updatingRecord_ = false;
+}
+
+void Table::NotifyState() {
+  const auto links = links_;
+  for (const auto& [id, link] : links)
+    if (link.StateChanged) link.StateChanged();
+}
+
 void Table::EnableControls() {
   if (disabled_ == 0 || --disabled_ > 0 || !changeHeld_) return;
   changeHeld_ = false;

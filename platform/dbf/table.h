@@ -55,6 +55,15 @@ struct RowEvents {
 // row is set (field that field).
 using DataChangeHandler = std::function<void(Table& table, const FieldDef* field)>;
 
+// A control showing a field of the current row (an edit, a grid's cell editor), as it hears of
+// what the data changes do not tell: the edit state changed (an edit began on the first key,
+// before any field is set), and the row is about to be posted or left, when it sets the value
+// typed into it and not yet in its field, so that what is typed is posted before the row moves.
+struct ControlLink {
+  std::function<void()> StateChanged{};
+  std::function<void()> UpdateRecord{};
+};
+
 // A field shown in this table with the value of another table's row: the row of source whose
 // SourceKeyField equals this row's KeyField gives its ResultField. Read only.
 struct LookupFieldDef {
@@ -185,8 +194,11 @@ class Table {
   void Cancel();
   // Deletes the current row (dropping a row being inserted); the next row becomes current.
   bool Delete();
-  // Posts a modified row, drops an unmodified one: what every move does first.
+  // Posts a modified row, drops an unmodified one: what every move does first. Both begin by
+  // asking the controls for what was typed into them (UpdateRecord).
   bool CheckBrowseMode();
+  // The controls set the values typed into them and not yet set.
+  void UpdateRecord();
   // Brings the rows up to date and reports a data change.
   void Refresh();
 
@@ -194,6 +206,9 @@ class Table {
   // Returns an id for RemoveDataChangeHandler.
   int AddDataChangeHandler(DataChangeHandler handler);
   void RemoveDataChangeHandler(int id);
+  // Returns an id for RemoveControlLink.
+  int AddControlLink(ControlLink link);
+  void RemoveControlLink(int id);
   // Nested: data changes are held back until the last EnableControls, which reports one.
   void DisableControls() { ++disabled_; }
   void EnableControls();
@@ -238,6 +253,7 @@ class Table {
   void DiscardEdit();
 
   void Notify(const FieldDef* field);
+  void NotifyState();
   void CaptureMasterKey();
   void MasterChanged();
   void Unlink();
@@ -279,6 +295,8 @@ class Table {
   RowEvents events_;
   std::vector<std::pair<int, DataChangeHandler>> handlers_;
   int nextHandler_ = 1;
+  std::vector<std::pair<int, ControlLink>> links_;
+  bool updatingRecord_ = false;
   int disabled_ = 0;
   bool changeHeld_ = false;
 

@@ -62,11 +62,13 @@ bool Table::Edit() {
   editRecord_ = current_;
   state_ = TableState::Edit;
   modified_ = false;
+  NotifyState();
   return true;
 }
 
 bool Table::Post() {
   CheckActive();
+  UpdateRecord();
   if (state_ != TableState::Edit && state_ != TableState::Insert) return true;
   if (events_.BeforePost && !events_.BeforePost(*this)) return false;
   if (state_ == TableState::Insert) {
@@ -105,9 +107,11 @@ void Table::Cancel() {
 
 bool Table::CheckBrowseMode() {
   CheckActive();
+  UpdateRecord();
   if (state_ != TableState::Edit && state_ != TableState::Insert) return true;
   if (modified_) return Post();
   DiscardEdit();
+  NotifyState();
   return true;
 }
 

@@ -38,6 +38,26 @@ DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWid
   SetOptions(options_);
   ApplyColumnWidths();
   FollowTable();
+  link_ = table.AddControlLink({.StateChanged = {}, .UpdateRecord = [this] { CommitEditor(); }});
+}
+
+DataGrid::~DataGrid() { Table().RemoveControlLink(link_); }
+
+void DataGrid::EndPendingEdit() {
+  CommitEditor();
+  try {
+    if (Table().Active() && Table().Modified()) Table().CheckBrowseMode();
+  } catch (const dbf::DbfError&) {
+    // The table refused the post: the row stays in edit, as it shows.
+  }
+}
+
+void DataGrid::CommitEditor() {
+  if (state() != QAbstractItemView::EditingState || editor_ == nullptr) return;
+  const QPointer<QWidget> editor = editor_;
+  editor_ = nullptr;
+  commitData(editor);
+  if (editor) closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void DataGrid::SetOptions(const DataGridOptions& options) {

@@ -1,8 +1,9 @@
 // A data-aware grid over a table cursor: the visible display fields as columns, one row per
 // row the table shows. The table is the one truth: the grid follows its moves and changes, and
 // a click or key moves the table; a move the table refuses leaves both where they were. Typing
-// edits a cell; its text goes into the field when the cell is left or Enter is pressed, and
-// leaving the row posts it. The grid never sorts: a title click is the form's to handle.
+// edits a cell; its text goes into the field when the cell is left or Enter is pressed, when
+// the table is about to post or leave the row, or when a command ends the edit first
+// (pending_edit.h); leaving the row posts it. The grid never sorts: a title click is the form's to handle.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QTableView>
 
@@ -19,6 +21,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/data_grid_model.h"
 #include "platform/ui/dialog_texts.h"
+#include "platform/ui/pending_edit.h"
 
 class QComboBox;
 
@@ -52,11 +55,19 @@ struct FieldEditor {
   std::function<QWidget*(QWidget* parent)> Make{};
 };
 
-class DataGrid : public QTableView {
+class DataGrid : public QTableView, public PendingEdit {
   Q_OBJECT
 
  public:
   DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWidget* parent = nullptr);
+  ~DataGrid() override;
+
+  // Before a command: the open cell editor's text goes into its field and the editor closes,
+  // as on Enter, the current cell staying where it is; the row is then posted, so that the
+  // command (a save) finds it written and nothing is left to mark the data changed after it.
+  void EndPendingEdit() override;
+  // A cell editor is open.
+  bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
 
   dbf::Table& Table() const { return model_->Table(); }
   DataGridModel& Model() const { return *model_; }
@@ -114,6 +125,8 @@ class DataGrid : public QTableView {
   bool MoveTableToRow(int row);
   void MoveToNextCell();
   void DeleteCurrentRow();
+  // The open cell editor's text goes into its field and the editor closes.
+  void CommitEditor();
   bool FilterTypedKey(QObject* receiver, QKeyEvent* event);
   int ColumnWidth(int column) const;
 
@@ -124,6 +137,8 @@ class DataGrid : public QTableView {
   std::map<std::string, FieldEditor> editors_;  // by upper-case field name
   bool following_ = false;
   bool replayingKey_ = false;
+  QPointer<QWidget> editor_;  // the cell editor last opened
+  int link_ = 0;
   bool focusInEditor_ = false;
   int lastRow_ = -1;
   std::uint32_t lastRecord_ = 0;

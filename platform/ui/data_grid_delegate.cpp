@@ -9,6 +9,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/picture_mask_validator.h"
+#include "platform/ui/typed_text_limit.h"
 
 namespace zuriplan {
 
@@ -20,11 +21,12 @@ namespace {
 QWidget* TextEditor(dbf::Table& table, const dbf::FieldDisplay& display, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setFrame(false);
+  edit->setValidator(PictureMaskValidator::ForMask(display.EditMask, edit));
   try {
-    edit->setMaxLength(table.FieldByName(display.Name).Def().Width);
+    const dbf::FieldDef& def = table.FieldByName(display.Name).Def();
+    TypedTextLimit::Apply(*edit, {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0});
   } catch (const dbf::DbfError&) {
   }
-  edit->setValidator(PictureMaskValidator::ForMask(display.EditMask, edit));
   return edit;
 }
 
@@ -52,6 +54,7 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   // of a composite editor ends the edit as in a plain one.
   widget->installEventFilter(&grid_);
   for (QWidget* part : widget->findChildren<QWidget*>()) part->installEventFilter(&grid_);
+  grid_.editor_ = widget;
   return widget;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/pending_edit.h"
 #include "platform/ui/speed_button.h"
 
 namespace zuriplan {
@@ -42,17 +43,25 @@ DataNavigator::DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFun
     connect(button, &QToolButton::clicked, this, [this, which] { Click(which); });
     buttons_[static_cast<std::size_t>(i)] = button;
   }
+  // Cancel throws away what is typed; every other button ends the edit first.
+  MarkDiscardsPendingEdit(*Button(NavigatorButton::Cancel));
   EnableButtons();
 }
 
 DataNavigator::~DataNavigator() { SetTable(nullptr); }
 
 void DataNavigator::SetTable(dbf::Table* table) {
-  if (table_ != nullptr) table_->RemoveDataChangeHandler(handler_);
+  if (table_ != nullptr) {
+    table_->RemoveDataChangeHandler(handler_);
+    table_->RemoveControlLink(link_);
+  }
   table_ = table;
   bookmark_ = {};
-  if (table_ != nullptr)
+  if (table_ != nullptr) {
     handler_ = table_->AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) { EnableButtons(); });
+    // An edit begun by the first key typed offers post and cancel at once.
+    link_ = table_->AddControlLink({.StateChanged = [this] { EnableButtons(); }, .UpdateRecord = {}});
+  }
   EnableButtons();
 }
 

@@ -75,6 +75,7 @@ class DataNavigator : public QWidget {
   ExecDialogFunction exec_;
   dbf::Table* table_ = nullptr;
   int handler_ = 0;
+  int link_ = 0;
   std::array<QToolButton*, kNavigatorButtons> buttons_{};
   std::array<std::optional<std::string>, kNavigatorButtons> hints_{};
   dbf::Table* searchList_ = nullptr;

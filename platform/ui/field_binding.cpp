@@ -16,14 +16,26 @@ FieldBinding::FieldBinding(dbf::Table& table, std::string field, std::function<v
 FieldBinding::~FieldBinding() { Unbind(); }
 
 void FieldBinding::Unbind() {
-  if (table_ != nullptr) table_->RemoveDataChangeHandler(handler_);
+  if (table_ != nullptr) {
+    table_->RemoveDataChangeHandler(handler_);
+    if (linkId_ != 0) table_->RemoveControlLink(linkId_);
+  }
+  linkId_ = 0;
   table_ = nullptr;
+}
+
+void FieldBinding::SetLink(dbf::ControlLink link) {
+  link_ = std::move(link);
+  if (table_ == nullptr) return;
+  if (linkId_ != 0) table_->RemoveControlLink(linkId_);
+  linkId_ = table_->AddControlLink(link_);
 }
 
 void FieldBinding::Bind(dbf::Table& table, std::string field) {
   Unbind();
   table_ = &table;
   field_ = std::move(field);
+  if (link_.StateChanged || link_.UpdateRecord) linkId_ = table_->AddControlLink(link_);
   handler_ = table_->AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef* changed) {
     if (changed == nullptr || EqualsNoCase(changed->Name, field_)) Show();
   });
@@ -35,6 +47,25 @@ int FieldBinding::Width() const {
     return table_ != nullptr && table_->Active() ? table_->FieldByName(field_).Def().Width : 0;
   } catch (const dbf::DbfError&) {
     return 0;
+  }
+}
+
+TextLimit FieldBinding::Limit() const {
+  try {
+    if (table_ == nullptr || !table_->Active()) return {};
+    const dbf::FieldDef& def = table_->FieldByName(field_).Def();
+    return {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0};
+  } catch (const dbf::DbfError&) {
+    return {};
+  }
+}
+
+bool FieldBinding::BeginEdit() {
+  try {
+    if (table_ == nullptr || !table_->Active() || table_->ReadOnly() || table_->Position() < 0) return false;
+    return table_->State() != dbf::TableState::Browse || table_->Edit();
+  } catch (const dbf::DbfError&) {
+    return false;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/field_widgets.h"
 
+#include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include "platform/ui/picture_mask_validator.h"
@@ -10,12 +11,11 @@ FieldEdit::FieldEdit(QWidget* parent)
     : QLineEdit(parent), binding_([this](const QString& text) {
         if (!writing_) setText(text);
       }) {
-  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { WriteTyped(text); });
-  connect(this, &QLineEdit::editingFinished, this, [this] {
-    if (!isModified() || isReadOnly()) return;
-    setModified(false);
-    binding_.Write(text());
+  binding_.SetLink({.StateChanged = {}, .UpdateRecord = [this] { EndPendingEdit(); }});
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (!isReadOnly()) binding_.BeginEdit();
   });
+  connect(this, &QLineEdit::editingFinished, this, [this] { EndPendingEdit(); });
 }
 
 FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent) : FieldEdit(parent) {
@@ -24,19 +24,36 @@ FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* paren
 
 void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
   binding_.Bind(table, field);
-  if (binding_.Width() > 0) setMaxLength(binding_.Width());
+  TypedTextLimit::Apply(*this, binding_.Limit());
 }
 
-// A text the field refuses stays in the edit; leaving it then shows the field again.
-void FieldEdit::WriteTyped(const QString& text) {
-  if (isReadOnly()) return;
-  const QScopedValueRollback guard(writing_, true);
-  binding_.Write(text);
+// A text the field refuses is taken back: the edit shows the field as it stands.
+void FieldEdit::EndPendingEdit() {
+  if (!isModified() || isReadOnly()) return;
+  setModified(false);
+  bool written = false;
+  {
+    const QScopedValueRollback guard(writing_, true);
+    written = binding_.Write(text());
+  }
+  if (!written) binding_.Show();
+}
+
+void FieldEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && isModified()) {
+    binding_.Show();
+    setModified(false);
+    selectAll();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void FieldEdit::SetEditMask(const std::string& utf8Mask) {
   delete validator();
   setValidator(PictureMaskValidator::ForMask(utf8Mask, this));
+  TypedTextLimit::Apply(*this, binding_.Limit());
 }
 
 FieldSpinBox::FieldSpinBox(dbf::Table& table, const std::string& field, QWidget* parent)

@@ -1,7 +1,8 @@
 // Edit boxes, spin boxes, lists and labels bound to a field of a table: each shows the field
-// of the current row, and a change the user made goes into the row as it is typed, so that a
-// navigator button (which takes no focus), a move of the row or a cancel acts on what is shown.
-// A typed text the field cannot hold yet waits until the widget is left or Enter is pressed.
+// of the current row. What is typed into an edit is set into the field once, when the edit is
+// left, on Enter, when the row is posted or left, or when a command ends the edit first
+// (pending_edit.h); the first key only starts the row's edit, so that post and cancel are
+// offered. Escape takes back what was typed, showing the field as it stands.
 #pragma once
 
 #include <string>
@@ -12,11 +13,13 @@
 #include <QSpinBox>
 
 #include "platform/ui/field_binding.h"
+#include "platform/ui/pending_edit.h"
 
 namespace zuriplan {
 
-// Takes at most the field's width; a picture mask (UTF-8) refuses what cannot fit.
-class FieldEdit : public QLineEdit {
+// Takes at most the field's width, and only a number in a number field; a picture mask (UTF-8)
+// refuses what cannot fit.
+class FieldEdit : public QLineEdit, public PendingEdit {
   Q_OBJECT
 
  public:
@@ -26,10 +29,13 @@ class FieldEdit : public QLineEdit {
   void Bind(dbf::Table& table, const std::string& field);
   void SetEditMask(const std::string& utf8Mask);
   FieldBinding& Binding() { return binding_; }
+  void EndPendingEdit() override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void WriteTyped(const QString& text);
-  bool writing_ = false;  // the row shows back what is being typed: the edit keeps its own text
+  bool writing_ = false;  // the row shows back what is being set: the edit keeps its own text
   FieldBinding binding_;
 };
 

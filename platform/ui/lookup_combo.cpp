@@ -11,6 +11,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/typed_text_limit.h"
 
 namespace zuriplan {
 
@@ -43,7 +44,7 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   box_->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: no completion from the list ("A1" is no "AU1").
   box_->setCompleter(nullptr);
-  box_->lineEdit()->setMaxLength(settings_.KeyLength);
+  TypedTextLimit::Apply(*box_->lineEdit(), {.Capacity = settings_.KeyLength});
   // Room for a whole key beside the arrow, however narrow the cell it edits.
   box_->setMinimumContentsLength(settings_.KeyLength);
   box_->installEventFilter(this);
@@ -56,8 +57,9 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   setFocusProxy(box_);
   connect(box_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { UserChanged(text); });
   connect(box_, &QComboBox::activated, this, [this](int item) {
-    // A row picked from the list gives its key, not the row's whole text.
+    // A row picked from the list gives its key, not the row's whole text, and is a choice made.
     UserChanged(box_->itemData(item).toString());
+    Leave();
   });
   connect(searchButton_, &QToolButton::clicked, this, [this] { OpenSearchDialog(); });
   FillList();
@@ -72,6 +74,7 @@ void LookupCombo::Bind(dbf::Table& table, const std::string& field) {
     box_->setEditText(text);
     modified_ = false;
   });
+  binding_->SetLink({.StateChanged = {}, .UpdateRecord = [this] { Leave(); }});
 }
 
 QString LookupCombo::Text() const { return box_->currentText(); }
@@ -84,11 +87,7 @@ void LookupCombo::SetText(const QString& text) {
 void LookupCombo::UserChanged(const QString& text) {
   if (box_->currentText() != text) box_->setEditText(text);
   modified_ = true;
-  // A bound box puts what is typed into the row at once, as the field edits do.
-  if (binding_) {
-    const QScopedValueRollback guard(writing_, true);
-    binding_->Write(text);
-  }
+  if (binding_) binding_->BeginEdit();
   emit Changed();
 }
 
@@ -127,10 +126,14 @@ void LookupCombo::OpenSearchDialog() {
 
 // Leaving the box or Enter: a bound box writes the user's change.
 void LookupCombo::Leave() {
-  if (binding_ && modified_) {
-    modified_ = false;
-    binding_->Write(Text());
+  if (!binding_ || !modified_) return;
+  modified_ = false;
+  bool written = false;
+  {
+    const QScopedValueRollback guard(writing_, true);
+    written = binding_->Write(Text());
   }
+  if (!written) binding_->Show();
 }
 
 bool LookupCombo::eventFilter(QObject* watched, QEvent* event) {
@@ -141,6 +144,10 @@ bool LookupCombo::eventFilter(QObject* watched, QEvent* event) {
   } else if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) Leave();
+    if (key == Qt::Key_Escape && binding_ && modified_) {
+      binding_->Show();
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,8 @@
 // A look-up box: an editable box holding a key of a list table (a 4-character ABREV unless set
 // otherwise), with a drop-down of the list's rows and a button to the search dialog. Bound to
-// a field it writes the user's change as it is made; unbound it just holds its text.
+// a field it sets what is typed when it is left, on Enter, when the row is posted or left, or
+// when a command ends the edit first, and a key picked from the list or the search dialog at
+// once; Escape takes back what was typed. Unbound it just holds its text.
 // Typed text is kept as typed, whether the list has it or not (patterns such as "*",
 // departments, phrases).
 #pragma once
@@ -15,13 +17,14 @@
 #include "platform/ui/exec_dialog.h"
 #include "platform/ui/field_binding.h"
 #include "platform/ui/lookup_search_dialog.h"
+#include "platform/ui/pending_edit.h"
 
 class QComboBox;
 class QToolButton;
 
 namespace zuriplan {
 
-class LookupCombo : public QWidget {
+class LookupCombo : public QWidget, public PendingEdit {
   Q_OBJECT
   // The box's text, as an in-grid editor hands it over.
   Q_PROPERTY(QString text READ Text WRITE SetText USER true)
@@ -43,6 +46,7 @@ class LookupCombo : public QWidget {
 
   // Opens the search dialog on the list; OK puts the chosen key into the box.
   void OpenSearchDialog();
+  void EndPendingEdit() override { Leave(); }
 
   QComboBox* Box() const { return box_; }
   QToolButton* SearchButton() const { return searchButton_; }
@@ -68,7 +72,7 @@ class LookupCombo : public QWidget {
   QToolButton* searchButton_;
   std::unique_ptr<FieldBinding> binding_;
   bool modified_ = false;
-  bool writing_ = false;  // the row shows back what is being typed
+  bool writing_ = false;  // the row shows back what is being set
 };
 
 }  // namespace zuriplan

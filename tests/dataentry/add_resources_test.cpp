@@ -2,6 +2,10 @@
 // school: blocks, departments, the merge and its limits, over both configurations.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -200,6 +204,34 @@ TEST_P(AddResourcesTest, TheMergeStopsForWantOfASlotOrAtTheCapacityAndSaysWhatIt
     ASSERT_TRUE(Live().Locate("ABREV", dbf::Value(Abbrev(1))));
     EXPECT_EQ(Live().FieldByName("NOMBRE").AsString(), c.Start01);
   }
+}
+
+// The abbreviation's start takes two characters and the name's fifteen, typed or pasted: "BIO"
+// keeps "BI" and the third key is refused; a start the form set longer may be shortened.
+TEST_P(AddResourcesTest, TheStartsTakeNoMoreThanTheirWidth) {
+  RunDialog([](AddResourcesForm& dialog) {
+    dialog.show();
+    const struct {
+      const char* Edit;
+      const char* Typed;
+      const char* Kept;
+    } cases[] = {{"EdAbrevEmpieza", "BIO", "BI"}, {"EdNombreEmpieza", "Profesor de Bio", "Profesor de Bio"},
+                 {"EdNombreEmpieza", "Profesor de Biologia", "Profesor de Bio"}};
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.Typed);
+      auto* edit = dialog.findChild<QLineEdit*>(c.Edit);
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, c.Typed);
+      EXPECT_EQ(edit->text(), c.Kept);
+      edit->clear();
+      QApplication::clipboard()->setText(QString::fromUtf8(c.Typed));
+      QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(edit->text(), std::string(c.Typed) == c.Kept ? c.Kept : "");
+    }
+    dialog.reject();
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, AddResourcesTest, ::testing::Values(kTeachers, kRooms),

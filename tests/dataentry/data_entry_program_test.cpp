@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "database/data_module.h"
@@ -21,6 +25,8 @@
 #include "model/lookups.h"
 #include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/fixed_field.h"
+#include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "shell/main_form.h"
@@ -186,6 +192,92 @@ TEST_F(DataEntryProgramTest, OnlyLookingThroughTheTabsAsksNoSaveQuestion) {
   QTest::mouseClick(tabs, Qt::LeftButton, {},
                     tabs->tabRect(static_cast<int>(DataEntryPage::TabGrupos)).center());
   EXPECT_EQ(form.Model().Flags.DataModified, 1);
+}
+
+// A name typed into a cell of "Nombres de asig" and left open, then a command of the main window,
+// which takes no focus from the cell: the command finds the name set, as Enter sets it.
+struct PendingNameCase {
+  const char* Name;
+  const char* Button;    // a tool button clicked, or
+  const char* MenuItem;  // an item of the menu bar, opened with a click as a user opens it
+  const char* Menu;
+  std::vector<MessageResult> Answers;
+  bool InFile;  // the data file holds the name afterwards
+};
+
+class PendingNameTest : public DataEntryProgramTest, public ::testing::WithParamInterface<PendingNameCase> {};
+
+TEST_P(PendingNameTest, TheCommandFindsTheNameTyped) {
+  const PendingNameCase& c = GetParam();
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  frame->ChangePage(DataEntryPage::TabNomAsg);
+  auto* grid = frame->findChild<DataGrid*>("DBGridNomAsg");
+  ASSERT_TRUE(dataMod.TablaNomAsg.Locate("ABREV", dbf::Value(std::string("LEN"))));
+  grid->setFocus();
+  grid->SetCurrentField("NOMBRE");
+  for (const QChar key : QStringLiteral("Zzprueba")) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  ASSERT_TRUE(grid->IsEditing());
+
+  for (MessageResult answer : c.Answers) host.Answers.push_back(answer);
+  if (c.Button != nullptr) {
+    QTest::mouseClick(form.findChild<QToolButton*>(c.Button), Qt::LeftButton);
+  } else {
+    auto* bar = form.findChild<QMenuBar*>("MenuDatos");
+    QMenu* menu = form.findChild<QMenu*>(c.Menu);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QApplication::processEvents();
+    menu->hide();
+    form.findChild<QAction*>(c.MenuItem)->trigger();
+  }
+  QApplication::processEvents();
+  EXPECT_FALSE(grid->IsEditing());
+  const int subject = FindSubjectName(form.Model(), "LEN", -1);
+  ASSERT_NE(subject, kNone);
+  EXPECT_EQ(Cp1252ToUtf8(FieldText(form.Model().SubjectNames[subject].Name)), "Zzprueba");
+  if (c.InFile) {
+    std::ifstream file(form.CurrentDataPath(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(bytes.find("Zzprueba"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, PendingNameTest,
+    ::testing::Values(PendingNameCase{"SaveButton", "SpeedButton3", nullptr, nullptr, {}, true},
+                      PendingNameCase{"PrintButton", "SpeedButton9", nullptr, nullptr, {}, false},
+                      PendingNameCase{"Generate", nullptr, "MPonerTodas", "MGenerar", {MessageResult::No}, false},
+                      PendingNameCase{"Quit", nullptr, "MSalir1", "MArchivos", {MessageResult::Yes}, true}),
+    [](const ::testing::TestParamInfo<PendingNameCase>& info) { return std::string(info.param.Name); });
+
+// Hours typed over on a line of "Asignaturas" and of a teacher's lines, left open, then the tool
+// bar's "Salvar datos": the line is saved with them and nothing is left to save.
+TEST_F(DataEntryProgramTest, HoursLeftTypedInALinesGridAreSavedFromTheToolBar) {
+  TMarcoDatos* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  form.resize(1280, 860);
+  ShowAsOpened(form);
+  const struct {
+    DataEntryPage Page;
+    const char* Grid;
+  } grids[] = {{DataEntryPage::TabAsig, "DBGridAsig"}, {DataEntryPage::TabProfes, "DBGridAsigProf"}};
+  for (const auto& g : grids) {
+    SCOPED_TRACE(g.Grid);
+    frame->ChangePage(g.Page);
+    auto* grid = frame->findChild<DataGrid*>(g.Grid);
+    grid->setFocus();
+    grid->SetCurrentField("NHORAS");
+    const int id = static_cast<int>(grid->Table().FieldByName("ID").AsInteger());
+    const std::string typed = FieldText(form.Model().Assignments[id].Hours) == "7" ? "6" : "7";
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+    ASSERT_TRUE(grid->IsEditing());
+    QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(FieldText(form.Model().Assignments[id].Hours), typed);
+    EXPECT_EQ(form.Model().Flags.DataModified, 0);
+  }
 }
 
 TEST_F(DataEntryProgramTest, TheCommentTabTurnsTheWindowsPrintingOff) {

@@ -24,6 +24,7 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/lookup_search_dialog.h"
 #include "platform/ui/table_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/dataentry/dbf_rows.h"
@@ -220,6 +221,134 @@ TEST_F(TypedValuesTest, WhatIsTypedIsPostedBeforeTheNavigatorMovesTheRow) {
     if (row.at("ABREV") == first) {
       EXPECT_EQ(row.at("MAXHDIA"), "4");
     }
+}
+
+// A cell of a grid typed over and left open: a navigator's button, a click on another tab or a
+// look-up search, none of which takes the focus from it, finds the value set, as Enter sets it,
+// and it stays in the line once the rows shown have changed.
+struct PendingCellCase {
+  const char* Name;
+  DataEntryPage Page;
+  const char* Grid;
+  const char* Field;  // of the grid's current row, typed over
+  const char* Typed;
+  const char* File;   // where the row lies, found by its ID
+  std::optional<NavigatorButton> Button;  // else a click on the tab TabAsigProf
+  bool FromLast = false;                  // the teachers' last row is current first
+};
+
+class PendingCellTest : public TypedValuesTest, public ::testing::WithParamInterface<PendingCellCase> {};
+
+TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
+  const PendingCellCase& c = GetParam();
+  // The search dialog picks the other teacher.
+  execDialog = [](QDialog& dialog) {
+    if (auto* search = dynamic_cast<LookupSearchDialog*>(&dialog)) search->SelectKey(QStringLiteral("LUIS"));
+    return static_cast<int>(QDialog::Accepted);
+  };
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(c.Page);
+  if (c.FromLast) {
+    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Last), Qt::LeftButton);
+  }
+  QApplication::processEvents();
+  auto* grid = top.findChild<DataGrid*>(c.Grid);
+  ASSERT_NE(grid, nullptr);
+  grid->setFocus();
+  grid->SetCurrentField(c.Field);
+  const std::string id = grid->Table().FieldByName("ID").AsString();
+  for (const QChar key : QString::fromUtf8(c.Typed))  // to the grid, then to its editor
+    QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  ASSERT_TRUE(grid->IsEditing());
+
+  if (c.Button) {
+    QToolButton* button = NavigatorOf(ResourceKind::Teacher)->Button(*c.Button);
+    ASSERT_TRUE(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else {
+    QTabBar* tabs = top.findChild<QTabWidget*>("PageControl")->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(DataEntryPage::TabAsig)).center());
+  }
+  QApplication::processEvents();
+  shown.ChangePage(DataEntryPage::TabComent);  // every table posted and read
+  bool found = false;
+  for (const DbfRow& row : Rows(c.File))
+    if (row.at("ID") == id) {
+      found = true;
+      EXPECT_EQ(row.at(c.Field), c.Typed);
+    }
+  EXPECT_TRUE(found) << "no row " << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GridAndCommand, PendingCellTest,
+    ::testing::Values(
+        PendingCellCase{"TeacherNext", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::Next},
+        PendingCellCase{"TeacherNextPage", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::NextPage},
+        PendingCellCase{"TeacherLast", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::Last},
+        PendingCellCase{"TeacherFirst", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::First, true},
+        PendingCellCase{"TeacherPrior", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::Prior, true},
+        PendingCellCase{"TeacherPriorPage", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7",
+                        "asig.dbf", NavigatorButton::PriorPage, true},
+        PendingCellCase{"TeacherInsert", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::Insert},
+        PendingCellCase{"TeacherSearch", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                        NavigatorButton::Search},
+        PendingCellCase{"TeacherLinesTab", DataEntryPage::TabProfes, "DBGridAsigProf", "SESI", "1111", "asig.dbf"},
+        PendingCellCase{"GroupLinesTab", DataEntryPage::TabGrupos, "DBGridAsigGrup", "NHORAS", "7", "asig.dbf"},
+        PendingCellCase{"RoomLinesTab", DataEntryPage::TabAulas, "DBGridAsigAula", "NHORAS", "7", "asig.dbf"},
+        PendingCellCase{"AllLinesTab", DataEntryPage::TabAsig, "DBGridAsig", "SESI", "1111", "asig.dbf"},
+        PendingCellCase{"SubjectNamesTab", DataEntryPage::TabNomAsg, "DBGridNomAsg", "NOMBRE", "Zzprueba",
+                        "Nomasg.dbf"}),
+    [](const ::testing::TestParamInfo<PendingCellCase>& info) { return std::string(info.param.Name); });
+
+// Escape in a teacher's, group's or room's edit takes back what was typed there before anything
+// was carried anywhere: the edit shows the value it showed, and the model and the tables are as
+// they were; what is typed is carried once the edit is left, never key by key.
+TEST_F(TypedValuesTest, EscapeInAnEditTakesBackWhatWasTypedAndNothingIsCarriedKeyByKey) {
+  const struct {
+    ResourceKind Kind;
+    const char* Was;
+  } kinds[] = {{ResourceKind::Teacher, "ANA"}, {ResourceKind::Group, "1A"}, {ResourceKind::Room, "AU1"}};
+  TMarcoDatos& shown = ShowFrame();
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.Was);
+    shown.ChangePage(EntityPageOf(k.Kind).Page);
+    QApplication::processEvents();
+    const std::string model0 = EncodeDataFile(model);
+    const std::vector<DbfRow> lines = Rows("asig.dbf");
+    FieldEdit* edit = EditOf(k.Kind, "ABREV");
+    ASSERT_NE(edit, nullptr);
+    TypeOver(edit, "ZZZ");
+    // Typed, not yet carried.
+    EXPECT_TRUE(EncodeDataFile(model) == model0);
+    EXPECT_EQ(Rows("asig.dbf"), lines);
+    EXPECT_TRUE(NavigatorOf(k.Kind)->Button(NavigatorButton::Cancel)->isEnabled());
+    QTest::keyClick(edit, Qt::Key_Escape);
+    EXPECT_EQ(edit->text().toStdString(), k.Was);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(EncodeDataFile(model) == model0) << "the model took what Escape took back";
+    EXPECT_EQ(Rows("asig.dbf"), lines);
+  }
+}
+
+// Letters typed into a number edit are refused at the key; a name takes no more than its field.
+TEST_F(TypedValuesTest, ANumberEditRefusesALetterAndANameItsFieldCannotHold) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabProfes);
+  QApplication::processEvents();
+  FieldEdit* hours = EditOf(ResourceKind::Teacher, "MAXHDIA");
+  TypeOver(hours, "4x");
+  EXPECT_EQ(hours->text(), "4");
+  FieldEdit* abbrev = EditOf(ResourceKind::Teacher, "ABREV");
+  TypeOver(abbrev, "ABCDEFGHIJ");
+  EXPECT_EQ(abbrev->text().size(), dataMod.TablaProf.FieldByName("ABREV").Def().Width);
 }
 
 // Left clicks on the cells and the headings of the cross table go to the cell clicked.

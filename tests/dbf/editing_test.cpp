@@ -266,6 +266,43 @@ TEST_F(EditingTest, DataChangesAreReportedAndHeldWhileControlsAreOff) {
   EXPECT_EQ(changes.size(), 1u);
 }
 
+// A control's typed value is asked for before every post and move, never before a cancel; it may
+// start the row's edit itself, and the post then writes it. An edit begun tells the controls.
+TEST_F(EditingTest, ControlsSetWhatWasTypedBeforeThePostOrMove) {
+  std::string typed;  // what the control holds and has not set
+  int asked = 0, states = 0;
+  const int link = teachers->AddControlLink(
+      {.StateChanged = [&] { ++states; },
+       .UpdateRecord = [&] {
+         ++asked;
+         if (typed.empty()) return;
+         if (teachers->State() == TableState::Browse) teachers->Edit();
+         teachers->FieldByName("NOMBRE").SetString(typed);
+         typed.clear();
+       }});
+  typed = "Anita";
+  ASSERT_TRUE(teachers->Next());
+  EXPECT_EQ(OnDisk("NOMBRE"), (Texts{"Anita", "Beatriz", "Carlos"}));
+  EXPECT_EQ(Field("ABREV"), "BEA");
+
+  ASSERT_TRUE(teachers->Edit());
+  EXPECT_EQ(states, 2);  // the edit the control began, and this one
+  typed = "Bea";
+  ASSERT_TRUE(teachers->Post());
+  EXPECT_EQ(Field("NOMBRE"), "Bea");
+
+  ASSERT_TRUE(teachers->Edit());
+  teachers->FieldByName("MAXHDIA").SetInteger(3);
+  typed = "Kept";
+  const int before = asked;
+  teachers->Cancel();
+  EXPECT_EQ(asked, before);
+  EXPECT_EQ(Field("NOMBRE"), "Bea");
+  teachers->RemoveControlLink(link);
+  ASSERT_TRUE(teachers->Next());
+  EXPECT_EQ(asked, before);
+}
+
 TEST_F(EditingTest, AFailedWriteIsReportedAndTheRowKept) {
   ASSERT_TRUE(teachers->Append());
   teachers->FieldByName("ABREV").SetString("DAN");

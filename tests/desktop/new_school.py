@@ -219,10 +219,11 @@ def new_school_typed_in(screen):
     check(screen.need(report, "EdNHoras", "MainForm")["text"].strip() == "4",
           "the cross table's side field does not show MAT's 4 hours")
     type_into(screen, screen.need(report, "EdNHoras", "MainForm"), "5")
-    screen.key("Tab")
     screen.screenshot("cross-table")
     group_lines[0] = group_lines[0][:3] + ("5",) + group_lines[0][4:]
 
+    # Saved from the tool bar right after the last key; quitting then asks nothing, so a "No"
+    # to the save question, natural right after a save, cannot lose the last value.
     save_new_data_set(screen)
     quit_program(screen)
     open_sample_via_menu(screen, SCHOOL)

@@ -14,6 +14,7 @@ import edited_session  # noqa: F401 (its scenarios join the table)
 import new_school  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
 import scenarios
+import typed_values  # noqa: F401 (its scenarios join the table)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
 

@@ -2,8 +2,11 @@
 // ways, editing and posting, colours and the form's handlers.
 #include "platform/ui/data_grid.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 
 #include "tests/dbf/python_dbf_scripts.h"
 #include "tests/ui/ui_tables.h"
@@ -163,6 +166,61 @@ TEST_F(DataGridTest, TheMaskRefusesACharacterThatCannotFit) {
   EXPECT_EQ(editor->text(), "2");
   TypeText(grid, "345");
   EXPECT_EQ(editor->text(), "234");
+}
+
+// A cell being typed into, left open: its text is set, as Enter sets it, before the table posts
+// or moves (a navigator's button or a form moves it by code) and before a command that leaves
+// the focus where it is (a tool button, a shortcut, a menu) runs.
+TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
+  const std::vector<std::pair<const char*, std::function<void(QWidget& window)>>> ends = {
+      {"move", [this](QWidget&) { asig->Next(); }},
+      {"post", [this](QWidget&) { asig->Post(); }},
+      {"filter", [this](QWidget&) { asig->SetFiltered(true); }},
+      {"tool button", [](QWidget& window) {
+         QTest::mouseClick(window.findChild<QToolButton*>("command"), Qt::LeftButton);
+       }},
+      {"shortcut", [](QWidget& window) { PressKey(window, Qt::Key_S, Qt::ControlModifier); }},
+      {"menu", [](QWidget& window) { window.findChild<QMenu*>("menu")->popup({0, 0}); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    asig->First();
+    QWidget window;
+    auto* cells = new DataGrid(*asig, host, texts, &window);
+    cells->resize(700, 200);
+    auto* command = new QToolButton(&window);
+    command->setObjectName("command");
+    command->setFocusPolicy(Qt::NoFocus);
+    command->move(0, 210);
+    int commandsRun = 0;
+    std::string seen;  // what the command finds in the row
+    const auto run = [&] {
+      ++commandsRun;
+      seen = asig->Locate("N", Value(1.0)) ? asig->FieldByName("PROF").AsString() : "";
+    };
+    QObject::connect(command, &QToolButton::clicked, run);
+    auto* shortcut = new QAction(&window);
+    shortcut->setShortcut(Qt::CTRL | Qt::Key_S);
+    window.addAction(shortcut);
+    QObject::connect(shortcut, &QAction::triggered, run);
+    (new QMenu(&window))->setObjectName("menu");
+    ShowActive(window);
+    cells->setFocus();
+    cells->setCurrentIndex(cells->Model().index(0, cells->Model().ColumnOf("PROF")));
+    TypeText(window, "P9");
+    ASSERT_TRUE(cells->IsEditing());
+    end(window);
+    QApplication::processEvents();
+    if (commandsRun > 0) EXPECT_EQ(seen, "P9");
+    EXPECT_FALSE(cells->IsEditing());
+    ASSERT_TRUE(asig->CheckBrowseMode());
+    asig->SetFiltered(false);
+    ASSERT_TRUE(asig->Locate("N", Value(1.0)));
+    EXPECT_EQ(asig->FieldByName("PROF").AsString(), "P9");
+    asig->Edit();
+    asig->FieldByName("PROF").SetString("P1");
+    asig->Post();
+  }
 }
 
 TEST_F(DataGridTest, ARefusedPostKeepsTheRowInEditAndEscRestoresIt) {

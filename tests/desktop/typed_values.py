@@ -1,0 +1,95 @@
+"""Scenarios of values typed and left open: a grid cell typed over without Enter, then a tool
+bar or navigator button, which takes no focus from it; and Escape in an edit."""
+
+from desktop import check
+from new_school import cell_text, click_cell, heading_column
+from scenarios import (data_tab, navigator_button, open_sample_via_menu, quit_program,
+                       read_table, save_data, scenario, type_into)
+
+
+def row_of(grid, heading, text):
+    """The model row of the grid's visible row whose cell under heading shows text."""
+    for (row, _, _) in grid["rows"]:
+        if cell_text(grid, heading, row).strip() == text:
+            return row
+    check(False, f"no row shows {text!r} under {heading!r}: {grid['texts']}")
+    return None
+
+
+@scenario
+def grid_cell_saved_from_tool_bar(screen):
+    """"Nombres de asig": LEN's name typed over without Enter, then the tool bar's "Salvar
+    datos": the file holds it, and "Salir" right after the save asks nothing."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Nombres de asig")
+    grid = screen.need(report, "DBGridNomAsg", "MainForm")
+    row = row_of(grid, "Abrev", "LEN")
+    click_cell(screen, "DBGridNomAsg", "Nombre", row)
+    screen.type("Zzprueba")
+    screen.screenshot("typed")
+    save_data(screen)
+    screen.screenshot("saved")
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
+    check(names.get("LEN") == "Zzprueba", f"the saved file names LEN {names.get('LEN')!r}")
+
+
+@scenario
+def lines_cell_kept_across_navigator(screen):
+    """"Profes.": 7 typed over a line's "Nº Hor" without Enter, then the navigator's ">" and
+    "<": the line shows 7 and asig.dbf holds it."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Profes.")
+    grid = screen.wait_widget("DBGridAsigProf", "MainForm")
+    grid = screen.need(grid, "DBGridAsigProf", "MainForm")
+    row = grid["rows"][0][0]
+    subject = cell_text(grid, "Asig.", row).strip()
+    teacher = screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"].strip()
+    hours = cell_text(grid, "Nº Hor", row).strip()
+    typed = "7" if hours != "7" else "6"
+    click_cell(screen, "DBGridAsigProf", "Nº Hor", row)
+    screen.type(typed)
+    screen.screenshot("typed")
+    screen.click(navigator_button(screen, screen.report(), "wwDBNavigator1", ">"))
+    screen.report()
+    screen.click(navigator_button(screen, screen.report(), "wwDBNavigator1", "<"))
+    report = screen.report()
+    screen.screenshot("back")
+    check(screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"].strip() == teacher,
+          "the navigator did not come back")
+    grid = screen.need(report, "DBGridAsigProf", "MainForm")
+    shown = cell_text(grid, "Nº Hor", row).strip()
+    check(shown == typed, f"the line shows {shown!r} after the navigator, {typed!r} was typed")
+    stored = [r["NHORAS"].strip() for r in read_table(screen, "asig.dbf")
+              if r["PROF"].strip() == teacher and r["ASIG"].strip() == subject]
+    check(typed in stored, f"asig.dbf holds {stored} for {teacher} {subject}")
+
+
+@scenario
+def escape_in_teacher_edit(screen):
+    """"Profes.": ZZZ typed over the teacher's abbreviation, then Escape: the edit shows the
+    abbreviation again, and neither asig.dbf nor the saved file ever named ZZZ."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Profes.")
+    edit = screen.need(report, "wwDBEditAbrevProf", "MainForm")
+    original = edit["text"].strip()
+    lines_before = sorted(r["PROF"] for r in read_table(screen, "asig.dbf"))
+    type_into(screen, edit, "ZZZ")
+    screen.screenshot("typed")
+    check(sorted(r["PROF"] for r in read_table(screen, "asig.dbf")) == lines_before,
+          "asig.dbf changed while the abbreviation was typed")
+    screen.key("Escape")
+    report = screen.report()
+    screen.screenshot("escaped")
+    shown = screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"].strip()
+    check(shown == original, f"the edit shows {shown!r} after Escape, not {original!r}")
+    screen.key("Tab")
+    save_data(screen)
+    check(sorted(r["PROF"] for r in read_table(screen, "asig.dbf")) == lines_before,
+          "asig.dbf changed after Escape")
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    teachers = [r["ABREV"].strip() for r in read_table(screen, "prof.dbf")]
+    check(original in teachers and "ZZZ" not in teachers,
+          f"the saved file's teachers hold ZZZ or lack {original!r}")
