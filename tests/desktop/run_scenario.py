@@ -13,6 +13,7 @@ import desktop
 import new_school  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
 import current_timetable_print  # noqa: F401 (its scenarios join the table)
+import error_list_jumps  # noqa: F401 (its scenarios join the table)
 import scenarios
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
