@@ -67,7 +67,8 @@ void CheckAssignments(CheckContext& context) {
   const std::vector<int32_t> numbers = NumberAssignmentRows(context);
 
   ControlsHold hold(context.DataMod.TablaErrores);
-  AddHeading(context, context.Texts.LoadMessage("SErrAsig", "EN ASIGNATURAS"), kAssignmentsTabla);
+  BeginFindings(context, context.Texts.LoadMessage("SErrAsig", "EN ASIGNATURAS"),
+                kAssignmentsTabla);
   const std::span<const int32_t> counted(numbers.data(), model.AssignmentCount);
   AssignmentLineChecks checks(context, counted);
   for (int slot = 0; slot < model.AssignmentCount; ++slot) checks.CheckAssignmentLine(slot);

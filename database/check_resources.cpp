@@ -69,12 +69,17 @@ int CheckResources(CheckContext& context, ResourceKind kind, int slot) {
   ResourceTable& table = model.Resources(kind);
   dbf::Table& rows = context.DataMod.EntityTable(kind);
   const int count = std::clamp(table.Count, 0, table.Capacity());
-  if (rows.Active() ? rows.IsEmpty() : count == 0) return 0;
+  ControlsHold hold(context.DataMod.TablaErrores);
+  const std::string heading = Heading(context.Texts, kind) + " ";
+  if (rows.Active() ? rows.IsEmpty() : count == 0) {
+    // No row is left to report on: what an earlier run listed goes.
+    DropFindings(context, heading, TablaOf(kind));
+    return 0;
+  }
   auto used = [&](int i) { return i < count && table[i].Id != kNone; };
   NumberRows(rows, model.TableLineNumbers.Of(kind), used);
 
-  ControlsHold hold(context.DataMod.TablaErrores);
-  AddHeading(context, Heading(context.Texts, kind) + " ", TablaOf(kind));
+  BeginFindings(context, heading, TablaOf(kind));
   const int first = slot == -1 ? 0 : std::max(slot, 0);
   const int end = slot == -1 ? count : std::min(slot + 1, count);
   bool found = false;

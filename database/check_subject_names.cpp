@@ -47,8 +47,8 @@ void CheckSubjectNames(CheckContext& context) {
              [&](int slot) { return slot < count && model.SubjectNames[slot].Id != kNone; });
 
   ControlsHold hold(context.DataMod.TablaErrores);
-  AddHeading(context, context.Texts.LoadMessage("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS"),
-             kSubjectNamesTabla);
+  BeginFindings(context, context.Texts.LoadMessage("SErrNomAsig", "EN NOMBRES DE ASIGNATURAS"),
+                kSubjectNamesTabla);
   const FieldItems items(table);
   for (int slot = 0; slot < count; ++slot) CheckSubjectNameLine(context, items, slot);
 }

@@ -133,8 +133,8 @@ void CheckTeacherAssignments(CheckContext& context) {
   NumberRows(table, model.TableLineNumbers.TeacherAssignments, used);
 
   ControlsHold hold(context.DataMod.TablaErrores);
-  AddHeading(context, context.Texts.LoadMessage("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES"),
-             kTeacherAssignmentsTabla);
+  BeginFindings(context, context.Texts.LoadMessage("SErrAsigProf", "EN ASIGNATURAS DE PROFESORES"),
+                kTeacherAssignmentsTabla);
   const FieldItems items(table);
   auto checkOf = [&](int row) {
     return RowCheck{context, items, model.TableLineNumbers.TeacherAssignments[row] - 1};

@@ -32,6 +32,18 @@ void AddError(CheckContext& context, std::string_view text, std::string_view tab
 // A row with LINEA and ITEM -1: a family's heading, or a notice.
 void AddHeading(CheckContext& context, std::string_view text, std::string_view tabla);
 
+// Drops what an earlier run of a check family left in the list: each row with its heading (no
+// line, the family's table) and the rows of its table that follow it. When rows were dropped,
+// ErrorsFound tells again whether the rows left hold a finding.
+void DropFindings(CheckContext& context, std::string_view heading, std::string_view tabla);
+
+// Starts a check family's findings with its heading, in place of those of its earlier runs:
+// checking a table again replaces its findings instead of listing them twice.
+void BeginFindings(CheckContext& context, std::string_view heading, std::string_view tabla);
+
+// Whether some row names a line to jump to (LINEA 0 or more).
+bool HoldsFinding(dbf::Table& errors);
+
 // Empties TablaErrores and opens it with a blank new row being inserted, as the error list shows
 // an empty table; clears ErrorsFound.
 void ResetErrorTable(TDataMod& dataMod, TimetableModel& model);

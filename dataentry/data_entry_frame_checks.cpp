@@ -64,24 +64,6 @@ int TMarcoDatos::CheckAllData() {
 
 void TMarcoDatos::LoadAllTables() { transfer_.LoadAllTables(); }
 
-namespace {
-
-// A row that names a line to jump to; the checks that write it set ErrorsFound, which a later
-// step of the same run may clear and set again.
-bool HoldsFinding(dbf::Table& errors) {
-  const int linea = errors.FieldIndex("LINEA");
-  if (linea < 0) return false;
-  const int rows = errors.RecordCount();
-  for (int row = 0; row < rows; ++row) {
-    const dbf::Value value = errors.ValueAt(row, linea);
-    if (const double* number = std::get_if<double>(&value); number != nullptr && *number >= 0)
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 void TMarcoDatos::RefreshErrorList() {
   if (!gridErrores) return;
   dbf::Table& errors = dataMod_.TablaErrores;
@@ -112,7 +94,8 @@ void TMarcoDatos::gridErroresDblClick() {
   const int item = static_cast<int>(errors.FieldByName("ITEM").AsInteger());
   for (const ErrorTarget& target : kErrorTargets) {
     if (target.Tabla != tabla) continue;
-    // Edits on the tab left must not be lost to the jump.
+    // Edits on the tab left must not be lost to the jump; its checks replace the findings they
+    // listed before, the other tables' findings stay.
     LeaveCurrentTab();
     ShowPage(target.Page);
     dbf::Table* table = nullptr;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "database/check_resources.h"
 #include "database/check_subject_names.h"
 #include "tests/database/data_check_fixture.h"
@@ -106,15 +108,21 @@ TEST_F(CheckResourcesTest, TeachersAndRoomsNeedOnlyAnAbbreviationOfTheirOwn) {
   EXPECT_EQ(model.Flags.ErrorsFound, 1);
   EXPECT_EQ(CheckResources(context, ResourceKind::Room, 1), 1);
   EXPECT_EQ(Rows().back(), (ErrorRow{"Abreviatura repetida en nº 2", "AULAS", 1, -1}));
-  EXPECT_EQ(Rows()[0], (ErrorRow{"EN PROFESORES:", "PROFES", -1, -1}));
+  // The teachers checked again replace their heading.
+  EXPECT_EQ(Rows()[1], (ErrorRow{"EN PROFESORES:", "PROFES", -1, -1}));
+  EXPECT_EQ(std::ranges::count(Texts(), "EN PROFESORES:"), 1);
 }
 
 TEST_F(CheckResourcesTest, AnEmptyTableGivesNoHeading) {
-  dataMod->TablaAula.Open();
-  PutResource(model.Rooms, 0, "");  // only in memory: the table shows no rows
+  PutResource(model.Rooms, 0, "");
   CheckContext context = Context();
+  EXPECT_EQ(CheckResources(context, ResourceKind::Room, -1), 1);
+  ASSERT_EQ(Rows().size(), 2u);
+  // Once the table shows no row, what was listed of it goes too.
+  dataMod->TablaAula.Open();  // only in memory: the table shows no rows
   EXPECT_EQ(CheckResources(context, ResourceKind::Room, -1), 0);
   EXPECT_TRUE(Rows().empty());
+  EXPECT_EQ(model.Flags.ErrorsFound, 0);
   EXPECT_FALSE(dataMod->CheckRunning);
 }
 

@@ -43,6 +43,40 @@ TEST_F(ErrorTableTest, ResetEmptiesTheTableAndLeavesABlankRowBeingInserted) {
   EXPECT_EQ(Rows().size(), 1u);
 }
 
+// A family checked again (a tab left once more) replaces the rows it wrote before, wherever they
+// stand; headings and warnings of others, and other families' findings, stay as they were.
+TEST_F(ErrorTableTest, AFamilyCheckedAgainReplacesOnlyItsOwnFindings) {
+  CheckContext context = Context();
+  AddHeading(context, "ERRORES:", "");
+  BeginFindings(context, "EN ASIGNATURAS", "ASIG");
+  AddError(context, "Sin horas en línea nº 1", "ASIG", 0, 6);
+  AddError(context, "Grupo desconocido en línea nº 2", "ASIG", 1, 1);
+  BeginFindings(context, "EN PROFESORES: ", "PROFES");
+  AddError(context, "Abreviatura repetida en nº 2", "PROFES", 1, -1);
+  AddHeading(context, "ADVERTENCIAS", "");
+  AddError(context, "Línea sin sesiones posibles", "ASIG", 2, -1);
+
+  BeginFindings(context, "EN ASIGNATURAS", "ASIG");
+  AddError(context, "Grupo desconocido en línea nº 2", "ASIG", 1, 1);
+  BeginFindings(context, "EN PROFESORES: ", "PROFES");
+
+  EXPECT_EQ(Rows(), (std::vector<ErrorRow>{{"ERRORES:", "", -1, -1},
+                                           {"ADVERTENCIAS", "", -1, -1},
+                                           {"Línea sin sesiones posibles", "ASIG", 2, -1},
+                                           {"EN ASIGNATURAS", "ASIG", -1, -1},
+                                           {"Grupo desconocido en línea nº 2", "ASIG", 1, 1},
+                                           {"EN PROFESORES:", "PROFES", -1, -1}}));
+  EXPECT_EQ(model.Flags.ErrorsFound, 1);
+
+  // Once a family's findings are gone and no other is listed, the list holds no finding.
+  ResetErrorTable(*dataMod, model);
+  BeginFindings(context, "EN NOMBRES DE ASIGNATURAS", "NOMASG");
+  AddError(context, "Sin abreviatura en línea nº 2", "NOMASG", 1, 0);
+  BeginFindings(context, "EN NOMBRES DE ASIGNATURAS", "NOMASG");
+  EXPECT_EQ(Rows(), (std::vector<ErrorRow>{{"EN NOMBRES DE ASIGNATURAS", "NOMASG", -1, -1}}));
+  EXPECT_EQ(model.Flags.ErrorsFound, 0);
+}
+
 // ITEM leads the error list to the field: its position among the grid's fields, less one.
 TEST_F(ErrorTableTest, ItemsFollowTheGridsFieldOrder) {
   struct Case {

@@ -2,6 +2,8 @@
 // detail views and the jumps from the error list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -232,6 +234,49 @@ TEST_F(DataEntryFrameTest, TheErrorListJumpsToTheTabRowAndColumnOfAFinding) {
 
   jumpTo("notice");
   EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabProfes);
+}
+
+// Each jump leaves a tab, whose checks run again: the list keeps one row per finding, the ones of
+// every table, however often the user goes back and forth.
+TEST_F(DataEntryFrameTest, JumpsBackAndForthListEachFindingOnce) {
+  model.SubjectNames[kLen].Weight = 9;
+  SetFieldText(model.Assignments[1].Hours, "x");
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.resize(900, 600);
+  frame.show();
+  frame.activateWindow();
+  ASSERT_EQ(frame.CheckAllData(), 1);
+  QApplication::processEvents();
+  auto* errors = frame.findChild<DataGrid*>("gridErrores");
+  auto rowsOfList = [&] {
+    std::vector<std::string> rows;
+    for (int row = 0; row < errors->model()->rowCount(); ++row)
+      rows.push_back(errors->model()->index(row, 0).data().toString().toStdString());
+    std::ranges::sort(rows);
+    return rows;
+  };
+  const std::vector<std::string> listed = rowsOfList();
+  auto jumpTo = [&](std::string_view tabla) {
+    dbf::Table& found = dataMod.TablaErrores;
+    ASSERT_TRUE(found.First());
+    while (!found.Eof() && (found.FieldByName("TABLA").AsString() != tabla ||
+                            found.FieldByName("LINEA").AsInteger() < 0))
+      found.Next();
+    ASSERT_FALSE(found.Eof()) << tabla;
+    DoubleClickAt(CellSpot(*errors, found.Position(), 0));
+    QApplication::processEvents();
+  };
+
+  for (const std::string_view tabla :
+       {kAssignmentsTabla, kSubjectNamesTabla, kAssignmentsTabla, kAssignmentsTabla}) {
+    SCOPED_TRACE(tabla);
+    jumpTo(tabla);
+    EXPECT_EQ(frame.ActivePage(),
+              tabla == kAssignmentsTabla ? DataEntryPage::TabAsig : DataEntryPage::TabNomAsg);
+    EXPECT_EQ(rowsOfList(), listed);
+    EXPECT_EQ(model.Flags.ErrorsFound, 1);
+    EXPECT_TRUE(errors->isEnabled());
+  }
 }
 
 // Findings that arrive while a tab is shown (the checks of a generation run) make the list usable
