@@ -174,7 +174,7 @@ TEST_F(DataFileReaderTest, LayoutsWithoutASettingsFileShowTheWholeDayOfEachSchoo
   std::string error;
   ASSERT_TRUE(SaveSettings(SettingsMode::DataFile, app.where, app.settings, app.model.Parameters,
                            app.model.Flags, error));
-  FitCellLayoutsToDay(app.settings, 20);
+  for (CellLayout& layout : app.settings.CellLayouts) layout.LastHour = 20;
   ASSERT_EQ(Load(SchoolImage()), 1);
   EXPECT_EQ(app.settings.Layout(CellLayoutView::OneGroup).FirstHour, 2);
   EXPECT_EQ(app.settings.Layout(CellLayoutView::OneGroup).LastHour, 3);
