@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "platform/ui/dialog_focus_return.h"
 #include "platform/ui/press_activation.h"
 #include "platform/ui/qt_defaults.h"
 
@@ -12,6 +13,7 @@ ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(
   setApplicationName("zuriplan");
   PrepareQtDefaults(*this);
   ActivateWindowsOnPress(*this);
+  ReturnFocusAfterDialogs(*this);
 }
 
 bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {
