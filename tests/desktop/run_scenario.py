@@ -11,6 +11,7 @@ import traceback
 import desktop
 import new_school  # noqa: F401 (its scenarios join the table)
 import scenarios
+import timetable_shown  # noqa: F401 (its scenarios join the table)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import"]
 
