@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <array>
 #include <map>
 
 namespace zuriplan {
@@ -26,14 +25,20 @@ bool IsUserInput(QEvent::Type type) {
          type == QEvent::MouseButtonPress;
 }
 
-// Who opened a dialog, best first: the widget the user's key or click went to (a command may
-// disable it before its dialog shows, which moves the focus on), then the focus when it showed.
-using Openers = std::array<QPointer<QWidget>, 2>;
+// Who opened a dialog: the widget the user's key or click went to (a command may disable it
+// before its dialog shows, which moves the focus on), and the focus when the dialog showed.
+struct Openers {
+  QPointer<QWidget> Input;
+  QPointer<QWidget> Shown;
+};
 
-// The opener's window becomes active again, with the opener holding the focus; unless another
-// modal window (a dialog shown again, the next box of a command) has the keyboard now.
+// The opener's window becomes active again, with the opener holding the focus. Nothing happens
+// while another modal window (a dialog shown again, the next box of a command) has the keyboard,
+// or once the program has put the focus somewhere else itself (a data set opened meanwhile).
 void GiveBack(const Openers& openers) {
-  for (const QPointer<QWidget>& opener : openers) {
+  const QWidget* now = QApplication::focusWidget();
+  if (now != nullptr && now != openers.Shown) return;
+  for (const QPointer<QWidget>& opener : {openers.Input, openers.Shown}) {
     if (opener.isNull() || !opener->isVisible() || !opener->isEnabled()) continue;
     const QWidget* modal = QApplication::activeModalWidget();
     if (modal != nullptr && !Inside(*modal, opener)) return;
@@ -64,16 +69,15 @@ class FocusReturn : public QObject {
 
  private:
   void Opened(QWidget* dialog) {
-    Openers openers;
-    int count = 0;
-    for (QWidget* candidate : {inputFocus_.data(), QApplication::focusWidget()}) {
-      // Shown again after closing, the focus may still lie in it; a pop-up menu is gone by now.
-      if (candidate == nullptr || Inside(*dialog, candidate) ||
-          candidate->window()->windowType() == Qt::Popup)
-        continue;
-      openers[count++] = candidate;
-    }
-    if (count == 0) return;
+    // Shown again after closing, the focus may still lie in it; a pop-up menu is gone by now.
+    const auto outside = [dialog](QWidget* widget) {
+      return widget != nullptr && !Inside(*dialog, widget) &&
+                     widget->window()->windowType() != Qt::Popup
+                 ? widget
+                 : nullptr;
+    };
+    const Openers openers{outside(inputFocus_), outside(QApplication::focusWidget())};
+    if (openers.Input.isNull() && openers.Shown.isNull()) return;
     if (openers_.find(dialog) == openers_.end())
       connect(dialog, &QObject::destroyed, this, [this, dialog] { openers_.erase(dialog); });
     openers_[dialog] = openers;
@@ -82,8 +86,8 @@ class FocusReturn : public QObject {
   void Closed(QWidget* dialog) {
     const auto found = openers_.find(dialog);
     if (found == openers_.end()) return;
-    // After the command that showed the dialog has ended (it may enable its opener again) and
-    // after the window system's own activation that the hiding sets off.
+    // On the next turn of the event loop: the command that showed the dialog may enable its
+    // opener again, and the window system answers the hiding with an activation of its own.
     QTimer::singleShot(0, this, [openers = found->second] { GiveBack(openers); });
   }
 
