@@ -9,7 +9,8 @@
 namespace zuriplan {
 namespace {
 
-constexpr Qt::WindowStates kNotNormal = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+constexpr Qt::WindowStates kNotNormal =
+    Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
 
 // The window manager's restore and its word on the state come in either order: the restored
 // geometry is checked after each until one is seen that is not the maximised one.
@@ -23,8 +24,7 @@ class RestoreInside : public QObject {
       case QEvent::WindowStateChange:
         if (window_.windowState() & kNotNormal) {
           watching_ = false;
-        } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() &
-                   Qt::WindowMaximized) {
+        } else if (static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized) {
           watching_ = true;
           CheckLater();
         }
