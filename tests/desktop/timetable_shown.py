@@ -3,6 +3,7 @@ frame the user clicks being the one the menus and "Imprimir" act on, and the key
 place after dialogs, pop-ups and prints."""
 
 import os
+import subprocess
 
 from desktop import check
 from scenarios import (SOLVED, activate_main, cell_rect, choose_file, click_tab, data_tab,
@@ -266,3 +267,57 @@ def placed_list(screen, report):
             if "TabColocadas/" in widget["path"] and "rowCount" in widget and "cols" in widget:
                 return widget
     return None
+
+
+def hour_headings(pdf):
+    """The hour headings of an all-entity print: the lines of its text that hold only small
+    numbers, read with their layout."""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    headings = []
+    for line in text.splitlines():
+        words = line.split()
+        if len(words) >= 3 and all(w.isdigit() and 1 <= int(w) <= 20 for w in words):
+            headings.extend(int(w) for w in words)
+    return headings
+
+
+@scenario
+def every_hour_printed(screen):
+    """The groups of a 7-hour school printed after a 6-hour one: every day's hours 1 to 7 are on
+    paper, and no more."""
+    seed_shape(screen, "SIETE.DAT", *SHAPES["SIETE.DAT"])
+    open_sample_via_menu(screen, SOLVED)
+    open_data_file(screen, "SIETE.DAT")
+    grid_counts(screen, "Grupos", "DrawGridGrupos")
+    report = screen.wait_for(lambda r: active_frame(r) == "solution",
+                             "the clicked view's frame is not the active one")
+    screen.click(screen.need(report, "SpeedButton9", "MainForm"))
+    report = screen.wait_widget("FormSelecImprimir")
+    screen.click(screen.need(report, "BOK", "FormSelecImprimir"))
+    report = screen.wait_for(lambda r: "PreviewDialog" in (r["modal"] or {}).get("class", ""),
+                             "no preview of the groups", timeout=60)
+    screen.screenshot("groups-preview")
+    screen.click(screen.need(report, "Exportar"))
+    pdf = os.path.join(screen.home, "grupos.pdf")
+    # The chooser lists only reports, of which the folder has none yet: the name is typed.
+    report = screen.wait_for(lambda r: (r["modal"] or {}).get("class") == "QFileDialog" and
+                             screen.find(r, "fileNameEdit", cls="QLineEdit"),
+                             "Exportar opened no file chooser")
+    name = screen.need(report, "fileNameEdit", cls="QLineEdit")
+    if not name["focus"]:
+        screen.click(name)
+    screen.key("ctrl+a")
+    screen.type(pdf)
+    screen.key("Return")
+    screen.wait(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0,
+                "the preview wrote no PDF", timeout=60)
+    screen.wait_for(lambda r: "PreviewDialog" in (r["modal"] or {}).get("class", ""),
+                    "the preview closed with the export")
+    headings = hour_headings(pdf)
+    # Each day's hours head its columns on every page the day's strip takes.
+    counts = [headings.count(hour) for hour in range(1, 21)]
+    check(counts[0] > 0 and counts == [counts[0]] * 7 + [0] * 13,
+          f"the groups' print heads its hours so many times each: {counts[:9]}, "
+          f"not hours 1 to 7 alike")
+    screen.key("Escape")
