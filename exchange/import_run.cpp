@@ -8,6 +8,7 @@
 #include "model/data_file_context.h"
 #include "model/loaded_data_set.h"
 #include "model/messages.h"
+#include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
@@ -34,6 +35,8 @@ bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
   ClearModel(model);
   ClearSolution(model, 1);
   model.Parameters.HalfHourMode = 0;
+  // The imported school brings no cell layouts: they show its whole day.
+  FitCellLayoutsToDay(context.ProgramSettings, model.Parameters.HoursPerDay);
   if (steps.AsksGeneralParameters) shell.ShowGeneralParameters();
   MarkDataSetLoaded(context.FileState, model.Flags,
                     {.SolutionPresent = false, .RaisesConnectionsPending = steps.ConnectionsPending});

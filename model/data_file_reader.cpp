@@ -7,6 +7,7 @@
 #include "model/data_file_messages.h"
 #include "model/day_bands.h"
 #include "model/recent_files.h"
+#include "model/settings.h"
 #include "model/working_status.h"
 #include "platform/text/atomic_file.h"
 
@@ -81,9 +82,12 @@ void ApplyDataFile(DataFileContext& context, const CheckedDataFile& file,
   model.Flags.SolutionPresent = 0;
   ClearModel(model);
   ClearSolution(model, 1);
-  LoadSettings(SettingsMode::DataFile, context.Where, context.Options, model.Parameters,
-               model.Flags);
+  const bool ownSettings = LoadSettings(SettingsMode::DataFile, context.Where, context.Options,
+                                        model.Parameters, model.Flags);
   ApplyDataFileWeek(file.Week, model.Parameters);
+  // Layouts left from the data set before would hide hours of this one, or show hours past its
+  // day.
+  if (!ownSettings) FitCellLayoutsToDay(context.Options, model.Parameters.HoursPerDay);
   RebuildDayBands(model);
   RecordRecentFile(context.Options, dataPath);
   context.Services.RecentFilesChanged();

@@ -73,6 +73,13 @@ void DefaultViewCellLayout(CellLayout& layout, CellLayoutView view, int32_t hour
   }
 }
 
+void FitCellLayoutsToDay(Settings& settings, int32_t hoursPerDay) {
+  for (CellLayout& layout : settings.CellLayouts) {
+    layout.FirstHour = 1;
+    layout.LastHour = hoursPerDay;
+  }
+}
+
 HourRow DefaultHourRow(int r) {
   const int hour = r / 2 + 1;
   const bool secondHalf = r % 2 == 1;

@@ -144,6 +144,10 @@ void DefaultCellLayout(CellLayout& layout, int32_t hoursPerDay);
 // DefaultCellLayout followed by what the view shows by default.
 void DefaultViewCellLayout(CellLayout& layout, CellLayoutView view, int32_t hoursPerDay);
 
+// Every layout shows and prints the whole day: FirstHour 1, LastHour hoursPerDay. A data set
+// that brings no layouts of its own starts so, as the general parameters leave them.
+void FitCellLayoutsToDay(Settings& settings, int32_t hoursPerDay);
+
 // The default row r of the hour table: hour r / 2 + 1, its second half marked with "½".
 HourRow DefaultHourRow(int r);
 

@@ -135,10 +135,7 @@ void ReshapeWeek(TimetableModel& model, Settings& settings, int newDays, int new
   ResizeModelGrids(model, newDays, newHours);
   model.Parameters.DaysPerWeek = newDays;
   model.Parameters.HoursPerDay = newHours;
-  for (CellLayout& layout : settings.CellLayouts) {
-    layout.FirstHour = 1;
-    layout.LastHour = newHours;
-  }
+  FitCellLayoutsToDay(settings, newHours);
   RebuildDayBands(model);
 }
 

@@ -56,8 +56,8 @@ TFormListasd::TFormListasd(const ListReportContext& context, const PageSetup& pa
   const Messages& texts = context.Texts;
   Frame.SetTitle(texts.LoadMessage(list->TitleKey, list->Title));
   dbf::Table& table = dataMod.*(list->Table);
-  frozen_.emplace(table, false);
   QR.DataSet = &table;
+  QR.WalkQuietly = true;
   const std::string reassigned = "~" + texts.LoadMessage("SReasig", "Reasig");
   const std::string prof = texts.LoadMessage("SProf", "Prof.");
   const std::string grup = texts.LoadMessage("SGrup", "Grup.");
@@ -107,6 +107,7 @@ TFormListasE::TFormListasE(const ListReportContext& context, const PageSetup& pa
                      : texts.LoadMessage("SInfoProf", "Informe de horarios de profesores"));
   dbf::Table& table = availability ? dataMod.TablaProfDisp : dataMod.TablaInfoProf;
   QR.DataSet = &table;
+  QR.WalkQuietly = true;
   int index = 0;
   for (const dbf::FieldDisplay& field : table.DisplayFields()) {
     const bool afterThird = ++index > 3;
@@ -118,7 +119,6 @@ TFormListasE::TFormListasE(const ListReportContext& context, const PageSetup& pa
                                   : WithoutFirstTilde(name);
     Frame.AddFieldColumn(title, std::min(characters, 20) * Frame.ListCharWidth, table, field.Name);
   }
-  frozen_.emplace(table, true);
 }
 
 }  // namespace zuriplan

@@ -2,12 +2,10 @@
 // and the teacher report and teacher availability with a column per field.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "database/data_module.h"
 #include "model/timetable_model.h"
-#include "printing/frozen_table.h"
 #include "printing/list_report_frame.h"
 
 namespace zuriplan {
@@ -23,9 +21,6 @@ class TFormListasd {
   ListReportFrame Frame;
   Report& QR;
   int Tag;
-
- private:
-  std::optional<FrozenTable> frozen_;  // FormDestroy gives back only the table it froze
 };
 
 // The teacher report ("TabInfHorProf") and the teacher availability ("TabProfDisp").
@@ -38,9 +33,6 @@ class TFormListasE {
   ListReportFrame Frame;
   Report& QR;
   int Tag;
-
- private:
-  std::optional<FrozenTable> frozen_;
 };
 
 }  // namespace zuriplan

@@ -112,8 +112,8 @@ TFormListas::TFormListas(const ListReportContext& context, const PageSetup& page
     table_ = &incidents_;
   }
   QR.DataSet = table_;
+  QR.WalkQuietly = true;
   BuildColumns(listed);
-  frozen_.emplace(*table_, true);
 }
 
 void TFormListas::BuildColumns(ListedTable listed) {

@@ -3,10 +3,8 @@
 // the errors and the incidents of the last generation run.
 #pragma once
 
-#include <optional>
 
 #include "database/data_module.h"
-#include "printing/frozen_table.h"
 #include "printing/list_report_frame.h"
 #include "printing/print_commands.h"
 
@@ -14,11 +12,11 @@ namespace zuriplan {
 
 class TFormListas {
  public:
-  // FormCreate: the table and its columns, then the table frozen with its row remembered.
+  // FormCreate: the table and its columns, the table walked by each run of the report.
   // listed is not None. Throws dbf::DbfError when the incidents cannot be opened.
   TFormListas(const ListReportContext& context, const PageSetup& page, int tag, TDataMod& dataMod,
               ListedTable listed);
-  // FormDestroy: the table back on its row, its controls on, the incidents' cursor closed.
+  // FormDestroy: the incidents' cursor closed.
   ~TFormListas() = default;
 
   ListReportFrame Frame;
@@ -31,7 +29,6 @@ class TFormListas {
 
   dbf::Table incidents_;  // the report's own cursor; closed with the form
   dbf::Table* table_ = nullptr;
-  std::optional<FrozenTable> frozen_;
 };
 
 // The title of a listed field: the messages of the twenty known fields joined, else the

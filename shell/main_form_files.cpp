@@ -81,6 +81,7 @@ void TMainForm::FileNew() {
   const int32_t midHourStarts = model_.Parameters.MidHourStarts;
   model_.Parameters = GeneralParameters{};
   model_.Parameters.MidHourStarts = midHourStarts;
+  FitCellLayoutsToDay(settings_, model_.Parameters.HoursPerDay);
   RebuildDayBands(model_);
   // The new data set is made whatever the dialog's answer.
   ShowGeneralParameters();

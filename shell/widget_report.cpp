@@ -67,6 +67,9 @@ void AddDrawGrid(const DrawGrid& grid, QJsonObject& entry) {
     return std::pair{rect.y(), rect.height()};
   });
   entry["current"] = QJsonArray{grid.Current().Column, grid.Current().Row};
+  // Rows and columns scrolled out of view count too: the hours a view has at all.
+  entry["rowCount"] = grid.RowCount();
+  entry["columnCount"] = grid.ColumnCount();
 }
 
 void AddTableView(const QTableView& view, QJsonObject& entry) {

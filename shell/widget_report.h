@@ -5,8 +5,8 @@
 // (a test deletes it to ask for a fresh one): JSON with the active window, the focus widget and,
 // for every visible named widget, its path of object names, class, screen rectangle, enabled and
 // focus state, its text or check state where it has one, whether a tool button's icon is null, and
-// for a grid the screen columns and rows of its visible cells and the texts its columns cut. Read
-// once at start; unset, nothing runs.
+// for a grid its counts of rows and columns, the screen columns and rows of its visible cells and
+// the texts its columns cut. Read once at start; unset, nothing runs.
 #pragma once
 
 #include <QByteArray>

@@ -3,8 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
-#include "platform/ui/pending_edit.h"
-#include "platform/ui/press_activation.h"
+#include "platform/ui/desktop_behaviour.h"
 #include "platform/ui/qt_defaults.h"
 
 namespace zuriplan {
@@ -12,8 +11,7 @@ namespace zuriplan {
 ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("zuriplan");
   PrepareQtDefaults(*this);
-  ActivateWindowsOnPress(*this);
-  EndEditsBeforeCommands(*this);
+  PrepareDesktopBehaviour(*this);
 }
 
 bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {

@@ -11,6 +11,7 @@
 #include "platform/text/fixed_field.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/draw_grid.h"
+#include "platform/ui/focus_on_press.h"
 #include "solution/hold_session.h"
 #include "solution/solution_frame_header.h"
 #include "solution/statistics_line.h"
@@ -151,6 +152,8 @@ void TMarcoSoluc::BuildPages() {
     };
     if (inside(PageControl, now) && !inside(this, old)) PageControlEnter();
   });
+  // A click on a tab already shown, a heading or a label moves no focus by itself.
+  FocusOnPress(*this, *PageControl);
 }
 
 void TMarcoSoluc::BuildHeaders() {

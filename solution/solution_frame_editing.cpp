@@ -46,11 +46,10 @@ void TMarcoSoluc::BuildPopupMenu() {
   for (DrawGrid* grid : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
                          DrawGridAulas}) {
     grid->addActions(PopupMenuSol->actions());
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](QPoint position) {
+    grid->OnContextMenu = [this, grid](QPoint position) {
       PopupMenuSolPopup();
-      PopupMenuSol->popup(grid->mapToGlobal(position));
-    });
+      PopupMenuSol->popup(grid->viewport()->mapToGlobal(position));
+    };
   }
 }
 

@@ -43,7 +43,11 @@ ReportPreviewDialog::ReportPreviewDialog(Report& report, QPrinter& printer,
   setObjectName("ReportPreview");
   Exportar = new QAction(QString::fromUtf8("Exportar..."), this);
   Exportar->setObjectName("Exportar");
-  if (auto* toolBar = findChild<QToolBar*>()) toolBar->addAction(Exportar);
+  if (auto* toolBar = findChild<QToolBar*>()) {
+    toolBar->addAction(Exportar);
+    // Named as its action, so that the window's button can be found and clicked.
+    if (QWidget* button = toolBar->widgetForAction(Exportar)) button->setObjectName("Exportar");
+  }
   connect(Exportar, &QAction::triggered, this, &ReportPreviewDialog::ExportarClick);
   connect(this, &QPrintPreviewDialog::paintRequested, this, &ReportPreviewDialog::PaintRequested);
 }

@@ -54,6 +54,10 @@ class Report {
   bool PrintIfEmpty = true;
   // The rows; null to take them from OnNeedData.
   dbf::Table* DataSet = nullptr;
+  // On: the grids on DataSet neither follow a run's walk nor lose their row to it; each run
+  // turns the table's controls off and gives its row back. Off for a master whose links must
+  // follow the walk.
+  bool WalkQuietly = false;
 
   std::function<void(Report& report, bool& print)> BeforePrint;
   std::function<void(bool& moreData)> OnNeedData;

@@ -1,7 +1,9 @@
 #include "platform/report/report_run.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/dbf/frozen_table.h"
 #include "platform/dbf/table.h"
 #include "platform/report/report.h"
 #include "platform/report/report_canvas.h"
@@ -23,6 +25,10 @@ class ReportRun {
     if (report_.BeforePrint) report_.BeforePrint(report_, print);
     if (!print) return {};
     now_ = report_.Clock() ? report_.Clock()() : LocalNow();
+    // A preview runs the report again for every repaint: between the runs the grids show the
+    // rows and the row the user chose.
+    std::optional<FrozenTable> walked;
+    if (report_.DataSet != nullptr && report_.WalkQuietly) walked.emplace(*report_.DataSet, true);
     bool more = FirstRow();
     if (!more && !report_.PrintIfEmpty) return {};
     StartPage();

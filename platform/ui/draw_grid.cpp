@@ -1,5 +1,6 @@
 #include "platform/ui/draw_grid.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -265,6 +266,20 @@ void DrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 void DrawGrid::keyReleaseEvent(QKeyEvent* event) {
   if (OnKeyUp && !event->isAutoRepeat()) OnKeyUp(event->key());
   QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void DrawGrid::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnContextMenu) {
+    QAbstractScrollArea::contextMenuEvent(event);
+    return;
+  }
+  QPoint position = event->pos();
+  if (event->reason() != QContextMenuEvent::Mouse) {
+    const QRect cell = CellRect(current_).intersected(viewport()->rect());
+    position = cell.isEmpty() ? QPoint(0, 0) : cell.center();
+  }
+  OnContextMenu(position);
+  event->accept();
 }
 
 }  // namespace zuriplan

@@ -46,6 +46,9 @@ class DrawGrid : public QAbstractScrollArea {
   std::function<void(Qt::MouseButton button, QPoint position)> OnMouseUp;
   // The second press of a double click; it is no press of its own.
   std::function<void(QPoint position)> OnDoubleClick;
+  // A pop-up asked for, with its place in the viewport: the pointer's for the mouse, the current
+  // cell's for the keyboard, where the eyes are and the pointer may not be.
+  std::function<void(QPoint position)> OnContextMenu;
 
   void SetColumnCount(int count);
   void SetRowCount(int count);
@@ -82,6 +85,7 @@ class DrawGrid : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   // The x of a column's left edge in content coordinates (before scrolling).

@@ -92,9 +92,19 @@ TEST_F(ImportTest, TheNewerImportMapsEveryTableAndTheModelReadsThem) {
                    ["LEN", "", "1A", "", "2,5", "", ""],
                    ["MAT", "", "1A", "", "", "", ""],
                    ["MAT", "", "1A", "", "x", "", ""]])");
+  // Layouts left from a school of 20 hours, its first two hidden.
+  model.Parameters.HoursPerDay = 7;
+  for (CellLayout& layout : settings.CellLayouts) {
+    layout.FirstHour = 3;
+    layout.LastHour = 20;
+  }
   Answer({MessageResult::Ok});
   exchange.MImportardatosGestionClick();
 
+  for (const CellLayout& layout : settings.CellLayouts) {
+    EXPECT_EQ(layout.FirstHour, 1) << "the imported school's whole day is shown";
+    EXPECT_EQ(layout.LastHour, 7);
+  }
   EXPECT_EQ(Column("Nomasg", "N"), (Texts{"1", "2"}));
   EXPECT_EQ(Column("Nomasg", "ABREV8"), (Texts{"MATEMAT", "LENGUA"}));
   EXPECT_EQ(Column("Nomasg", "COLORFONDO"), (Texts{std::to_string(DefaultColour(model, 0)),

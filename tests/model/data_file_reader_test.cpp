@@ -148,6 +148,39 @@ TEST_F(DataFileReaderTest, AppliesPathSettingsWeekAndRecentFilesInOrder) {
   EXPECT_EQ(app.host.StatusTexts[0].back(), "");
 }
 
+// Layouts left by the school opened before must neither hide this school's last hours nor show
+// hours past its day; a school's own settings file keeps its layouts as they were saved.
+TEST_F(DataFileReaderTest, LayoutsWithoutASettingsFileShowTheWholeDayOfEachSchool) {
+  const struct {
+    int32_t days, hours, halfHours;
+  } shapes[] = {{5, 6, 0}, {5, 7, 0}, {7, 20, 0}, {5, 6, 1}, {5, 7, 0}, {5, 4, 1}, {5, 6, 0}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(::testing::Message() << shape.days << " x " << shape.hours << " half "
+                                      << shape.halfHours);
+    std::string image = WithHeaderValue(SchoolImage(), HeaderField::DaysPerWeek, shape.days);
+    image = WithHeaderValue(image, HeaderField::HoursPerDay, shape.hours);
+    image = WithHeaderValue(image, HeaderField::HalfHourMode, shape.halfHours);
+    ASSERT_EQ(Load(image), 1) << ::testing::PrintToString(Shown());
+    ASSERT_EQ(app.model.Parameters.HoursPerDay, shape.hours);
+    for (const CellLayout& layout : app.settings.CellLayouts) {
+      EXPECT_EQ(layout.FirstHour, 1);
+      EXPECT_EQ(layout.LastHour, shape.hours);
+    }
+  }
+
+  // Its own file was saved showing hours 2 to 3 of the group view.
+  app.settings.Layout(CellLayoutView::OneGroup).FirstHour = 2;
+  app.settings.Layout(CellLayoutView::OneGroup).LastHour = 3;
+  std::string error;
+  ASSERT_TRUE(SaveSettings(SettingsMode::DataFile, app.where, app.settings, app.model.Parameters,
+                           app.model.Flags, error));
+  for (CellLayout& layout : app.settings.CellLayouts) layout.LastHour = 20;
+  ASSERT_EQ(Load(SchoolImage()), 1);
+  EXPECT_EQ(app.settings.Layout(CellLayoutView::OneGroup).FirstHour, 2);
+  EXPECT_EQ(app.settings.Layout(CellLayoutView::OneGroup).LastHour, 3);
+  EXPECT_EQ(app.settings.Layout(CellLayoutView::AllGroups).LastHour, 6);
+}
+
 TEST_F(DataFileReaderTest, SavedStateIsReadUnderTheNameOfItsDataFile) {
   const std::string state = Put("school.V03", SchoolImage());
   const std::string dataPath = PathOf("school.DAT");

@@ -140,18 +140,17 @@ TEST_F(ListPrintCommandsTest, AnUnreadableTableSaysSoAndPreviewsNothing) {
 }
 
 // The data module's table is frozen when a read fails halfway through the walk: the failure is
-// shown and the table gets its controls back, and its row where the report keeps it. Tables are
-// read whole when opened, so the failing read is raised from the second detail band.
+// shown and the table gets its controls back, and its row. Tables are read whole when opened, so
+// the failing read is raised from the second detail band.
 TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
   const struct {
     ListReport Report;
     ListedTable Listed;
     const char* FrameList;  // the solution frame's list; null for a data-entry list
     dbf::Table& Table;
-    bool KeepsRow;
-  } cases[] = {{ListReport::Listas, ListedTable::Prof, nullptr, dataMod.TablaProf, true},
-               {ListReport::Listasd, ListedTable::None, "libres", dataMod.TablaReasig, false},
-               {ListReport::ListasE, ListedTable::None, "TabInfHorProf", dataMod.TablaInfoProf, true}};
+  } cases[] = {{ListReport::Listas, ListedTable::Prof, nullptr, dataMod.TablaProf},
+               {ListReport::Listasd, ListedTable::None, "libres", dataMod.TablaReasig},
+               {ListReport::ListasE, ListedTable::None, "TabInfHorProf", dataMod.TablaInfoProf}};
   preview.BeforeRun = [](Report& report) {
     report.FindBand(BandKind::Detail)->BeforePrint = [rows = 0](ReportBand&, bool&) mutable {
       if (++rows == 2)
@@ -172,7 +171,7 @@ TEST_F(ListPrintCommandsTest, AReadErrorInTheWalkGivesTheFrozenTableBack) {
     ASSERT_EQ(host.Messages.size(), 1u) << c.Table.TableName();
     EXPECT_EQ(host.Messages[0].Text, "el archivo prof.dbf está dañado o no es un archivo dBase");
     EXPECT_FALSE(c.Table.ControlsDisabled()) << c.Table.TableName();
-    EXPECT_EQ(c.Table.Position(), c.KeepsRow ? 2 : 1) << c.Table.TableName();  // the walk failed on row 2
+    EXPECT_EQ(c.Table.Position(), 2) << c.Table.TableName();
   }
 }
 

@@ -146,9 +146,17 @@ TEST_F(ListReportsTest, TheAssignmentListingFollowsTheGridAndGivesItBackAsItWas)
   std::vector<std::string> subjects;
   {
     TFormListas form(Context(), {}, 1, dataMod, ListedTable::Asig);
-    EXPECT_TRUE(grid.ControlsDisabled());
+    // The list on screen stays shown while the report is previewed: only a run walks the table.
+    EXPECT_FALSE(grid.ControlsDisabled());
+    bool frozenInTheWalk = false;
+    form.QR.FindBand(BandKind::Detail)->BeforePrint = [&](ReportBand&, bool&) {
+      frozenInTheWalk = grid.ControlsDisabled();
+    };
     for (const auto& row : BandTexts(RunReport(form.QR), BandKind::Detail)) subjects.push_back(row.at(1));
-    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(frozenInTheWalk);
+    EXPECT_LE(changes, 1) << "the walk's rows never reach the grids";
+    EXPECT_FALSE(grid.ControlsDisabled());
+    EXPECT_EQ(grid.Position(), 1);
   }
   EXPECT_EQ(subjects, (std::vector<std::string>{"S0", "S1", "S2"}));
   EXPECT_FALSE(grid.ControlsDisabled());
@@ -172,13 +180,17 @@ TEST_F(ListReportsTest, TheSessionListsPrintTheTableOfTheListShownLast) {
   for (const auto& list : lists) {
     list.Table.Open();
     AddRow(list.Table, {{"NUM", "1"}, {"ASIG", list.Name}, {"DIAHORA", "Lunes (1)"}});
+    AddRow(list.Table, {{"NUM", "2"}, {"ASIG", "otra"}});
+    ASSERT_TRUE(list.Table.MoveTo(1));
     TFormListasd form(Context(), {}, 1, dataMod, list.Name);
     EXPECT_EQ(form.Tag, 1);
-    EXPECT_TRUE(list.Table.ControlsDisabled());
+    EXPECT_FALSE(list.Table.ControlsDisabled()) << "the list on screen keeps its rows";
     const PageModel pages = RunReport(form.QR);
+    EXPECT_EQ(list.Table.Position(), 1) << "and its selected row";
     EXPECT_EQ(CountText(pages, list.Title), 1) << list.Name;
     EXPECT_EQ(BandTexts(pages, BandKind::Detail),
-              (std::vector<std::vector<std::string>>{{"1", std::string(list.Name).substr(0, 4), "", "", "", "", "", "", "", "", "", "", "", "Lunes (1)"}}));
+              (std::vector<std::vector<std::string>>{{"1", std::string(list.Name).substr(0, 4), "", "", "", "", "", "", "", "", "", "", "", "Lunes (1)"},
+                                                     {"2", "otra", "", "", "", "", "", "", "", "", "", "", "", ""}}));
     const std::vector<std::string> titles = Texts(ColumnTitles(pages, 56));
     EXPECT_EQ(titles, (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.\nReasig", "Grup.",
                                                 "Grup.\nReasig", "Aula", "Aula\nReasig", "Sesiones",
@@ -220,7 +232,7 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
   ASSERT_TRUE(dataMod.TablaInfoProf.MoveTo(1));
   {
     TFormListasE form(Context(), {}, 1, dataMod, model.Parameters, "TabInfHorProf");
-    EXPECT_TRUE(dataMod.TablaInfoProf.ControlsDisabled());
+    EXPECT_FALSE(dataMod.TablaInfoProf.ControlsDisabled());
     const PageModel pages = RunReport(form.QR);
     const std::optional<PageText> printed = FindText(pages, name);
     ASSERT_TRUE(printed);
@@ -228,7 +240,7 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
     EXPECT_EQ(CountText(pages, "12.5"), 1);
     EXPECT_EQ(CountText(pages, "Informe de horarios de profesores"), 1);
   }
-  // Gone, the form gives back the table's controls and the row it stood on.
+  // The runs gave back the table's controls and the row it stood on.
   EXPECT_FALSE(dataMod.TablaInfoProf.ControlsDisabled());
   EXPECT_EQ(dataMod.TablaInfoProf.FieldByName("PROF").AsString(), "T1");
   TFormListasE none(Context(), {}, 1, dataMod, model.Parameters, "TabFijas");

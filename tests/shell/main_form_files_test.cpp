@@ -340,6 +340,32 @@ TEST_F(FilesTest, ANewDataSetIsEmptyUnnamedAndUnmodifiedWhateverTheDialogDid) {
   EXPECT_TRUE(form->ProgramSettings().RecentFiles.empty());
 }
 
+// The layouts of the school open before (20 hours, the first two hidden) would hide hours of the
+// new data set or show hours past its day, whether its dialog keeps the default week or not.
+TEST_F(FilesTest, ANewDataSetShowsTheWholeDayOfItsWeek) {
+  for (const int hours : {6, 7}) {
+    SCOPED_TRACE(hours);
+    OpenDataSet(0);
+    for (CellLayout& layout : form->ProgramSettings().CellLayouts) {
+      layout.FirstHour = 3;
+      layout.LastHour = 20;
+    }
+    services.OnDialog = [hours](QDialog& dialog) {
+      dialog.findChild<QSpinBox*>("EdHoras")->setValue(hours);
+      dialog.findChild<QPushButton*>("BOK")->click();
+      return dialog.result();
+    };
+
+    form->FileNew();
+
+    ASSERT_EQ(Model().Parameters.HoursPerDay, hours);
+    for (const CellLayout& layout : form->ProgramSettings().CellLayouts) {
+      EXPECT_EQ(layout.FirstHour, 1);
+      EXPECT_EQ(layout.LastHour, hours);
+    }
+  }
+}
+
 TEST_F(FilesTest, ANewSolutionIsOrganisedOnlyAfterTheConfirmationAndTheChecks) {
   OpenDataSet(0);
 

@@ -1,11 +1,14 @@
 // The frames inside the main window as a real display drives them: the mouse goes through the
 // window system, so that modal windows block what they block, and window activation moves the
 // focus as Qt does, between a press and its release when the press met an inactive window.
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 
 #include "model/effective_resources.h"
 #include "tests/solution/editing_fixture.h"
@@ -166,6 +169,77 @@ TEST_F(FrameActivationTest, ATabOfTheDataFrameClickedFromATimetableActivatesTheD
   EXPECT_TRUE(Visible("PanelSBDatos"));
   EXPECT_FALSE(Visible("PanelSBSoluc")) << "the print command asks the data frame";
   EXPECT_TRUE(form->findChild<QMenu*>("MEditar")->menuAction()->isVisible());
+}
+
+// The menus, the side panels and "Imprimir" follow the frame the user looks at: a click on the
+// tab already shown, on a heading label or on the page's empty room moves no focus by itself.
+TEST_F(FrameActivationTest, AClickAnywhereInTheSolutionFrameActivatesIt) {
+  TMarcoSoluc& frame = Frame(0);
+  QTabBar* tabs = frame.PageControl->tabBar();
+  const auto shownTab = [&] { return tabs->mapTo(form.get(), tabs->tabRect(tabs->currentIndex()).center()); };
+  const auto label = [&] {
+    QWidget* abbrev = frame.findChild<QLabel*>("DBTextProfABREV");
+    return abbrev->mapTo(form.get(), abbrev->rect().center());
+  };
+  const struct {
+    const char* Where;
+    std::function<QPoint()> At;
+  } clicks[] = {{"the shown tab", shownTab}, {"a heading label", label}};
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.Where);
+    form->EnterDataFrame();
+    QApplication::processEvents();
+    ASSERT_TRUE(Visible("PanelSBDatos"));
+
+    const QPoint at = click.At();
+    QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+
+    EXPECT_TRUE(Visible("PanelSBSoluc"));
+    EXPECT_FALSE(Visible("PanelSBDatos")) << "the print command asks the solution frame";
+    EXPECT_FALSE(form->findChild<QMenu*>("MEditar")->menuAction()->isVisible());
+    EXPECT_EQ(form->MarcoSoluc(), &frame);
+    EXPECT_EQ(frame.PageControl->currentWidget(), frame.TabProfe);
+  }
+}
+
+// Closing a dialog opened from the timetable gives the keys back to the grid, also when the
+// window system activates no window of the program afterwards (no window manager).
+TEST_F(FrameActivationTest, ClosingTheEditorGivesTheFocusBackToTheGrid) {
+  DrawGrid& grid = *Frame(0).DrawGridProf;
+  Press({2, 2});
+  Release({2, 2});
+  ASSERT_TRUE(grid.hasFocus());
+  QTest::keyClick(&grid, Qt::Key_E, Qt::ControlModifier);
+  ASSERT_EQ(editor->Opened, 1);
+  editor->Close();
+  QApplication::setActiveWindow(nullptr);
+  for (int wait = 0; wait < 100 && !grid.hasFocus(); ++wait) QTest::qWait(10);
+
+  EXPECT_EQ(QApplication::activeWindow(), form.get());
+  EXPECT_TRUE(grid.hasFocus());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  EXPECT_EQ(grid.Current(), (GridCell{3, 2})) << "the arrows move the current cell at once";
+}
+
+// The Menu key asks for the pop-up where the eyes are: at the current cell, wherever the pointer
+// lies. A floating frame at the screen's corner, so that the pop-up fits where it is asked for.
+TEST_F(FrameActivationTest, TheMenuKeyOpensThePopUpAtTheCurrentCell) {
+  form->OpenSolutionFrame();
+  TMarcoSoluc& frame = Frame(1);
+  frame.setGeometry(0, 0, 600, 400);
+  Show(frame, frame.TabProfe);
+  DrawGrid& grid = *frame.DrawGridProf;
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({3, 2}).center());
+  ASSERT_EQ(grid.Current(), (GridCell{3, 2}));
+  const QPoint pointer = grid.viewport()->mapToGlobal(grid.CellRect({1, 1}).topLeft());
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, grid.viewport()->mapFromGlobal(pointer), pointer);
+  QApplication::sendEvent(grid.viewport(), &key);
+
+  ASSERT_TRUE(frame.PopupMenuSol->isVisible());
+  EXPECT_TRUE(grid.CellRect({3, 2}).contains(grid.viewport()->mapFromGlobal(frame.PopupMenuSol->pos())))
+      << "the pop-up opens inside the current cell";
+  frame.PopupMenuSol->close();
 }
 
 }  // namespace

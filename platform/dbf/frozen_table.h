@@ -1,6 +1,6 @@
-// A data module table while a report walks it: its data-aware controls are off, so that the grids
-// on it do not follow the walk, and, when asked, its current row is remembered. Both are given
-// back when the report goes, on every way out.
+// A table while something walks it (a report run): its data-aware controls are off, so that the
+// grids on it neither follow the walk nor show rows meanwhile, and, when asked, its current row is
+// remembered. Both are given back when the walk ends, on every way out.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "printing/frozen_table.h"
+#include "platform/dbf/frozen_table.h"
 
 #include "platform/dbf/dbf_error.h"
 

@@ -1,0 +1,12 @@
+// Closing a modal dialog gives the keyboard back to the widget that had it when the dialog opened,
+// as Windows does. A window manager activates some window of its own choice (another panel of
+// the main window, say), and without one no window is active and keys go nowhere.
+#pragma once
+
+class QApplication;
+
+namespace zuriplan {
+
+void ReturnFocusAfterDialogs(QApplication& application);
+
+}  // namespace zuriplan
