@@ -77,7 +77,7 @@ void Measure(const fs::path& folder, int lineCount) {
 
   TDataMod dataMod(folder);
   ScriptedHost host;
-  if (!RecreateWorkTables(dataMod, host)) throw std::runtime_error("cannot make the work tables");
+  if (!RecreateWorkTables(dataMod, host, school.Texts)) throw std::runtime_error("cannot make the work tables");
   IdleDataEntryWindow window;
   DialogTexts texts;
   DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
