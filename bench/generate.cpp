@@ -7,6 +7,9 @@
 // make none: the global operator new is replaced by a counter, and the run's ring search is this
 // program's own wrapper of RingPlacement, which counts only while a ring is being placed; the rest
 // of the run is wired exactly as the program wires it.
+//
+// checksum is that of the data file the run leaves (written to OUT.DAT, or into the temporary
+// folder): two runs that made the same choices write the same bytes.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "generation/ring_placement.h"
 #include "generation/run_seams.h"
 #include "model/grid_recount.h"
+#include "tests/support/file_checksum.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -165,8 +169,12 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    if (options->Output && !school.Write(*options->Output)) {
-      std::cerr << "generate: cannot write " << *options->Output << '\n';
+    // The timetable is always written, so that its checksum pins every choice of the run.
+    const fs::path written = options->Output ? fs::path(*options->Output) : scratch.Path() / "RESULT.DAT";
+    const std::optional<std::string> checksum =
+        school.Write(written.string()) ? FileChecksum(written) : std::nullopt;
+    if (!checksum) {
+      std::cerr << "generate: cannot write " << written.string() << '\n';
       return 1;
     }
     int sessions = 0;
@@ -183,11 +191,12 @@ int main(int argc, char** argv) {
     std::printf(
         "mode=%s finished=%d sessions=%d placed=%d unplaced=%d rings_failed=%d evaluations=%lld "
         "seconds=%.3f clashes=%zu gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
-        "score=%g allocations_in_search=%lld grid_mismatches=%zu\n",
+        "score=%g allocations_in_search=%lld grid_mismatches=%zu checksum=%s\n",
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
         seconds, recount.Clashes.size(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size());
+        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size(),
+        checksum->c_str());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "generate: " << error.what() << '\n';

@@ -20,6 +20,7 @@
 #include "model/numbering.h"
 #include "model/organising_checks.h"
 #include "model/regeneration.h"
+#include "model/stacking.h"
 #include "platform/text/cp1252.h"
 
 namespace zuriplan {
@@ -165,6 +166,13 @@ bool HeadlessSchool::Write(const std::string& path) { return WriteDataFile(conte
 bool HeadlessSchool::Organises() {
   Model.Flags.ConnectionsPending = 1;
   return NumberAssignments(Model, tables_, *checks_, Ui, Texts) == 1;
+}
+
+bool HeadlessSchool::OrganisesSessions() {
+  if (!Organises() || StackSessions(Model, tables_, Ui, Texts) == 0) return false;
+  Model.Flags.SolutionPresent = 1;
+  Model.Flags.SessionsCurrent = 1;
+  return true;
 }
 
 std::vector<std::string> HeadlessSchool::ErrorTexts() {
