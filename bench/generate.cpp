@@ -1,7 +1,8 @@
 // Measures a generation run on a data file:
 //   generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] [--out OUT.DAT]
 // The file is copied into a temporary folder, which also takes the run's work tables and backup,
-// so that nothing is written beside it. The last line printed holds name=value pairs.
+// so that nothing is written beside it; the folders that killed runs left there are removed. A run
+// that does not finish prints, on standard error, what the data checks found. The last line printed holds name=value pairs.
 //
 // allocations_in_search counts the heap allocations made inside the ring searches, which must
 // make none: the global operator new is replaced by a counter, and the run's ring search is this
@@ -10,7 +11,12 @@
 //
 // checksum is that of the data file the run leaves (written to OUT.DAT, or into the temporary
 // folder): two runs that made the same choices write the same bytes.
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +25,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -124,12 +129,47 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
-// A fresh folder under the system's temporary folder, removed when the program ends.
+constexpr std::string_view kScratchPrefix = "zuriplan-generate-";
+constexpr long long kLargestProcessId = 4194304;  // Linux never numbers a process higher
+
+// The process that made a scratch folder, from its name; 0 when the name holds none. Earlier
+// versions of this program drew the number at random: such a folder cannot be told from a live
+// run's, and stays.
+pid_t OwnerOf(std::string_view name) {
+  if (!name.starts_with(kScratchPrefix)) return 0;
+  name.remove_prefix(kScratchPrefix.size());
+  long long pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (error != std::errc() || end != name.data() + name.size()) return 0;
+  return pid > 0 && pid <= kLargestProcessId ? static_cast<pid_t>(pid) : 0;
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// Removes the scratch folders that runs which have ended left behind (a run that was killed
+// cannot remove its own); a live run's folder, and anyone else's file, stays.
+void RemoveEndedScratchFolders(const fs::path& temporary) {
+  std::error_code error;
+  for (fs::directory_iterator entry(temporary, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(kScratchPrefix) || !entry->is_directory()) continue;
+    const pid_t owner = OwnerOf(name);
+    if (owner == 0 || owner == ::getpid() || IsRunning(owner)) continue;
+    std::error_code ignored;
+    fs::remove_all(entry->path(), ignored);
+  }
+}
+
+// A fresh folder under the system's temporary folder, named after this process and removed when
+// the program ends.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("zuriplan-generate-" + std::to_string(random()));
+    const fs::path temporary = fs::temp_directory_path();
+    RemoveEndedScratchFolders(temporary);
+    path_ = temporary / (std::string(kScratchPrefix) + std::to_string(::getpid()));
+    fs::remove_all(path_);
     fs::create_directories(path_);
   }
   ~ScratchFolder() {
@@ -168,6 +208,10 @@ int main(int argc, char** argv) {
     const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed, MakeCountingRingSearch);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A run that did not finish was mostly refused by the data checks: say what they found.
+    if (!summary.Finished)
+      for (const std::string& finding : school.ErrorTexts())
+        std::cerr << "generate: " << finding << '\n';
 
     // The timetable is always written, so that its checksum pins every choice of the run.
     const fs::path written = options->Output ? fs::path(*options->Output) : scratch.Path() / "RESULT.DAT";

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kCourses = 6;
 constexpr int kGroupsPerConnection = 5;
-constexpr int kWeeklyTeacherHours = 19;
 constexpr int kGyms = 6;
 
 // One subject of every group: its session pattern in each week and the room it is taught in
@@ -147,7 +146,7 @@ class LargeSchool {
     TextToRestrictionCode(model_, code, std::span<char>(text));
   }
 
-  // Enough teachers for every subject at about 19 hours a week each.
+  // Enough teachers for every subject at about the shape's hours a week each.
   void HireTeachers() {
     std::map<std::string, int> hours;
     const int groups = model_.Groups.Count;
@@ -157,7 +156,8 @@ class LargeSchool {
     hours["REL"] = groups;
     hours["VAL"] = groups;
     for (const auto& [subject, total] : hours) {
-      const int count = std::max(2, (total + kWeeklyTeacherHours - 1) / kWeeklyTeacherHours);
+      const int hoursEach = shape_.WeeklyTeacherHours;
+      const int count = std::max(2, (total + hoursEach - 1) / hoursEach);
       for (int i = 0; i < count; ++i) {
         AddResource(model_.Teachers, Numbered('P', model_.Teachers.Count));
         pools_[subject].push_back({model_.Teachers.Count - 1, 0});
@@ -289,6 +289,7 @@ bool BuildLargeSchool(HeadlessSchool& school, const LargeSchoolShape& shape) {
   if (!school.OrganisesSessions()) return false;
   std::mt19937 random(shape.Seed + 1);
   FixSomeRings(school.Model, random);
+  if (shape.UnknownTeacher) SetFieldText(school.Model.Assignments[0].TeacherAbbrev, "ZZZZ");
   return true;
 }
 

@@ -1,5 +1,7 @@
 // Writes the large school that measures the generation engine (see tools/large_school.h):
-//   make_large_school OUT.DAT [--half-hours] [--groups-per-course N]
+//   make_large_school OUT.DAT [--half-hours] [--groups-per-course N] [--teacher-hours N]
+//                     [--unknown-teacher]
+// With --unknown-teacher one line names a teacher the school lacks: the next run is refused.
 // Everything follows from a fixed seed, so the same arguments always write the same file.
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,10 @@ int main(int argc, char** argv) {
       shape.Week = LargeSchoolWeek::HalfHours;
     } else if (arg == "--groups-per-course" && i + 1 < argc) {
       shape.GroupsPerCourse = std::atoi(argv[++i]);
+    } else if (arg == "--unknown-teacher") {
+      shape.UnknownTeacher = true;
+    } else if (arg == "--teacher-hours" && i + 1 < argc) {
+      shape.WeeklyTeacherHours = std::atoi(argv[++i]);
     } else if (out.empty() && !arg.starts_with("--")) {
       out = fs::absolute(arg).string();
     } else {
@@ -32,9 +38,9 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() || shape.GroupsPerCourse < 5 || shape.GroupsPerCourse % 5 != 0 ||
-      shape.GroupsPerCourse > 60) {
-    std::cerr << "usage: make_large_school OUT.DAT [--half-hours] [--groups-per-course 5..60, "
-                 "a multiple of 5]\n";
+      shape.GroupsPerCourse > 20 || shape.WeeklyTeacherHours < 15 || shape.WeeklyTeacherHours > 60) {
+    std::cerr << "usage: make_large_school OUT.DAT [--half-hours] [--groups-per-course 5..20, "
+                 "a multiple of 5] [--teacher-hours 15..60] [--unknown-teacher]\n";
     return 2;
   }
   try {
