@@ -196,6 +196,7 @@ RunSummary HeadlessSchool::Generate(GenerationMode mode, const GenerationParamet
 Combination HeadlessSchool::Figures() {
   GenerationContext run(Model, tables_);
   run.WeightsInUse = Options.WeightsInUse;
+  run.Prepared();  // the ring index spares the figures their walks
   Combination figures;
   ScoreCombination(run, figures);
   return figures;
