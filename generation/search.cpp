@@ -37,6 +37,16 @@ void ForEachRealMember(TimetableModel& model, int session, Visit&& visit) {
 
 int32_t CandidateMemory(const TimetableModel& model) { return 2 * model.Parameters.CellsInUse(); }
 
+// Whether some node of the tree, depth first, holds a ring for which holds(ring) is true.
+template <class Holds>
+bool AnyNodeOfTree(const SearchNodeArray& nodes, Holds&& holds) {
+  for (const SearchNode& node : nodes.Nodes) {
+    if (node.Ring != -1 && holds(node.Ring)) return true;
+    if (node.Child != nullptr && AnyNodeOfTree(*node.Child, holds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MarkMoved(TimetableModel& model, int session) {
@@ -246,11 +256,17 @@ int SearchEngine::DisplaceAndSearch(SearchNode& node, SearchNodeArray& nodes, in
 
 bool SearchEngine::InSearchPath(const SearchNodeArray& nodes, int ring) const {
   if (ring == -1) return false;
-  for (const SearchNode& node : nodes.Nodes) {
-    if (node.Ring != -1 && SameRing(run_.Model, node.Ring, ring) == 1) return true;
-    if (node.Child != nullptr && InSearchPath(*node.Child, ring)) return true;
-  }
-  return false;
+  const TimetableModel& model = run_.Model;
+  // The ring's index once, instead of asking SameRing at every node.
+  const RingIndex* index = CurrentRingIndex(model);
+  const int32_t ringId =
+      index != nullptr && IsReal(ring, index->Sessions) ? index->Ring[ring] : kUnindexed;
+  return AnyNodeOfTree(nodes, [&](int32_t nodeRing) {
+    if (ringId != kUnindexed && IsReal(nodeRing, index->Sessions) &&
+        index->Ring[nodeRing] != kUnindexed)
+      return index->Ring[nodeRing] == ringId;
+    return SameRing(model, nodeRing, ring) == 1;
+  });
 }
 
 void SearchEngine::RemoveSubtree(SearchNodeArray& nodes) {
