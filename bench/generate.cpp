@@ -1,13 +1,22 @@
 // Measures a generation run on a data file:
 //   generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] [--out OUT.DAT]
 // The file is copied into a temporary folder, which also takes the run's work tables and backup,
-// so that nothing is written beside it. The last line printed holds name=value pairs.
+// so that nothing is written beside it; the folders that killed runs left there are removed. A run
+// that does not finish prints, on standard error, what the data checks found. The last line printed holds name=value pairs.
 //
 // allocations_in_search counts the heap allocations made inside the ring searches, which must
 // make none: the global operator new is replaced by a counter, and the run's ring search is this
 // program's own wrapper of RingPlacement, which counts only while a ring is being placed; the rest
 // of the run is wired exactly as the program wires it.
+//
+// checksum is that of the data file the run leaves (written to OUT.DAT, or into the temporary
+// folder): two runs that made the same choices write the same bytes.
+#include <signal.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +25,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 
@@ -25,6 +33,7 @@
 #include "generation/ring_placement.h"
 #include "generation/run_seams.h"
 #include "model/grid_recount.h"
+#include "tests/support/file_checksum.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -120,12 +129,47 @@ std::optional<Options> ParseArguments(int argc, char** argv) {
   return options;
 }
 
-// A fresh folder under the system's temporary folder, removed when the program ends.
+constexpr std::string_view kScratchPrefix = "zuriplan-generate-";
+constexpr long long kLargestProcessId = 4194304;  // Linux never numbers a process higher
+
+// The process that made a scratch folder, from its name; 0 when the name holds none. Earlier
+// versions of this program drew the number at random: such a folder cannot be told from a live
+// run's, and stays.
+pid_t OwnerOf(std::string_view name) {
+  if (!name.starts_with(kScratchPrefix)) return 0;
+  name.remove_prefix(kScratchPrefix.size());
+  long long pid = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+  if (error != std::errc() || end != name.data() + name.size()) return 0;
+  return pid > 0 && pid <= kLargestProcessId ? static_cast<pid_t>(pid) : 0;
+}
+
+bool IsRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// Removes the scratch folders that runs which have ended left behind (a run that was killed
+// cannot remove its own); a live run's folder, and anyone else's file, stays.
+void RemoveEndedScratchFolders(const fs::path& temporary) {
+  std::error_code error;
+  for (fs::directory_iterator entry(temporary, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.starts_with(kScratchPrefix) || !entry->is_directory()) continue;
+    const pid_t owner = OwnerOf(name);
+    if (owner == 0 || owner == ::getpid() || IsRunning(owner)) continue;
+    std::error_code ignored;
+    fs::remove_all(entry->path(), ignored);
+  }
+}
+
+// A fresh folder under the system's temporary folder, named after this process and removed when
+// the program ends.
 class ScratchFolder {
  public:
   ScratchFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() / ("zuriplan-generate-" + std::to_string(random()));
+    const fs::path temporary = fs::temp_directory_path();
+    RemoveEndedScratchFolders(temporary);
+    path_ = temporary / (std::string(kScratchPrefix) + std::to_string(::getpid()));
+    fs::remove_all(path_);
     fs::create_directories(path_);
   }
   ~ScratchFolder() {
@@ -164,9 +208,17 @@ int main(int argc, char** argv) {
     const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed, MakeCountingRingSearch);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A run that did not finish was mostly refused by the data checks: say what they found.
+    if (!summary.Finished)
+      for (const std::string& finding : school.ErrorTexts())
+        std::cerr << "generate: " << finding << '\n';
 
-    if (options->Output && !school.Write(*options->Output)) {
-      std::cerr << "generate: cannot write " << *options->Output << '\n';
+    // The timetable is always written, so that its checksum pins every choice of the run.
+    const fs::path written = options->Output ? fs::path(*options->Output) : scratch.Path() / "RESULT.DAT";
+    const std::optional<std::string> checksum =
+        school.Write(written.string()) ? FileChecksum(written) : std::nullopt;
+    if (!checksum) {
+      std::cerr << "generate: cannot write " << written.string() << '\n';
       return 1;
     }
     int sessions = 0;
@@ -183,11 +235,12 @@ int main(int argc, char** argv) {
     std::printf(
         "mode=%s finished=%d sessions=%d placed=%d unplaced=%d rings_failed=%d evaluations=%lld "
         "seconds=%.3f clashes=%zu gaps=%g prohibited=%g not_desired=%g below_minimum=%g "
-        "score=%g allocations_in_search=%lld grid_mismatches=%zu\n",
+        "score=%g allocations_in_search=%lld grid_mismatches=%zu checksum=%s\n",
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
         seconds, recount.Clashes.size(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size());
+        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size(),
+        checksum->c_str());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "generate: " << error.what() << '\n';

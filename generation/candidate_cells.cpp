@@ -4,8 +4,8 @@
 #include <array>
 
 #include "generation/generation_context.h"
+#include "generation/search_tables.h"
 #include "generation/week_geometry.h"
-#include "model/availability.h"
 #include "model/effective_resources.h"
 #include "model/ring_walk.h"
 
@@ -103,9 +103,10 @@ int OrderCandidateCells(GenerationContext& run, int ring, std::span<int32_t> cel
   const Session* first = model.SessionAt(ring);
   if (first == nullptr || week.Empty()) return 0;
 
-  AvailabilityGrid codes = FreeGrid();
-  AssignmentAvailability(model, first->Assignment, codes, MergeMode::Prohibitions);
-  AssignmentAvailability(model, first->Assignment, codes, MergeMode::Marks);
+  // The merged codes of the line, which the order consumes: a copy of the run's table.
+  AvailabilityGrid codes = model.AssignmentAt(first->Assignment) != nullptr
+                               ? run.Prepared().CandidateCodes(first->Assignment)
+                               : FreeGrid();
 
   int start = PickStartDay(run, ring);
   const AssignmentExtra* extra = model.AssignmentExtraAt(first->Assignment);

@@ -16,7 +16,8 @@ class GenerationContext;
 // or in advanced generation, only "z" cells and the "z" rules of restriction codes refuse.
 // Otherwise at level 1 a "p", "x" or "z" cell of the group, teacher or room (the line's own "p"
 // excepted) refuses; at level 0 only "x" and "z" do.
-int CheckPreferences(const GenerationContext& run, int session, int ringCell, int level);
+// Reads the run's search tables, which it prepares first when they are out of date.
+int CheckPreferences(GenerationContext& run, int session, int ringCell, int level);
 
 // 1 accepted, 0 refused: whether the teacher's gaps allow the session there. Levels 1 and 2, and
 // kStrictContiguity, which refuses any gap left in the teacher's week.

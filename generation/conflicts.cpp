@@ -1,6 +1,7 @@
 #include "generation/conflicts.h"
 
 #include <algorithm>
+#include <array>
 
 #include "generation/cut_pattern.h"
 #include "generation/generation_context.h"
@@ -103,11 +104,18 @@ int SameSubjectThatDay(const TimetableModel& model, const Session& s, const Week
                        int day, ConflictList& conflicts) {
   const OccupancyGrid* grid = GridOf(model.Groups, EffectiveGroup(s));
   if (grid == nullptr || s.Kind == 'B') return 0;
+  const RingIndex* index = CurrentRingIndex(model);
   int32_t previous = kFreeCell;
   for (int c = week.DayStart(day); c < week.DayStart(day) + week.D; ++c) {
     const int32_t occupant = (*grid)[c];
     if (occupant < 0 || occupant == previous) continue;
     previous = occupant;
+    const RingSummaryMatch summary = MatchRingSummary(index, occupant, s.Subject, s.Group);
+    if (summary == RingSummaryMatch::None) continue;
+    // Every member holds the subject and group: unless kinds "G" meet, the walk would stop at
+    // its first step.
+    if (summary == RingSummaryMatch::Every && s.Kind != 'G')
+      return Displace(model, conflicts, occupant);
     int counting = -1;
     ForEachRingMember(model, occupant, [&](int member) {
       const Session& m = model.Sessions[member];
@@ -173,10 +181,26 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
   int taken = cells.Span;
   int32_t previous = kFreeCell;
   bool displaced = false;
+  // The listed rings by their index, looked up once for the whole day.
+  const RingIndex* index = CurrentRingIndex(model);
+  std::array<int32_t, kConflictCapacity> listedRings;
+  int listed = 0;
+  if (index != nullptr)
+    for (int i = 0; i < kConflictCapacity && conflicts.Entries[i] != -1; ++i)
+      if (IsReal(conflicts.Entries[i], index->Sessions))
+        listedRings[listed++] = index->Ring[conflicts.Entries[i]];
+  const auto isListed = [&](int32_t occupant) {
+    if (conflicts.Entries[0] == -1) return false;
+    if (index == nullptr || !IsReal(occupant, index->Sessions) ||
+        index->Ring[occupant] == kUnindexed)
+      return conflicts.ListsRingOf(model, occupant);
+    return std::find(listedRings.begin(), listedRings.begin() + listed, index->Ring[occupant]) !=
+           listedRings.begin() + listed;
+  };
   for (int c = week.DayStart(cells.Day0); c < week.DayStart(cells.Day0) + week.D; ++c) {
     const int32_t occupant = grid[c];
     if (occupant < 0 || model.Sessions[occupant].Kind == 'G') continue;
-    if (occupant != previous) displaced = conflicts.ListsRingOf(model, occupant);
+    if (occupant != previous) displaced = isListed(occupant);
     previous = occupant;
     if (!displaced) ++taken;
   }
@@ -192,6 +216,16 @@ int ConflictList::Count() const {
 }
 
 bool ConflictList::ListsRingOf(const TimetableModel& model, int session, int entries) const {
+  if (Entries[0] == -1 || entries <= 0) return false;
+  // An indexed ring is listed when an entry shares its index: an entry outside it cannot be met
+  // by the walk from session, whatever its own links.
+  if (const RingIndex* index = CurrentRingIndex(model);
+      index != nullptr && IsReal(session, index->Sessions) && index->Ring[session] != kUnindexed) {
+    const int32_t ring = index->Ring[session];
+    for (int i = 0; i < std::min(entries, kConflictCapacity) && Entries[i] != -1; ++i)
+      if (IsReal(Entries[i], index->Sessions) && index->Ring[Entries[i]] == ring) return true;
+    return false;
+  }
   const int listed = std::min(Count(), entries);
   bool found = false;
   ForEachRingMember(model, session, [&](int member) {
@@ -220,6 +254,14 @@ int RingsAlike(const TimetableModel& model, int a, int b) {
   const int sessions = SessionsInUse(model);
   if (!IsReal(a, sessions) || !IsReal(b, sessions)) return 0;
   if (a == b) return 1;
+  if (const RingIndex* index = CurrentRingIndex(model);
+      index != nullptr && index->Ring[a] != kUnindexed && index->Ring[b] != kUnindexed) {
+    // Members of one ring: each member finds itself in the other walk.
+    if (index->Ring[a] == index->Ring[b]) return 1;
+    // Two rings whose members each share one line and length: alike when they share the same.
+    if (index->LineUniform[a] != 0 && index->LineUniform[b] != 0)
+      return index->Line[a] == index->Line[b] && index->Length[a] == index->Length[b] ? 1 : 0;
+  }
   bool alike = true;
   ForEachRingMember(model, a, [&](int x) {
     const Session& member = model.Sessions[x];

@@ -90,6 +90,8 @@ int RelayConnection(TimetableModel& model, int session, bool placingAll) {
   if (span.Count == 0) return 0;
   const int rows = model.Connections[k].Rows;
 
+  // The sessions are relaid in place: what was derived from their links and lines is out of date.
+  ++model.OrganisingStamp;
   // A failing ring is rare: the copy is taken off the search's hot path.
   std::vector<Session> kept;
   for (int attempt = 0; attempt < kMaxArrangements && NextConnectionArrangement(model, k) == 1;

@@ -3,7 +3,10 @@
 namespace zuriplan {
 
 GenerationContext::GenerationContext(TimetableModel& model, OrganisingTables& tables)
-    : Model(model), Tables(tables), MinimumCache(model.Teachers.Capacity()) {}
+    : Model(model), Tables(tables), MinimumCache(model.Teachers.Capacity()),
+      searchTables_(model) {}
+
+GenerationContext::~GenerationContext() { ReleaseRingIndex(Model); }
 
 void GenerationContext::ShowMemoryAndPump() {
   ++Evaluations;

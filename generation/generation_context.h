@@ -3,6 +3,7 @@
 // take it by reference; they allocate nothing and do no I/O.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "generation/generation_state.h"
 #include "generation/incidents.h"
 #include "generation/run_random.h"
+#include "generation/search_tables.h"
 #include "model/organising_tables.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
@@ -28,6 +30,23 @@ class GenerationContext {
  public:
   // Allocates the per-run tables (std::bad_alloc when memory runs out).
   GenerationContext(TimetableModel& model, OrganisingTables& tables);
+  // Lets go of the model's ring index, which only a run may trust.
+  ~GenerationContext();
+  GenerationContext(const GenerationContext&) = delete;
+  GenerationContext& operator=(const GenerationContext&) = delete;
+
+  // The search tables, built first when the model was organised since (see SearchTables).
+  // For a caller that changed the data (resources, lines, sessions or their links) while the
+  // context lives: the tables and the ring index are made again when next asked for.
+  void DataChanged() {
+    searchTables_.Forget();
+    ReleaseRingIndex(Model);
+  }
+
+  SearchTables& Prepared() {
+    searchTables_.Prepare();
+    return searchTables_;
+  }
 
   // Counts an evaluation and pumps, but not more often than PumpInterval; the first evaluation
   // of a run always pumps.
@@ -44,6 +63,14 @@ class GenerationContext {
   int32_t IncidentWritten = 0;  // the current ring placement has met its incident
   int64_t Evaluations = 0;      // cells evaluated in the run
 
+  // The RoomChoiceTable entries whose teacher was set since the last reset, so that the next
+  // evaluation resets only those; past the capacity, at first, and once organising made the
+  // table anew (the organising stamp moved on), it resets every entry.
+  std::array<int32_t, 64> NotedRooms{};
+  int NotedRoomCount = 0;
+  bool NotedRoomsOverflow = true;
+  uint32_t NotedRoomsStamp = 0;
+
   EvaluationPump* Pump = nullptr;  // none: nothing is pumped
   std::chrono::steady_clock::duration PumpInterval = std::chrono::milliseconds(25);
 
@@ -51,6 +78,7 @@ class GenerationContext {
   // None until the first pump: the steady clock may start near zero on a freshly started
   // machine, so its epoch is no pump time.
   std::optional<std::chrono::steady_clock::time_point> lastPump_;
+  SearchTables searchTables_;
 };
 
 }  // namespace zuriplan

@@ -20,6 +20,7 @@
 #include "model/numbering.h"
 #include "model/organising_checks.h"
 #include "model/regeneration.h"
+#include "model/stacking.h"
 #include "platform/text/cp1252.h"
 
 namespace zuriplan {
@@ -167,6 +168,13 @@ bool HeadlessSchool::Organises() {
   return NumberAssignments(Model, tables_, *checks_, Ui, Texts) == 1;
 }
 
+bool HeadlessSchool::OrganisesSessions() {
+  if (!Organises() || StackSessions(Model, tables_, Ui, Texts) == 0) return false;
+  Model.Flags.SolutionPresent = 1;
+  Model.Flags.SessionsCurrent = 1;
+  return true;
+}
+
 std::vector<std::string> HeadlessSchool::ErrorTexts() {
   std::vector<std::string> texts;
   dbf::Table& errors = dataMod_->TablaErrores;
@@ -188,6 +196,7 @@ RunSummary HeadlessSchool::Generate(GenerationMode mode, const GenerationParamet
 Combination HeadlessSchool::Figures() {
   GenerationContext run(Model, tables_);
   run.WeightsInUse = Options.WeightsInUse;
+  run.Prepared();  // the ring index spares the figures their walks
   Combination figures;
   ScoreCombination(run, figures);
   return figures;

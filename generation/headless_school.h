@@ -58,6 +58,9 @@ class HeadlessSchool : private DataFileServices, private ErrorPanels {
   // Numbers the assignment lines as organising does, after the data checks: true when the
   // checks found no error and organising may go on.
   bool Organises();
+  // Organises as a new solution does: numbering, then the sessions of an empty timetable. True
+  // when both went through.
+  bool OrganisesSessions();
   // The texts of the errors table, as the last data checks left it (UTF-8).
   std::vector<std::string> ErrorTexts();
   // A generation run in mode; the parameters are read at every ring (power 1 in a review pass).

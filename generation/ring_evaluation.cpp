@@ -35,9 +35,7 @@ int EvaluateRingAt(GenerationContext& run, int ring, int cell, const ConditionLe
   if (!GeometryOf(model).InWeek(cell) || !IsReal(ring, SessionsInUse(model)))
     return kImpossibleCell;
 
-  std::vector<RoomChoice>& rooms = run.Tables.RoomChoiceTable;
-  const int roomsInUse = std::min<int>(model.Rooms.Count, static_cast<int>(rooms.size()));
-  for (int room = 0; room < roomsInUse; ++room) rooms[room].Teacher = kNone;
+  ResetRoomTeachers(run);
   run.ShowMemoryAndPump();
   if (run.Status.PlacingMode != 0) NoteRingRooms(run, ring);
   SumRingTeacherPupils(run, ring);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "generation/generation_context.h"
+#include "generation/search_tables.h"
 #include "generation/week_geometry.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
@@ -29,18 +30,57 @@ bool Qualifies(const TimetableModel& model, int room, int first, int end, int pr
   return true;
 }
 
+// The rooms of a set, in index order.
+template <class Visit>
+void ForEachRoomOf(const RoomSet& rooms, const TimetableModel& model, Visit&& visit) {
+  if (rooms.none()) return;
+  const int count = std::min(model.Rooms.Count, model.Rooms.Capacity());
+  for (int room = 0; room < count; ++room)
+    if (rooms.test(static_cast<std::size_t>(room))) visit(room);
+}
+
+// Gives a RoomChoiceTable entry its teacher, keeping note of it for the next reset.
+void NoteRoomTeacher(GenerationContext& run, int room, int32_t teacher) {
+  run.Tables.RoomChoiceTable[room].Teacher = teacher;
+  if (run.NotedRoomCount < static_cast<int>(run.NotedRooms.size()))
+    run.NotedRooms[run.NotedRoomCount++] = room;
+  else
+    run.NotedRoomsOverflow = true;
+}
+
 }  // namespace
+
+void ResetRoomTeachers(GenerationContext& run) {
+  std::vector<RoomChoice>& rooms = run.Tables.RoomChoiceTable;
+  const int roomsInUse = std::min<int>(run.Model.Rooms.Count, static_cast<int>(rooms.size()));
+  if (run.NotedRoomsOverflow || run.NotedRoomsStamp != run.Model.OrganisingStamp) {
+    for (int room = 0; room < roomsInUse; ++room) rooms[room].Teacher = kNone;
+  } else {
+    for (int k = 0; k < run.NotedRoomCount; ++k)
+      if (run.NotedRooms[k] < roomsInUse) rooms[run.NotedRooms[k]].Teacher = kNone;
+  }
+  run.NotedRoomCount = 0;
+  run.NotedRoomsOverflow = false;
+  run.NotedRoomsStamp = run.Model.OrganisingStamp;
+}
 
 void NoteRingRooms(GenerationContext& run, int ring) {
   TimetableModel& model = run.Model;
   std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
+  // Most rings have no member with an open list: then no member is given a room.
+  bool anyOpen = false;
+  ForEachRingMember(model, ring, [&](int q) {
+    anyOpen = IsRealMember(model.Sessions[q]) && model.Sessions[q].Room == kOpen;
+    return !anyOpen;
+  });
   ForEachRingMember(model, ring, [&](int p) {
     const Session& withRoom = model.Sessions[p];
     const int32_t teacher = MemberTeacher(withRoom);
     if (!IsRealMember(withRoom) || !IsReal(withRoom.Room, static_cast<int64_t>(table.size())) ||
         teacher == kNone)
       return true;
-    table[withRoom.Room].Teacher = teacher;
+    NoteRoomTeacher(run, withRoom.Room, teacher);
+    if (!anyOpen) return true;
     ForEachRingMember(model, ring, [&](int q) {
       Session& open = model.Sessions[q];
       if (IsRealMember(open) && open.Room == kOpen &&
@@ -78,17 +118,26 @@ int PrepareRoomChoice(GenerationContext& run, int session) {
   const Session* s = model.SessionAt(session);
   if (s == nullptr || s->Room != kOpen) return 0;
   std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
-  const int sessions = SessionsInUse(model);
-  for (int i = 0; i < sessions; ++i) {
+  // The first session of the line, in index order, placed in a room chosen for it.
+  const auto takesChosenRoom = [&](int i) {
     const Session& placed = model.Sessions[i];
-    if (placed.Assignment == s->Assignment && placed.StartCell >= 0 &&
-        IsReal(placed.ChosenRoom, static_cast<int64_t>(table.size()))) {
-      table[placed.ChosenRoom].Load = 0;
-      return 1;
-    }
+    if (placed.Assignment != s->Assignment || placed.StartCell < 0 ||
+        !IsReal(placed.ChosenRoom, static_cast<int64_t>(table.size())))
+      return false;
+    table[placed.ChosenRoom].Load = 0;
+    return true;
+  };
+  if (!IsRealMember(*s)) {
+    const int sessions = SessionsInUse(model);
+    for (int i = 0; i < sessions; ++i)
+      if (takesChosenRoom(i)) return 1;
+    return 1;  // a member of no line matches no room
   }
+  SearchTables& tables = run.Prepared();
+  for (const int32_t i : SessionsOfLine(model.Rings, s->Assignment))
+    if (takesChosenRoom(i)) return 1;
   const int cells = GeometryOf(model).CellsInUse;
-  ForEachMatchingRoom(model, *s, [&](int room) {
+  ForEachRoomOf(tables.MatchingRooms(s->Assignment), model, [&](int room) {
     const OccupancyGrid& grid = model.Rooms.Grids[room];
     if (IsReal(room, static_cast<int64_t>(table.size())))
       table[room].Load = static_cast<int32_t>(
@@ -107,7 +156,7 @@ int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int 
 
   const Session& s = model.Sessions[session];
   const std::vector<int32_t>& pupils = run.Tables.RingTeacherPupils;
-  ForEachMatchingRoom(model, s, [&](int room) {
+  const auto offer = [&](int room) {
     if (room >= rooms || table[room].Teacher != kNone ||
         !Qualifies(model, room, first, end, preferenceLevel))
       return;
@@ -115,7 +164,9 @@ int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int 
     table[room].Spare = places == 0 || !IsReal(s.Teacher, static_cast<int64_t>(pupils.size()))
                             ? kNone
                             : places - pupils[s.Teacher];
-  });
+  };
+  if (IsRealMember(s))
+    ForEachRoomOf(run.Prepared().MatchingRooms(s.Assignment), model, offer);
 
   // The least spare capacity, then the least load; on a tie the later room in index order.
   int chosen = -1;
@@ -133,7 +184,7 @@ int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int 
 
   // A room taken by a member without a teacher is marked taken all the same, so that no other
   // member of the ring chooses it for the same cells.
-  table[chosen].Teacher = IsResource(teacher) ? teacher : kOpen;
+  NoteRoomTeacher(run, chosen, IsResource(teacher) ? teacher : kOpen);
   ForEachRingMember(model, session, [&](int member) {
     Session& m = model.Sessions[member];
     // Without a teacher for the room only the session itself takes it: the members without one

@@ -27,6 +27,9 @@ void ForEachMatchingRoom(const TimetableModel& model, const Session& s, Visit&& 
       visit(room);
 }
 
+// Sets the teacher of every RoomChoiceTable entry of a room in use to none.
+void ResetRoomTeachers(GenerationContext& run);
+
 // The rooms of the ring's members with a declared room are noted for their teachers in the
 // RoomChoiceTable, and the members of the same teacher with an open list get that room.
 void NoteRingRooms(GenerationContext& run, int ring);

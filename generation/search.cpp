@@ -1,5 +1,6 @@
 #include "generation/search.h"
 
+#include <algorithm>
 #include <span>
 
 #include "generation/candidate_cells.h"
@@ -19,6 +20,8 @@ namespace {
 // Enough arrays for any tree a search of depth 5 builds in practice; running out takes the
 // out-of-memory path.
 constexpr int kPooledNodeArrays = 4096;
+// Rings marked moved between two tries that are cleared one by one; more clear every session.
+constexpr int kTrackedMarkedRings = 1024;
 
 bool RealMember(const TimetableModel& model, int member) {
   return IsReal(model.Sessions[member].Assignment, model.AssignmentCount);
@@ -34,6 +37,16 @@ void ForEachRealMember(TimetableModel& model, int session, Visit&& visit) {
 
 int32_t CandidateMemory(const TimetableModel& model) { return 2 * model.Parameters.CellsInUse(); }
 
+// Whether some node of the tree, depth first, holds a ring for which holds(ring) is true.
+template <class Holds>
+bool AnyNodeOfTree(const SearchNodeArray& nodes, Holds&& holds) {
+  for (const SearchNode& node : nodes.Nodes) {
+    if (node.Ring != -1 && holds(node.Ring)) return true;
+    if (node.Child != nullptr && AnyNodeOfTree(*node.Child, holds)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MarkMoved(TimetableModel& model, int session) {
@@ -46,7 +59,34 @@ void UnmarkMoved(TimetableModel& model, int session) {
 }
 
 SearchEngine::SearchEngine(GenerationContext& run, RingPlacementDriver& driver)
-    : run_(run), driver_(driver), pool_(kPooledNodeArrays) {}
+    : run_(run), driver_(driver), pool_(kPooledNodeArrays) {
+  markedRings_.reserve(kTrackedMarkedRings);
+}
+
+void SearchEngine::MarkMovedRing(int ring) {
+  MarkMoved(run_.Model, ring);
+  if (static_cast<int>(markedRings_.size()) < kTrackedMarkedRings)
+    markedRings_.push_back(ring);
+  else
+    markedOverflow_ = true;
+}
+
+// Flag 4 and every higher bit off every session. Only the engine marks sessions moved while a
+// run lasts, so after a full clear it suffices to clear the rings it marked since.
+void SearchEngine::ClearMovedFlags() {
+  TimetableModel& model = run_.Model;
+  constexpr auto kept = static_cast<uint8_t>(kFixedFlag | kMarkedFlag);
+  if (markedOverflow_ || clearedStamp_ != model.OrganisingStamp) {
+    const int sessions = SessionsInUse(model);
+    for (int s = 0; s < sessions; ++s) model.Sessions[s].Flags &= kept;
+    markedOverflow_ = false;
+    clearedStamp_ = model.OrganisingStamp;
+  } else {
+    for (const int32_t ring : markedRings_)
+      ForEachRealMember(model, ring, [](Session& s) { s.Flags &= kept; });
+  }
+  markedRings_.clear();
+}
 
 // Stops the run as a failure at either level: a search that lost part of its tree must not count
 // as interrupted, which would report the ring as placed.
@@ -57,15 +97,28 @@ void SearchEngine::OutOfMemory(const char* tag) {
   driver_.SetCursor(kInterruptedCursor);
 }
 
+// Every negative cell of the rooms in use becomes -1. Within a run only removals write other
+// negative cells, and they name their rooms in RoomsFreed; the first try, and any after the
+// sessions were organised anew, goes over every room.
+void SearchEngine::FreeRoomCells() {
+  TimetableModel& model = run_.Model;
+  const bool everyRoom = !roomsSwept_ || sweptStamp_ != model.OrganisingStamp;
+  const int cells = std::clamp(model.Parameters.CellsInUse(), 0, kWeekCells);
+  const int rooms = std::clamp(model.Rooms.Count, 0, static_cast<int>(model.Rooms.Grids.size()));
+  for (int room = 0; room < rooms; ++room) {
+    if (!everyRoom && (room >= kResourceCapacity || !model.RoomsFreed.test(room))) continue;
+    OccupancyGrid& grid = model.Rooms.Grids[room];
+    for (int c = 0; c < cells; ++c) grid[c] = std::max(grid[c], kFreeCell);
+  }
+  model.RoomsFreed.reset();
+  roomsSwept_ = true;
+  sweptStamp_ = model.OrganisingStamp;
+}
+
 SearchNodeArray* SearchEngine::PrepareTry(int session, int oldCell, int depth) {
   TimetableModel& model = run_.Model;
-  const int sessions = SessionsInUse(model);
-  for (int s = 0; s < sessions; ++s)
-    model.Sessions[s].Flags &= static_cast<uint8_t>(kFixedFlag | kMarkedFlag);
-  const int cells = model.Parameters.CellsInUse();
-  for (int room = 0; room < model.Rooms.Count; ++room)
-    for (int c = 0; c < cells; ++c)
-      if (model.Rooms.Grids[room][c] < 0) model.Rooms.Grids[room][c] = -1;
+  ClearMovedFlags();
+  FreeRoomCells();
 
   SearchNodeArray* root = pool_.Acquire();
   if (root == nullptr) {
@@ -140,7 +193,7 @@ int SearchEngine::SearchPlacement(SearchNodeArray& nodes, int depth,
           node.New = -1;
           continue;
         }
-        MarkMoved(model, node.Ring);
+        MarkMovedRing(node.Ring);
         placed = true;
         break;
       }
@@ -184,7 +237,7 @@ int SearchEngine::DisplaceAndSearch(SearchNode& node, SearchNodeArray& nodes, in
     });
   }
   PlaceRing(model, node.Ring, cell);
-  MarkMoved(model, node.Ring);
+  MarkMovedRing(node.Ring);
   node.New = cell;
   int result = SearchPlacement(*child, depth - 1, levels);
   if (result == 1 && RecordsAtRoot(depth)) {
@@ -203,11 +256,17 @@ int SearchEngine::DisplaceAndSearch(SearchNode& node, SearchNodeArray& nodes, in
 
 bool SearchEngine::InSearchPath(const SearchNodeArray& nodes, int ring) const {
   if (ring == -1) return false;
-  for (const SearchNode& node : nodes.Nodes) {
-    if (node.Ring != -1 && SameRing(run_.Model, node.Ring, ring) == 1) return true;
-    if (node.Child != nullptr && InSearchPath(*node.Child, ring)) return true;
-  }
-  return false;
+  const TimetableModel& model = run_.Model;
+  // The ring's index once, instead of asking SameRing at every node.
+  const RingIndex* index = CurrentRingIndex(model);
+  const int32_t ringId =
+      index != nullptr && IsReal(ring, index->Sessions) ? index->Ring[ring] : kUnindexed;
+  return AnyNodeOfTree(nodes, [&](int32_t nodeRing) {
+    if (ringId != kUnindexed && IsReal(nodeRing, index->Sessions) &&
+        index->Ring[nodeRing] != kUnindexed)
+      return index->Ring[nodeRing] == ringId;
+    return SameRing(model, nodeRing, ring) == 1;
+  });
 }
 
 void SearchEngine::RemoveSubtree(SearchNodeArray& nodes) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "generation/search_tree.h"
 #include "model/records.h"
@@ -58,6 +59,10 @@ class SearchEngine {
   int DisplaceAndSearch(SearchNode& node, SearchNodeArray& nodes, int cell, int depth,
                         const ConditionLevels& levels, const int32_t* conflicts);
   void OutOfMemory(const char* tag);
+  // MarkMoved, remembering the ring so that the next try clears only what was marked.
+  void MarkMovedRing(int ring);
+  void ClearMovedFlags();
+  void FreeRoomCells();
 
   GenerationContext& run_;
   RingPlacementDriver& driver_;
@@ -66,6 +71,13 @@ class SearchEngine {
   SearchNodeArray* root_ = nullptr;
   int rootDepth_ = 0;
   bool outOfMemory_ = false;
+  // The rings marked moved since every session's flags were last cleared; past the capacity,
+  // or once the sessions were organised anew, the next try clears every session again.
+  std::vector<int32_t> markedRings_;
+  bool markedOverflow_ = true;
+  uint32_t clearedStamp_ = 0;
+  bool roomsSwept_ = false;
+  uint32_t sweptStamp_ = 0;
 };
 
 }  // namespace zuriplan

@@ -26,11 +26,20 @@ const OccupancyGrid* ReferenceGrid(const TimetableModel& model, const Session& s
 }
 
 int PlacedSessionsOfLine(const TimetableModel& model, int32_t line) {
+  const auto placed = [&](int32_t i) {
+    return model.Sessions[i].Assignment == line && model.Sessions[i].StartCell >= 0;
+  };
+  // The ring index lists the line's sessions; without it every session is looked at.
+  if (const RingIndex* index = CurrentRingIndex(model);
+      index != nullptr && IsReal(line, kAssignmentCapacity)) {
+    const std::span<const int32_t> sessions = SessionsOfLine(*index, line);
+    return static_cast<int>(std::count_if(sessions.begin(), sessions.end(), placed));
+  }
   const int sessions = SessionsInUse(model);
-  int placed = 0;
+  int count = 0;
   for (int i = 0; i < sessions; ++i)
-    if (model.Sessions[i].Assignment == line && model.Sessions[i].StartCell >= 0) ++placed;
-  return placed;
+    if (placed(i)) ++count;
+  return count;
 }
 
 // Whether some ring in the grid on that day has a member of the graded session's subject and
@@ -41,11 +50,17 @@ bool SubjectOnDay(const TimetableModel& model, const OccupancyGrid& grid, const 
   if (day < 0 || day >= parameters.DaysPerWeek) return false;
   const int first = day * parameters.CellsPerDay();
   const int end = std::min(first + parameters.CellsPerDay(), kWeekCells);
+  const RingIndex* index = CurrentRingIndex(model);
   int32_t checked = kFreeCell;  // a unit fills several cells: look at each ring once per run
   for (int cell = first; cell < end; ++cell) {
     const int32_t occupant = grid[cell];
     if (occupant < 0 || occupant == checked) continue;
     checked = occupant;
+    const RingSummaryMatch summary = MatchRingSummary(index, occupant, graded.Subject, graded.Group);
+    if (summary != RingSummaryMatch::Unknown) {
+      if (summary == RingSummaryMatch::Every) return true;
+      continue;
+    }
     bool found = false;
     ForEachRingMember(model, occupant, [&](int member) {
       const Session& s = model.Sessions[member];

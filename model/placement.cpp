@@ -1,6 +1,7 @@
 #include "model/placement.h"
 
 #include <algorithm>
+#include <bitset>
 #include <initializer_list>
 
 #include "model/ring_walk.h"
@@ -68,14 +69,30 @@ bool ForEachCell(const MemberCells& cells, Visit&& visit) {
 // Frees, in every grid a member may have been written to, the cells that hold its ring. All the
 // candidates are cleared, not only the first real one: placement passes over records not in use,
 // and the grid it fell back to must not keep a stray cell.
-void ClearRing(const TimetableModel& model, ResourceTable& table,
-               std::initializer_list<int32_t> candidates, int32_t freeMark, int index, int cells) {
+// Returns the slots in which some cell was freed, one bit each.
+std::bitset<kResourceCapacity> ClearRing(const TimetableModel& model, ResourceTable& table,
+                                         std::initializer_list<int32_t> candidates,
+                                         int32_t freeMark, int index, int cells) {
+  std::bitset<kResourceCapacity> freed;
+  // With the ring index, a cell of an indexed ring is told by its ring alone.
+  const RingIndex* rings = CurrentRingIndex(model);
+  const int32_t ring =
+      rings != nullptr && IsReal(index, rings->Sessions) ? rings->Ring[index] : kUnindexed;
+  const auto holdsRing = [&](int32_t occupant) {
+    if (ring != kUnindexed && occupant < rings->Sessions && rings->Ring[occupant] != kUnindexed)
+      return rings->Ring[occupant] == ring;
+    return SameRing(model, occupant, index) == 1;
+  };
   for (const int32_t* it = candidates.begin(); it != candidates.end(); ++it) {
     if (!IsReal(*it, table.Capacity()) || std::find(candidates.begin(), it, *it) != it) continue;
     OccupancyGrid& grid = table.Grids[*it];
     for (int cell = 0; cell < cells; ++cell)
-      if (grid[cell] >= 0 && SameRing(model, grid[cell], index) == 1) grid[cell] = freeMark;
+      if (grid[cell] >= 0 && holdsRing(grid[cell])) {
+        grid[cell] = freeMark;
+        if (*it < kResourceCapacity) freed.set(static_cast<std::size_t>(*it));
+      }
   }
+  return freed;
 }
 
 }  // namespace
@@ -165,8 +182,9 @@ int RemoveSession(TimetableModel& model, int index, int cellSoFar) {
   ClearRing(model, model.Groups, {member.OverrideGroup, member.Group}, kFreeCell, index, cells);
   ClearRing(model, model.Teachers, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher},
             kFreedCell, index, cells);
-  ClearRing(model, model.Rooms, {member.OverrideRoom, member.Room, member.ChosenRoom}, kFreedCell,
-            index, cells);
+  model.RoomsFreed |= ClearRing(model, model.Rooms,
+                                {member.OverrideRoom, member.Room, member.ChosenRoom}, kFreedCell,
+                                index, cells);
   return cellSoFar;
 }
 

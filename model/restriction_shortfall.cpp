@@ -72,26 +72,44 @@ bool ClosingEntry(ConstRestrictionCode code, int index, int cellsPerDay, Restric
   return closing.ClosesExclusion();
 }
 
+bool ClosingEntry(const DecodedRestrictionCode& rules, int index, RestrictionRule& closing) {
+  if (index + 1 >= kRestrictionEntries) return false;
+  closing = rules[index + 1];
+  return closing.ClosesExclusion();
+}
+
 bool EveryDayPair(const RestrictionRule& first, const RestrictionRule& second) {
   return first.DayKind == RuleDay::Every || second.DayKind == RuleDay::Every;
 }
 
 }  // namespace
 
+DecodedRestrictionCode DecodeRestrictionCode(ConstRestrictionCode code, int cellsPerDay) {
+  DecodedRestrictionCode rules;
+  for (int e = 0; e < kRestrictionEntries; ++e)
+    rules[e] = DecodeRestrictionEntry(code, e, cellsPerDay);
+  return rules;
+}
+
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
                            ConstRestrictionCode code, int cell, char lowestKind) {
+  return RestrictionShortfallAt(model, occupancy,
+                                DecodeRestrictionCode(code, ShapeOf(model).CellsPerDay), cell,
+                                lowestKind);
+}
+
+int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
+                           const DecodedRestrictionCode& rules, int cell, char lowestKind) {
   const Occupancy week(model, occupancy, cell);
-  const int cellsPerDay = week.Shape().CellsPerDay;
   const int day = week.TakenDay();
   for (int e = 0; e < kRestrictionEntries; ++e) {
-    const RestrictionRule rule = DecodeRestrictionEntry(code, e, cellsPerDay);
+    const RestrictionRule& rule = rules[e];
     RestrictionRule closing;
     if (rule.IsCounting()) {
       if (static_cast<unsigned char>(rule.Kind) < static_cast<unsigned char>(lowestKind)) continue;
       const int free = week.FreeDays(rule);
       if (free < rule.Day) return rule.Day - free;
-    } else if (rule.OpensExclusion() && day != kNoDay &&
-               ClosingEntry(code, e, cellsPerDay, closing)) {
+    } else if (rule.OpensExclusion() && day != kNoDay && ClosingEntry(rules, e, closing)) {
       const bool everyDay = EveryDayPair(rule, closing);
       if (!everyDay && rule.Day != day && closing.Day != day) continue;
       const int firstDay = everyDay ? day : rule.Day;

@@ -8,6 +8,7 @@
 // above the number of bands is lowered to that number less 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -18,12 +19,20 @@ namespace zuriplan {
 
 using ConstOccupancyCells = std::span<const int32_t, kWeekCells>;
 
+// The ten entries of a code decoded for a day of cellsPerDay half-hours, for a caller that asks
+// about the same code many times.
+using DecodedRestrictionCode = std::array<RestrictionRule, kRestrictionEntries>;
+DecodedRestrictionCode DecodeRestrictionCode(ConstRestrictionCode code, int cellsPerDay);
+
 // The first rule that fails if cell is taken as well decides: for a counting rule whose kind is
 // not below lowestKind, the days missing; for an exclusion pair on the cell's day, 2; for a bands
 // rule on the cell's day, the bands missing. 0 when every rule holds. A cell outside the week
 // adds nothing, and no exclusion pair or bands rule is then looked at.
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
                            ConstRestrictionCode code, int cell, char lowestKind);
+// The same for the code decoded for the model's week.
+int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
+                           const DecodedRestrictionCode& rules, int cell, char lowestKind);
 
 // The balance of all rules over the whole grid, never below 0: per counting rule N less its free
 // days; per exclusion pair its occupied ranges (on every day of the week for an "@" pair); per

@@ -75,6 +75,9 @@ int SameRing(const TimetableModel& model, int a, int b) {
   const int sessions = SessionsInUse(model);
   if (!IsReal(a, sessions) || !IsReal(b, sessions)) return 0;
   if (a == b) return 1;
+  if (const RingIndex* index = CurrentRingIndex(model))
+    if (index->Ring[a] != kUnindexed && index->Ring[b] != kUnindexed)
+      return index->Ring[a] == index->Ring[b] ? 1 : 0;
   if (model.Sessions[a].NextMember == a || model.Sessions[b].NextMember == b) return 0;
   bool met = false;
   ForEachRingMember(model, a, [&](int member) {

@@ -221,6 +221,7 @@ int StackSessions(TimetableModel& model, OrganisingTables& tables, Host& host,
                   const Messages& messages) {
   const OrganisingStatus status(host, messages, 3);
   model.LastSession = 0;
+  ++model.OrganisingStamp;
   SessionStack stack(model);
   const bool fitted = StackAll(model, tables.PriorityList, stack);
   std::vector<PriorityEntry>().swap(tables.PriorityList);

@@ -180,6 +180,7 @@ int AllocateModel(TimetableModel& model) {
     model.ResourceComments.assign(kResourceCommentCapacity, ResourceComment{});
     model.Connections.assign(kConnectionCapacity, Connection{});
     model.ConnectionMemberCounts.assign(kConnectionCapacity, 0);
+    AllocateRingIndex(model.Rings);
   } catch (const std::bad_alloc&) {
     FreeModel(model);
     return 0;
@@ -199,6 +200,17 @@ int AllocateModel(TimetableModel& model) {
 void FreeModel(TimetableModel& model) {
   Release(model.Assignments);
   Release(model.Sessions);
+  Release(model.Rings.Ring);
+  Release(model.Rings.First);
+  Release(model.Rings.Subject);
+  Release(model.Rings.Group);
+  Release(model.Rings.Uniform);
+  Release(model.Rings.Line);
+  Release(model.Rings.Length);
+  Release(model.Rings.LineUniform);
+  Release(model.Rings.LineStarts);
+  Release(model.Rings.LineSessions);
+  model.Rings.Held = false;
   Release(model.TeacherAssignments);
   Release(model.SubjectNames);
   ReleaseResources(model.Teachers);
@@ -278,6 +290,8 @@ int ResourceTable::InUse() const {
 }
 
 int RingFirstMember(const TimetableModel& model, int s) {
+  if (const RingIndex* index = CurrentRingIndex(model); index != nullptr && IsReal(s, index->Sessions))
+    if (index->First[s] != kUnindexed) return index->First[s];
   int first = -1;
   int bestPosition = 1000;  // positions from 1000 on never count
   ForEachRingMember(model, s, [&](int member) {

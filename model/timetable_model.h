@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/combination.h"
 #include "model/held_item.h"
 #include "model/records.h"
+#include "model/ring_index.h"
 
 namespace zuriplan {
 
@@ -175,6 +177,14 @@ class TimetableModel {
 
   // Line numbers of the data-entry tables' rows (see LineNumberTables).
   LineNumberTables TableLineNumbers;
+
+  // Moves on whenever organising builds the sessions anew or a connection is laid out again:
+  // what was derived from the lines' numbering and the ring links before is then out of date.
+  uint32_t OrganisingStamp = 0;
+  RingIndex Rings;
+  // The rooms in whose grids a removal has freed cells (-2) since the search last set them back
+  // to -1; the search clears it.
+  std::bitset<kResourceCapacity> RoomsFreed;
 };
 
 // Allocates every table at its capacity, sets the general parameters' defaults and clears the

@@ -84,6 +84,7 @@ TEST_F(ConditionChecksTest, PreferencesAtTheirLevels) {
         SetFieldText(model.Teachers[0].Restrictions, rule);
         break;
     }
+    Run().DataChanged();
     EXPECT_EQ(CheckPreferences(Run(), s, 4, c.level), c.expected);
     EXPECT_EQ(CheckPreferences(Run(), s, 0, c.level), 1) << "an unmarked hour";
   }
