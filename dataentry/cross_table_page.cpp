@@ -22,6 +22,7 @@
 #include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/pending_edit_panel.h"
 #include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/typed_characters.h"
@@ -115,7 +116,8 @@ void TCrossTablePage::BuildWidgets(QWidget& page) {
 }
 
 QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
-  auto* side = new QWidget(&page);
+  // A side field typed into and not left (a tool-bar command next) gives its value as if left.
+  auto* side = new PendingEditPanel([this] { EndPendingEdit(); }, &page);
   side->setObjectName("PanelPGA");
   auto* column = new QVBoxLayout(side);
   auto* kinds = new QHBoxLayout;

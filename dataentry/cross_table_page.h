@@ -76,7 +76,8 @@ class TCrossTablePage : public QObject {
   void BNuevaAsigClick();
   void EditValoresPGAExit();
   void wwDBLookupComboDlgPGAExit(LookupCombo& box);
-  // A side field keeping the focus when the tab is left: its edit ends as if it were left.
+  // A side field holding the focus when the tab is left or a command runs: its edit ends as if
+  // it were left.
   void EndPendingEdit();
 
   // The frame's line command on the current cell.

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/list_report_inputs.h"
@@ -306,6 +307,26 @@ TEST_F(CrossTableTabTest, AClickPicksItsCellWhateverHadTheFocus) {
   EXPECT_EQ(Text(page.wwDBLookupComboDlgProf2), "LUIS");
   EXPECT_EQ(Text(page.wwDBLookupComboDlgGrup2), "1B");
   EXPECT_EQ(Text(page.wwDBLookupComboDlgAsig2), "");
+}
+
+// Hours typed into a side field, then a tool-bar button (which takes no focus) pressed at once:
+// the button's command finds the hours on the line.
+TEST_F(CrossTableTabTest, ASideFieldLeftTypedIsSetBeforeACommandRuns) {
+  TCrossTablePage& page = ShowTab();
+  ShowActive();
+  std::string seen;
+  QToolButton command(frame);
+  command.setFocusPolicy(Qt::NoFocus);
+  QObject::connect(&command, &QToolButton::clicked, [&] { seen = FieldText(model.Assignments[2].Hours); });
+  command.show();
+  ClickAt(CellOf(page, 1, 1));
+  ASSERT_EQ(page.CurrentLine(), 2);
+  QTest::mouseClick(page.EdNHoras, Qt::LeftButton);
+  QTest::keyClick(page.EdNHoras, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page.EdNHoras, "6");
+  ASSERT_EQ(QApplication::focusWidget(), page.EdNHoras);
+  QTest::mouseClick(&command, Qt::LeftButton);
+  EXPECT_EQ(seen, "6");
 }
 
 // The same clicks and drag as the user makes them, on the grid's viewport and headers.
