@@ -25,8 +25,6 @@ class LineCommandsTest : public DataEntryFrameTest {
     // Subject colours as a timetabler picks them, for the subject cells.
     model.SubjectNames[kMat].BackgroundColour = 0x00B0E0FF;
     model.SubjectNames[kLen].BackgroundColour = 0x00FFE0B0;
-    SortedColumn.clear();
-    AssignmentSortField.clear();
   }
 
   // The assignments tab numbered in ID order, so that a position names a line: IDs 0, 1, 2, 4
@@ -349,7 +347,7 @@ TEST_P(TitleClickTest, OrdersTheViewNumbersItAndReloadsEveryLine) {
   EXPECT_EQ(lines.IndexName(), "N");
   EXPECT_EQ(Column(lines, "ID"), (std::vector<std::string>{"4", "0", "2"}));  // LEN, MAT, MAT
   EXPECT_EQ(Column(lines, "N"), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(SortedColumn, c.Sorted);
+  EXPECT_EQ(lineCommands.SortedColumn(), c.Sorted);
   DataGridModel& grid = frame.Grid(c.Grid)->Model();
   EXPECT_EQ(
       grid.headerData(grid.ColumnOf("ASIG"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
@@ -382,7 +380,7 @@ TEST_F(LineCommandsTest, TheTitleNDoesNothing) {
 
   EXPECT_EQ(dataMod.TablaAsig.IndexName(), "N");
   EXPECT_EQ(Column(dataMod.TablaAsig, "N"), ns);
-  EXPECT_EQ(SortedColumn, "");
+  EXPECT_EQ(lineCommands.SortedColumn(), "");
   EXPECT_EQ(model.Flags.SessionsCurrent, 1);
 }
 
