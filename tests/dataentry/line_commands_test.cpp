@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/data_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
@@ -382,6 +383,31 @@ TEST_F(LineCommandsTest, TheTitleNDoesNothing) {
   EXPECT_EQ(Column(dataMod.TablaAsig, "N"), ns);
   EXPECT_EQ(lineCommands.SortedColumn(), "");
   EXPECT_EQ(model.Flags.SessionsCurrent, 1);
+}
+
+// The program keeps the lines' order and the line the all-lines tab was left on from one frame to
+// the next: a frame opened again shows them as the last one left them.
+TEST_F(LineCommandsTest, AFrameOpenedAgainOrdersAndPlacesTheLinesAsTheLastLeftThem) {
+  TMarcoDatos& first = FrameOnAllLines();
+  ClickTitle(first, DataEntryGrid::DBGridAsig, "PROF");
+  dataMod.TablaAsig.First();
+  dataMod.TablaAsig.Next();
+  const std::string leftOn = dataMod.TablaAsig.FieldByName("N").AsString();
+  ASSERT_EQ(leftOn, "2");
+  first.ChangePage(DataEntryPage::TabNomAsg);
+  first.close();
+  dataMod.TablaAsig.First();
+
+  TMarcoDatos& second = MakeFrame(0);
+  second.ChangePage(DataEntryPage::TabAsig);
+
+  EXPECT_EQ(dataMod.TablaAsig.FieldByName("N").AsString(), leftOn);
+  const std::vector<std::string> teachers = Column(dataMod.TablaAsig, "PROF");
+  EXPECT_TRUE(std::is_sorted(teachers.begin(), teachers.end()));
+  DataGridModel& grid = second.Grid(DataEntryGrid::DBGridAsig)->Model();
+  EXPECT_EQ(
+      grid.headerData(grid.ColumnOf("PROF"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+      QColor(Qt::red));
 }
 
 TEST_F(LineCommandsTest, CellsTakeTheColoursOfTheirSubjectOrConnectionAndSelectedRowsBlue) {
