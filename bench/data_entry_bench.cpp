@@ -85,8 +85,9 @@ int main(int argc, char** argv) {
     IdleDataEntryWindow window;
     DialogTexts texts;
     DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
+    LineCommands lineCommands;
     TMarcoDatos frame(DataEntryContext{school.Model, dataMod, host, school.Texts, checks, window, texts,
-                                       [](QDialog&) { return 0; }, school.Options},
+                                       [](QDialog&) { return 0; }, school.Options, lineCommands},
                       0);
     frame.ChangePage(DataEntryPage::TabAsig);
     const int lines = dataMod.TablaAsig.RecordCount();

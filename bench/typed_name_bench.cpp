@@ -81,9 +81,10 @@ void Measure(const fs::path& folder, int lineCount) {
   IdleDataEntryWindow window;
   DialogTexts texts;
   DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
+  LineCommands lineCommands;
   QWidget top;
   auto* frame = new TMarcoDatos(DataEntryContext{school.Model, dataMod, host, school.Texts, checks, window, texts,
-                                                 [](QDialog&) { return 0; }, school.Options},
+                                                 [](QDialog&) { return 0; }, school.Options, lineCommands},
                                 0);
   (new QVBoxLayout(&top))->addWidget(frame);
   top.resize(1000, 700);

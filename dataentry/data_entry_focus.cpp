@@ -5,7 +5,7 @@
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "dataentry/side_panels.h"
+#include "frames/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "platform/ui/data_navigator.h"
 

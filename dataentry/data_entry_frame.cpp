@@ -19,7 +19,7 @@
 #include "database/error_table.h"
 #include "dataentry/data_entry_window.h"
 #include "dataentry/row_colour_edit.h"
-#include "dataentry/memo_lines.h"
+#include "frames/memo_lines.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
@@ -33,9 +33,6 @@
 
 namespace zuriplan {
 
-int SavedAssignmentN = -1;
-std::string AssignmentSortField;
-
 TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidget* parent)
     : QWidget(parent),
       model_(context.Model),
@@ -47,6 +44,7 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
       widgetTexts_(context.WidgetTexts),
       exec_(context.Exec),
       settings_(context.ProgramSettings),
+      lines_(context.Lines),
       checkContext_{context.Model, context.DataMod, context.Texts},
       transfer_(context.Model, context.DataMod, context.UserHost, context.Texts, context.Checks,
                 *this),

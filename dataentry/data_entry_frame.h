@@ -22,6 +22,7 @@
 #include "dataentry/colour_dialog.h"
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/edit_command.h"
+#include "dataentry/line_commands.h"
 #include "dataentry/pref_summary.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
@@ -69,11 +70,9 @@ struct DataEntryContext {
   DialogTexts& WidgetTexts;  // re-texted by the frame's labels
   ExecDialogFunction Exec;
   const Settings& ProgramSettings;
+  // The lines' order and the all-lines view's line, kept from one frame to the next.
+  LineCommands& Lines;
 };
-
-// The table component's name and the field of the last title click, as "TablaAsigPROF": that
-// column's title shows red.
-extern std::string SortedColumn;
 
 class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFrame {
   Q_OBJECT
@@ -286,6 +285,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   DialogTexts& widgetTexts_;
   ExecDialogFunction exec_;
   const Settings& settings_;
+  LineCommands& lines_;
   CheckContext checkContext_;
   TableTransfer transfer_;
   DataEntryRowHooks hooks_;
@@ -350,10 +350,5 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QPointer<TFormColorNomAsg> subjectColourPanel_;
   QPointer<TFormDistriConex> connectionPanel_;
 };
-
-// N of the current assignment line when the assignments tab was last left; -1 at start.
-extern int SavedAssignmentN;
-// The index the all-lines grid was last ordered by; empty: "ASIG".
-extern std::string AssignmentSortField;
 
 }  // namespace zuriplan

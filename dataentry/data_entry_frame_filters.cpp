@@ -111,11 +111,7 @@ void TMarcoDatos::CBFiltroChange() {
   if (!lines.Active()) return;
   lines.DisableControls();
   SetAssignmentTableFilter();
-  lines.SetIndexName(AssignmentSortField.empty() ? "ASIG" : AssignmentSortField);
-  NumberViewRows(lines);
-  lines.SetIndexName("N");
-  lines.First();
-  if (SavedAssignmentN >= 0) lines.Locate("N", dbf::Value(static_cast<double>(SavedAssignmentN)));
+  lines_.NumberAssignmentLines(lines);
   lines.EnableControls();
 }
 

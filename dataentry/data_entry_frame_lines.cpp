@@ -1,6 +1,7 @@
 // The line commands of the data-entry frame: the selection in its grids, cut, copy, paste and
 // delete of the selected rows, insert, suppress and recover line over the clipboard table, the
 // pop-up menu that offers them with find and filter, and the ordering of a view by a title click.
+// What they do to the tables, and what they keep from one frame to the next, is LineCommands'.
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
@@ -11,12 +12,10 @@
 
 #include "database/check_assignments.h"
 #include "database/error_table.h"
-#include "database/flag_scope.h"
 #include "database/model_slots.h"
 #include "database/row_ids.h"
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
-#include "database/view_numbering.h"
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
@@ -29,8 +28,6 @@
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
-
-std::string SortedColumn;
 
 namespace {
 
@@ -46,13 +43,6 @@ constexpr void (DataEntryCommands::*kEditRoutines[])() = {
 constexpr const char* kSubjectInUseQuestion =
     "Hay asignaturas que usan este nombre.Si lo borra, será eliminado de ellas. Puede cambiar la "
     "abreviatura. ¿Borrar?";
-
-bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::toupper(static_cast<unsigned char>(x)) ==
-           std::toupper(static_cast<unsigned char>(y));
-  });
-}
 
 // A connection number 0..999 written as a whole number, blanks around it allowed.
 std::optional<int> ConnectionNumberOf(std::string_view text) {
@@ -287,24 +277,7 @@ bool TMarcoDatos::InsertClipboardRows(int count) {
                       MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
   }
-  table.CheckBrowseMode();
-  const dbf::Value number = table.IsEmpty() ? dbf::Value{} : table.FieldByName("N").GetValue();
-  dbf::Table& rows = clipboard_->Rows();
-  {
-    // The row hooks and change handlers stand aside while rows are put in with their own slots.
-    const FlagScope bulk(dataMod_.BulkWriting);
-    rows.First();
-    for (int slot : freeSlots) {
-      table.Insert();
-      CopyFieldsByPosition(rows, table);
-      // Beside the row it went in before, until the view is numbered again.
-      table.FieldByName("N").SetValue(number);
-      WriteSmallInt(table.FieldByName("ID"), slot);
-      load(slot);
-      table.Post();
-      rows.Next();
-    }
-  }
+  LineCommands::PasteRows(table, *clipboard_, freeSlots, load, dataMod_.BulkWriting);
   structureChanged_ = true;
   if (DataGrid* grid = Grid(currentGrid_)) grid->viewport()->update();
   return true;
@@ -323,21 +296,9 @@ DataGrid* TMarcoDatos::SelectionToWorkOn() {
   return grid->SelectedRows.empty() ? nullptr : grid;
 }
 
-// The selected rows into the clipboard in the selection's order, out of the table too when they
-// are cut (the delete hook frees each model slot); the row current before stays current, or the
-// first row when it went.
 void TMarcoDatos::TakeSelectedRows(DataGrid& grid, bool cut) {
-  dbf::Table& table = *currentTable_;
   OpenClipboardTable();
-  const dbf::Bookmark current = table.GetBookmark();
-  ControlsHold held(table);
-  for (const dbf::Bookmark& row : grid.SelectedRows) {
-    if (!table.GotoBookmark(row)) continue;
-    clipboard_->AppendRowOf(table);
-    if (cut) table.Delete();
-  }
-  if (cut) grid.SelectedRows.clear();
-  if (!table.GotoBookmark(current)) table.First();
+  LineCommands::TakeRows(*currentTable_, grid.SelectedRows, *clipboard_, cut);
 }
 
 void TMarcoDatos::CutRows() {
@@ -392,14 +353,7 @@ void TMarcoDatos::DeleteRows() {
 void TMarcoDatos::InsertLine() {
   if (currentTable_ == nullptr) return;
   dbf::Table& table = *currentTable_;
-  table.CheckBrowseMode();
-  const std::optional<dbf::Value> number =
-      table.IsEmpty() ? std::nullopt : std::optional(table.FieldByName("N").GetValue());
-  // The new-row hook gives the row its ID and defaults; without a free slot it refuses it.
-  if (!table.Insert() || table.State() != dbf::TableState::Insert) return;
-  if (number) table.FieldByName("N").SetValue(*number);
-  table.Post();
-  table.SetIndexName("N");
+  if (!LineCommands::InsertLine(table)) return;
   // Moved only once the row is written: a move drops a new row still untouched.
   if (&table == &dataMod_.TablaAsig || &table == &dataMod_.TablaAsigEstruct)
     if (DataGrid* grid = Grid(currentGrid_)) grid->SetCurrentField("EDIFICIO");
@@ -463,10 +417,7 @@ void TMarcoDatos::DBGridTitleButtonClick(DataEntryGrid which, const std::string&
   if (dbf::FindFieldIndex(table.FieldDefs(), field) < 0) return;
   if (&table == &dataMod_.TablaAsig || &table == &dataMod_.TablaAsigEstruct)
     grid->SetCurrentField("EDIFICIO");
-  SortedColumn = TableComponentName(table) + field;
-  table.CheckBrowseMode();
-  table.SetIndexName(field);
-  if (&table == &dataMod_.TablaAsig) AssignmentSortField = field;
+  lines_.OrderBy(table, TableComponentName(table), field);
   RenumberView();
   ResetErrorTable(dataMod_, model_);
   window_.AdjustPanels();
@@ -480,8 +431,7 @@ void TMarcoDatos::DBGridTitleButtonClick(DataEntryGrid which, const std::string&
 void TMarcoDatos::RenumberView() {
   if (currentTable_ == nullptr || !currentTable_->Active()) return;
   HourglassScope hourglass(host_);
-  NumberViewRows(*currentTable_);
-  currentTable_->SetIndexName("N");
+  LineCommands::RenumberView(*currentTable_);
 }
 
 // The model reads the view again in its new order, so that the checks' line numbers follow it.
@@ -506,7 +456,7 @@ void TMarcoDatos::ReloadSortedView(dbf::Table& table) {
 
 bool TMarcoDatos::DBGridCalcTitleAttributes(const dbf::Table& table,
                                             const std::string& field) const {
-  return !SortedColumn.empty() && SameName(TableComponentName(table) + field, SortedColumn);
+  return lines_.IsSortedColumn(TableComponentName(table), field);
 }
 
 std::optional<CellColours> TMarcoDatos::DBGridCalcCellColors(const std::string& field,

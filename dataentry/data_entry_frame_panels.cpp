@@ -7,7 +7,7 @@
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "dataentry/side_panels.h"
+#include "dataentry/show_side_panel.h"
 #include "dataentry/subject_colour_panel.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"

@@ -12,9 +12,9 @@
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "dataentry/side_panels.h"
+#include "frames/side_panels.h"
 #include "dataentry/entity_pages.h"
-#include "dataentry/memo_lines.h"
+#include "frames/memo_lines.h"
 #include "model/connections.h"
 #include "model/stored_data_watch.h"
 #include "platform/text/cp1252.h"
@@ -249,9 +249,7 @@ void TMarcoDatos::LeaveCurrentTab() {
         CheckAssignments(checkContext_);
         break;
       case DataEntryPage::TabAsig:
-        dataMod_.TablaAsig.CheckBrowseMode();
-        if (!dataMod_.TablaAsig.IsEmpty())
-          SavedAssignmentN = dataMod_.TablaAsig.FieldByName("N").AsInteger();
+        lines_.LeaveAssignmentLines(dataMod_.TablaAsig);
         transfer_.LoadAssignments();
         static_cast<void>(AssignConnections(model_, host_, messages_));
         checks_.AddMissingTeacherAssignments();

@@ -9,7 +9,7 @@
 #include "database/error_panels.h"
 #include "database/solution_frame_tables.h"
 #include "dataentry/edit_command.h"
-#include "dataentry/frame_window.h"
+#include "frames/frame_window.h"
 
 namespace zuriplan {
 

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dataentry/data_entry_frame.h"
-#include "dataentry/memo_lines.h"
+#include "frames/memo_lines.h"
 #include "dataentry/pref_week_grid.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"

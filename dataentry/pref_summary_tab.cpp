@@ -10,7 +10,7 @@
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "dataentry/side_panels.h"
+#include "frames/side_panels.h"
 #include "platform/report/qt_font.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/tag.h"

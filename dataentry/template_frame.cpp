@@ -31,8 +31,6 @@
 
 namespace zuriplan {
 
-TemplateTable CurrentTemplateTableKind = TemplateTable::SubjectNames;
-
 namespace {
 
 constexpr int kSubjectNamesTab = 0;
@@ -358,21 +356,21 @@ void TMarcoPlanti::ShowTab(int tab) {
 }
 
 dbf::Table* TMarcoPlanti::CurrentTemplateTable() {
-  return CurrentTemplateTableKind == TemplateTable::SubjectNames ? &context_.DataMod.TablaNomAsgPl
+  return tableKind_ == TemplateTable::SubjectNames ? &context_.DataMod.TablaNomAsgPl
                                                                  : &context_.DataMod.TablaAsigCurPl;
 }
 
 void TMarcoPlanti::TabNomAsgEnter() {
-  CurrentTemplateTableKind = TemplateTable::SubjectNames;
+  tableKind_ = TemplateTable::SubjectNames;
   RenumberTemplateTable();
 }
 
 void TMarcoPlanti::TabCursosEnter() {
   TDataMod& dataMod = context_.DataMod;
-  CurrentTemplateTableKind = TemplateTable::SubjectNames;
+  tableKind_ = TemplateTable::SubjectNames;
   RenumberTemplateTable();
   if (dataMod.TablaNomAsgPlList.Active()) dataMod.TablaNomAsgPlList.Refresh();
-  CurrentTemplateTableKind = TemplateTable::CourseSubjects;
+  tableKind_ = TemplateTable::CourseSubjects;
   RestrictCourseSubjects();
 }
 
@@ -399,7 +397,7 @@ void TMarcoPlanti::RestrictCourseSubjects() {
           : levels.FieldByName("NIVCUR").AsString();
   subjects.SetFilter(dbf::RowFilter::Equals("NIVCUR", dbf::Value(key)));
   subjects.SetFiltered(true);
-  if (CurrentTemplateTableKind == TemplateTable::CourseSubjects) RenumberTemplateTable();
+  if (tableKind_ == TemplateTable::CourseSubjects) RenumberTemplateTable();
 }
 
 void TMarcoPlanti::RenumberTemplateTable() {
@@ -478,7 +476,7 @@ void TMarcoPlanti::MSuprimirLineaClick() {
 
 void TMarcoPlanti::DataSourceNomAsgPlDataChange() {
   dbf::Table& names = context_.DataMod.TablaNomAsgPl;
-  if (CurrentTemplateTableKind != TemplateTable::SubjectNames || !names.Active() || names.IsEmpty())
+  if (tableKind_ != TemplateTable::SubjectNames || !names.Active() || names.IsEmpty())
     return;
   Sample.ShowRow(names);
 }

@@ -97,6 +97,8 @@ class TMarcoPlanti : public QDialog {
   TemplateWindowContext context_;
   TemplateRowHooks hooks_;
   std::string TemplateSortKey;
+  // The table the line commands of the window act on: that of the tab last entered.
+  TemplateTable tableKind_ = TemplateTable::SubjectNames;
   std::array<int32_t, 2> splits_{};  // the splitters' first panes until the window is shown
   bool shown_ = false;
   int nivCurHandler_ = 0;
@@ -117,8 +119,5 @@ class TMarcoPlanti : public QDialog {
   DataGrid* DBGridAsigCurPl = nullptr;
   DataGrid* DBGridNivCur = nullptr;
 };
-
-// The table the line commands of the window act on; kept between openings of the window.
-extern TemplateTable CurrentTemplateTableKind;
 
 }  // namespace zuriplan

@@ -137,7 +137,7 @@ DataFrame ProgramServices::CreateDataFrame(TMainForm& owner, int fromTables) {
                                  owner.UserHost(),    owner.Texts(),
                                  Checks(owner),       owner,
                                  owner.WidgetTexts(), [this](QDialog& dialog) { return ExecDialog(dialog); },
-                                 owner.ProgramSettings()};
+                                 owner.ProgramSettings(), lineCommands_};
   auto* frame = new TMarcoDatos(context, fromTables);
   return {frame, frame};
 }

@@ -9,6 +9,7 @@
 
 #include "generation/generation_state.h"
 #include "model/autosave.h"
+#include "dataentry/line_commands.h"
 #include "model/settings.h"
 #include "shell/shell_services.h"
 #include "solution/report_sorting.h"
@@ -68,6 +69,7 @@ class ProgramServices : public ShellServices {
   std::unique_ptr<DataChecks> checks_;
   GenerationParameters generationParameters_;  // the generation dialog's, kept between runs
   ReportSortKey reportSortKey_;  // the report order last chosen, shared by every solution frame
+  LineCommands lineCommands_;    // the lines' order and line last left, shared by every data frame
   std::unique_ptr<ExchangeShell> exchangeShell_;
   std::unique_ptr<ExchangeCommands> exchange_;
   std::unique_ptr<PlacementReportDialogs> reports_;

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "dataentry/distribution_cell_painter.h"
+#include "frames/distribution_cell_painter.h"
 
 namespace zuriplan {
 namespace {

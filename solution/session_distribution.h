@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dataentry/connection_distribution.h"
+#include "frames/connection_distribution.h"
 #include "model/timetable_model.h"
 
 namespace zuriplan {

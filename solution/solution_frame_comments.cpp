@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "dataentry/memo_lines.h"
-#include "dataentry/side_panels.h"
+#include "frames/memo_lines.h"
+#include "frames/side_panels.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/memo_capacity.h"
 #include "solution/comment_page.h"

@@ -13,7 +13,7 @@
 
 #include "database/data_module.h"
 #include "database/dbf_reason.h"
-#include "dataentry/side_panels.h"
+#include "frames/side_panels.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"

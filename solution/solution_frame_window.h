@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "dataentry/frame_window.h"
+#include "frames/frame_window.h"
 #include "solution/session_info_panel.h"
 #include "solution/solution_frame_commands.h"
 

@@ -271,12 +271,13 @@ std::unique_ptr<QWidget> MakeCatalogDataFrame(CatalogProgram& program) {
   } errorPanels;
   static DialogTexts widgetTexts;
   static std::unique_ptr<DataChecks> checks;
+  static LineCommands lineCommands;
   TDataMod& dataMod = CatalogDataModule(program);
   checks = std::make_unique<DataChecks>(CheckContext{program.Model(), dataMod, program.LanguageTexts()},
                                         program.LanguageHost(), errorPanels, program.LanguageSettings());
   return std::make_unique<TMarcoDatos>(
       DataEntryContext{program.Model(), dataMod, program.LanguageHost(), program.LanguageTexts(), *checks,
-                       window, widgetTexts, [](QDialog&) { return 0; }, program.LanguageSettings()},
+                       window, widgetTexts, [](QDialog&) { return 0; }, program.LanguageSettings(), lineCommands},
       0);
 }
 

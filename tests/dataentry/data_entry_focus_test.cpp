@@ -41,7 +41,7 @@ class DataEntryFocusTest : public DataEntryFrameTest {
                                      DialogTitles.push_back(dialog.windowTitle().toStdString());
                                      return Answer(dialog);
                                    },
-                                   settings};
+                                   settings, lineCommands};
     shown = std::make_unique<TMarcoDatos>(context, 0);
     auto* layout = new QVBoxLayout(&top);
     layout->addWidget(shown.get());

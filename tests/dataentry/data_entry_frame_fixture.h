@@ -70,7 +70,7 @@ class DataEntryFrameTest : public SmallSchoolTest {
   TMarcoDatos& MakeFrame(int fromTables) {
     const DataEntryContext context{
         model,  dataMod, host, messages, dataChecks, window, texts,
-        [this](QDialog& dialog) { return execDialog(dialog); }, settings};
+        [this](QDialog& dialog) { return execDialog(dialog); }, settings, lineCommands};
     frame_ = std::make_unique<TMarcoDatos>(context, fromTables);
     return *frame_;
   }
@@ -90,6 +90,8 @@ class DataEntryFrameTest : public SmallSchoolTest {
   DialogTexts texts;
   Settings settings;
   DataChecks dataChecks{CheckContext{model, dataMod, messages}, host, window, settings};
+  // What the program keeps between its data-entry frames; fresh for each test.
+  LineCommands lineCommands;
   std::unique_ptr<TMarcoDatos> frame_;
 };
 

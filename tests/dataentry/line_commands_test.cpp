@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QPainter>
+#include <algorithm>
 
 #include "platform/ui/data_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
@@ -25,8 +26,6 @@ class LineCommandsTest : public DataEntryFrameTest {
     // Subject colours as a timetabler picks them, for the subject cells.
     model.SubjectNames[kMat].BackgroundColour = 0x00B0E0FF;
     model.SubjectNames[kLen].BackgroundColour = 0x00FFE0B0;
-    SortedColumn.clear();
-    AssignmentSortField.clear();
   }
 
   // The assignments tab numbered in ID order, so that a position names a line: IDs 0, 1, 2, 4
@@ -349,7 +348,7 @@ TEST_P(TitleClickTest, OrdersTheViewNumbersItAndReloadsEveryLine) {
   EXPECT_EQ(lines.IndexName(), "N");
   EXPECT_EQ(Column(lines, "ID"), (std::vector<std::string>{"4", "0", "2"}));  // LEN, MAT, MAT
   EXPECT_EQ(Column(lines, "N"), (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(SortedColumn, c.Sorted);
+  EXPECT_EQ(lineCommands.SortedColumn(), c.Sorted);
   DataGridModel& grid = frame.Grid(c.Grid)->Model();
   EXPECT_EQ(
       grid.headerData(grid.ColumnOf("ASIG"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
@@ -382,8 +381,33 @@ TEST_F(LineCommandsTest, TheTitleNDoesNothing) {
 
   EXPECT_EQ(dataMod.TablaAsig.IndexName(), "N");
   EXPECT_EQ(Column(dataMod.TablaAsig, "N"), ns);
-  EXPECT_EQ(SortedColumn, "");
+  EXPECT_EQ(lineCommands.SortedColumn(), "");
   EXPECT_EQ(model.Flags.SessionsCurrent, 1);
+}
+
+// The program keeps the lines' order and the line the all-lines tab was left on from one frame to
+// the next: a frame opened again shows them as the last one left them.
+TEST_F(LineCommandsTest, AFrameOpenedAgainOrdersAndPlacesTheLinesAsTheLastLeftThem) {
+  TMarcoDatos& first = FrameOnAllLines();
+  ClickTitle(first, DataEntryGrid::DBGridAsig, "PROF");
+  dataMod.TablaAsig.First();
+  dataMod.TablaAsig.Next();
+  const std::string leftOn = dataMod.TablaAsig.FieldByName("N").AsString();
+  ASSERT_EQ(leftOn, "2");
+  first.ChangePage(DataEntryPage::TabNomAsg);
+  first.close();
+  dataMod.TablaAsig.First();
+
+  TMarcoDatos& second = MakeFrame(0);
+  second.ChangePage(DataEntryPage::TabAsig);
+
+  EXPECT_EQ(dataMod.TablaAsig.FieldByName("N").AsString(), leftOn);
+  const std::vector<std::string> teachers = Column(dataMod.TablaAsig, "PROF");
+  EXPECT_TRUE(std::is_sorted(teachers.begin(), teachers.end()));
+  DataGridModel& grid = second.Grid(DataEntryGrid::DBGridAsig)->Model();
+  EXPECT_EQ(
+      grid.headerData(grid.ColumnOf("PROF"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+      QColor(Qt::red));
 }
 
 TEST_F(LineCommandsTest, CellsTakeTheColoursOfTheirSubjectOrConnectionAndSelectedRowsBlue) {

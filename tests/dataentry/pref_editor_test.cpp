@@ -12,7 +12,7 @@
 #include <QtTest/QTest>
 #include <sstream>
 
-#include "dataentry/memo_lines.h"
+#include "frames/memo_lines.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/pref_week_grid.h"
 #include "model/lookups.h"

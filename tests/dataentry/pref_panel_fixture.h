@@ -49,7 +49,7 @@ class PrefPanelTest : public DataEntryFrameTest {
   TMarcoDatos& MakeDockedFrame() {
     const DataEntryContext context{
         model,    dataMod, host, messages, dataChecks, docking, texts,
-        [this](QDialog& dialog) { return execDialog(dialog); }, settings};
+        [this](QDialog& dialog) { return execDialog(dialog); }, settings, lineCommands};
     docked_ = std::make_unique<TMarcoDatos>(context, 0);
     docking.Hold(*docked_);
     return *docked_;

@@ -29,6 +29,7 @@ LAYERS = [
     ("model",),
     ("database",),
     ("generation", "printing", "exchange"),
+    ("frames",),
     ("dataentry",),
     ("solution",),
     ("shell",),

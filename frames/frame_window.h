@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "dataentry/side_panels.h"
+#include "frames/side_panels.h"
 
 namespace zuriplan {
 

@@ -1,8 +1,9 @@
-#include "dataentry/side_panels.h"
+#include "dataentry/show_side_panel.h"
 
 #include <QWidget>
 
 #include "dataentry/data_entry_window.h"
+#include "frames/side_panels.h"
 
 namespace zuriplan {
 
@@ -16,11 +17,6 @@ QWidget& ShowSidePanel(DataEntryWindow& window, const char* name, const std::fun
   HideSidePanels(window);
   panel->show();
   return *panel;
-}
-
-void HideSidePanels(FrameWindow& window) {
-  window.HideOtherToolWindows();
-  window.HideSessionInfoPanel();
 }
 
 }  // namespace zuriplan

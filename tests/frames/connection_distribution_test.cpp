@@ -1,7 +1,7 @@
 // What the connection panel's distribution grid paints of a connection's grid.
 #include <gtest/gtest.h>
 
-#include "dataentry/connection_distribution.h"
+#include "frames/connection_distribution.h"
 #include "model/connection_grid_cells.h"
 #include "platform/text/fixed_field.h"
 

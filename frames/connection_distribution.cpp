@@ -1,4 +1,4 @@
-#include "dataentry/connection_distribution.h"
+#include "frames/connection_distribution.h"
 
 #include "model/connection_grid_cells.h"
 #include "platform/text/fixed_field.h"

@@ -1,4 +1,4 @@
-#include "dataentry/distribution_cell_painter.h"
+#include "frames/distribution_cell_painter.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 // editor and the session information panel.
 #pragma once
 
-#include "dataentry/connection_distribution.h"
+#include "frames/connection_distribution.h"
 
 class QPainter;
 class QRect;
