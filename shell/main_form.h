@@ -129,6 +129,7 @@ class TMainForm : public QMainWindow,
   // What the frames ask of the window.
   void MakeCurrentSolutionFrame(int slot) override;
   SolutionFrameCommands* ReportingSolutionFrame() override;
+  void SolutionChanged(SolutionFrameCommands& origin) override;
   bool OtherSolutionFramesOpen(int slot) const override;
   void EnterDataFrame() override;
   void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;

@@ -286,6 +286,17 @@ TEST_F(FramesTest, SolutionCommandsReachTheFrameActivatedLast) {
   EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
 }
 
+// A change made in one frame reaches every open frame, the one it was made in last, which then
+// writes the statistics line again.
+TEST_F(FramesTest, AChangedSolutionReachesEveryOpenFrameItsOriginLast) {
+  for (int slot = 0; slot < 3; ++slot) form->OpenSolutionFrame();
+  for (int slot = 0; slot < 3; ++slot) SolutionFrame(slot).Log.Calls.clear();
+  form->SolutionChanged(SolutionFrame(1));
+  EXPECT_EQ(SolutionFrame(0).Log.Calls, Calls{"ShowChangedSolution"});
+  EXPECT_EQ(SolutionFrame(2).Log.Calls, Calls{"ShowChangedSolution"});
+  EXPECT_EQ(SolutionFrame(1).Log.Calls, (Calls{"ShowChangedSolution", "RefreshStatistics"}));
+}
+
 TEST_F(FramesTest, TheClipboardCopyFollowsTheFramesView) {
   const std::pair<SolutionView, const char*> cases[] = {
       {SolutionView::Group, "CopySingleTimetablesToClipboard"},
