@@ -1,4 +1,4 @@
-// The enabled and shown state of every command of the main window's menus and tool bar, and of
+// The enabled and shown state, and the shortcut, of every command of the main window's menus and tool bar, and of
 // the solution frame's pop-up menus, on each page of the data-entry frame and of a solution frame,
 // against the states recorded in command_states.txt. Rebuilding the commands must leave each as
 // it was; a difference is written beside the screenshots for comparison.
@@ -15,7 +15,10 @@ namespace {
 void RecordAction(std::ostream& out, const QAction& action, const std::string& name) {
   if (name.empty()) return;
   out << "  " << name << (action.isEnabled() ? " enabled" : " disabled")
-      << (action.isVisible() ? "" : " hidden") << "\n";
+      << (action.isVisible() ? "" : " hidden");
+  if (!action.shortcut().isEmpty())
+    out << " " << action.shortcut().toString(QKeySequence::PortableText).toStdString();
+  out << "\n";
 }
 
 void RecordMenu(std::ostream& out, const QMenu& menu) {
