@@ -42,6 +42,7 @@ class QTimer;
 namespace zuriplan {
 
 class ExchangeCommands;
+struct FrameCommand;
 class Host;
 class PrintCommands;
 class QtHost;
@@ -209,25 +210,16 @@ class TMainForm : public QMainWindow,
   void MCambioTextosImpHorariosClick();
   void MConfigurarplantillas0Click();
   void HelpAbout();
-  void EditCut();
-  void EditCopy();
-  void EditPaste();
-  void MBorrarClick();
-  void MInsertarClick();
-  void MSuprimirLineaClick();
-  void MRecuperarLineaClick();
-  void MFiltroClick();
-  void MBuscarClick();
+  // Runs a command of the frame table on the frame it belongs to.
+  void RunFrameCommand(const FrameCommand& command);
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
   void MPonerTodasClick();
   void MPonerNoColocadasClick();
   void MPonerEditadaClick();
-  void MPonerActualClick();
   void MMoverNoCondicClick();
   void MMoverMarcadasClick();
   void MMoverEditadaClick();
-  void MMoverActualClick();
   void MReorganizarSistemaClick();
   void MReorganizarAutomatClick();
   void MMarcoSolucionesClick();
@@ -240,15 +232,6 @@ class TMainForm : public QMainWindow,
   void OvcComboSizeFontBoxChange();
   void SpeedButtonEditarClick();
   void SpeedButtonCopiarClick();
-  void SpeedButtonQuitarClick();
-  void SpeedButtonPonerClick();
-  void SpeedButtonFijarClick();
-  void SpeedButtonfijartodoClick();
-  void SpeedButtonFijarhorarioClick();
-  void SpeedButtonMarcarClick();
-  void SpeedButtonMarcartodoClick();
-  void SpeedButtonPermutarClick();
-  void SpeedButtonIntercambiarClick();
   void ConfigurarceldaClick();
   void SpeedButtonCopiaClipClick();
   void SplitHorMoved();
@@ -272,6 +255,8 @@ class TMainForm : public QMainWindow,
   void BuildMenuDatos();
   void AddGenerationMenu();
   void Bind(QAction* item, void (TMainForm::*handler)());
+  // The menu item of the named row of the frame table, appended to menu.
+  void AddFrameCommandItem(QMenu* menu, const char* name);
 
   // The file commands.
   std::optional<std::string> ChooseDataFileToOpen();
@@ -318,8 +303,6 @@ class TMainForm : public QMainWindow,
   void EventLoopGoesIdle();
   // The tool windows, the data-entry frame and the solution frames, in the order they close.
   std::vector<QPointer<QWidget>> OpenFrames() const;
-  void ForwardToDataFrame(void (DataEntryCommands::*command)());
-  void ForwardToSolutionFrame(void (SolutionFrameCommands::*command)());
   void ForwardToExchange(void (ExchangeCommands::*command)());
 
   ShellServices& services_;

@@ -6,67 +6,22 @@
 #include "exchange/exchange_commands.h"
 #include "model/centre_name.h"
 #include "shell/about_box.h"
+#include "shell/frame_commands.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
 
 namespace zuriplan {
 
-// The edit commands act only while the data-entry frame's tool-bar group shows, that is while
-// the data-entry frame is the active one.
-void TMainForm::ForwardToDataFrame(void (DataEntryCommands::*command)()) {
-  DataEntryCommands* frame = MarcoDatos();
-  if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command)();
-}
-
-void TMainForm::ForwardToSolutionFrame(void (SolutionFrameCommands::*command)()) {
-  if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command)();
-}
-
-void TMainForm::EditCut() { ForwardToDataFrame(&DataEntryCommands::CutRows); }
-void TMainForm::EditCopy() { ForwardToDataFrame(&DataEntryCommands::CopyRows); }
-void TMainForm::EditPaste() { ForwardToDataFrame(&DataEntryCommands::PasteRows); }
-void TMainForm::MBorrarClick() { ForwardToDataFrame(&DataEntryCommands::DeleteRows); }
-void TMainForm::MInsertarClick() { ForwardToDataFrame(&DataEntryCommands::InsertLine); }
-void TMainForm::MSuprimirLineaClick() { ForwardToDataFrame(&DataEntryCommands::SuppressLine); }
-void TMainForm::MRecuperarLineaClick() { ForwardToDataFrame(&DataEntryCommands::RecoverLine); }
-void TMainForm::MFiltroClick() {
-  ForwardToDataFrame(&DataEntryCommands::ShowAssignmentFilterDialog);
-}
-void TMainForm::MBuscarClick() { ForwardToDataFrame(&DataEntryCommands::MBuscarClick); }
-
-void TMainForm::SpeedButtonQuitarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MQuitarClick);
-}
-void TMainForm::SpeedButtonPonerClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerClick);
-}
-void TMainForm::SpeedButtonFijarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarClick);
-}
-void TMainForm::SpeedButtonfijartodoClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijartodoClick);
-}
-void TMainForm::SpeedButtonFijarhorarioClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarhorarioClick);
-}
-void TMainForm::SpeedButtonMarcarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcarClick);
-}
-void TMainForm::SpeedButtonMarcartodoClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcartodoClick);
-}
-void TMainForm::SpeedButtonPermutarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPermutarClick);
-}
-void TMainForm::SpeedButtonIntercambiarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MIntercambiarClick);
-}
-void TMainForm::MPonerActualClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerGenerarClick);
-}
-void TMainForm::MMoverActualClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMoverGenerarClick);
+// The data-entry frame's commands act only while its tool-bar group shows, that is while it is
+// the active frame.
+void TMainForm::RunFrameCommand(const FrameCommand& command) {
+  if (command.OnDataFrame != nullptr) {
+    DataEntryCommands* frame = MarcoDatos();
+    if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
+  } else if (SolutionFrameCommands* frame = MarcoSoluc()) {
+    (frame->*command.OnSolutionFrame)();
+  }
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/menu_items.h"
+#include "shell/frame_commands.h"
 #include "shell/main_form.h"
 
 namespace zuriplan {
@@ -22,6 +23,12 @@ QMenuBar* NewMenuBar(const char* name, QWidget* holder) {
 
 void TMainForm::Bind(QAction* item, void (TMainForm::*handler)()) {
   connect(item, &QAction::triggered, this, handler);
+}
+
+void TMainForm::AddFrameCommandItem(QMenu* menu, const char* name) {
+  const FrameCommand& command = FrameCommandNamed(name);
+  QAction* item = AddMenuItem(menu, command.Item, command.Caption, QKeySequence(command.Shortcut));
+  connect(item, &QAction::triggered, this, [this, &command] { RunFrameCommand(command); });
 }
 
 void TMainForm::BuildMenuInicio() {
@@ -105,19 +112,9 @@ void TMainForm::BuildMenuDatos() {
   Bind(AddMenuItem(files, "MSalir1", "Sal&ir"), &TMainForm::FileExit);
 
   MEditar = AddSubmenu(MenuDatos, "MEditar", "&Editar");
-  Bind(AddMenuItem(MEditar, "MCortar", "Cor&tar", Qt::CTRL | Qt::Key_X), &TMainForm::EditCut);
-  Bind(AddMenuItem(MEditar, "MCopiar", "&Copiar", Qt::CTRL | Qt::Key_C), &TMainForm::EditCopy);
-  Bind(AddMenuItem(MEditar, "MPegar", "&Pegar", Qt::CTRL | Qt::Key_V), &TMainForm::EditPaste);
-  Bind(AddMenuItem(MEditar, "MBorrar", "&Borrar", Qt::CTRL | Qt::Key_Delete),
-       &TMainForm::MBorrarClick);
-  Bind(AddMenuItem(MEditar, "MInsertar", "&Inserta línea", Qt::Key_Insert),
-       &TMainForm::MInsertarClick);
-  Bind(AddMenuItem(MEditar, "MSuprimirLinea", "&Suprimir línea", Qt::CTRL | Qt::Key_S),
-       &TMainForm::MSuprimirLineaClick);
-  Bind(AddMenuItem(MEditar, "MRecuperarLinea", "&Recuperar línea", Qt::CTRL | Qt::Key_R),
-       &TMainForm::MRecuperarLineaClick);
-  Bind(AddMenuItem(MEditar, "MFiltro", "&Filtro", Qt::CTRL | Qt::Key_F), &TMainForm::MFiltroClick);
-  Bind(AddMenuItem(MEditar, "MBuscar", "B&uscar", Qt::CTRL | Qt::Key_U), &TMainForm::MBuscarClick);
+  for (const FrameCommand& command : FrameCommands())
+    if (command.OnDataFrame != nullptr && command.Item != nullptr)
+      AddFrameCommandItem(MEditar, command.Item);
 
   QMenu* data = AddSubmenu(MenuDatos, "MDatos", "&Datos");
   Bind(AddMenuItem(data, "MParametrosGenerales", "&Parámetros generales"),
@@ -175,14 +172,13 @@ void TMainForm::AddGenerationMenu() {
   addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
              &TMainForm::MPonerNoColocadasClick);
   addRunItem(place, "MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick);
-  Bind(AddMenuItem(place, "MPonerActual", "Sesión &actual (de lista de no colocadas)"),
-       &TMainForm::MPonerActualClick);
+  AddFrameCommandItem(place, "MPonerActual");
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
   addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
              &TMainForm::MMoverNoCondicClick);
   addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick);
   addRunItem(move, "MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick);
-  Bind(AddMenuItem(move, "MMoverActual", "Sesión &actual"), &TMainForm::MMoverActualClick);
+  AddFrameCommandItem(move, "MMoverActual");
   Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
        &TMainForm::MReorganizarSistemaClick);
   MReorganizarAutomat =
