@@ -41,8 +41,7 @@ class QTimer;
 
 namespace zuriplan {
 
-class ExchangeCommands;
-struct FrameCommand;
+struct WindowCommand;
 class Host;
 class PrintCommands;
 class QtHost;
@@ -201,17 +200,14 @@ class TMainForm : public QMainWindow,
   void MAbrirSolClick();
   void MSalvarestadoactualClick();
   void MRecuperarEstadosAnterioresClick();
-  void MImportardatosGestionClick();
-  void MImportarDatosGrupos0Click();
-  void MImportarDatosGestionM10Click();
   void MFuenteClick();
   void MCopiaSeguridadClick();
   void MCambioIdiomaClick();
   void MCambioTextosImpHorariosClick();
   void MConfigurarplantillas0Click();
   void HelpAbout();
-  // Runs a command of the frame table on the frame it belongs to.
-  void RunFrameCommand(const FrameCommand& command);
+  // Runs a row of the command table on the frame or the exchange it belongs to.
+  void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
   void MPonerTodasClick();
@@ -224,8 +220,6 @@ class TMainForm : public QMainWindow,
   void MReorganizarAutomatClick();
   void MMarcoSolucionesClick();
   void MSincroClick();
-  void Exportar2Click();
-  void ExportarClick();
   void LayoutClick();
   void CBSincroClick();
   void OvcFontComboBoxChange();
@@ -255,8 +249,8 @@ class TMainForm : public QMainWindow,
   void BuildMenuDatos();
   void AddGenerationMenu();
   void Bind(QAction* item, void (TMainForm::*handler)());
-  // The menu item of the named row of the frame table, appended to menu.
-  void AddFrameCommandItem(QMenu* menu, const char* name);
+  // The menu item of that name of a row of the command table, appended to menu.
+  void AddWindowCommandItem(QMenu* menu, const char* name);
 
   // The file commands.
   std::optional<std::string> ChooseDataFileToOpen();
@@ -303,7 +297,6 @@ class TMainForm : public QMainWindow,
   void EventLoopGoesIdle();
   // The tool windows, the data-entry frame and the solution frames, in the order they close.
   std::vector<QPointer<QWidget>> OpenFrames() const;
-  void ForwardToExchange(void (ExchangeCommands::*command)());
 
   ShellServices& services_;
   TimetableModel model_;

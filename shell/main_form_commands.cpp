@@ -6,7 +6,7 @@
 #include "exchange/exchange_commands.h"
 #include "model/centre_name.h"
 #include "shell/about_box.h"
-#include "shell/frame_commands.h"
+#include "shell/window_commands.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
@@ -15,12 +15,14 @@ namespace zuriplan {
 
 // The data-entry frame's commands act only while its tool-bar group shows, that is while it is
 // the active frame.
-void TMainForm::RunFrameCommand(const FrameCommand& command) {
+void TMainForm::RunWindowCommand(const WindowCommand& command) {
   if (command.OnDataFrame != nullptr) {
     DataEntryCommands* frame = MarcoDatos();
     if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
-  } else if (SolutionFrameCommands* frame = MarcoSoluc()) {
-    (frame->*command.OnSolutionFrame)();
+  } else if (command.OnSolutionFrame != nullptr) {
+    if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command.OnSolutionFrame)();
+  } else if (ExchangeCommands* exchange = services_.Exchange(*this)) {
+    (exchange->*command.OnExchange)();
   }
 }
 
@@ -125,22 +127,6 @@ void TMainForm::MReorganizarSistemaClick() {
   services_.PrepareRegeneration(*this);
   ShowDataFrame(0);
 }
-
-void TMainForm::ForwardToExchange(void (ExchangeCommands::*command)()) {
-  if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*command)();
-}
-
-void TMainForm::MImportardatosGestionClick() {
-  ForwardToExchange(&ExchangeCommands::MImportardatosGestionClick);
-}
-void TMainForm::MImportarDatosGrupos0Click() {
-  ForwardToExchange(&ExchangeCommands::MImportarDatosGrupos0Click);
-}
-void TMainForm::MImportarDatosGestionM10Click() {
-  ForwardToExchange(&ExchangeCommands::MImportarDatosGestionM10Click);
-}
-void TMainForm::Exportar2Click() { ForwardToExchange(&ExchangeCommands::Exportar2Click); }
-void TMainForm::ExportarClick() { ForwardToExchange(&ExchangeCommands::ExportarClick); }
 
 void TMainForm::MConfigurarplantillas0Click() { services_.ConfigureTemplates(*this); }
 

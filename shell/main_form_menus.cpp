@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/menu_items.h"
-#include "shell/frame_commands.h"
+#include "shell/window_commands.h"
 #include "shell/main_form.h"
 
 namespace zuriplan {
@@ -25,10 +25,10 @@ void TMainForm::Bind(QAction* item, void (TMainForm::*handler)()) {
   connect(item, &QAction::triggered, this, handler);
 }
 
-void TMainForm::AddFrameCommandItem(QMenu* menu, const char* name) {
-  const FrameCommand& command = FrameCommandNamed(name);
-  QAction* item = AddMenuItem(menu, command.Item, command.Caption, QKeySequence(command.Shortcut));
-  connect(item, &QAction::triggered, this, [this, &command] { RunFrameCommand(command); });
+void TMainForm::AddWindowCommandItem(QMenu* menu, const char* name) {
+  const WindowCommand& command = WindowCommandNamed(name);
+  QAction* item = AddMenuItem(menu, name, command.Caption, QKeySequence(command.Shortcut));
+  connect(item, &QAction::triggered, this, [this, &command] { RunWindowCommand(command); });
 }
 
 void TMainForm::BuildMenuInicio() {
@@ -50,14 +50,9 @@ void TMainForm::BuildMenuInicio() {
   }
   Bind(AddMenuItem(files, "MImprimir0", "&Imprimir"), &TMainForm::FilePrint);
   QMenu* imports = AddSubmenu(files, "MImportarDatos0", "ImportarDatos");
-  Bind(AddMenuItem(imports, "MImportarDatosGestion0",
-                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
-       &TMainForm::MImportardatosGestionClick);
-  Bind(AddMenuItem(imports, "MImportarDatosGrupos0", "Importar datos procedentes de Telvanor"),
-       &TMainForm::MImportarDatosGrupos0Click);
-  Bind(AddMenuItem(imports, "MImportarDatosGestionM10",
-                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
-       &TMainForm::MImportarDatosGestionM10Click);
+  AddWindowCommandItem(imports, "MImportarDatosGestion0");
+  AddWindowCommandItem(imports, "MImportarDatosGrupos0");
+  AddWindowCommandItem(imports, "MImportarDatosGestionM10");
   files->addSeparator();
   Bind(AddMenuItem(files, "MSalir", "Sal&ir"), &TMainForm::FileExit);
 
@@ -100,21 +95,16 @@ void TMainForm::BuildMenuDatos() {
        &TMainForm::MRecuperarEstadosAnterioresClick);
   Bind(AddMenuItem(files, "MImprimir", "&Imprimir"), &TMainForm::FilePrint);
   QMenu* imports = AddSubmenu(files, "MImportarDatos", "ImportarDatos");
-  Bind(AddMenuItem(imports, "MImportardatosGestion",
-                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
-       &TMainForm::MImportardatosGestionClick);
-  Bind(AddMenuItem(imports, "MImportardatosGrupos", "Importar datos procedentes de Telvanor"),
-       &TMainForm::MImportarDatosGrupos0Click);
-  Bind(AddMenuItem(imports, "MImportardatosGestionM1",
-                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
-       &TMainForm::MImportarDatosGestionM10Click);
+  AddWindowCommandItem(imports, "MImportardatosGestion");
+  AddWindowCommandItem(imports, "MImportardatosGrupos");
+  AddWindowCommandItem(imports, "MImportardatosGestionM1");
   files->addSeparator();
   Bind(AddMenuItem(files, "MSalir1", "Sal&ir"), &TMainForm::FileExit);
 
   MEditar = AddSubmenu(MenuDatos, "MEditar", "&Editar");
-  for (const FrameCommand& command : FrameCommands())
+  for (const WindowCommand& command : WindowCommands())
     if (command.OnDataFrame != nullptr && command.Item != nullptr)
-      AddFrameCommandItem(MEditar, command.Item);
+      AddWindowCommandItem(MEditar, command.Item);
 
   QMenu* data = AddSubmenu(MenuDatos, "MDatos", "&Datos");
   Bind(AddMenuItem(data, "MParametrosGenerales", "&Parámetros generales"),
@@ -135,12 +125,8 @@ void TMainForm::BuildMenuDatos() {
 
   MExportar = AddSubmenu(MenuDatos, "MExportar", "&Exportar");
   MExportar->menuAction()->setEnabled(false);
-  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion1",
-                   "Exportar horarios para Doravel (año 2.002) "),
-       &TMainForm::Exportar2Click);
-  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion2",
-                   "Exportar horarios para Doravel (año 2.001 y anteriores)"),
-       &TMainForm::ExportarClick);
+  AddWindowCommandItem(MExportar, "MExportarHorariosGestion1");
+  AddWindowCommandItem(MExportar, "MExportarHorariosGestion2");
 
   QMenu* utilities = AddSubmenu(MenuDatos, "MUtilidades", "&Utilidades");
   Bind(AddMenuItem(utilities, "MFuente", "&Fuente"), &TMainForm::MFuenteClick);
@@ -172,13 +158,13 @@ void TMainForm::AddGenerationMenu() {
   addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
              &TMainForm::MPonerNoColocadasClick);
   addRunItem(place, "MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick);
-  AddFrameCommandItem(place, "MPonerActual");
+  AddWindowCommandItem(place, "MPonerActual");
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
   addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
              &TMainForm::MMoverNoCondicClick);
   addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick);
   addRunItem(move, "MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick);
-  AddFrameCommandItem(move, "MMoverActual");
+  AddWindowCommandItem(move, "MMoverActual");
   Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
        &TMainForm::MReorganizarSistemaClick);
   MReorganizarAutomat =

@@ -7,7 +7,7 @@
 #include <QToolButton>
 
 #include "platform/ui/speed_button.h"
-#include "shell/frame_commands.h"
+#include "shell/window_commands.h"
 #include "shell/main_form.h"
 
 namespace zuriplan {
@@ -111,10 +111,10 @@ void TMainForm::BuildSpeedBar() {
     for (const SpeedButtonSpec& spec : buttons) addButton(group, spec);
   };
   const auto addCommandButton = [this](QWidget* group, const char* name) {
-    const FrameCommand& command = FrameCommandNamed(name);
+    const WindowCommand& command = WindowCommandNamed(name);
     QToolButton* button =
         AddSpeedButton(group, command.Button, command.Hint, command.Glyph, command.Letters);
-    connect(button, &QToolButton::clicked, this, [this, &command] { RunFrameCommand(command); });
+    connect(button, &QToolButton::clicked, this, [this, &command] { RunWindowCommand(command); });
   };
   PanelSBAbrir = NewGroup("PanelSBAbrir", SpeedBarInicio, 52);
   addButtons(PanelSBAbrir, kAbrirButtons);

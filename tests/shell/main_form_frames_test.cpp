@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "platform/ui/splitter_panes.h"
-#include "shell/frame_commands.h"
+#include "shell/window_commands.h"
 #include "tests/shell/main_form_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -242,10 +242,10 @@ TEST_F(FramesTest, EditCommandsReachTheDataFrameOnlyWhileItIsActive) {
     SCOPED_TRACE(edit.Command);
     DataFrame().Log.Calls.clear();
     form->SolutionFrameActivated(0);
-    form->RunFrameCommand(FrameCommandNamed(edit.Command));
+    form->RunWindowCommand(WindowCommandNamed(edit.Command));
     EXPECT_TRUE(DataFrame().Log.Calls.empty());
     form->DataFrameActivated();
-    form->RunFrameCommand(FrameCommandNamed(edit.Command));
+    form->RunWindowCommand(WindowCommandNamed(edit.Command));
     EXPECT_EQ(DataFrame().Log.Calls, Calls{edit.Reaches});
   }
   EXPECT_TRUE(Component<QMenu>("MEditar")->menuAction()->isVisible());
@@ -270,14 +270,14 @@ TEST_F(FramesTest, TheDataFrameSetsTheStatesOfTheEditItemsAndTheirButtons) {
 
 TEST_F(FramesTest, SolutionCommandsReachTheFrameActivatedLast) {
   for (const Forwarding& command : kSolutionCommands)
-    form->RunFrameCommand(FrameCommandNamed(command.Command));
+    form->RunWindowCommand(WindowCommandNamed(command.Command));
   form->OpenSolutionFrame();
   form->OpenSolutionFrame();
   form->SolutionFrameActivated(0);
   SolutionFrame(0).Log.Calls.clear();
   for (const Forwarding& command : kSolutionCommands) {
     SCOPED_TRACE(command.Command);
-    form->RunFrameCommand(FrameCommandNamed(command.Command));
+    form->RunWindowCommand(WindowCommandNamed(command.Command));
     EXPECT_EQ(SolutionFrame(0).Log.Calls.back(), command.Reaches);
   }
   EXPECT_EQ(SolutionFrame(1).Log.Calls, Calls{"RefreshStatistics"});
