@@ -210,16 +210,8 @@ class TMainForm : public QMainWindow,
   void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
-  void MPonerTodasClick();
-  void MPonerNoColocadasClick();
-  void MPonerEditadaClick();
-  void MMoverNoCondicClick();
-  void MMoverMarcadasClick();
-  void MMoverEditadaClick();
   void MReorganizarSistemaClick();
   void MReorganizarAutomatClick();
-  void MMarcoSolucionesClick();
-  void MSincroClick();
   void LayoutClick();
   void CBSincroClick();
   void OvcFontComboBoxChange();

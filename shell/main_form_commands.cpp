@@ -83,8 +83,6 @@ void TMainForm::CBSincroClick() {
   SyncSolutionFrame();
 }
 
-void TMainForm::MSincroClick() { CBSincroClick(); }
-
 void TMainForm::SyncSolutionFrame() {
   DataEntryCommands* data = MarcoDatos();
   SolutionFrameCommands* solution = MarcoSoluc();
@@ -109,13 +107,6 @@ void TMainForm::SyncSolutionFrame() {
 void TMainForm::RunGenerationMode(GenerationMode mode) {
   if (MarcoDatos() != nullptr) services_.RunGeneration(*this, mode);
 }
-
-void TMainForm::MPonerTodasClick() { RunGenerationMode(GenerationMode::PonerTodas); }
-void TMainForm::MPonerNoColocadasClick() { RunGenerationMode(GenerationMode::PonerNoColocadas); }
-void TMainForm::MPonerEditadaClick() { RunGenerationMode(GenerationMode::PonerEditada); }
-void TMainForm::MMoverNoCondicClick() { RunGenerationMode(GenerationMode::MoverNoCondic); }
-void TMainForm::MMoverMarcadasClick() { RunGenerationMode(GenerationMode::MoverMarcadas); }
-void TMainForm::MMoverEditadaClick() { RunGenerationMode(GenerationMode::MoverEditada); }
 
 // Their menu items show whether they can act.
 void TMainForm::ShowGenerationItemsEnabled() {

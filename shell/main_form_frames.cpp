@@ -304,6 +304,4 @@ void TMainForm::PanelSolEnter() {
   if (DataEntryCommands* frame = MarcoDatos()) frame->CheckAllData();
 }
 
-void TMainForm::MMarcoSolucionesClick() { OpenSolutionFrame(); }
-
 }  // namespace zuriplan

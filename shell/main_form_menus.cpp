@@ -118,10 +118,10 @@ void TMainForm::BuildMenuDatos() {
   MSoluciones = AddSubmenu(MenuDatos, "MSoluciones", "&Soluciones");
   MMarcoSoluciones = AddMenuItem(MSoluciones, "MMarcoSoluciones", "Nuevo marco de &Soluciones");
   MMarcoSoluciones->setEnabled(false);
-  Bind(MMarcoSoluciones, &TMainForm::MMarcoSolucionesClick);
+  Bind(MMarcoSoluciones, &TMainForm::OpenSolutionFrame);
   MSincro = AddMenuItem(MSoluciones, "MSincro", "Sincronizar Datos y Soluciones");
   MSincro->setCheckable(true);
-  Bind(MSincro, &TMainForm::MSincroClick);
+  Bind(MSincro, &TMainForm::CBSincroClick);  // the menu item toggles as the check box does
 
   MExportar = AddSubmenu(MenuDatos, "MExportar", "&Exportar");
   MExportar->menuAction()->setEnabled(false);
@@ -148,22 +148,22 @@ void TMainForm::AddGenerationMenu() {
   QMenu* generate = AddSubmenu(MenuDatos, "MGenerar", "&Generar");
   QMenu* place = AddSubmenu(generate, "MPoner", "&Poner");
   const auto addRunItem = [this](QMenu* menu, const char* name, const char* caption,
-                                 void (TMainForm::*handler)()) {
+                                 GenerationMode mode) {
     QAction* item = AddMenuItem(menu, name, caption);
     item->setEnabled(false);  // until the data-entry frame exists
-    Bind(item, handler);
+    connect(item, &QAction::triggered, this, [this, mode] { RunGenerationMode(mode); });
     generationItems_.push_back(item);
   };
-  addRunItem(place, "MPonerTodas", "&Todas las sesiones", &TMainForm::MPonerTodasClick);
+  addRunItem(place, "MPonerTodas", "&Todas las sesiones", GenerationMode::PonerTodas);
   addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
-             &TMainForm::MPonerNoColocadasClick);
-  addRunItem(place, "MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick);
+             GenerationMode::PonerNoColocadas);
+  addRunItem(place, "MPonerEditada", "Sesión &editada", GenerationMode::PonerEditada);
   AddWindowCommandItem(place, "MPonerActual");
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
   addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
-             &TMainForm::MMoverNoCondicClick);
-  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick);
-  addRunItem(move, "MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick);
+             GenerationMode::MoverNoCondic);
+  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", GenerationMode::MoverMarcadas);
+  addRunItem(move, "MMoverEditada", "Sesión &editada", GenerationMode::MoverEditada);
   AddWindowCommandItem(move, "MMoverActual");
   Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
        &TMainForm::MReorganizarSistemaClick);
