@@ -42,14 +42,14 @@ constexpr SpeedButtonSpec kGuardarButtons[] = {
      &TMainForm::LayoutClick},
 };
 
-// The buttons of the frame table, in the order of the data-entry frame's group.
+// The buttons of the command table, in the order of the data-entry frame's group.
 constexpr const char* kDatosButtons[] = {"SpeedButtonCorta", "SpeedButtonCopia", "SpeedButtonPega",
                                          "SpeedButtonBusca", "SpeedButtonFiltro"};
 
-// The solution frame's group: the window's own buttons and those of the frame table (a name
+// The solution frame's group: the window's own buttons and those of the command table (a name
 // alone), in their order.
 struct SolucButton {
-  const char* Command;  // a button of the frame table, or null for the window's own
+  const char* Command;  // a button of the command table, or null for the window's own
   SpeedButtonSpec Own;
 };
 

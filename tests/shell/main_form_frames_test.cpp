@@ -206,7 +206,7 @@ TEST_F(FramesTest, TheFrameTakingTheFocusBecomesTheActiveOne) {
 }
 
 struct Forwarding {
-  const char* Command;  // the menu item or tool button of the frame table
+  const char* Command;  // the menu item or tool button of the command table
   const char* Reaches;
 };
 
