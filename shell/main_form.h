@@ -41,7 +41,7 @@ class QTimer;
 
 namespace zuriplan {
 
-class ExchangeCommands;
+struct WindowCommand;
 class Host;
 class PrintCommands;
 class QtHost;
@@ -129,6 +129,7 @@ class TMainForm : public QMainWindow,
   // What the frames ask of the window.
   void MakeCurrentSolutionFrame(int slot) override;
   SolutionFrameCommands* ReportingSolutionFrame() override;
+  void SolutionChanged(SolutionFrameCommands& origin) override;
   bool OtherSolutionFramesOpen(int slot) const override;
   void EnterDataFrame() override;
   void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
@@ -199,55 +200,24 @@ class TMainForm : public QMainWindow,
   void MAbrirSolClick();
   void MSalvarestadoactualClick();
   void MRecuperarEstadosAnterioresClick();
-  void MImportardatosGestionClick();
-  void MImportarDatosGrupos0Click();
-  void MImportarDatosGestionM10Click();
   void MFuenteClick();
   void MCopiaSeguridadClick();
   void MCambioIdiomaClick();
   void MCambioTextosImpHorariosClick();
   void MConfigurarplantillas0Click();
   void HelpAbout();
-  void EditCut();
-  void EditCopy();
-  void EditPaste();
-  void MBorrarClick();
-  void MInsertarClick();
-  void MSuprimirLineaClick();
-  void MRecuperarLineaClick();
-  void MFiltroClick();
-  void MBuscarClick();
+  // Runs a row of the command table on the frame or the exchange it belongs to.
+  void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
   void MMarcoDatosClick();
-  void MPonerTodasClick();
-  void MPonerNoColocadasClick();
-  void MPonerEditadaClick();
-  void MPonerActualClick();
-  void MMoverNoCondicClick();
-  void MMoverMarcadasClick();
-  void MMoverEditadaClick();
-  void MMoverActualClick();
   void MReorganizarSistemaClick();
   void MReorganizarAutomatClick();
-  void MMarcoSolucionesClick();
-  void MSincroClick();
-  void Exportar2Click();
-  void ExportarClick();
   void LayoutClick();
   void CBSincroClick();
   void OvcFontComboBoxChange();
   void OvcComboSizeFontBoxChange();
   void SpeedButtonEditarClick();
   void SpeedButtonCopiarClick();
-  void SpeedButtonQuitarClick();
-  void SpeedButtonPonerClick();
-  void SpeedButtonFijarClick();
-  void SpeedButtonfijartodoClick();
-  void SpeedButtonFijarhorarioClick();
-  void SpeedButtonMarcarClick();
-  void SpeedButtonMarcartodoClick();
-  void SpeedButtonPermutarClick();
-  void SpeedButtonIntercambiarClick();
   void ConfigurarceldaClick();
   void SpeedButtonCopiaClipClick();
   void SplitHorMoved();
@@ -271,6 +241,8 @@ class TMainForm : public QMainWindow,
   void BuildMenuDatos();
   void AddGenerationMenu();
   void Bind(QAction* item, void (TMainForm::*handler)());
+  // The menu item of that name of a row of the command table, appended to menu.
+  void AddWindowCommandItem(QMenu* menu, const char* name);
 
   // The file commands.
   std::optional<std::string> ChooseDataFileToOpen();
@@ -317,9 +289,6 @@ class TMainForm : public QMainWindow,
   void EventLoopGoesIdle();
   // The tool windows, the data-entry frame and the solution frames, in the order they close.
   std::vector<QPointer<QWidget>> OpenFrames() const;
-  void ForwardToDataFrame(void (DataEntryCommands::*command)());
-  void ForwardToSolutionFrame(void (SolutionFrameCommands::*command)());
-  void ForwardToExchange(void (ExchangeCommands::*command)());
 
   ShellServices& services_;
   TimetableModel model_;

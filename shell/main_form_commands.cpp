@@ -6,67 +6,24 @@
 #include "exchange/exchange_commands.h"
 #include "model/centre_name.h"
 #include "shell/about_box.h"
+#include "shell/window_commands.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
 
 namespace zuriplan {
 
-// The edit commands act only while the data-entry frame's tool-bar group shows, that is while
-// the data-entry frame is the active one.
-void TMainForm::ForwardToDataFrame(void (DataEntryCommands::*command)()) {
-  DataEntryCommands* frame = MarcoDatos();
-  if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command)();
-}
-
-void TMainForm::ForwardToSolutionFrame(void (SolutionFrameCommands::*command)()) {
-  if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command)();
-}
-
-void TMainForm::EditCut() { ForwardToDataFrame(&DataEntryCommands::CutRows); }
-void TMainForm::EditCopy() { ForwardToDataFrame(&DataEntryCommands::CopyRows); }
-void TMainForm::EditPaste() { ForwardToDataFrame(&DataEntryCommands::PasteRows); }
-void TMainForm::MBorrarClick() { ForwardToDataFrame(&DataEntryCommands::DeleteRows); }
-void TMainForm::MInsertarClick() { ForwardToDataFrame(&DataEntryCommands::InsertLine); }
-void TMainForm::MSuprimirLineaClick() { ForwardToDataFrame(&DataEntryCommands::SuppressLine); }
-void TMainForm::MRecuperarLineaClick() { ForwardToDataFrame(&DataEntryCommands::RecoverLine); }
-void TMainForm::MFiltroClick() {
-  ForwardToDataFrame(&DataEntryCommands::ShowAssignmentFilterDialog);
-}
-void TMainForm::MBuscarClick() { ForwardToDataFrame(&DataEntryCommands::MBuscarClick); }
-
-void TMainForm::SpeedButtonQuitarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MQuitarClick);
-}
-void TMainForm::SpeedButtonPonerClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerClick);
-}
-void TMainForm::SpeedButtonFijarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarClick);
-}
-void TMainForm::SpeedButtonfijartodoClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijartodoClick);
-}
-void TMainForm::SpeedButtonFijarhorarioClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MFijarhorarioClick);
-}
-void TMainForm::SpeedButtonMarcarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcarClick);
-}
-void TMainForm::SpeedButtonMarcartodoClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMarcartodoClick);
-}
-void TMainForm::SpeedButtonPermutarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPermutarClick);
-}
-void TMainForm::SpeedButtonIntercambiarClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MIntercambiarClick);
-}
-void TMainForm::MPonerActualClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MPonerGenerarClick);
-}
-void TMainForm::MMoverActualClick() {
-  ForwardToSolutionFrame(&SolutionFrameCommands::MMoverGenerarClick);
+// The data-entry frame's commands act only while its tool-bar group shows, that is while it is
+// the active frame.
+void TMainForm::RunWindowCommand(const WindowCommand& command) {
+  if (command.OnDataFrame != nullptr) {
+    DataEntryCommands* frame = MarcoDatos();
+    if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
+  } else if (command.OnSolutionFrame != nullptr) {
+    if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command.OnSolutionFrame)();
+  } else if (ExchangeCommands* exchange = services_.Exchange(*this)) {
+    (exchange->*command.OnExchange)();
+  }
 }
 
 void TMainForm::SpeedButtonCopiaClipClick() {
@@ -126,8 +83,6 @@ void TMainForm::CBSincroClick() {
   SyncSolutionFrame();
 }
 
-void TMainForm::MSincroClick() { CBSincroClick(); }
-
 void TMainForm::SyncSolutionFrame() {
   DataEntryCommands* data = MarcoDatos();
   SolutionFrameCommands* solution = MarcoSoluc();
@@ -153,13 +108,6 @@ void TMainForm::RunGenerationMode(GenerationMode mode) {
   if (MarcoDatos() != nullptr) services_.RunGeneration(*this, mode);
 }
 
-void TMainForm::MPonerTodasClick() { RunGenerationMode(GenerationMode::PonerTodas); }
-void TMainForm::MPonerNoColocadasClick() { RunGenerationMode(GenerationMode::PonerNoColocadas); }
-void TMainForm::MPonerEditadaClick() { RunGenerationMode(GenerationMode::PonerEditada); }
-void TMainForm::MMoverNoCondicClick() { RunGenerationMode(GenerationMode::MoverNoCondic); }
-void TMainForm::MMoverMarcadasClick() { RunGenerationMode(GenerationMode::MoverMarcadas); }
-void TMainForm::MMoverEditadaClick() { RunGenerationMode(GenerationMode::MoverEditada); }
-
 // Their menu items show whether they can act.
 void TMainForm::ShowGenerationItemsEnabled() {
   for (QAction* item : generationItems_) item->setEnabled(MarcoDatos() != nullptr);
@@ -170,22 +118,6 @@ void TMainForm::MReorganizarSistemaClick() {
   services_.PrepareRegeneration(*this);
   ShowDataFrame(0);
 }
-
-void TMainForm::ForwardToExchange(void (ExchangeCommands::*command)()) {
-  if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*command)();
-}
-
-void TMainForm::MImportardatosGestionClick() {
-  ForwardToExchange(&ExchangeCommands::MImportardatosGestionClick);
-}
-void TMainForm::MImportarDatosGrupos0Click() {
-  ForwardToExchange(&ExchangeCommands::MImportarDatosGrupos0Click);
-}
-void TMainForm::MImportarDatosGestionM10Click() {
-  ForwardToExchange(&ExchangeCommands::MImportarDatosGestionM10Click);
-}
-void TMainForm::Exportar2Click() { ForwardToExchange(&ExchangeCommands::Exportar2Click); }
-void TMainForm::ExportarClick() { ForwardToExchange(&ExchangeCommands::ExportarClick); }
 
 void TMainForm::MConfigurarplantillas0Click() { services_.ConfigureTemplates(*this); }
 

@@ -208,6 +208,13 @@ SolutionFrameCommands* TMainForm::ReportingSolutionFrame() {
   return SlotInUse(0) ? solutionSlots_[0].Commands : nullptr;
 }
 
+void TMainForm::SolutionChanged(SolutionFrameCommands& origin) {
+  for (SolutionFrameCommands* frame : OpenSolutionFrames())
+    if (frame != &origin) frame->ShowChangedSolution();
+  origin.ShowChangedSolution();
+  origin.RefreshStatistics();
+}
+
 bool TMainForm::OtherSolutionFramesOpen(int slot) const {
   for (int other = 0; other < kSolutionSlots; ++other)
     if (other != slot && SlotInUse(other)) return true;
@@ -296,7 +303,5 @@ void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
 void TMainForm::PanelSolEnter() {
   if (DataEntryCommands* frame = MarcoDatos()) frame->CheckAllData();
 }
-
-void TMainForm::MMarcoSolucionesClick() { OpenSolutionFrame(); }
 
 }  // namespace zuriplan

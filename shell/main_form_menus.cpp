@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/menu_items.h"
+#include "shell/window_commands.h"
 #include "shell/main_form.h"
 
 namespace zuriplan {
@@ -22,6 +23,12 @@ QMenuBar* NewMenuBar(const char* name, QWidget* holder) {
 
 void TMainForm::Bind(QAction* item, void (TMainForm::*handler)()) {
   connect(item, &QAction::triggered, this, handler);
+}
+
+void TMainForm::AddWindowCommandItem(QMenu* menu, const char* name) {
+  const WindowCommand& command = WindowCommandNamed(name);
+  QAction* item = AddMenuItem(menu, name, command.Caption, QKeySequence(command.Shortcut));
+  connect(item, &QAction::triggered, this, [this, &command] { RunWindowCommand(command); });
 }
 
 void TMainForm::BuildMenuInicio() {
@@ -43,14 +50,9 @@ void TMainForm::BuildMenuInicio() {
   }
   Bind(AddMenuItem(files, "MImprimir0", "&Imprimir"), &TMainForm::FilePrint);
   QMenu* imports = AddSubmenu(files, "MImportarDatos0", "ImportarDatos");
-  Bind(AddMenuItem(imports, "MImportarDatosGestion0",
-                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
-       &TMainForm::MImportardatosGestionClick);
-  Bind(AddMenuItem(imports, "MImportarDatosGrupos0", "Importar datos procedentes de Telvanor"),
-       &TMainForm::MImportarDatosGrupos0Click);
-  Bind(AddMenuItem(imports, "MImportarDatosGestionM10",
-                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
-       &TMainForm::MImportarDatosGestionM10Click);
+  AddWindowCommandItem(imports, "MImportarDatosGestion0");
+  AddWindowCommandItem(imports, "MImportarDatosGrupos0");
+  AddWindowCommandItem(imports, "MImportarDatosGestionM10");
   files->addSeparator();
   Bind(AddMenuItem(files, "MSalir", "Sal&ir"), &TMainForm::FileExit);
 
@@ -93,31 +95,16 @@ void TMainForm::BuildMenuDatos() {
        &TMainForm::MRecuperarEstadosAnterioresClick);
   Bind(AddMenuItem(files, "MImprimir", "&Imprimir"), &TMainForm::FilePrint);
   QMenu* imports = AddSubmenu(files, "MImportarDatos", "ImportarDatos");
-  Bind(AddMenuItem(imports, "MImportardatosGestion",
-                   "Importar datos procedentes de Doravel (año 2.002 y posteriores)"),
-       &TMainForm::MImportardatosGestionClick);
-  Bind(AddMenuItem(imports, "MImportardatosGrupos", "Importar datos procedentes de Telvanor"),
-       &TMainForm::MImportarDatosGrupos0Click);
-  Bind(AddMenuItem(imports, "MImportardatosGestionM1",
-                   "Importar datos procedentes de Doravel (año 2.001 y anteriores) "),
-       &TMainForm::MImportarDatosGestionM10Click);
+  AddWindowCommandItem(imports, "MImportardatosGestion");
+  AddWindowCommandItem(imports, "MImportardatosGrupos");
+  AddWindowCommandItem(imports, "MImportardatosGestionM1");
   files->addSeparator();
   Bind(AddMenuItem(files, "MSalir1", "Sal&ir"), &TMainForm::FileExit);
 
   MEditar = AddSubmenu(MenuDatos, "MEditar", "&Editar");
-  Bind(AddMenuItem(MEditar, "MCortar", "Cor&tar", Qt::CTRL | Qt::Key_X), &TMainForm::EditCut);
-  Bind(AddMenuItem(MEditar, "MCopiar", "&Copiar", Qt::CTRL | Qt::Key_C), &TMainForm::EditCopy);
-  Bind(AddMenuItem(MEditar, "MPegar", "&Pegar", Qt::CTRL | Qt::Key_V), &TMainForm::EditPaste);
-  Bind(AddMenuItem(MEditar, "MBorrar", "&Borrar", Qt::CTRL | Qt::Key_Delete),
-       &TMainForm::MBorrarClick);
-  Bind(AddMenuItem(MEditar, "MInsertar", "&Inserta línea", Qt::Key_Insert),
-       &TMainForm::MInsertarClick);
-  Bind(AddMenuItem(MEditar, "MSuprimirLinea", "&Suprimir línea", Qt::CTRL | Qt::Key_S),
-       &TMainForm::MSuprimirLineaClick);
-  Bind(AddMenuItem(MEditar, "MRecuperarLinea", "&Recuperar línea", Qt::CTRL | Qt::Key_R),
-       &TMainForm::MRecuperarLineaClick);
-  Bind(AddMenuItem(MEditar, "MFiltro", "&Filtro", Qt::CTRL | Qt::Key_F), &TMainForm::MFiltroClick);
-  Bind(AddMenuItem(MEditar, "MBuscar", "B&uscar", Qt::CTRL | Qt::Key_U), &TMainForm::MBuscarClick);
+  for (const WindowCommand& command : WindowCommands())
+    if (command.OnDataFrame != nullptr && command.Item != nullptr)
+      AddWindowCommandItem(MEditar, command.Item);
 
   QMenu* data = AddSubmenu(MenuDatos, "MDatos", "&Datos");
   Bind(AddMenuItem(data, "MParametrosGenerales", "&Parámetros generales"),
@@ -131,19 +118,15 @@ void TMainForm::BuildMenuDatos() {
   MSoluciones = AddSubmenu(MenuDatos, "MSoluciones", "&Soluciones");
   MMarcoSoluciones = AddMenuItem(MSoluciones, "MMarcoSoluciones", "Nuevo marco de &Soluciones");
   MMarcoSoluciones->setEnabled(false);
-  Bind(MMarcoSoluciones, &TMainForm::MMarcoSolucionesClick);
+  Bind(MMarcoSoluciones, &TMainForm::OpenSolutionFrame);
   MSincro = AddMenuItem(MSoluciones, "MSincro", "Sincronizar Datos y Soluciones");
   MSincro->setCheckable(true);
-  Bind(MSincro, &TMainForm::MSincroClick);
+  Bind(MSincro, &TMainForm::CBSincroClick);  // the menu item toggles as the check box does
 
   MExportar = AddSubmenu(MenuDatos, "MExportar", "&Exportar");
   MExportar->menuAction()->setEnabled(false);
-  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion1",
-                   "Exportar horarios para Doravel (año 2.002) "),
-       &TMainForm::Exportar2Click);
-  Bind(AddMenuItem(MExportar, "MExportarHorariosGestion2",
-                   "Exportar horarios para Doravel (año 2.001 y anteriores)"),
-       &TMainForm::ExportarClick);
+  AddWindowCommandItem(MExportar, "MExportarHorariosGestion1");
+  AddWindowCommandItem(MExportar, "MExportarHorariosGestion2");
 
   QMenu* utilities = AddSubmenu(MenuDatos, "MUtilidades", "&Utilidades");
   Bind(AddMenuItem(utilities, "MFuente", "&Fuente"), &TMainForm::MFuenteClick);
@@ -165,24 +148,23 @@ void TMainForm::AddGenerationMenu() {
   QMenu* generate = AddSubmenu(MenuDatos, "MGenerar", "&Generar");
   QMenu* place = AddSubmenu(generate, "MPoner", "&Poner");
   const auto addRunItem = [this](QMenu* menu, const char* name, const char* caption,
-                                 void (TMainForm::*handler)()) {
+                                 GenerationMode mode) {
     QAction* item = AddMenuItem(menu, name, caption);
     item->setEnabled(false);  // until the data-entry frame exists
-    Bind(item, handler);
+    connect(item, &QAction::triggered, this, [this, mode] { RunGenerationMode(mode); });
     generationItems_.push_back(item);
   };
-  addRunItem(place, "MPonerTodas", "&Todas las sesiones", &TMainForm::MPonerTodasClick);
+  addRunItem(place, "MPonerTodas", "&Todas las sesiones", GenerationMode::PonerTodas);
   addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
-             &TMainForm::MPonerNoColocadasClick);
-  addRunItem(place, "MPonerEditada", "Sesión &editada", &TMainForm::MPonerEditadaClick);
-  Bind(AddMenuItem(place, "MPonerActual", "Sesión &actual (de lista de no colocadas)"),
-       &TMainForm::MPonerActualClick);
+             GenerationMode::PonerNoColocadas);
+  addRunItem(place, "MPonerEditada", "Sesión &editada", GenerationMode::PonerEditada);
+  AddWindowCommandItem(place, "MPonerActual");
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
   addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
-             &TMainForm::MMoverNoCondicClick);
-  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", &TMainForm::MMoverMarcadasClick);
-  addRunItem(move, "MMoverEditada", "Sesión &editada", &TMainForm::MMoverEditadaClick);
-  Bind(AddMenuItem(move, "MMoverActual", "Sesión &actual"), &TMainForm::MMoverActualClick);
+             GenerationMode::MoverNoCondic);
+  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", GenerationMode::MoverMarcadas);
+  addRunItem(move, "MMoverEditada", "Sesión &editada", GenerationMode::MoverEditada);
+  AddWindowCommandItem(move, "MMoverActual");
   Bind(AddMenuItem(generate, "MReorganizarSistema", "&Reorganizar sistema"),
        &TMainForm::MReorganizarSistemaClick);
   MReorganizarAutomat =

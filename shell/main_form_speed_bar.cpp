@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "platform/ui/speed_button.h"
+#include "shell/window_commands.h"
 #include "shell/main_form.h"
 
 namespace zuriplan {
@@ -41,43 +42,39 @@ constexpr SpeedButtonSpec kGuardarButtons[] = {
      &TMainForm::LayoutClick},
 };
 
-constexpr SpeedButtonSpec kDatosButtons[] = {
-    {"SpeedButtonCorta", "Cortar|Cortar", ":/speed_bar/cut.svg", "X", &TMainForm::EditCut},
-    {"SpeedButtonCopia", "Copiar|Copiar", ":/speed_bar/copy.svg", "C", &TMainForm::EditCopy},
-    {"SpeedButtonPega", "Pegar|Pegar", ":/speed_bar/paste.svg", "V", &TMainForm::EditPaste},
-    {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B",
-     &TMainForm::MBuscarClick},
-    {"SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F",
-     &TMainForm::MFiltroClick},
+// The buttons of the command table, in the order of the data-entry frame's group.
+constexpr const char* kDatosButtons[] = {"SpeedButtonCorta", "SpeedButtonCopia", "SpeedButtonPega",
+                                         "SpeedButtonBusca", "SpeedButtonFiltro"};
+
+// The solution frame's group: the window's own buttons and those of the command table (a name
+// alone), in their order.
+struct SolucButton {
+  const char* Command;  // a button of the command table, or null for the window's own
+  SpeedButtonSpec Own;
 };
 
-constexpr SpeedButtonSpec kSolucButtons[] = {
-    {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C",
-     &TMainForm::SpeedButtonCopiarClick},
-    {"SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|", ":/speed_bar/cut.svg", "X",
-     &TMainForm::SpeedButtonQuitarClick},
-    {"SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)", ":/speed_bar/paste.svg", "V",
-     &TMainForm::SpeedButtonPonerClick},
-    {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E",
-     &TMainForm::SpeedButtonEditarClick},
-    {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg", "F",
-     &TMainForm::SpeedButtonFijarClick},
-    {"SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg", "FT",
-     &TMainForm::SpeedButtonfijartodoClick},
-    {"SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
-     ":/speed_bar/fix_timetable.svg", "FH", &TMainForm::SpeedButtonFijarhorarioClick},
-    {"SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg", "M",
-     &TMainForm::SpeedButtonMarcarClick},
-    {"SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg", "MT",
-     &TMainForm::SpeedButtonMarcartodoClick},
-    {"SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P",
-     &TMainForm::SpeedButtonPermutarClick},
-    {"SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg", "I",
-     &TMainForm::SpeedButtonIntercambiarClick},
-    {"SpeedButtonConfCelda", "Configurar celda|Configurar celda", ":/speed_bar/cell_layout.svg",
-     "CC", &TMainForm::ConfigurarceldaClick},
-    {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
-     ":/speed_bar/copy_timetables.svg", "PP", &TMainForm::SpeedButtonCopiaClipClick},
+constexpr SolucButton kSolucButtons[] = {
+    {nullptr,
+     {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C",
+      &TMainForm::SpeedButtonCopiarClick}},
+    {"SpeedButtonQuitar", {}},
+    {"SpeedButtonPoner", {}},
+    {nullptr,
+     {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E",
+      &TMainForm::SpeedButtonEditarClick}},
+    {"SpeedButtonFijar", {}},
+    {"SpeedButtonfijartodo", {}},
+    {"SpeedButtonFijarhorario", {}},
+    {"SpeedButtonMarcar", {}},
+    {"SpeedButtonMarcartodo", {}},
+    {"SpeedButtonPermutar", {}},
+    {"SpeedButtonIntercambiar", {}},
+    {nullptr,
+     {"SpeedButtonConfCelda", "Configurar celda|Configurar celda", ":/speed_bar/cell_layout.svg",
+      "CC", &TMainForm::ConfigurarceldaClick}},
+    {nullptr,
+     {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
+      ":/speed_bar/copy_timetables.svg", "PP", &TMainForm::SpeedButtonCopiaClipClick}},
 };
 
 constexpr const char* kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
@@ -106,11 +103,18 @@ void TMainForm::BuildSpeedBar() {
   bar->setContentsMargins(2, 2, 2, 2);
   bar->setSpacing(4);
 
-  const auto addButtons = [this](QWidget* group, const auto& buttons) {
-    for (const SpeedButtonSpec& spec : buttons) {
-      QToolButton* button = AddSpeedButton(group, spec.Name, spec.Hint, spec.Glyph, spec.Letters);
-      connect(button, &QToolButton::clicked, this, spec.Handler);
-    }
+  const auto addButton = [this](QWidget* group, const SpeedButtonSpec& spec) {
+    QToolButton* button = AddSpeedButton(group, spec.Name, spec.Hint, spec.Glyph, spec.Letters);
+    connect(button, &QToolButton::clicked, this, spec.Handler);
+  };
+  const auto addButtons = [&](QWidget* group, const auto& buttons) {
+    for (const SpeedButtonSpec& spec : buttons) addButton(group, spec);
+  };
+  const auto addCommandButton = [this](QWidget* group, const char* name) {
+    const WindowCommand& command = WindowCommandNamed(name);
+    QToolButton* button =
+        AddSpeedButton(group, command.Button, command.Hint, command.Glyph, command.Letters);
+    connect(button, &QToolButton::clicked, this, [this, &command] { RunWindowCommand(command); });
   };
   PanelSBAbrir = NewGroup("PanelSBAbrir", SpeedBarInicio, 52);
   addButtons(PanelSBAbrir, kAbrirButtons);
@@ -141,9 +145,14 @@ void TMainForm::BuildSpeedBar() {
           &TMainForm::OvcComboSizeFontBoxChange);
 
   PanelSBDatos = NewGroup("PanelSBDatos", SpeedBarInicio, 130);
-  addButtons(PanelSBDatos, kDatosButtons);
+  for (const char* name : kDatosButtons) addCommandButton(PanelSBDatos, name);
   PanelSBSoluc = NewGroup("PanelSBSoluc", SpeedBarInicio, 0);
-  addButtons(PanelSBSoluc, kSolucButtons);
+  for (const SolucButton& entry : kSolucButtons) {
+    if (entry.Command != nullptr)
+      addCommandButton(PanelSBSoluc, entry.Command);
+    else
+      addButton(PanelSBSoluc, entry.Own);
+  }
   bar->addStretch(1);
 
   PanelSBGuardar->hide();

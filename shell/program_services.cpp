@@ -254,7 +254,7 @@ void ProgramServices::RunGeneration(TMainForm& form, GenerationMode mode) {
     ShowOutOfMemory(form.UserHost(), form.Texts(), "Generar");
   }
   // The frames, their report lists and the statistics line show the timetable the run left.
-  if (SolutionFrameCommands* frame = form.MarcoSoluc()) frame->SolutionChanged();
+  if (SolutionFrameCommands* frame = form.MarcoSoluc()) form.SolutionChanged(*frame);
 }
 
 // "&Reorganizar sistema": a refusal has been shown, and the window goes on as it was.

@@ -17,6 +17,7 @@ class IdleSolutionFrameWindow : public SolutionFrameWindow {
   void MakeCurrentSolutionFrame(int) override {}
   SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
   std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
+  void SolutionChanged(SolutionFrameCommands&) override {}
   bool OtherSolutionFramesOpen(int) const override { return false; }
   void HideDataFrameFindWindow() override {}
   void EnterDataFrame() override {}

@@ -346,25 +346,24 @@ void TMarcoSoluc::FollowTable(ResourceKind kind) {
   if (shown && KindOf(*shown) == kind) PageControl->currentWidget()->setFocus();
 }
 
-void TMarcoSoluc::SolutionChanged() {
-  for (SolutionFrameCommands* frame : context_.Window.OpenSolutionFrames())
-    if (frame != this) frame->ShowChangedSolution();
-  ShowChangedSolution();
-  RefreshStatistics();
-}
+void TMarcoSoluc::SolutionChanged() { context_.Window.SolutionChanged(*this); }
 
 void TMarcoSoluc::RefreshStatistics() {
   EnableEditingCommands();
   SolutionFrameCommands* reporting = context_.Window.ReportingSolutionFrame();
   if (reporting == nullptr) return;
+  reporting->RepaintTimetable();
   const std::string line = reporting->StatisticsLine();
   if (SessionInfoPanel* panel = context_.Window.SessionInfo()) panel->SetHoursText(line);
 }
 
-std::string TMarcoSoluc::StatisticsLine() {
+void TMarcoSoluc::RepaintTimetable() {
+  if (PageView() && viewGrid_ != nullptr) viewGrid_->viewport()->update();
+}
+
+std::string TMarcoSoluc::StatisticsLine() const {
   const std::optional<SolutionView> shown = PageView();
   if (!shown) return {};
-  if (viewGrid_ != nullptr) viewGrid_->viewport()->update();
   return zuriplan::StatisticsLine(context_.Model, context_.Texts, *shown, shownEntity_);
 }
 

@@ -82,14 +82,17 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent = nullptr);
   ~TMarcoSoluc() override;
 
+  // Tells the main window that the solution changed here.
+  void SolutionChanged();
+
   // --- SolutionFrameCommands.
   int Slot() const override { return slot_; }
   SolutionView View() const override { return view_; }
   void FormActivate() override;
   void RefreshStatistics() override;
-  void SolutionChanged() override;
   void ShowChangedSolution() override;
-  std::string StatisticsLine() override;
+  void RepaintTimetable() override;
+  std::string StatisticsLine() const override;
   // The report columns' titles and the search dialogs' captions from the language file.
   void ApplyLanguageLabels() override;
   void ConfigureCell() override;

@@ -18,16 +18,16 @@ class SolutionFrameCommands : public SolutionFrameTables {
 
   // Each time the frame becomes active: regeneration when due, the tool bar, the page's view.
   virtual void FormActivate() = 0;
+  // Its editing commands follow its cell, and the statistics line of the reporting frame is
+  // written again.
   virtual void RefreshStatistics() = 0;
-  // After a change of the solution: every open frame shows it, this one last, and the statistics
-  // line is written again.
-  virtual void SolutionChanged() = 0;
   // Shows a change of the solution made here or elsewhere: the report list it shows is filled
   // again, as showing its page does, and its timetable repainted.
   virtual void ShowChangedSolution() = 0;
-  // The statistics of its view's shown entity (UTF-8), empty when the page has none; repaints
-  // the view.
-  virtual std::string StatisticsLine() = 0;
+  // Repaints the timetable of the page shown, if it shows one.
+  virtual void RepaintTimetable() = 0;
+  // The statistics of its view's shown entity (UTF-8), empty when the page has none.
+  virtual std::string StatisticsLine() const = 0;
   virtual void ApplyLanguageLabels() = 0;
   virtual void ConfigureCell() = 0;
   // The view of the timetable page shown; none on the report and comment pages.

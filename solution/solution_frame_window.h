@@ -21,6 +21,9 @@ class SolutionFrameWindow : public virtual FrameWindow {
   virtual SolutionFrameCommands* ReportingSolutionFrame() = 0;
   // Every open solution frame.
   virtual std::vector<SolutionFrameCommands*> OpenSolutionFrames() const = 0;
+  // The solution, or the data under it, changed in the origin frame: every open frame shows it,
+  // the origin last, and the origin writes the statistics line again.
+  virtual void SolutionChanged(SolutionFrameCommands& origin) = 0;
   // Whether a solution frame other than the one of the slot is open.
   virtual bool OtherSolutionFramesOpen(int slot) const = 0;
 

@@ -29,12 +29,9 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   CallLog Log;
   ZP_RECORD(FormActivate)
   ZP_RECORD(RefreshStatistics)
-  ZP_RECORD(SolutionChanged)
   ZP_RECORD(ShowChangedSolution)
-  std::string StatisticsLine() override {
-    Log.Record("StatisticsLine");
-    return "statistics of " + std::to_string(slot_);
-  }
+  ZP_RECORD(RepaintTimetable)
+  std::string StatisticsLine() const override { return "statistics of " + std::to_string(slot_); }
   ZP_RECORD(ApplyLanguageLabels)
   ZP_RECORD(ConfigureCell)
   ZP_RECORD(CloseEntityTables)

@@ -14,6 +14,7 @@
 #include "platform/dbf/table_operations.h"
 #include "platform/ui/field_widgets.h"
 #include "shell/main_form_exchange_shell.h"
+#include "shell/window_commands.h"
 #include "tests/database/table_transfer_fixture.h"
 #include "tests/shell/main_form_fixture.h"
 #include "tests/support/pressing_services.h"
@@ -123,7 +124,7 @@ TEST_F(MainFormExchangeTest, YesToTheSaveQuestionWritesThePreviousDataSetBeforeA
   form->Model().Flags.DataModified = 1;
   services.Calls.clear();
   host.Answers = {MessageResult::Yes, MessageResult::Cancel};  // save, then cancel the import
-  form->MImportarDatosGrupos0Click();
+  form->RunWindowCommand(WindowCommandNamed("MImportardatosGrupos"));
   EXPECT_EQ(services.Calls, (std::vector<std::string>{"WriteDataFile"}));
   EXPECT_EQ(services.WrittenPaths, (std::vector<std::string>{previous}));
   EXPECT_EQ(form->CurrentDataPath(), previous);  // Cancel left the data path as it was

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "platform/ui/splitter_panes.h"
+#include "shell/window_commands.h"
 #include "tests/shell/main_form_fixture.h"
 #include "tests/support/screenshot.h"
 
@@ -205,49 +206,46 @@ TEST_F(FramesTest, TheFrameTakingTheFocusBecomesTheActiveOne) {
 }
 
 struct Forwarding {
-  const char* Handler;
-  void (TMainForm::*Command)();
+  const char* Command;  // the menu item or tool button of the command table
   const char* Reaches;
 };
 
 const Forwarding kEditCommands[] = {
-    {"EditCut", &TMainForm::EditCut, "CutRows"},
-    {"EditCopy", &TMainForm::EditCopy, "CopyRows"},
-    {"EditPaste", &TMainForm::EditPaste, "PasteRows"},
-    {"MBorrarClick", &TMainForm::MBorrarClick, "DeleteRows"},
-    {"MInsertarClick", &TMainForm::MInsertarClick, "InsertLine"},
-    {"MSuprimirLineaClick", &TMainForm::MSuprimirLineaClick, "SuppressLine"},
-    {"MRecuperarLineaClick", &TMainForm::MRecuperarLineaClick, "RecoverLine"},
-    {"MFiltroClick", &TMainForm::MFiltroClick, "ShowAssignmentFilterDialog"},
-    {"MBuscarClick", &TMainForm::MBuscarClick, "MBuscarClick"},
+    {"MCortar", "CutRows"},
+    {"MCopiar", "CopyRows"},
+    {"MPegar", "PasteRows"},
+    {"MBorrar", "DeleteRows"},
+    {"MInsertar", "InsertLine"},
+    {"MSuprimirLinea", "SuppressLine"},
+    {"MRecuperarLinea", "RecoverLine"},
+    {"MFiltro", "ShowAssignmentFilterDialog"},
+    {"MBuscar", "MBuscarClick"},
 };
 
 const Forwarding kSolutionCommands[] = {
-    {"SpeedButtonQuitarClick", &TMainForm::SpeedButtonQuitarClick, "MQuitarClick"},
-    {"SpeedButtonPonerClick", &TMainForm::SpeedButtonPonerClick, "MPonerClick"},
-    {"SpeedButtonFijarClick", &TMainForm::SpeedButtonFijarClick, "MFijarClick"},
-    {"SpeedButtonfijartodoClick", &TMainForm::SpeedButtonfijartodoClick, "MFijartodoClick"},
-    {"SpeedButtonFijarhorarioClick", &TMainForm::SpeedButtonFijarhorarioClick,
-     "MFijarhorarioClick"},
-    {"SpeedButtonMarcarClick", &TMainForm::SpeedButtonMarcarClick, "MMarcarClick"},
-    {"SpeedButtonMarcartodoClick", &TMainForm::SpeedButtonMarcartodoClick, "MMarcartodoClick"},
-    {"SpeedButtonPermutarClick", &TMainForm::SpeedButtonPermutarClick, "MPermutarClick"},
-    {"SpeedButtonIntercambiarClick", &TMainForm::SpeedButtonIntercambiarClick,
-     "MIntercambiarClick"},
-    {"MPonerActualClick", &TMainForm::MPonerActualClick, "MPonerGenerarClick"},
-    {"MMoverActualClick", &TMainForm::MMoverActualClick, "MMoverGenerarClick"},
+    {"SpeedButtonQuitar", "MQuitarClick"},
+    {"SpeedButtonPoner", "MPonerClick"},
+    {"SpeedButtonFijar", "MFijarClick"},
+    {"SpeedButtonfijartodo", "MFijartodoClick"},
+    {"SpeedButtonFijarhorario", "MFijarhorarioClick"},
+    {"SpeedButtonMarcar", "MMarcarClick"},
+    {"SpeedButtonMarcartodo", "MMarcartodoClick"},
+    {"SpeedButtonPermutar", "MPermutarClick"},
+    {"SpeedButtonIntercambiar", "MIntercambiarClick"},
+    {"MPonerActual", "MPonerGenerarClick"},
+    {"MMoverActual", "MMoverGenerarClick"},
 };
 
 TEST_F(FramesTest, EditCommandsReachTheDataFrameOnlyWhileItIsActive) {
   form->OpenSolutionFrame();
   for (const Forwarding& edit : kEditCommands) {
-    SCOPED_TRACE(edit.Handler);
+    SCOPED_TRACE(edit.Command);
     DataFrame().Log.Calls.clear();
     form->SolutionFrameActivated(0);
-    (form.get()->*edit.Command)();
+    form->RunWindowCommand(WindowCommandNamed(edit.Command));
     EXPECT_TRUE(DataFrame().Log.Calls.empty());
     form->DataFrameActivated();
-    (form.get()->*edit.Command)();
+    form->RunWindowCommand(WindowCommandNamed(edit.Command));
     EXPECT_EQ(DataFrame().Log.Calls, Calls{edit.Reaches});
   }
   EXPECT_TRUE(Component<QMenu>("MEditar")->menuAction()->isVisible());
@@ -271,19 +269,31 @@ TEST_F(FramesTest, TheDataFrameSetsTheStatesOfTheEditItemsAndTheirButtons) {
 }
 
 TEST_F(FramesTest, SolutionCommandsReachTheFrameActivatedLast) {
-  for (const Forwarding& command : kSolutionCommands) (form.get()->*command.Command)();
+  for (const Forwarding& command : kSolutionCommands)
+    form->RunWindowCommand(WindowCommandNamed(command.Command));
   form->OpenSolutionFrame();
   form->OpenSolutionFrame();
   form->SolutionFrameActivated(0);
   SolutionFrame(0).Log.Calls.clear();
   for (const Forwarding& command : kSolutionCommands) {
-    SCOPED_TRACE(command.Handler);
-    (form.get()->*command.Command)();
+    SCOPED_TRACE(command.Command);
+    form->RunWindowCommand(WindowCommandNamed(command.Command));
     EXPECT_EQ(SolutionFrame(0).Log.Calls.back(), command.Reaches);
   }
   EXPECT_EQ(SolutionFrame(1).Log.Calls, Calls{"RefreshStatistics"});
   EXPECT_FALSE(Component("PanelSBSoluc")->isHidden());
   EXPECT_TRUE(Component("PanelSBDatos")->isHidden());
+}
+
+// A change made in one frame reaches every open frame, the one it was made in last, which then
+// writes the statistics line again.
+TEST_F(FramesTest, AChangedSolutionReachesEveryOpenFrameItsOriginLast) {
+  for (int slot = 0; slot < 3; ++slot) form->OpenSolutionFrame();
+  for (int slot = 0; slot < 3; ++slot) SolutionFrame(slot).Log.Calls.clear();
+  form->SolutionChanged(SolutionFrame(1));
+  EXPECT_EQ(SolutionFrame(0).Log.Calls, Calls{"ShowChangedSolution"});
+  EXPECT_EQ(SolutionFrame(2).Log.Calls, Calls{"ShowChangedSolution"});
+  EXPECT_EQ(SolutionFrame(1).Log.Calls, (Calls{"ShowChangedSolution", "RefreshStatistics"}));
 }
 
 TEST_F(FramesTest, TheClipboardCopyFollowsTheFramesView) {
