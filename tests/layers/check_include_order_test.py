@@ -3,10 +3,9 @@
 fails the check with its file and line, and nothing else."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from planted_trees import PlantedTreeCases
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_include_order.py")
 
@@ -62,36 +61,12 @@ PLANTED = [
 ]
 
 
-def write_tree(root, files):
-    for path, text in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "w", encoding="utf-8") as file:
-            file.write(text)
-
-
-def check(root):
-    return subprocess.run([sys.executable, "-B", CHECKER, root], capture_output=True, text=True)
-
-
-class IncludeOrderCheck(unittest.TestCase):
-    def test_a_clean_tree_passes(self):
-        with tempfile.TemporaryDirectory() as root:
-            write_tree(root, CLEAN_TREE)
-            result = check(root)
-            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-            self.assertEqual(result.stdout, "")
-
-    def test_a_planted_wrong_include_fails_naming_file_and_line(self):
-        for what, path, include in PLANTED:
-            with self.subTest(what), tempfile.TemporaryDirectory() as root:
-                write_tree(root, CLEAN_TREE)
-                write_tree(root, {path: f"// {what}\n\n{include}\n"})
-                result = check(root)
-                lines = result.stdout.splitlines()
-                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
-                self.assertEqual(len(lines), 1, result.stdout)
-                self.assertTrue(lines[0].startswith(f"{path}:3: "), result.stdout)
+class IncludeOrderCheck(PlantedTreeCases, unittest.TestCase):
+    CHECKER = CHECKER
+    CLEAN_TREE = CLEAN_TREE
+    # The wrong include stands on line 3, below a comment saying what it is.
+    PLANTED = [(what, path, f"// {what}\n\n{include}\n") for what, path, include in PLANTED]
+    FAULT_LINE = 3
 
 
 if __name__ == "__main__":

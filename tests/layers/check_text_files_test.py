@@ -3,10 +3,9 @@
 byte that is not UTF-8 fails the check with its file and line."""
 
 import os
-import subprocess
-import sys
-import tempfile
 import unittest
+
+from planted_trees import PlantedTreeCases
 
 CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_text_files.py")
 
@@ -30,36 +29,11 @@ PLANTED = [
 ]
 
 
-def write_tree(root, files):
-    for path, data in files.items():
-        full = os.path.join(root, path)
-        os.makedirs(os.path.dirname(full), exist_ok=True)
-        with open(full, "wb") as file:
-            file.write(data)
-
-
-def check(root):
-    return subprocess.run([sys.executable, "-B", CHECKER, root], capture_output=True, text=True)
-
-
-class TextFilesCheck(unittest.TestCase):
-    def test_a_clean_tree_passes(self):
-        with tempfile.TemporaryDirectory() as root:
-            write_tree(root, CLEAN_TREE)
-            result = check(root)
-            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-            self.assertEqual(result.stdout, "")
-
-    def test_a_planted_bad_byte_fails_naming_file_and_line(self):
-        for what, path, data in PLANTED:
-            with self.subTest(what), tempfile.TemporaryDirectory() as root:
-                write_tree(root, CLEAN_TREE)
-                write_tree(root, {path: data})
-                result = check(root)
-                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
-                lines = result.stdout.splitlines()
-                self.assertEqual(len(lines), 1, result.stdout)
-                self.assertTrue(lines[0].startswith(f"{path}:2: "), result.stdout)
+class TextFilesCheck(PlantedTreeCases, unittest.TestCase):
+    CHECKER = CHECKER
+    CLEAN_TREE = CLEAN_TREE
+    PLANTED = PLANTED
+    FAULT_LINE = 2
 
 
 if __name__ == "__main__":
