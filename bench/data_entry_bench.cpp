@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sized_lines.h"
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
@@ -29,22 +30,6 @@ using namespace zuriplan;
 namespace {
 
 constexpr int kRuns = 7;
-
-// The sample's lines again and again up to the capacity, each a line of its own outside any
-// connection.
-void RepeatLines(TimetableModel& model) {
-  const int original = model.AssignmentCount;
-  for (int slot = original; slot < kAssignmentCapacity; ++slot) {
-    Assignment line = model.Assignments[slot % original];
-    line.Id = slot;
-    line.ConnectionNumber = 0;
-    line.FlexConnectionNumber = 0;
-    line.ConnectionLevel = 0;
-    line.ConnectedPattern[0] = '\0';
-    model.Assignments[slot] = line;
-  }
-  model.AssignmentCount = kAssignmentCapacity;
-}
 
 struct Figures {
   double Best;
@@ -77,7 +62,7 @@ int main(int argc, char** argv) {
     const fs::path copy = folder / "EJEMPLO.DAT";
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
-    RepeatLines(school.Model);
+    SizeLines(school.Model, kAssignmentCapacity);
 
     TDataMod dataMod(folder);
     ScriptedHost host;

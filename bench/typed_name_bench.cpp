@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/sized_lines.h"
 #include "database/check_data.h"
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
@@ -32,23 +33,6 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr char kName[] = "Zzprueba Lopez";
-
-// The sample's lines again and again, or its first ones, up to count; each a line of its own
-// outside any connection.
-void SizeLines(TimetableModel& model, int count) {
-  const int original = model.AssignmentCount;
-  for (int slot = original; slot < count; ++slot) {
-    Assignment line = model.Assignments[slot % original];
-    line.Id = slot;
-    line.ConnectionNumber = 0;
-    line.FlexConnectionNumber = 0;
-    line.ConnectionLevel = 0;
-    line.ConnectedPattern[0] = '\0';
-    model.Assignments[slot] = line;
-  }
-  for (int slot = count; slot < original; ++slot) model.Assignments[slot].Id = kNone;
-  model.AssignmentCount = count;
-}
 
 double Seconds(const std::chrono::steady_clock::time_point& start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

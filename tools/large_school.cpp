@@ -12,6 +12,7 @@
 #include "model/restriction_code.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
+#include "tools/teacher_pools.h"
 
 namespace zuriplan {
 namespace {
@@ -160,23 +161,11 @@ class LargeSchool {
       const int count = std::max(2, (total + hoursEach - 1) / hoursEach);
       for (int i = 0; i < count; ++i) {
         AddResource(model_.Teachers, Numbered('P', model_.Teachers.Count));
-        pools_[subject].push_back({model_.Teachers.Count - 1, 0});
+        pools_.Add(subject, model_.Teachers.Count - 1);
       }
     }
   }
 
-  // The least loaded teacher of the subject that is not in taken.
-  int TakeTeacher(const std::string& subject, int hours, const std::vector<int>& taken) {
-    auto& pool = pools_[subject];
-    std::stable_sort(pool.begin(), pool.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (auto& [teacher, load] : pool)
-      if (std::find(taken.begin(), taken.end(), teacher) == taken.end()) {
-        load += hours;
-        return teacher;
-      }
-    return pool.front().first;
-  }
 
   Assignment& AddLine(int g, const std::string& subject, int hours, const std::string& pattern,
                       int teacher, const std::string& room) {
@@ -200,7 +189,7 @@ class LargeSchool {
   void AddCommonLines(int g) {
     const std::string home(FieldText(model_.Rooms[g].Abbrev));
     for (const PlannedSubject& subject : kCommonSubjects) {
-      const int teacher = TakeTeacher(subject.Abbrev, subject.Hours, {});
+      const int teacher = pools_.Take(subject.Abbrev, subject.Hours, {});
       Assignment& line =
           AddLine(g, subject.Abbrev, subject.Hours,
                   HalfHours() ? subject.HalfPattern : subject.WholePattern, teacher,
@@ -220,7 +209,7 @@ class LargeSchool {
       for (int g = first; g < first + kGroupsPerConnection; ++g)
         for (int k = 0; k < 2; ++k) {
           const std::string option = kOptions[(2 * (g - first) + k + first) % std::size(kOptions)];
-          const int teacher = TakeTeacher(option, kOptionHours, taken);
+          const int teacher = pools_.Take(option, kOptionHours, taken);
           taken.push_back(teacher);
           Join(AddLine(g, option, kOptionHours, "111", teacher, ""), connection, "111");
         }
@@ -228,9 +217,9 @@ class LargeSchool {
     for (int g = 0; g < groups; ++g) {
       ++connection;
       const std::string home(FieldText(model_.Rooms[g].Abbrev));
-      const int religion = TakeTeacher("REL", 1, {});
+      const int religion = pools_.Take("REL", 1, {});
       Join(AddLine(g, "REL", 1, "1", religion, home), connection, "1");
-      Join(AddLine(g, "VAL", 1, "1", TakeTeacher("VAL", 1, {religion}), ""), connection, "1");
+      Join(AddLine(g, "VAL", 1, "1", pools_.Take("VAL", 1, {religion}), ""), connection, "1");
     }
   }
 
@@ -254,7 +243,7 @@ class LargeSchool {
   TimetableModel& model_;
   const LargeSchoolShape& shape_;
   std::mt19937 random_;
-  std::map<std::string, std::vector<std::pair<int, int>>> pools_;  // teacher, hours taken
+  TeacherPools pools_;
 };
 
 // Places every twentieth ring at the first cell, from one drawn on, where it fits without a clash,

@@ -20,6 +20,7 @@
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
+#include "tools/teacher_pools.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -218,23 +219,11 @@ class SampleSchool {
         teacher.MaxHours = 5;
         teacher.MinHours = 0;
         SetFieldText(teacher.Department, Utf8ToCp1252(subject.Name));
-        pools_[subject.Abbrev].push_back({model_.Teachers.Count - 1, 0});
+        pools_.Add(subject.Abbrev, model_.Teachers.Count - 1);
       }
     }
   }
 
-  // The least loaded teacher of the subject that is not already in the connection.
-  int TakeTeacher(const std::string& subject, int hours, const std::vector<int>& taken) {
-    auto& pool = pools_[subject];
-    std::stable_sort(pool.begin(), pool.end(),
-                     [](const auto& a, const auto& b) { return a.second < b.second; });
-    for (auto& [teacher, load] : pool)
-      if (std::find(taken.begin(), taken.end(), teacher) == taken.end()) {
-        load += hours;
-        return teacher;
-      }
-    return pool.front().first;
-  }
 
   void AddLines(int g, const Group& group) {
     std::map<int, std::vector<int>> connectionTeachers;
@@ -245,7 +234,7 @@ class SampleSchool {
       SetFieldText(line.SubjectAbbrev, planned.Subject);
       SetFieldText(line.GroupAbbrev, group.Abbrev);
       std::vector<int>& taken = connectionTeachers[planned.Connection];
-      const int teacher = TakeTeacher(planned.Subject, planned.Hours,
+      const int teacher = pools_.Take(planned.Subject, planned.Hours,
                                       planned.Connection != 0 ? taken : std::vector<int>{});
       taken.push_back(teacher);
       SetFieldText(line.TeacherAbbrev, FieldText(model_.Teachers[teacher].Abbrev));
@@ -291,7 +280,7 @@ class SampleSchool {
 
   TimetableModel& model_;
   std::mt19937 random_;
-  std::map<std::string, std::vector<std::pair<int, int>>> pools_;  // teacher, hours taken
+  TeacherPools pools_;
 };
 
 // Keeps the rings of a few sessions of the first timetable, fixed, and takes out every other.
