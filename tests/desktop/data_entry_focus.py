@@ -9,7 +9,8 @@ import subprocess
 from desktop import check, ScenarioFailure
 from scenarios import (SAMPLE, activate_main, cell_of, click_cross_cell, cross_table,
                        data_tab, field_edit, filled_cells, open_sample_via_menu, read_table,
-                       scenario, set_general_parameters, type_into, wait_current, widget_text)
+                       scenario, set_general_parameters, start_generation, type_into,
+                       wait_current, widget_text)
 
 
 def page_index(screen, report):
@@ -37,12 +38,7 @@ def error_list_after_run(screen):
         report = data_tab(screen, caption)
     report = screen.wait_for(lambda r: not screen.need(r, "gridErrores", "MainForm")["enabled"],
                              "the error list is usable with nothing in it")
-    activate_main(screen)
-    screen.key("alt+g")
-    screen.wait_for(lambda r: r["popup"] is not None, "the Generar menu never opened")
-    screen.key("p", "t")
-    report = screen.wait_widget("FormGenerar")
-    screen.click(screen.need(report, "BGenerar", "FormGenerar"))
+    start_generation(screen)
     screen.wait_for(lambda r: r["modal"] and r["modal"]["class"] == "QMessageBox",
                     "the run asked nothing before the checks")
     screen.key("Return")  # " ¿ HACER COMPROBACIONES ? ": Sí

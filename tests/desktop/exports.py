@@ -7,7 +7,8 @@ import html.parser
 import os
 
 from desktop import check
-from scenarios import SOLVED, cell_centre, click_tab, open_sample_via_menu, scenario
+from scenarios import (SOLVED, cell_centre, click_tab, open_sample_via_menu, scenario,
+                       type_file_name)
 
 
 def export_from_preview(screen, path):
@@ -19,11 +20,7 @@ def export_from_preview(screen, path):
     screen.click(exportar[0])
     report = screen.wait_for(lambda r: r["modal"] and r["modal"]["class"] == "QFileDialog",
                              "no file chooser opened")
-    name = screen.need(report, "fileNameEdit", cls="QLineEdit")
-    if not name["focus"]:
-        screen.click(name)
-    screen.key("ctrl+a")
-    screen.type(path)
+    type_file_name(screen, report, path)
     screen.key("Return")
     screen.wait_for(lambda r: r["modal"] and r["modal"]["name"] == "ReportPreview",
                     "the file chooser stayed open")

@@ -40,13 +40,29 @@ def choose_file(screen, path):
         "the file chooser lists no files")
     files = screen.need(report, "treeView", cls="QTreeView")
     check(not files["cut"], f"the file chooser cuts {files['cut']}")
+    type_file_name(screen, report, path)
+    screen.screenshot("file-chooser")
+    screen.key("Return")
+
+
+def type_file_name(screen, report, path):
+    """Types path into the name box of the file chooser open; the caller accepts it."""
     name = screen.need(report, "fileNameEdit", cls="QLineEdit")
     if not name["focus"]:
         screen.click(name)
     screen.key("ctrl+a")
     screen.type(path)
-    screen.screenshot("file-chooser")
-    screen.key("Return")
+
+
+def start_generation(screen):
+    """"Generar" > "Poner" > "Todas las sesiones", and "Generar" in its dialog."""
+    activate_main(screen)
+    screen.key("alt+g")
+    screen.wait_for(lambda r: r["popup"] is not None, "the Generar menu never opened")
+    screen.key("p", "t")
+    report = screen.wait_widget("FormGenerar")
+    screen.screenshot("generation-dialog")
+    screen.click(screen.need(report, "BGenerar", "FormGenerar"))
 
 
 def wait_data_frame(screen):
@@ -234,13 +250,7 @@ def tool_bar_pictures(screen):
 def generate(screen):
     """"Generar" > "Poner" > "Todas las sesiones" places every session of the sample."""
     open_sample_via_menu(screen)
-    activate_main(screen)
-    screen.key("alt+g")
-    screen.wait_for(lambda r: r["popup"] is not None, "the Generar menu never opened")
-    screen.key("p", "t")
-    report = screen.wait_widget("FormGenerar")
-    screen.screenshot("generation-dialog")
-    screen.click(screen.need(report, "BGenerar", "FormGenerar"))
+    start_generation(screen)
     screen.wait_for(lambda r: r["modal"] and r["modal"]["class"] == "QMessageBox",
                     "the run asked nothing before the checks")
     screen.screenshot("checks-question")

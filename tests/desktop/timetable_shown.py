@@ -7,7 +7,8 @@ import subprocess
 
 from desktop import check
 from scenarios import (SOLVED, activate_main, cell_rect, choose_file, click_tab, data_tab,
-                       open_sample_via_menu, scenario, wait_data_frame)
+                       open_sample_via_menu, scenario, start_generation, type_file_name,
+                       wait_data_frame)
 
 # The solved sample under other week shapes: the header's days, hours per day and half-hour
 # mode changed, the sessions read where their cells fall in the new week.
@@ -118,12 +119,7 @@ def question(screen, report):
 
 def run_generation(screen):
     """"Generar" > "Poner" > "Todas las sesiones", stopped after a moment, and "Salir"."""
-    activate_main(screen)
-    screen.key("alt+g")
-    screen.wait_for(lambda r: r["popup"] is not None, "the Generar menu never opened")
-    screen.key("p", "t")
-    report = screen.wait_widget("FormGenerar")
-    screen.click(screen.need(report, "BGenerar", "FormGenerar"))
+    start_generation(screen)
     # "¿ HACER COMPROBACIONES ?": Sí; before it, after a first run, the save question: No.
     while True:
         report = screen.wait_for(
@@ -304,11 +300,7 @@ def every_hour_printed(screen):
     report = screen.wait_for(lambda r: (r["modal"] or {}).get("class") == "QFileDialog" and
                              screen.find(r, "fileNameEdit", cls="QLineEdit"),
                              "Exportar opened no file chooser")
-    name = screen.need(report, "fileNameEdit", cls="QLineEdit")
-    if not name["focus"]:
-        screen.click(name)
-    screen.key("ctrl+a")
-    screen.type(pdf)
+    type_file_name(screen, report, pdf)
     screen.key("Return")
     screen.wait(lambda: os.path.exists(pdf) and os.path.getsize(pdf) > 0,
                 "the preview wrote no PDF", timeout=60)
