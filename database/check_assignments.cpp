@@ -19,6 +19,10 @@ int UsedAssignmentCount(const TimetableModel& model) {
   return 0;
 }
 
+std::string AssignmentsHeading(const CheckContext& context) {
+  return context.Texts.LoadMessage("SErrAsig", "EN ASIGNATURAS");
+}
+
 // The line numbers of the rows of TablaAsig, kept in the AssignmentExtra records when they exist.
 std::vector<int32_t> NumberAssignmentRows(CheckContext& context) {
   TimetableModel& model = context.Model;
@@ -43,11 +47,14 @@ std::vector<int32_t> StoredAssignmentLineNumbers(const TimetableModel& model) {
 }
 
 void ReportUnarrangedMembers(CheckContext& context, std::span<const UnarrangedMember> members,
-                             std::span<const int32_t> lineNumbers) {
+                             std::span<const int32_t> lineNumbers, bool ownHeading) {
   const FieldItems items(context.DataMod.TablaAsig);
+  bool headed = !ownHeading;
   for (const UnarrangedMember& member : members) {
     const Assignment* line = context.Model.AssignmentAt(member.Line);
     if (!line || line->Id == kNone || !IsReal(member.Line, lineNumbers.size())) continue;
+    if (!headed) AddHeading(context, AssignmentsHeading(context), kAssignmentsTabla);
+    headed = true;
     AddError(context,
              context.Texts.FormatMessage(
                  "SErrConexFlexNoCabe",
@@ -67,8 +74,7 @@ void CheckAssignments(CheckContext& context) {
   const std::vector<int32_t> numbers = NumberAssignmentRows(context);
 
   ControlsHold hold(context.DataMod.TablaErrores);
-  BeginFindings(context, context.Texts.LoadMessage("SErrAsig", "EN ASIGNATURAS"),
-                kAssignmentsTabla);
+  BeginFindings(context, AssignmentsHeading(context), kAssignmentsTabla);
   const std::span<const int32_t> counted(numbers.data(), model.AssignmentCount);
   AssignmentLineChecks checks(context, counted);
   for (int slot = 0; slot < model.AssignmentCount; ++slot) checks.CheckAssignmentLine(slot);

@@ -22,8 +22,9 @@ std::vector<int32_t> StoredAssignmentLineNumbers(const TimetableModel& model);
 
 // For each member: "Conexión flexible %d, nivel %d: la línea no cabe en ninguna columna.", TABLA
 // "ASIG", the member's line (lineNumbers by slot) and the ITEM of NCONFLEX. Members of lines that
-// are no longer used are left out.
+// are no longer used are left out. Rows reported after the other families (ownHeading) come under
+// the lines' heading of their own, so that checking the lines again replaces them too.
 void ReportUnarrangedMembers(CheckContext& context, std::span<const UnarrangedMember> members,
-                             std::span<const int32_t> lineNumbers);
+                             std::span<const int32_t> lineNumbers, bool ownHeading = false);
 
 }  // namespace zuriplan

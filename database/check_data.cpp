@@ -57,7 +57,7 @@ void DataChecks::ReportNewUnarrangedMembers(const std::vector<UnarrangedMember>&
   for (const UnarrangedMember& member : model.UnarrangedMembers)
     if (std::find(reported.begin(), reported.end(), member) == reported.end())
       unreported.push_back(member);
-  ReportUnarrangedMembers(context_, unreported, StoredAssignmentLineNumbers(model));
+  ReportUnarrangedMembers(context_, unreported, StoredAssignmentLineNumbers(model), true);
 }
 
 void DataChecks::FillOrganisingTables(OrganisingTables& tables, PriorityTerms& terms) {

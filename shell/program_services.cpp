@@ -168,9 +168,9 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
                                [this, &owner](QWidget& frameWidget, CellLayout& layout,
                                               SolutionView view) {
                                  EditCellLayout(owner, frameWidget, layout, view);
-                               }};
-  context.Editing = {rooms_.get(), reports_.get(), frameGeneration_.get(), sessionEditor_.get(), rearrange_.get(),
-                     clipboard_.get()};
+                               },
+                               {rooms_.get(), reports_.get(), frameGeneration_.get(),
+                                sessionEditor_.get(), rearrange_.get(), clipboard_.get()}};
   context.RunParameters = &generationParameters_;
   context.SortKey = &reportSortKey_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);

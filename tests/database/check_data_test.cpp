@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "database/check_assignments.h"
 #include "model/connections.h"
 #include "model/numbering.h"
 #include "model/weekly_load.h"
@@ -234,6 +235,10 @@ TEST_F(CheckDataTest, UnarrangedMembersAreReportedOnceWhateverBuildFoundThem) {
     Prepare();
     if (!builtBefore) model.UnarrangedMembers.clear();
     EXPECT_EQ(checks->CheckData(tables, terms), 0);
+    EXPECT_EQ(Findings(), std::vector<ErrorRow>{unarranged}) << builtBefore;
+    // Leaving the lines' tab checks them again, as a jump from the list does.
+    CheckContext context = Context();
+    CheckAssignments(context);
     EXPECT_EQ(Findings(), std::vector<ErrorRow>{unarranged}) << builtBefore;
   }
 }
