@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 
 #include <QMessageBox>
 
@@ -18,6 +19,13 @@
 namespace zuriplan {
 namespace {
 
+// A start refused before the main window exists: told on the terminal and in a box.
+int RefuseStart(const std::string& reason) {
+  std::fprintf(stderr, "%s\n", reason.c_str());
+  QMessageBox::warning(nullptr, QStringLiteral("Atención"), QString::fromStdString(reason));
+  return EXIT_FAILURE;
+}
+
 int RunProgram() {
   const std::filesystem::path programFolder = ChooseProgramFolder(
       std::getenv("ZURIPLAN_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
@@ -28,16 +36,11 @@ int RunProgram() {
   // Start-up rebuilds the work tables: a second program on the folder would rebuild those the
   // first one has open. The lock lasts as long as this function runs.
   const FolderLock lock(programFolder);
-  if (const std::string refusal = FolderLockRefusal(programFolder, lock); !refusal.empty()) {
-    std::fprintf(stderr, "%s\n", refusal.c_str());
-    QMessageBox::warning(nullptr, QStringLiteral("Atención"), QString::fromStdString(refusal));
-    return EXIT_FAILURE;
-  }
+  if (const std::string refusal = FolderLockRefusal(programFolder, lock); !refusal.empty())
+    return RefuseStart(refusal);
   std::string error;
-  if (!PrepareProgramFolder(programFolder, {ZURIPLAN_DATA_DIR, besideProgram}, error)) {
-    ShowExceptionBox(error.c_str());
-    return EXIT_FAILURE;
-  }
+  if (!PrepareProgramFolder(programFolder, {ZURIPLAN_DATA_DIR, besideProgram}, error))
+    return RefuseStart(error);
   // The data module outlives the main window, so that its tables close last.
   TDataMod dataMod(programFolder);
   ProgramServices services(dataMod);

@@ -47,20 +47,22 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
                           const std::vector<std::filesystem::path>& seedFolders,
                           std::string& error) {
   if (folder.empty()) {
-    error = "no program folder: set ZURIPLAN_HOME or HOME";
+    error = "No hay carpeta del programa: defina la variable ZURIPLAN_HOME o HOME.";
     return false;
   }
+  std::string reason;
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
   if (failure || !std::filesystem::is_directory(folder)) {
-    error = folder.string() + ": " + (failure ? failure.message() : "not a folder");
-    return false;
+    reason = failure ? failure.message() : "no es una carpeta";
+  } else {
+    for (const std::filesystem::path& seeds : seedFolders)
+      if (std::filesystem::is_directory(seeds, failure) && !SeedFolder(seeds, folder, reason))
+        break;
   }
-  for (const std::filesystem::path& seeds : seedFolders) {
-    if (std::filesystem::is_directory(seeds, failure) && !SeedFolder(seeds, folder, error))
-      return false;
-  }
-  return true;
+  if (reason.empty()) return true;
+  error = "No se puede preparar la carpeta del programa " + folder.string() + ": " + reason;
+  return false;
 }
 
 std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderLock& lock) {

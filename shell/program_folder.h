@@ -18,8 +18,8 @@ std::filesystem::path ChooseProgramFolder(const char* zuriplanHome, const char* 
 
 // Creates folder when missing and copies into it every file of the seed folders, sub-folders
 // included, that it lacks under any letter case; files already there stay as they are, and the
-// first seed folder that has a file gives it. False, with error filled, when the folder cannot
-// be made or a file cannot be copied.
+// first seed folder that has a file gives it. False, with error filled (a sentence to show the
+// user), when the folder cannot be made or a file cannot be copied.
 bool PrepareProgramFolder(const std::filesystem::path& folder,
                           const std::vector<std::filesystem::path>& seedFolders,
                           std::string& error);

@@ -25,10 +25,6 @@ bool ZuriplanApplication::notify(QObject* receiver, QEvent* event) {
   return false;
 }
 
-void ShowExceptionBox(const char* what) {
-  QMessageBox::critical(QApplication::activeWindow(), "Zuriplan", QString::fromUtf8(what));
-}
-
 void ShowInternalError(const char* what) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("Atención"),
                   QStringLiteral("Error interno: la orden no se ha completado."), QMessageBox::Ok,

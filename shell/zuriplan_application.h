@@ -14,9 +14,6 @@ class ZuriplanApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The error box of a failure at start-up; what says what failed.
-void ShowExceptionBox(const char* what);
-
 // The error box of an exception that escaped a command: the user is told in Spanish that the
 // command did not complete; what the exception says, meant for a bug report, is behind the
 // box's details button.

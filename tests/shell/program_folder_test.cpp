@@ -51,8 +51,13 @@ TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
   home.Write("zuriplan", "a file in the way");
   std::string error;
   EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {}, error));
-  EXPECT_NE(error.find("zuriplan"), std::string::npos);
+  EXPECT_EQ(error.rfind("No se puede preparar la carpeta del programa " +
+                            (home / "zuriplan").string() + ": ",
+                        0),
+            0u)
+      << error;
   EXPECT_FALSE(PrepareProgramFolder({}, {}, error));
+  EXPECT_EQ(error, "No hay carpeta del programa: defina la variable ZURIPLAN_HOME o HOME.");
 }
 
 // A second program on the folder is told who holds it and starts nothing; the first, once ended,
