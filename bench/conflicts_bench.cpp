@@ -23,6 +23,7 @@
 #include "model/ring_walk.h"
 #include "model/weekly_load.h"
 #include "platform/text/fixed_field.h"
+#include "tests/model/model_builders.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -60,26 +61,13 @@ std::string Named(const char* prefix, int number) {
   return name;
 }
 
-void SetResource(ResourceTable& table, int slot, const std::string& abbrev) {
-  table[slot].Id = slot;
-  SetFieldText(table[slot].Abbrev, abbrev);
-  table.Count = std::max(table.Count, slot + 1);
-}
-
 int AddSession(TimetableModel& model, int line, int unit, int units) {
   const Assignment& a = model.Assignments[line];
-  const int index = ++model.LastSession;
+  model.Sessions[model.LastSession + 1] = EmptySession();
+  const int index =
+      testing::AppendUnitRing(model, line, {a.Subject, a.Group, a.Teacher, a.Room}, unit);
   Session& s = model.Sessions[index];
-  s = EmptySession();
-  s.Assignment = line;
-  s.Subject = a.Subject;
-  s.Group = a.Group;
-  s.Teacher = a.Teacher;
-  s.Room = a.Room;
-  s.NextMember = index;
-  s.StartCell = kFreeCell;
   s.Length = 2;
-  s.UnitIndex = static_cast<int16_t>(unit);
   s.BlockUnits = static_cast<int16_t>(units);
   s.BlockId = static_cast<int16_t>(units > 1 ? line : kNone);
   return index;
@@ -106,17 +94,18 @@ void BuildSchool(School& school) {
   model.Parameters.Cuts[0] = 3;
   std::mt19937 random(1);
 
-  for (int g = 0; g < kGroups; ++g) SetResource(model.Groups, g, Named("G", g));
+  for (int g = 0; g < kGroups; ++g) testing::PutResource(model.Groups, g, Named("G", g));
   for (int t = 0; t < kTeachers; ++t) {
-    SetResource(model.Teachers, t, Named("P", t));
+    testing::PutResource(model.Teachers, t, Named("P", t));
     model.Teachers[t].MaxHours = 5;
     model.Teachers[t].MinHours = 1;
     // A few hours each teacher would rather not teach, and one it cannot.
     for (int k = 0; k < 3; ++k) model.Teachers[t].Availability[2 * (random() % 35)] = 'p';
     model.Teachers[t].Availability[2 * (random() % 35)] = 'x';
   }
-  for (int r = 0; r < kClassrooms; ++r) SetResource(model.Rooms, r, Named("A", r));
-  for (int r = 0; r < kLabs; ++r) SetResource(model.Rooms, kClassrooms + r, Named("LAB", r));
+  for (int r = 0; r < kClassrooms; ++r) testing::PutResource(model.Rooms, r, Named("A", r));
+  for (int r = 0; r < kLabs; ++r)
+    testing::PutResource(model.Rooms, kClassrooms + r, Named("LAB", r));
   for (int k = 0; k < kSubjects; ++k) {
     model.SubjectNames[k].Id = k;
     SetFieldText(model.SubjectNames[k].Abbrev, Named("S", k));

@@ -12,6 +12,7 @@
 #include "model/ring_walk.h"
 #include "model/rings.h"
 #include "model/timetable_model.h"
+#include "tests/model/model_builders.h"
 
 namespace zuriplan {
 namespace {
@@ -26,18 +27,7 @@ struct School {
 };
 
 int AddSession(TimetableModel& model, int line, int group, int teacher, int room, int unit) {
-  const int index = ++model.LastSession;
-  Session& s = model.Sessions[index];
-  s.Assignment = line;
-  s.Subject = line % 1200;
-  s.Group = group;
-  s.Teacher = teacher;
-  s.Room = room;
-  s.NextMember = index;
-  s.StartCell = kFreeCell;
-  s.Length = static_cast<int8_t>(model.Parameters.Step());
-  s.UnitIndex = static_cast<int16_t>(unit);
-  return index;
+  return testing::AppendUnitRing(model, line, {line % 1200, group, teacher, room}, unit);
 }
 
 // Cells in the given grids that other rings hold if the ring stood at ringCell: the scan the

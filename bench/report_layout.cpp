@@ -13,6 +13,7 @@
 #include "platform/dbf/table_operations.h"
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
+#include "tests/report/report_builders.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -57,10 +58,7 @@ int main() {
     report.DataSet = &rows;
     ReportBand& header = report.PageHeader();
     header.Height = 75;
-    ReportSystemData& page = header.AddSystemData();
-    page.Data = SystemDataKind::PageNumber;
-    page.Caption = "P.: ";
-    page.SetBounds(600, 2, 80, 16);
+    testing::AddSystemData(header, SystemDataKind::PageNumber, "P.: ", {600, 2, 80, 16});
     ReportBand& detail = report.Detail();
     detail.Height = 20;
     for (int f = 0; f < kFields; ++f) {

@@ -4,58 +4,62 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
+#include <stdexcept>
 
 #include "database/recreate_work_tables.h"
 #include "generation/headless_school.h"
 #include "model/assignment_extras.h"
-#include "tests/model/data_file_builders.h"
 #include "platform/host/scripted_host.h"
 #include "solution/report_tables.h"
+#include "tests/model/data_file_builders.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
 
 namespace {
 
-fs::path ScratchPath(const char* name) {
-  std::random_device random;
-  return fs::temp_directory_path() / (name + std::to_string(random()));
+// A scratch folder, removed at the end, with the work tables the report lists are filled into.
+struct WorkTables {
+  // Last, once the school is ready: a school loaded into the folder makes work tables of its own.
+  void MakeWorkTables() {
+    if (!RecreateWorkTables(dataMod, host, Messages{}))
+      throw std::runtime_error("cannot make the work tables");
+  }
+  testing::TempDir folder;
+  ScriptedHost host;
+  TDataMod dataMod{folder.Path()};
+};
+
+// Fills the report list the benchmark's argument names, over and over.
+void FillReportList(benchmark::State& state, TDataMod& dataMod, const ReportFillContext& context) {
+  const auto list = static_cast<ReportList>(state.range(0));
+  state.SetLabel(ReportListName(list));
+  for (auto _ : state) FillReportTable(dataMod, list, context);
+  state.counters["rows"] = ReportTable(dataMod, list).RecordCount();
 }
 
-struct SolvedSample {
-  SolvedSample() : folder(ScratchPath("zuriplan-reports-")), school((fs::create_directories(folder), folder)), dataMod(folder) {
+struct SolvedSample : WorkTables {
+  SolvedSample() {
     const fs::path copy = folder / "EJEMPLO.DAT";
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
     school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-    if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
+    MakeWorkTables();
   }
-  ~SolvedSample() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  fs::path folder;
-  HeadlessSchool school;
-  ScriptedHost host;
-  TDataMod dataMod;
+  HeadlessSchool school{folder.Path()};
 };
 
 void BM_FillReportList(benchmark::State& state) {
   static SolvedSample sample;
-  const auto list = static_cast<ReportList>(state.range(0));
-  state.SetLabel(ReportListName(list));
-  for (auto _ : state)
-    FillReportTable(sample.dataMod, list, {sample.school.Model, sample.school.Options});
-  state.counters["rows"] = ReportTable(sample.dataMod, list).RecordCount();
+  FillReportList(state, sample.dataMod, {sample.school.Model, sample.school.Options});
 }
 BENCHMARK(BM_FillReportList)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 // Every table at its capacity; two thirds of the sessions placed and entered into the
 // timetables of their group, teacher and room, every fifth one fixed and every seventh marked.
-struct CapacitySchool {
-  CapacitySchool() : folder(ScratchPath("zuriplan-capacity-")), dataMod((fs::create_directories(folder), folder)) {
+struct CapacitySchool : WorkTables {
+  CapacitySchool() {
     if (AllocateModel(model) != 1) throw std::runtime_error("cannot allocate the model");
     testing::FillToCapacity(model);
     model.AssignmentExtras.assign(kAssignmentCapacity, {});
@@ -68,26 +72,16 @@ struct CapacitySchool {
       const int32_t teacher = session.Teacher == kOpen ? session.ChosenTeacher : session.Teacher;
       testing::EnterSession(model, s, session.Group, teacher, session.Room);
     }
-    if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
-  }
-  ~CapacitySchool() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
+    MakeWorkTables();
   }
 
-  fs::path folder;
   TimetableModel model;
   Settings options;
-  ScriptedHost host;
-  TDataMod dataMod;
 };
 
 void BM_FillReportListAtCapacity(benchmark::State& state) {
   static CapacitySchool school;
-  const auto list = static_cast<ReportList>(state.range(0));
-  state.SetLabel(ReportListName(list));
-  for (auto _ : state) FillReportTable(school.dataMod, list, {school.model, school.options});
-  state.counters["rows"] = ReportTable(school.dataMod, list).RecordCount();
+  FillReportList(state, school.dataMod, {school.model, school.options});
 }
 BENCHMARK(BM_FillReportListAtCapacity)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,15 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/sized_lines.h"
-#include "database/check_data.h"
-#include "database/data_module.h"
-#include "database/recreate_work_tables.h"
-#include "dataentry/data_entry_frame.h"
-#include "dataentry/idle_data_entry_window.h"
-#include "generation/headless_school.h"
-#include "platform/host/scripted_host.h"
-#include "platform/ui/dialog_texts.h"
+#include "bench/sample_data_entry.h"
 #include "platform/ui/field_widgets.h"
 
 namespace fs = std::filesystem;
@@ -52,24 +43,10 @@ FieldEdit& EditOf(QWidget& frame, const char* field) {
 }
 
 void Measure(const fs::path& folder, int lineCount) {
-  fs::create_directories(folder / "school");
-  HeadlessSchool school(folder / "school");
-  const fs::path copy = folder / "EJEMPLO.DAT";
-  fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
-  if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
-  SizeLines(school.Model, lineCount);
-
-  TDataMod dataMod(folder);
-  ScriptedHost host;
-  if (!RecreateWorkTables(dataMod, host, school.Texts)) throw std::runtime_error("cannot make the work tables");
-  IdleDataEntryWindow window;
-  DialogTexts texts;
-  DataChecks checks(CheckContext{school.Model, dataMod, school.Texts}, host, window, school.Options);
-  LineCommands lineCommands;
+  SampleDataEntry sample(folder, lineCount);
+  TDataMod& dataMod = sample.dataMod;
   QWidget top;
-  auto* frame = new TMarcoDatos(DataEntryContext{school.Model, dataMod, host, school.Texts, checks, window, texts,
-                                                 [](QDialog&) { return 0; }, school.Options, lineCommands},
-                                0);
+  auto* frame = new TMarcoDatos(sample.Context(), 0);
   (new QVBoxLayout(&top))->addWidget(frame);
   top.resize(1000, 700);
   top.show();
@@ -111,19 +88,8 @@ void Measure(const fs::path& folder, int lineCount) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  const fs::path folder =
-      fs::temp_directory_path() / ("zuriplan-typed-name-bench-" + std::to_string(std::random_device{}()));
-  int result = 0;
-  try {
+  return RunDataEntryBench(argc, argv, "bench_typed_name", [](const fs::path& folder) {
     for (const int lines : {380, 2000, kAssignmentCapacity})
       Measure(folder / std::to_string(lines), lines);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "bench_typed_name: %s\n", error.what());
-    result = 1;
-  }
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  return result;
+  });
 }

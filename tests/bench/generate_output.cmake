@@ -1,13 +1,7 @@
 # Runs the generate program on the sample school: standard output holds the result line alone,
 # so that scripts can read it, and standard error shows each question with the answer given.
-execute_process(
-  COMMAND ${GENERATE} ${SAMPLE}
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "generate failed (${result}): ${errors}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_program.cmake)
+run_program(generate output errors ${GENERATE} ${SAMPLE})
 string(REGEX MATCHALL "\n" newlines "${output}")
 list(LENGTH newlines lines)
 if(NOT lines EQUAL 1 OR NOT output MATCHES "^mode=PonerTodas .*placed=")

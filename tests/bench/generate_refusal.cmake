@@ -1,6 +1,7 @@
 # Runs the generate program on a school whose data checks refuse the run, in a temporary folder
 # of its own that holds the scratch folder a killed run left and one of a live process: the run
 # names the findings that stopped it and removes the ended run's folder, and only that one.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_program.cmake)
 file(REMOVE_RECURSE ${FOLDER})
 set(temporary ${FOLDER}/tmp)
 # 4194303 is no process (Linux numbers none that high while fewer run); 1 always runs.
@@ -9,20 +10,11 @@ set(live ${temporary}/zuriplan-generate-1)
 file(MAKE_DIRECTORY ${ended} ${live})
 file(WRITE ${ended}/GRANDE.DAT "left by a killed run")
 
-execute_process(COMMAND ${TOOL} ${FOLDER}/REFUSED.DAT --groups-per-course 5 --unknown-teacher
-  RESULT_VARIABLE result ERROR_VARIABLE errors)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "make_large_school failed (${result}): ${errors}")
-endif()
+run_program(make_large_school output errors
+  ${TOOL} ${FOLDER}/REFUSED.DAT --groups-per-course 5 --unknown-teacher)
 
-execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${temporary} ${GENERATE} ${FOLDER}/REFUSED.DAT
-  OUTPUT_VARIABLE output
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "generate failed (${result}): ${errors}")
-endif()
+run_program(generate output errors
+  ${CMAKE_COMMAND} -E env TMPDIR=${temporary} ${GENERATE} ${FOLDER}/REFUSED.DAT)
 if(NOT output MATCHES "finished=0 sessions=0 ")
   message(FATAL_ERROR "the refused run is not reported as such:\n${output}")
 endif()

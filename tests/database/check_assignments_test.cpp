@@ -34,11 +34,7 @@ class CheckAssignmentsTest : public DataCheckFixture {
     PutSmallSchool();
   }
 
-  std::vector<ErrorRow> Check() {
-    CheckContext context = Context();
-    CheckAssignments(context);
-    return Findings();
-  }
+  std::vector<ErrorRow> Check() { return FindingsOf(CheckAssignments); }
 };
 
 TEST_F(CheckAssignmentsTest, EachLineIsCheckedOnItsOwn) {

@@ -18,11 +18,7 @@ class CheckTeacherAssignmentsTest : public DataCheckFixture {
     PutResource(model.Teachers, 0, "T1");
   }
 
-  std::vector<ErrorRow> Check() {
-    CheckContext context = Context();
-    CheckTeacherAssignments(context);
-    return Findings();
-  }
+  std::vector<ErrorRow> Check() { return FindingsOf(CheckTeacherAssignments); }
 };
 
 TEST_F(CheckTeacherAssignmentsTest, EachRowNeedsAKnownSubjectLevelCourseGroupsAndTeachers) {

@@ -4,16 +4,13 @@
 
 #include <string>
 
-#include "platform/text/atomic_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
 namespace {
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
-}
+using testing::FileBytes;
 
 TEST(CopyFileBytes, CopiesEveryByteAndNoMore) {
   testing::TempDir dir;
@@ -22,11 +19,11 @@ TEST(CopyFileBytes, CopiesEveryByteAndNoMore) {
   const auto destination = dir.Write("copy.dbf", std::string(100, 'x'));  // longer: truncated
   std::string error;
   ASSERT_TRUE(CopyFileBytes(destination, source, error)) << error;
-  EXPECT_EQ(Bytes(destination), bytes);
+  EXPECT_EQ(FileBytes(destination), bytes);
 
   const auto empty = dir.Write("empty.dbf", "");
   ASSERT_TRUE(CopyFileBytes(destination, empty, error)) << error;
-  EXPECT_EQ(Bytes(destination), "");
+  EXPECT_EQ(FileBytes(destination), "");
 }
 
 TEST(CopyFileBytes, ReportsFailureAndLeavesTheDestinationAlone) {
@@ -35,7 +32,7 @@ TEST(CopyFileBytes, ReportsFailureAndLeavesTheDestinationAlone) {
   std::string error;
   EXPECT_FALSE(CopyFileBytes(destination, dir / "missing.dbf", error));
   EXPECT_NE(error.find("missing.dbf"), std::string::npos) << error;
-  EXPECT_EQ(Bytes(destination), "previous");
+  EXPECT_EQ(FileBytes(destination), "previous");
 
   error.clear();
   const auto source = dir.Write("source.dbf", "bytes");

@@ -21,6 +21,7 @@
 #include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "tests/model/model_builders.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
@@ -87,6 +88,13 @@ class DataCheckFixture : public ::testing::Test {
     return findings;
   }
 
+  // Runs one check of the data and returns its findings.
+  std::vector<ErrorRow> FindingsOf(void (*check)(CheckContext&)) {
+    CheckContext context = Context();
+    check(context);
+    return Findings();
+  }
+
   std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     for (const ErrorRow& row : Rows()) texts.push_back(row.Texto);
@@ -118,23 +126,7 @@ class DataCheckFixture : public ::testing::Test {
   }
 
   // Adds the line in the next slot, its references resolved as the organiser would.
-  int AddLine(const LineSpec& spec) {
-    const int slot = model.AssignmentCount++;
-    Assignment& line = model.Assignments[slot];
-    line.Id = slot;
-    SetFieldText(line.SubjectAbbrev, spec.Subject);
-    SetFieldText(line.GroupAbbrev, spec.Group);
-    SetFieldText(line.TeacherAbbrev, spec.Teacher);
-    SetFieldText(line.RoomAbbrev, spec.Room);
-    SetFieldText(line.Hours, Utf8ToCp1252(spec.Hours));
-    SetFieldText(line.SessionPattern, Utf8ToCp1252(spec.Sessions));
-    SetFieldText(line.ConnectedPattern, Utf8ToCp1252(spec.Connected));
-    line.Kind = spec.Kind;
-    line.ConnectionNumber = spec.Number;
-    line.FlexConnectionNumber = spec.Flex;
-    line.ConnectionLevel = spec.Level;
-    return slot;
-  }
+  int AddLine(const LineSpec& spec) { return AppendLine(model, spec); }
 
   // A teacher-assignment row with teachers and group counts by column, from PR1 on.
   TeacherAssignment& PutTeacherAssignment(int slot, std::string_view subject,

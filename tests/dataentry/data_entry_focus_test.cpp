@@ -54,6 +54,16 @@ class DataEntryFocusTest : public DataEntryFrameTest {
     return *shown;
   }
 
+  // The first line's hours made "x", then the assignments tab left for the subject names: the
+  // data checks find it.
+  void LeaveAFinding(TMarcoDatos& frame) {
+    dataMod.TablaAsig.First();
+    dataMod.TablaAsig.Edit();
+    dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
+    dataMod.TablaAsig.Post();
+    frame.ChangePage(DataEntryPage::TabNomAsg);
+  }
+
   static std::string FocusName() {
     const QWidget* focus = QApplication::focusWidget();
     return focus != nullptr ? focus->objectName().toStdString() : std::string();
@@ -188,11 +198,7 @@ TEST_F(DataEntryFocusTest, LeavingTheTabsHidesTheFindWindowAndRefreshesTheSoluti
   EXPECT_TRUE(states.SolutionOnlyLayout);
 
   // With a finding the error list takes the focus, and the solution alone stays off.
-  dataMod.TablaAsig.First();
-  dataMod.TablaAsig.Edit();
-  dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
-  dataMod.TablaAsig.Post();
-  frame.ChangePage(DataEntryPage::TabNomAsg);
+  LeaveAFinding(frame);
   ASSERT_EQ(model.Flags.ErrorsFound, 1);
   openFind(frame.Grid(DataEntryGrid::DBGridNomAsg));
   states.SolutionOnlyLayout = true;
@@ -233,11 +239,7 @@ TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
 
   // A finding left behind keeps "Ver solo Solución" off.
   frame.ChangePage(DataEntryPage::TabAsig);
-  dataMod.TablaAsig.First();
-  dataMod.TablaAsig.Edit();
-  dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
-  dataMod.TablaAsig.Post();
-  frame.ChangePage(DataEntryPage::TabNomAsg);
+  LeaveAFinding(frame);
   EXPECT_EQ(model.Flags.ErrorsFound, 1);
   EXPECT_FALSE(states.SolutionOnlyLayout);
 }

@@ -326,12 +326,6 @@ TEST_F(DataEntryFrameTest, TheCommentKeepsItsLinesAndDropsATrailingEmptyOne) {
   EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "uno\r\ndos");
 }
 
-}  // namespace
-}  // namespace zuriplan::testing
-
-namespace zuriplan::testing {
-namespace {
-
 TEST_F(DataEntryFrameTest, TheWorkloadListCountsHalfHoursOfTheLevelAndCourse) {
   TMarcoDatos& frame = MakeFrame(0);
   PutLine(3, kLen, kAna);
@@ -406,12 +400,6 @@ TEST_F(DataEntryFrameTest, ASortButtonOrdersTheTeachersAndNumbersTheChecksThatWa
   frame.findChild<QPushButton*>("BNumProf")->click();
   EXPECT_EQ(dataMod.TablaProf.IndexName(), "N");
 }
-
-}  // namespace
-}  // namespace zuriplan::testing
-
-namespace zuriplan::testing {
-namespace {
 
 TEST_F(DataEntryFrameTest, ActivationTranslatesOnceAndAllowsPlacingOnlyWithASolution) {
   TMarcoDatos& frame = MakeFrame(0);

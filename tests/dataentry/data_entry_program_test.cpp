@@ -30,14 +30,14 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "shell/main_form.h"
-#include "tests/support/pressing_services.h"
+#include "tests/support/pressing_program.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
 namespace {
 
-class DataEntryProgramTest : public ::testing::Test {
+class DataEntryProgramTest : public PressingProgramTest {
  protected:
   void SetUp() override {
     std::filesystem::copy_file(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT",
@@ -50,12 +50,7 @@ class DataEntryProgramTest : public ::testing::Test {
     return form.findChild<TMarcoDatos*>("MarcoDatos");
   }
 
-  TempDir folder;
   std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
-  TDataMod dataMod{folder.Path()};
-  PressingServices services{dataMod};
-  ScriptedHost host;
-  TMainForm form{services, folder.Path(), &host};
 };
 
 TEST_F(DataEntryProgramTest, AnEditInTheFrameSurvivesSavingAndOpeningAgain) {

@@ -51,16 +51,9 @@ class GenerationFixture : public PlacementFixture {
   // An assignment line of subject `line` (a subject name of that slot) with its references; the
   // sessions AddSession adds for it take the same resources.
   Assignment& Line(int line, int32_t group, int32_t teacher, int32_t room) {
-    Assignment& a = model.Assignments[line];
-    a.Id = line;
-    a.Subject = line;
-    a.Group = group;
-    a.Teacher = teacher;
-    a.Room = room;
-    model.AssignmentCount = std::max(model.AssignmentCount, line + 1);
     model.SubjectNames[line].Id = line;
     SetFieldText(model.SubjectNames[line].Abbrev, Named('S', line));
-    return a;
+    return PutLineRefs(model, line, {line, group, teacher, room});
   }
 
   // A placed unit of a line, a ring of its own.

@@ -37,15 +37,6 @@
 namespace zuriplan::testing {
 namespace {
 
-class EngineSearchShell : public RecordingShell {
- public:
-  using RecordingShell::RecordingShell;
-  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
-                                             RingPlacementDriver& driver) override {
-    return MakeSearchingRingSearch(run, driver);
-  }
-};
-
 class GenerationFormTest : public OrganisingFixture {
  protected:
   void SetUp() override {
@@ -54,19 +45,12 @@ class GenerationFormTest : public OrganisingFixture {
     for (int t = 0; t < model.Teachers.Count; ++t) model.Teachers[t].MaxHours = 4;
     for (const char* group : {"1A", "1B"}) {
       const bool a = group[1] == 'A';
-      const struct {
-        const char* Hours;
-        LineSpec Spec;
-      } lines[] = {
+      const TimedLineSpec lines[] = {
           {"4", {.Subject = "MAT", .Teacher = "T1", .Room = "R1", .Sessions = "22"}},
           {"3", {.Subject = "LEN", .Teacher = a ? "T2" : "T4", .Sessions = "111"}},
           {"2", {.Subject = "ING", .Teacher = "T3", .Room = "R2", .Sessions = "11"}},
       };
-      for (int subject = 0; subject < 3; ++subject) {
-        LineSpec spec = lines[subject].Spec;
-        spec.Group = group;
-        model.Assignments[AddTimedLine(lines[subject].Hours, spec)].Subject = subject;
-      }
+      AddLinesOfGroup(group, lines);
     }
     std::string error;
     for (const char* file : {kStandardConditionTreeFile, kAdvancedConditionTreeFile})
@@ -110,7 +94,7 @@ class GenerationFormTest : public OrganisingFixture {
   GenerationParameters parameters;
   ScoreWeights weights;
   DialogTexts widgetTexts;
-  EngineSearchShell shell{checks};
+  SearchingShell shell{checks};
   std::unique_ptr<GenerationContext> run;
   std::unique_ptr<GenerationRun> driver;
   std::unique_ptr<TFormGenerar> dialog;

@@ -21,16 +21,6 @@
 namespace zuriplan::testing {
 namespace {
 
-// The recording shell with the real search instead of the scripted one.
-class SearchingShell : public RecordingShell {
- public:
-  using RecordingShell::RecordingShell;
-  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
-                                             RingPlacementDriver& driver) override {
-    return MakeSearchingRingSearch(run, driver);
-  }
-};
-
 class RealSearchRunTest : public OrganisingFixture {
  protected:
   void SetUp() override {
@@ -40,13 +30,9 @@ class RealSearchRunTest : public OrganisingFixture {
     PutSubjectName(model, 3, "FIS");
     // Two groups of 18 hours in a week of 25, sharing teachers T1 and T3 and rooms R1 and R2;
     // two-hour sessions in three subjects of each.
-    struct LineOfGroup {
-      const char* Hours;
-      LineSpec Spec;
-    };
     for (const char* group : {"1A", "1B"}) {
       const bool a = group[1] == 'A';
-      const LineOfGroup lines[] = {
+      const TimedLineSpec lines[] = {
           {"4", {.Subject = "MAT", .Teacher = "T1", .Room = "R1", .Sessions = "22"}},
           {"4", {.Subject = "LEN", .Teacher = a ? "T2" : "T4", .Sessions = "211"}},
           {"5", {.Subject = "ING", .Teacher = "T3", .Room = "R2", .Sessions = "2111"}},
@@ -56,12 +42,7 @@ class RealSearchRunTest : public OrganisingFixture {
             .Room = a ? "R3" : "R1",
             .Sessions = "11111"}},
       };
-      for (int subject = 0; subject < 4; ++subject) {
-        LineSpec spec = lines[subject].Spec;
-        spec.Group = group;
-        // The data checks would name the subject; the scripted ones leave it to the test.
-        model.Assignments[AddTimedLine(lines[subject].Hours, spec)].Subject = subject;
-      }
+      AddLinesOfGroup(group, lines);
     }
     // Optional subjects taught to both groups at once: an ordinary connection of two one-hour
     // sessions, and a flexible one of two levels whose second hour is a block of two. Every

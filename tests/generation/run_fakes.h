@@ -162,4 +162,14 @@ class RecordingShell : public RunShell {
   OrganisingChecks& checks_;
 };
 
+// The recording shell with the engine's own ring search instead of the scripted one.
+class SearchingShell : public RecordingShell {
+ public:
+  using RecordingShell::RecordingShell;
+  std::unique_ptr<RingSearch> MakeRingSearch(GenerationContext& run,
+                                             RingPlacementDriver& driver) override {
+    return MakeSearchingRingSearch(run, driver);
+  }
+};
+
 }  // namespace zuriplan::testing

@@ -18,6 +18,8 @@ import os
 import re
 import sys
 
+from checker_main import run_checker
+
 # Lowest first. A folder includes only folders of lower levels; the folders of one level do not
 # include each other.
 LAYERS = [
@@ -152,15 +154,8 @@ def wrong_includes(root):
 
 
 def main(arguments):
-    if len(arguments) != 2:
-        print(__doc__.strip().splitlines()[2], file=sys.stderr)
-        return 2
-    problems = wrong_includes(arguments[1])
-    for problem in problems:
-        print(problem)
-    if problems:
-        print(f"{len(problems)} include(s) break the layer order", file=sys.stderr)
-    return 1 if problems else 0
+    return run_checker(arguments, __doc__.strip().splitlines()[2], wrong_includes,
+                       lambda problems: f"{len(problems)} include(s) break the layer order")
 
 
 if __name__ == "__main__":

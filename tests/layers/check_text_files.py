@@ -12,6 +12,8 @@ program reads, which are binary or Windows-1252 by design), hidden folders and b
 import os
 import sys
 
+from checker_main import run_checker
+
 TEXT_SUFFIXES = (".h", ".cpp", ".py", ".cmake", ".md", ".txt", ".sh")
 # Files without a suffix that are text: the scripts.
 TEXT_FOLDERS = ("scripts",)
@@ -54,13 +56,7 @@ def bad_files(root):
 
 
 def main(arguments):
-    if len(arguments) != 2:
-        print(__doc__.strip().splitlines()[3], file=sys.stderr)
-        return 2
-    problems = bad_files(arguments[1])
-    for problem in problems:
-        print(problem)
-    return 1 if problems else 0
+    return run_checker(arguments, __doc__.strip().splitlines()[3], bad_files)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // A small school for the connection tests: subjects MAT, LEN, ING; groups 1A (ESO 1) and 1B
 // (ESO 2); teachers T1..T6 (slots 0..5); rooms R1..R3. Lines are added with their abbreviations,
-// as the organiser resolves them again, and ConnectionsPending is set.
+// as the organiser resolves them again, and ConnectionsPending is set. A line's texts are given
+// in UTF-8 ("1½") and stored in Windows-1252, as the data-entry tables hold them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,8 +24,10 @@ struct LineSpec {
   std::string_view Group = "1A";
   std::string_view Teacher = "";
   std::string_view Room = "";
+  std::string_view Hours = "";
   std::string_view Sessions = "";
   std::string_view Connected = "";
+  char Kind = '\0';
   int16_t Number = kNone;
   int16_t Flex = kNone;
   int16_t Level = kNone;
@@ -52,20 +55,22 @@ class ConnectionFixture : public AllocatedModel {
   }
 
   // Adds a line in the next slot and returns the slot.
-  int AddLine(const LineSpec& spec) {
-    const int slot = model.AssignmentCount++;
-    Assignment& line = model.Assignments[slot];
-    line.Id = slot;
-    SetFieldText(line.SubjectAbbrev, spec.Subject);
-    SetFieldText(line.GroupAbbrev, spec.Group);
-    SetFieldText(line.TeacherAbbrev, spec.Teacher);
-    SetFieldText(line.RoomAbbrev, spec.Room);
-    SetFieldText(line.SessionPattern, spec.Sessions);
-    SetFieldText(line.ConnectedPattern, spec.Connected);
-    line.ConnectionNumber = spec.Number;
-    line.FlexConnectionNumber = spec.Flex;
-    line.ConnectionLevel = spec.Level;
-    return slot;
+  int AddLine(const LineSpec& spec) { return AppendLine(model, spec); }
+
+  // Flexible connection 9 over three levels, lines A..E: A and B on level 1, C on level 2, and
+  // D (level 2) and E (level 3), both of 1B, also form the ordinary connection 4.
+  void AddOrdinaryConnectionInFlexibleOne() {
+    AddLine({.Teacher = "T1", .Connected = "1", .Flex = 9, .Level = 1});
+    AddLine({.Subject = "LEN", .Teacher = "T2", .Connected = "1", .Flex = 9, .Level = 1});
+    AddLine({.Subject = "ING", .Teacher = "T5", .Connected = "1", .Flex = 9, .Level = 2});
+    AddLine({.Group = "1B", .Teacher = "T3", .Connected = "1", .Number = 4, .Flex = 9, .Level = 2});
+    AddLine({.Subject = "LEN",
+             .Group = "1B",
+             .Teacher = "T4",
+             .Connected = "1",
+             .Number = 4,
+             .Flex = 9,
+             .Level = 3});
   }
 
   // A week of `days` days of `hours` hours in whole-hour mode: days x hours grid columns.

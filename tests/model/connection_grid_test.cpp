@@ -77,7 +77,7 @@ TEST_F(ConnectionGridTest, OrdinaryLayoutsAndMarks) {
        {"A0 A0 . .", "B0 B1 . ."},
        "1 1 - -",
        {"0 1 . .", "0 0 . ."}},
-      {"half-hour units", {"1\xBD"}, 1, {"A0 A1 A2 ."}, "1 1 1 -", {"0 0 0 ."}},
+      {"half-hour units", {"1½"}, 1, {"A0 A1 A2 ."}, "1 1 1 -", {"0 0 0 ."}},
   };
   for (const OrdinaryCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -134,17 +134,7 @@ TEST_F(ConnectionGridTest, FlexibleConnectionTriesAnotherOrderOfALevel) {
 }
 
 TEST_F(ConnectionGridTest, FlexibleMemberOfAnOrdinaryConnectionGoesWhereItsPartnerIs) {
-  AddLine({.Teacher = "T1", .Connected = "1", .Flex = 9, .Level = 1});
-  AddLine({.Subject = "LEN", .Teacher = "T2", .Connected = "1", .Flex = 9, .Level = 1});
-  AddLine({.Subject = "ING", .Teacher = "T5", .Connected = "1", .Flex = 9, .Level = 2});
-  AddLine({.Group = "1B", .Teacher = "T3", .Connected = "1", .Number = 4, .Flex = 9, .Level = 2});
-  AddLine({.Subject = "LEN",
-           .Group = "1B",
-           .Teacher = "T4",
-           .Connected = "1",
-           .Number = 4,
-           .Flex = 9,
-           .Level = 3});
+  AddOrdinaryConnectionInFlexibleOne();
   ASSERT_EQ(Assign(), 1);
   EXPECT_EQ(RowText(9, 0, 3), "A0 B0 .");
   EXPECT_EQ(RowText(9, 1, 3), "C0 D0 .");

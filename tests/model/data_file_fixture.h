@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/data_file_format.h"
+#include "model/data_file_reader.h"
 #include "model/data_file_writer.h"
 #include "model/record_codec.h"
 #include "platform/text/atomic_file.h"
@@ -38,6 +42,40 @@ class DataFileTest : public ::testing::Test {
     std::vector<std::string> texts;
     for (const ShownMessage& message : app.host.Messages) texts.push_back(message.Text);
     return texts;
+  }
+
+  // Reads image as the data file "school.dat" of the folder.
+  int Load(std::string_view image) {
+    Put("school.dat", image);
+    return LoadDataFile(app.context, PathOf("school.dat"));
+  }
+
+  struct RefusedFile {
+    const char* name;
+    std::string image;
+    const char* message;
+  };
+
+  // Each file, read over a filled school opened from "/old/other.dat", is refused with its
+  // message and changes nothing: not the model, not the data path, not the recent files. check
+  // runs after each read, for what a test expects besides. Returns the school's image as it was.
+  std::string ExpectEachRefused(
+      std::span<const RefusedFile> files, const std::function<void()>& check = [] {}) {
+    FillSchool(app.model);
+    app.where.CurrentDataPath = "/old/other.dat";
+    app.settings.RecentFiles = {"/old/other.dat"};
+    const std::string before = EncodeDataFile(app.model);
+    for (const RefusedFile& file : files) {
+      SCOPED_TRACE(file.name);
+      app.host.Messages.clear();
+      EXPECT_EQ(Load(file.image), 0);
+      EXPECT_EQ(Shown(), std::vector<std::string>{file.message});
+      EXPECT_EQ(EncodeDataFile(app.model), before);
+      EXPECT_EQ(app.where.CurrentDataPath, "/old/other.dat");
+      EXPECT_EQ(app.settings.RecentFiles, std::vector<std::string>{"/old/other.dat"});
+      check();
+    }
+    return before;
   }
 
   TempDir dir;

@@ -19,12 +19,6 @@ constexpr const char* kTooLarge = "Este archivo no cabe en la memoria.";
 
 class DataFileReaderTest : public DataFileTest {
  protected:
-  // Reads image as the data file "school.dat" of the folder.
-  int Load(std::string_view image) {
-    Put("school.dat", image);
-    return LoadDataFile(app.context, PathOf("school.dat"));
-  }
-
   // Session s of the school image, as stored.
   static std::size_t SessionAt(std::string_view image, int s) {
     return RecordOffset(image, DataFileSection::Sessions, s);
@@ -35,12 +29,7 @@ class DataFileReaderTest : public DataFileTest {
 TEST_F(DataFileReaderTest, BrokenFilesAreRefusedWithNothingChanged) {
   const std::string school = SchoolImage();
   const std::size_t sections = SectionsStart(school);
-  struct Case {
-    const char* name;
-    std::string image;
-    const char* message;
-  };
-  const Case cases[] = {
+  const RefusedFile files[] = {
       {"empty file", "", kIncompatible},
       {"wrong magic", "ZEMORA-VI" + school.substr(9), kIncompatible},
       {"letter below 2", "VEMORA-V1" + school.substr(9), kIncompatible},
@@ -70,21 +59,10 @@ TEST_F(DataFileReaderTest, BrokenFilesAreRefusedWithNothingChanged) {
        kIncompatible},
       {"half hours 2", WithHeaderValue(school, HeaderField::HalfHourMode, 2), kIncompatible},
   };
-  FillSchool(app.model);
-  app.settings.RecentFiles = {"/old/other.dat"};
-  app.where.CurrentDataPath = "/old/other.dat";
-  const std::string before = EncodeDataFile(app.model);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    app.host.Messages.clear();
-    EXPECT_EQ(Load(c.image), 0);
-    EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
+  const std::string before = ExpectEachRefused(files, [&] {
     EXPECT_EQ(app.host.Messages.back().Icon, MessageIcon::Stop);
-    EXPECT_EQ(EncodeDataFile(app.model), before);
-    EXPECT_EQ(app.where.CurrentDataPath, "/old/other.dat");
-    EXPECT_EQ(app.settings.RecentFiles, std::vector<std::string>{"/old/other.dat"});
     EXPECT_TRUE(app.services.Calls.empty());
-  }
+  });
   app.host.Messages.clear();
   EXPECT_EQ(LoadDataFile(app.context, PathOf("missing.dat")), 0);
   EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo."});

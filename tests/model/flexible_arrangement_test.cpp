@@ -152,17 +152,7 @@ TEST_F(FlexibleArrangementTest, OrdinaryConnectionsAndMissingRowsHaveNoArrangeme
 }
 
 TEST_F(FlexibleArrangementTest, RowsOfOneOrdinaryConnectionTurnTogether) {
-  AddLine({.Teacher = "T1", .Connected = "1", .Flex = 9, .Level = 1});
-  AddLine({.Subject = "LEN", .Teacher = "T2", .Connected = "1", .Flex = 9, .Level = 1});
-  AddLine({.Subject = "ING", .Teacher = "T5", .Connected = "1", .Flex = 9, .Level = 2});
-  AddLine({.Group = "1B", .Teacher = "T3", .Connected = "1", .Number = 4, .Flex = 9, .Level = 2});
-  AddLine({.Subject = "LEN",
-           .Group = "1B",
-           .Teacher = "T4",
-           .Connected = "1",
-           .Number = 4,
-           .Flex = 9,
-           .Level = 3});
+  AddOrdinaryConnectionInFlexibleOne();
   ASSERT_EQ(Assign(), 1);
   ASSERT_EQ(RowText(9, 2, 2), ". E0");
 

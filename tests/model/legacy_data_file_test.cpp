@@ -23,11 +23,8 @@ class LegacyDataFileTest : public DataFileTest {
     app.context.Legacy = &reader;
   }
 
+  using DataFileTest::Load;
   int Load(const LegacyDataFile& file) { return Load(file.Image()); }
-  int Load(const std::string& image) {
-    Put("school.dat", image);
-    return LoadDataFile(app.context, PathOf("school.dat"));
-  }
 
   LegacyDataReader reader;
 };
@@ -256,12 +253,7 @@ TEST_F(LegacyDataFileTest, BrokenFilesAreRefusedWithNothingChanged) {
   const std::string sevenFull = LegacySchool('7').Image();
   constexpr const char* kIncompatible = "Archivo incompatible.";
   constexpr const char* kTooLarge = "Este archivo no cabe en la memoria.";
-  struct Case {
-    const char* name;
-    std::string image;
-    const char* message;
-  };
-  const Case cases[] = {
+  const RefusedFile files[] = {
       {"cut in the connections", full.substr(0, full.size() - 1), kIncompatible},
       {"cut in the availability", sevenFull.substr(0, sevenFull.size() - 1300), kIncompatible},
       {"header only", LegacySchool('5').Header(), kIncompatible},
@@ -280,19 +272,7 @@ TEST_F(LegacyDataFileTest, BrokenFilesAreRefusedWithNothingChanged) {
       {"half hours 2", with('G', [](auto& f) { f.HalfHours = 2; }), kIncompatible},
       {"daily minimum 21", with('G', [](auto& f) { f.Min = 21; }), kIncompatible},
   };
-  FillSchool(app.model);
-  app.where.CurrentDataPath = "/old/other.dat";
-  app.settings.RecentFiles = {"/old/other.dat"};
-  const std::string before = EncodeDataFile(app.model);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    app.host.Messages.clear();
-    EXPECT_EQ(Load(c.image), 0);
-    EXPECT_EQ(Shown(), std::vector<std::string>{c.message});
-    EXPECT_EQ(EncodeDataFile(app.model), before);
-    EXPECT_EQ(app.where.CurrentDataPath, "/old/other.dat");
-    EXPECT_EQ(app.settings.RecentFiles, std::vector<std::string>{"/old/other.dat"});
-  }
+  ExpectEachRefused(files);
 }
 
 // Teacher-assignment rows exist from "A" on: an older file's count is not read as one.

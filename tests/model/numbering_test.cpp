@@ -171,9 +171,7 @@ TEST_F(NumberAssignmentsTest, SessionSpreadWeight) {
       {"days of the week", "2", "", 4, 1 / 4.0f + 2 * 4 * 4},
       {"only the first seven give the longest", "11111113", "", 5, 8 / 5.0f + 2 * 5 * 2},
       {"a half hour multiplies by 10",
-       "2\xBD"
-       "1",
-       "", 5, (2 / 5.0f + 2 * 5 * 5) * 10},
+       "2½1", "", 5, (2 / 5.0f + 2 * 5 * 5) * 10},
       {"a block multiplies by 10 per entry from its \"(\" to its \")\"", "22", "(22)", 5,
        (2 / 5.0f + 2 * 5 * 4) * 10 * 5},
       {"counting starts at the \"(\"", "111", "1(11)", 5, (3 / 5.0f + 20) * 10 * 5},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string_view>
 
 #include "model/connections.h"
@@ -54,6 +55,11 @@ class ScriptedChecks : public OrganisingChecks {
   const TimetableModel& model_;
 };
 
+struct TimedLineSpec {
+  std::string_view Hours;
+  LineSpec Spec;
+};
+
 class OrganisingFixture : public ConnectionFixture {
  protected:
   // A line as ConnectionFixture adds it, with its weekly hours.
@@ -61,6 +67,17 @@ class OrganisingFixture : public ConnectionFixture {
     const int slot = AddLine(spec);
     SetFieldText(model.Assignments[slot].Hours, hours);
     return slot;
+  }
+
+  // The lines of one group, whatever group their specs name, the i-th in subject slot i: the
+  // data checks would name the subject, the scripted ones leave it to the test.
+  void AddLinesOfGroup(std::string_view group, std::span<const TimedLineSpec> lines) {
+    for (std::size_t subject = 0; subject < lines.size(); ++subject) {
+      LineSpec spec = lines[subject].Spec;
+      spec.Group = group;
+      const int slot = AddTimedLine(lines[subject].Hours, spec);
+      model.Assignments[slot].Subject = static_cast<int32_t>(subject);
+    }
   }
 
   int Number() { return NumberAssignments(model, tables, checks, host, messages); }

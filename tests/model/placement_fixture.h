@@ -9,6 +9,7 @@
 
 #include "model/records.h"
 #include "model/timetable_model.h"
+#include "tests/model/model_builders.h"
 
 namespace zuriplan::testing {
 
@@ -28,18 +29,7 @@ class PlacementFixture : public ::testing::Test {
   // Appends a unit of one step of line `line` (its subject is the line number) as a ring of its
   // own and returns its index.
   int AddSession(int line, int group, int teacher, int room, int unitIndex = 0) {
-    const int index = ++model.LastSession;
-    Session& s = model.Sessions[index];
-    s.Assignment = line;
-    s.Subject = line;
-    s.Group = group;
-    s.Teacher = teacher;
-    s.Room = room;
-    s.NextMember = index;
-    s.StartCell = kFreeCell;
-    s.Length = static_cast<int8_t>(model.Parameters.Step());
-    s.UnitIndex = static_cast<int16_t>(unitIndex);
-    return index;
+    return AppendUnitRing(model, line, {line, group, teacher, room}, unitIndex);
   }
 
   // A block of `units` consecutive units of one line as one ring; returns its first unit.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,23 @@ struct Member {
   int ConnectionNumber;
   int FlexConnectionNumber;
   int ConnectionLevel;
+
+  bool operator==(const Member&) const = default;
 };
+
+Member MemberOf(const Session& s) {
+  return {s.Assignment,           s.NextMember,     s.Length,  s.UnitShift,  s.UnitIndex,
+          s.BlockUnits,           s.BlockId,        s.GridRow, s.GridColumn, s.ConnectionNumber,
+          s.FlexConnectionNumber, s.ConnectionLevel};
+}
+
+void PrintTo(const Member& m, std::ostream* out) {
+  *out << "{line " << m.Assignment << ", next " << m.NextMember << ", length " << m.Length
+       << ", shift " << m.UnitShift << ", unit " << m.UnitIndex << ", block " << m.BlockUnits
+       << " units, block id " << m.BlockId << ", grid row " << m.GridRow << ", column "
+       << m.GridColumn << ", connection " << m.ConnectionNumber << ", flexible "
+       << m.FlexConnectionNumber << ", level " << m.ConnectionLevel << "}";
+}
 
 class StackSessionsTest : public OrganisingFixture {
  protected:
@@ -38,19 +55,7 @@ class StackSessionsTest : public OrganisingFixture {
     for (std::size_t s = 0; s < expected.size(); ++s) {
       SCOPED_TRACE("session " + std::to_string(s));
       const Session& session = model.Sessions[s];
-      const Member& member = expected[s];
-      EXPECT_EQ(session.Assignment, member.Assignment);
-      EXPECT_EQ(session.NextMember, member.NextMember);
-      EXPECT_EQ(session.Length, member.Length);
-      EXPECT_EQ(session.UnitShift, member.UnitShift);
-      EXPECT_EQ(session.UnitIndex, member.UnitIndex);
-      EXPECT_EQ(session.BlockUnits, member.BlockUnits);
-      EXPECT_EQ(session.BlockId, member.BlockId);
-      EXPECT_EQ(session.GridRow, member.GridRow);
-      EXPECT_EQ(session.GridColumn, member.GridColumn);
-      EXPECT_EQ(session.ConnectionNumber, member.ConnectionNumber);
-      EXPECT_EQ(session.FlexConnectionNumber, member.FlexConnectionNumber);
-      EXPECT_EQ(session.ConnectionLevel, member.ConnectionLevel);
+      EXPECT_EQ(MemberOf(session), expected[s]);
       EXPECT_EQ(session.StartCell, -1);
     }
   }
@@ -193,9 +198,9 @@ TEST_F(StackSessionsTest, EachEntryOfALineIsARingOfItsUnits) {
        {0, 0, 0, 0, 1, 1, 2, 2},
        {0, 1, 2, 3, 0, 1, 0, 1}},
       {"three hours link 0 -> 2 -> 1 -> 0", "3", 0, {2, 0, 1}, {0, 0, 0}, {0, 1, 2}},
-      {"half-hour units", "1\xBD", 1, {2, 0, 1}, {0, 0, 0}, {0, 1, 2}},
+      {"half-hour units", "1½", 1, {2, 0, 1}, {0, 0, 0}, {0, 1, 2}},
       {"a half hour left over in whole-hour mode takes a unit of its own",
-       "1\xBD",
+       "1½",
        0,
        {1, 0},
        {0, 0},

@@ -182,12 +182,6 @@ TEST_F(AllTimetablesPrintTest, JoinGroupsWritesASessionOfTheSecondHalfHour) {
   EXPECT_EQ(CountText(All(ResourceKind::Teacher), "S1"), 1);
 }
 
-}  // namespace
-}  // namespace zuriplan::testing
-
-namespace zuriplan::testing {
-namespace {
-
 // The rows the table exports write of the all-entity print: its strips joined into one row per
 // entity under a row of day names (each over its day's first hour, also where a strip begins
 // in the middle of a day) and a row of hours; with half-hours, a cell holds both halves' lines.

@@ -53,6 +53,14 @@ CellLayout ThreeItems() {
   return layout;
 }
 
+// Three items with the controls away from their defaults, which are two lines in colour.
+CellLayout ThreeItemsInFiveLinesWithoutColour() {
+  CellLayout layout = ThreeItems();
+  layout.LineCount = 5;
+  layout.InColour = 0;
+  return layout;
+}
+
 std::vector<std::string> Codes(const CellLayout& layout) {
   std::vector<std::string> codes;
   for (const auto& code : layout.ItemCodes) codes.emplace_back(code);
@@ -166,9 +174,7 @@ TEST_F(CellLayoutEditorTest, ATinyBandIsShownAndStoredAtTheDefaultSize) {
 }
 
 TEST_F(CellLayoutEditorTest, DefaultsAndDeletionsStayAfterCancel) {
-  CellLayout layout = ThreeItems();
-  layout.LineCount = 5;
-  layout.InColour = 0;
+  CellLayout layout = ThreeItemsInFiveLinesWithoutColour();
   TFormConfCelda& form = Open(layout, SolutionView::AllRooms);
   Select(0);
   form.BBorrarClick();
@@ -186,9 +192,7 @@ TEST_F(CellLayoutEditorTest, DefaultsAndDeletionsStayAfterCancel) {
 }
 
 TEST_F(CellLayoutEditorTest, DefaultsThenOkKeepTheControlsSettings) {
-  CellLayout layout = ThreeItems();
-  layout.LineCount = 5;
-  layout.InColour = 0;
+  CellLayout layout = ThreeItemsInFiveLinesWithoutColour();
   TFormConfCelda& form = Open(layout, SolutionView::AllTeachers);
   form.BDefectoClick();
   EXPECT_EQ(ShownItems(form), 2);

@@ -228,12 +228,6 @@ TEST_F(SingleTimetablePrintTest, DraftAndColourGiveWhiteBandsAndBlackTexts) {
   }
 }
 
-}  // namespace
-}  // namespace zuriplan::testing
-
-namespace zuriplan::testing {
-namespace {
-
 // The rows the table exports write of a print: each record's timetable a table of its own, one
 // row per hour under the day names, one cell per day holding the hour's lines; two timetables
 // side by side on a page stay apart.

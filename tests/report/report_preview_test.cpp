@@ -9,6 +9,7 @@
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/report.h"
 #include "platform/text/atomic_file.h"
+#include "tests/report/report_builders.h"
 #include "tests/report/report_test_support.h"
 
 namespace zuriplan::testing {
@@ -21,13 +22,8 @@ class ReportPreviewTest : public ::testing::Test {
   // Three pages of two rows; counts the runs and the closing.
   ReportPreviewTest() {
     report.PageHeader().Height = 30;
-    ReportLabel& title = report.PageHeader().AddLabel();
-    title.SetBounds(0, 0, 400, 20);
-    title.Caption = "Horarios de grupos";
-    ReportSystemData& page = report.PageHeader().AddSystemData();
-    page.Data = SystemDataKind::PageNumber;
-    page.Caption = "P.: ";
-    page.SetBounds(600, 0, 100, 20);
+    AddLabel(report.PageHeader(), "Horarios de grupos", {0, 0, 400, 20});
+    AddSystemData(report.PageHeader(), SystemDataKind::PageNumber, "P.: ", {600, 0, 100, 20});
     report.Detail().Height = 450;
     ReportLabel& line = report.Detail().AddLabel();
     line.SetBounds(0, 0, 300, 20);

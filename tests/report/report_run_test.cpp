@@ -4,6 +4,7 @@
 
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
+#include "tests/report/report_builders.h"
 #include "tests/report/report_test_support.h"
 
 namespace zuriplan::testing {
@@ -20,22 +21,14 @@ class ReportRunTest : public ReportFixture {
     report.DataSet = groups.get();
     ReportBand& header = report.PageHeader();
     header.Height = 30;
-    ReportLabel& title = header.AddLabel();
-    title.Caption = "Grupos";
-    title.SetBounds(0, 0, 200, 16);
-    ReportSystemData& page = header.AddSystemData();
-    page.Data = SystemDataKind::PageNumber;
-    page.Caption = "P.: ";
-    page.SetBounds(300, 0, 60, 16);
+    AddLabel(header, "Grupos", {0, 0, 200, 16});
+    AddSystemData(header, SystemDataKind::PageNumber, "P.: ", {300, 0, 60, 16});
     ReportBand& detail = report.Detail();
     detail.Height = detailHeight;
     ReportDataText& abbrev = detail.AddDataText();
     abbrev.SetField(*groups, "ABREV");
     abbrev.SetBounds(0, 0, 40, 16);
-    ReportSystemData& number = detail.AddSystemData();
-    number.Data = SystemDataKind::DetailNumber;
-    number.Caption = "Nº ";
-    number.SetBounds(50, 0, 40, 16);
+    AddSystemData(detail, SystemDataKind::DetailNumber, "Nº ", {50, 0, 40, 16});
   }
 
   Pages Run() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/report/report.h"
+#include "tests/report/report_builders.h"
 
 namespace zuriplan::testing {
 
@@ -16,25 +17,14 @@ inline std::string RowName(int row) { return "Niño ½ " + std::to_string(row); 
 inline void BuildTwoPageReport(Report& report, int& row) {
   ReportBand& header = report.PageHeader();
   header.Height = 40;
-  ReportLabel& title = header.AddLabel();
-  title.Caption = "Lista ½ ñ";
-  title.SetBounds(0, 0, 300, 20);
-  ReportSystemData& page = header.AddSystemData();
-  page.Data = SystemDataKind::PageNumber;
-  page.Caption = "P.: ";
-  page.SetBounds(600, 0, 100, 20);
+  AddLabel(header, "Lista ½ ñ", {0, 0, 300, 20});
+  AddSystemData(header, SystemDataKind::PageNumber, "P.: ", {600, 0, 100, 20});
 
   ReportBand& detail = report.Detail();
   detail.Height = 400;
-  ReportSystemData& number = detail.AddSystemData();
-  number.Data = SystemDataKind::DetailNumber;
-  number.Caption = "Nº ";
-  number.SetBounds(0, 0, 50, 20);
-  ReportLabel& name = detail.AddLabel();
-  name.SetBounds(60, 0, 150, 20);
-  ReportLabel& quoted = detail.AddLabel();
-  quoted.SetBounds(220, 0, 200, 20);
-  quoted.Caption = kQuotedText;
+  AddSystemData(detail, SystemDataKind::DetailNumber, "Nº ", {0, 0, 50, 20});
+  ReportLabel& name = AddLabel(detail, "", {60, 0, 150, 20});
+  AddLabel(detail, kQuotedText, {220, 0, 200, 20});
   detail.BeforePrint = [&name, &row](ReportBand&, bool&) { name.Caption = RowName(row); };
 
   report.BeforePrint = [&row](Report&, bool&) { row = 0; };

@@ -12,12 +12,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "platform/text/atomic_file.h"
 #include "platform/text/fixed_field.h"
 #include "shell/language_dialog_text_editor.h"
 #include "shell/language_file_lines.h"
 #include "tests/shell/language_test_owner.h"
 #include "tests/shell/language_test_printing.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/user_input.h"
@@ -46,10 +46,7 @@ constexpr std::string_view kEnglish =
     "SLunes=Monday\r\n"
     "SAula=Room\r\n";
 
-std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
-}
+using testing::FileBytes;
 
 class LanguageDialogTest : public ::testing::Test {
  protected:

@@ -6,12 +6,12 @@
 
 #include "model/messages.h"
 #include "model/settings.h"
-#include "platform/text/atomic_file.h"
 #include "platform/text/fixed_field.h"
 #include "platform/text/ini_file.h"
 #include "shell/language_file_builder.h"
 #include "shell/language_file_lines.h"
 #include "shell/language_file_texts.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -19,10 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
-}
+using testing::FileBytes;
 
 class LanguageFileTest : public ::testing::Test {
  protected:

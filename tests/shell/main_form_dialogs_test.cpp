@@ -17,7 +17,6 @@ namespace zuriplan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Calls = std::vector<std::string>;
 
 class DialogsTest : public MainFormTest {
  protected:
@@ -26,9 +25,6 @@ class DialogsTest : public MainFormTest {
     form->SetCurrentDataPath((folder / "Escuela.dat").string());
     services.RealWrites = true;
   }
-
-  TimetableModel& Model() { return form->Model(); }
-  std::string Subject() { return std::string(FieldText(Model().SubjectNames[0].Abbrev)); }
 
   template <class T>
   static T* Part(QDialog& dialog, const char* name) {

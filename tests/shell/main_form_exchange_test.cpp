@@ -17,7 +17,7 @@
 #include "shell/window_commands.h"
 #include "tests/database/table_transfer_fixture.h"
 #include "tests/shell/main_form_fixture.h"
-#include "tests/support/pressing_services.h"
+#include "tests/support/pressing_program.h"
 #include "tests/support/screenshot.h"
 
 namespace zuriplan::testing {
@@ -138,12 +138,10 @@ namespace {
 
 // The running program's services, the frames and the exchange real: only the dialogs are
 // answered at once.
-TEST(ProgramImportTest, TheNewerImportEndsWithTheDataFrameOnTheImportedTeachersAndTheSolutionFrame) {
-  TempDir folder;
-  TDataMod dataMod{folder.Path()};
-  PressingServices services{dataMod};
-  ScriptedHost host;
-  TMainForm form(services, folder.Path(), &host);
+using ProgramImportTest = PressingProgramTest;
+
+TEST_F(ProgramImportTest,
+       TheNewerImportEndsWithTheDataFrameOnTheImportedTeachersAndTheSolutionFrame) {
   form.resize(1280, 860);
   ShowAsOpened(form);
   WritePartnerTeachers(folder.Path());

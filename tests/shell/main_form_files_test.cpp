@@ -17,14 +17,11 @@ namespace zuriplan::testing {
 namespace {
 
 namespace fs = std::filesystem;
-using Calls = std::vector<std::string>;
 
 class FilesTest : public MainFormTest {
  protected:
   void SetUp() override { Open(); }
 
-  TimetableModel& Model() { return form->Model(); }
-  std::string Subject() { return std::string(FieldText(Model().SubjectNames[0].Abbrev)); }
   std::string Path(const char* name) { return (folder / name).string(); }
 
   // A data file of one subject name and a week of days days, written by the window's own

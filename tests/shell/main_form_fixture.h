@@ -7,8 +7,11 @@
 #include <QString>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/host/scripted_host.h"
+#include "platform/text/fixed_field.h"
 #include "shell/main_form.h"
 #include "tests/shell/recording_shell_services.h"
 #include "tests/support/temp_dir.h"
@@ -20,12 +23,19 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace zuriplan::testing {
 
+// The calls the recording services were asked for, in order.
+using Calls = std::vector<std::string>;
+
 class MainFormTest : public ::testing::Test {
  protected:
   TMainForm& Open() {
     form = std::make_unique<TMainForm>(services, folder.Path(), &host);
     return *form;
   }
+
+  TimetableModel& Model() { return form->Model(); }
+  // The abbreviation of subject name 0.
+  std::string Subject() { return std::string(FieldText(Model().SubjectNames[0].Abbrev)); }
 
   template <class T = QWidget>
   T* Component(const char* name) {

@@ -2,23 +2,17 @@
 // through ExecDialog, and a data set that cannot be organised closes it with its errors shown.
 #include <gtest/gtest.h>
 
-#include "database/data_module.h"
-#include "platform/host/scripted_host.h"
-#include "shell/main_form.h"
-#include "tests/support/pressing_services.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/pressing_program.h"
 
 namespace zuriplan::testing {
 namespace {
 
-TEST(ProgramServicesGenerationTest, AnEmptyDataSetClosesTheGenerationDialogWithItsError) {
-  TempDir folder;
-  TDataMod dataMod{folder.Path()};
-  PressingServices services{dataMod};
-  ScriptedHost host;
-  TMainForm form(services, folder.Path(), &host);
-  host.Messages.clear();
+class ProgramServicesGenerationTest : public PressingProgramTest {
+ protected:
+  void SetUp() override { host.Messages.clear(); }
+};
 
+TEST_F(ProgramServicesGenerationTest, AnEmptyDataSetClosesTheGenerationDialogWithItsError) {
   services.RunGeneration(form, GenerationMode::PonerTodas);
 
   EXPECT_EQ(services.Shown, (std::vector<std::string>{"FormGenerar"}));
@@ -27,14 +21,7 @@ TEST(ProgramServicesGenerationTest, AnEmptyDataSetClosesTheGenerationDialogWithI
   EXPECT_NE(form.Model().Flags.ErrorsFound, 0);
 }
 
-TEST(ProgramServicesGenerationTest, ReorganisingWithoutASolutionIsRefused) {
-  TempDir folder;
-  TDataMod dataMod{folder.Path()};
-  PressingServices services{dataMod};
-  ScriptedHost host;
-  TMainForm form(services, folder.Path(), &host);
-  host.Messages.clear();
-
+TEST_F(ProgramServicesGenerationTest, ReorganisingWithoutASolutionIsRefused) {
   services.PrepareRegeneration(form);
 
   ASSERT_EQ(host.Messages.size(), 1u);

@@ -123,6 +123,14 @@ class EditingFixture : public TimetableFixture {
     EXPECT_EQ(PlaceRing(model, s, cell), 0);
     return s;
   }
+  // A one-unit ring of the line's subject and room with the group and teacher given, placed in a
+  // building; -1 when it could not be placed.
+  int PlacedInBuilding(int line, int group, int teacher, int cell, char building) {
+    const int s = Ring(line, group, teacher, line, 1);
+    if (PlaceRing(model, s, cell) != 0) return -1;
+    model.Sessions[s].Building = building;
+    return s;
+  }
 
   ScriptedHost host;
   Messages texts;

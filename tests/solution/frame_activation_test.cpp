@@ -53,6 +53,12 @@ class FrameActivationTest : public SolutionFrameTest {
     for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait) QTest::qWait(10);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
+  // Another window of the program becomes the active one.
+  void ActivateAnotherWindow() {
+    other = std::make_unique<QDialog>(form.get());
+    other->show();
+    Activate(*other);
+  }
   // Where a cell of the docked frame's teacher view lies in the main window: its upper half.
   QPoint At(GridCell cell) {
     DrawGrid& grid = *Frame(0).DrawGridProf;
@@ -100,6 +106,7 @@ class FrameActivationTest : public SolutionFrameTest {
   ScriptedReports reports;
   RecordingGeneration generation;
   std::unique_ptr<ModalEditor> editor;
+  std::unique_ptr<QDialog> other;
 };
 
 TEST_F(FrameActivationTest, TheFirstDragInAnInactiveWindowMovesTheSession) {
@@ -108,10 +115,7 @@ TEST_F(FrameActivationTest, TheFirstDragInAnInactiveWindowMovesTheSession) {
   Release({1, 1});
   const std::optional<Move> move = FreeMove();
   ASSERT_TRUE(move);
-  // Another window of the program is active.
-  QDialog other(form.get());
-  other.show();
-  Activate(other);
+  ActivateAnotherWindow();
 
   Press(move->From);
   EXPECT_EQ(Frame(0).DragState(), 1);
@@ -126,9 +130,7 @@ TEST_F(FrameActivationTest, TheFirstDragInAnInactiveWindowMovesTheSession) {
 TEST_F(FrameActivationTest, AClickInAnInactiveWindowShowsWhatItPicked) {
   const std::optional<Move> move = FreeMove();
   ASSERT_TRUE(move);
-  QDialog other(form.get());
-  other.show();
-  Activate(other);
+  ActivateAnotherWindow();
 
   Press(move->From);
   Release(move->From);

@@ -84,12 +84,8 @@ TEST_F(PlacementCheckTest, FlagsAndCountsOnAWeekOfFiveDaysOfSixHours) {
        0, 0},
       {"the teacher changes building before, the group after",
        [this]() -> Placing {
-         const int before = Ring(3, 3, 1, 3, 1);
-         EXPECT_EQ(PlaceRing(model, before, Cell(0, 1)), 0);
-         model.Sessions[before].Building = 'B';
-         const int after = Ring(4, 1, 4, 4, 1);
-         EXPECT_EQ(PlaceRing(model, after, Cell(0, 3)), 0);
-         model.Sessions[after].Building = 'C';
+         EXPECT_GE(PlacedInBuilding(3, 3, 1, Cell(0, 1), 'B'), 0);  // the teacher's class before
+         EXPECT_GE(PlacedInBuilding(4, 1, 4, Cell(0, 3), 'C'), 0);  // the group's class after
          const int s = Ring(1);
          model.Sessions[s].Building = 'A';
          return {s, Cell(0, 2)};

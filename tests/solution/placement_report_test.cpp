@@ -102,12 +102,8 @@ TEST_F(PlacementReportTest, WarningsComeInTheirOrder) {
   PlacedRing(1, Cell(1, 1));  // and on the next
   if (model.AssignmentExtras.empty()) model.AssignmentExtras.assign(kAssignmentCapacity, {});
   model.AssignmentExtras[1].WeeklySessions = 3;
-  const int before = Ring(6, 6, 1, 6, 1);
-  ASSERT_EQ(PlaceRing(model, before, Cell(0, 2)), 0);
-  model.Sessions[before].Building = 'B';
-  const int after = Ring(7, 1, 7, 7, 1);
-  ASSERT_EQ(PlaceRing(model, after, Cell(0, 5)), 0);
-  model.Sessions[after].Building = 'C';
+  ASSERT_GE(PlacedInBuilding(6, 6, 1, Cell(0, 2), 'B'), 0);  // the teacher's class before
+  ASSERT_GE(PlacedInBuilding(7, 1, 7, Cell(0, 5), 'C'), 0);  // the group's class after
   model.Teachers[1].Availability[Cell(0, 3)] = 'p';
   CellText& text = model.CellTexts[7];
   text.CellPosition = static_cast<int16_t>(Cell(0, 3));

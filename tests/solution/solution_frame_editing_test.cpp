@@ -63,6 +63,14 @@ class SolutionFrameEditingTest : public SolutionFrameTest {
     QApplication::processEvents();
     return QApplication::focusWidget() == &grid;
   }
+  // Shows the frame's teacher page and focuses its grid at the first busy hour of day 0: the
+  // session there, or -1 when the grid did not take the focus.
+  int FocusFirstBusySession(TMarcoSoluc& frame) {
+    Show(frame, frame.TabProfe);
+    const int hour = FirstBusyHour(frame);
+    if (!Focus(*frame.DrawGridProf, hour)) return -1;
+    return TeacherCell(frame.ShownEntity(), 0, hour);
+  }
   // Shows the teacher in the single teacher view.
   void ShowTeacher(int teacher) {
     TMarcoSoluc& frame = Shown();
@@ -311,12 +319,10 @@ TEST_F(SolutionFrameEditingTest, TheShortcutsFollowTheSolutionBeforeAnyMenuOpens
   TMarcoSoluc& frame = Frame(2);
   frame.EditingWindows() = {&rooms, &reports, &generation, &editor};
   frame.resize(1200, 700);
-  Show(frame, frame.TabProfe);
+  const int s = FocusFirstBusySession(frame);
+  ASSERT_GE(s, 0);
   DrawGrid& grid = *frame.DrawGridProf;
-  const int hour = FirstBusyHour(frame);
-  const int s = TeacherCell(frame.ShownEntity(), 0, hour);
   const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
-  ASSERT_TRUE(Focus(grid, hour));
   QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
   QTest::keyClick(&grid, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(Model().Sessions[s].Flags & kFixedFlag, fixed);
@@ -335,12 +341,10 @@ TEST_F(SolutionFrameEditingTest, TheMenuKeysActWhileAGridHasTheFocus) {
   for (const int slot : {1, 0}) {
     SCOPED_TRACE(slot);
     TMarcoSoluc& frame = Frame(slot);
-    Show(frame, frame.TabProfe);
+    const int s = FocusFirstBusySession(frame);
+    ASSERT_GE(s, 0);
     DrawGrid& grid = *frame.DrawGridProf;
-    const int hour = FirstBusyHour(frame);
-    const int s = TeacherCell(frame.ShownEntity(), 0, hour);
     const uint8_t fixed = Model().Sessions[s].Flags & kFixedFlag;
-    ASSERT_TRUE(Focus(grid, hour));
     QTest::keyClick(&grid, Qt::Key_F, Qt::ControlModifier);
     EXPECT_NE(Model().Sessions[s].Flags & kFixedFlag, fixed) << "Ctrl+F fixes or unfixes";
     QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);

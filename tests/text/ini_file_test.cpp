@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text/atomic_file.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -10,10 +10,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
-}
+using testing::FileBytes;
 
 // A language file as an editor on Windows leaves it: comments, blank lines, blanks around
 // names and values, Windows-1252 bytes, a line without "=", a repeated key.

@@ -1,14 +1,9 @@
 # Runs make_sample_school into a folder of its own and compares what it writes with the sample
 # school shipped in data/, byte for byte: the shipped file is what the tool makes today.
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_program.cmake)
 file(REMOVE_RECURSE ${FOLDER})
 file(MAKE_DIRECTORY ${FOLDER})
-execute_process(
-  COMMAND ${TOOL} ${FOLDER}/EJEMPLO.DAT
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "make_sample_school failed (${result}): ${errors}")
-endif()
+run_program(make_sample_school output errors ${TOOL} ${FOLDER}/EJEMPLO.DAT)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E compare_files ${FOLDER}/EJEMPLO.DAT ${SAMPLE}
   RESULT_VARIABLE different)

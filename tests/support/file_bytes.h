@@ -1,0 +1,17 @@
+// A file's bytes as they stand on disk, as a test reads a written file back.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/text/atomic_file.h"
+
+namespace zuriplan::testing {
+
+// "<missing>" when the file cannot be read.
+inline std::string FileBytes(const std::filesystem::path& path) {
+  std::string error;
+  return ReadWholeFile(path, error).value_or("<missing>");
+}
+
+}  // namespace zuriplan::testing
