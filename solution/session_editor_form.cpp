@@ -50,25 +50,13 @@ TFormEditarSesion1::~TFormEditarSesion1() {
 }
 
 void TFormEditarSesion1::BuildSessionTab() {
-  TabSesion = NamedComponent<QWidget>(PageControl, "TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
   TDataMod& dataMod = context_.DataMod;
-  SessionLabels labels = MakeSessionLabels(TabSesion);
-  labNomAsg = labels.Subject;
-  labProf = labels.Teacher;
-  labGrup = labels.Group;
-  labAula = labels.Room;
+  const SessionLabels labels = AddSessionTab();
   labSesion = NamedComponent<QLabel>(TabSesion, "labSesion");
   labTipo = NamedComponent<QLabel>(TabSesion, "labTipo");
-  labProfVar = labels.TeacherMark;
-  labAulaVar = labels.RoomText;
-  labses = labels.Session;
-  labdh = labels.DayHour;
   const ReassignmentLookups lookups =
       MakeReassignmentLookups(TabSesion, "Profesor:", dataMod, context_.WidgetTexts, context_.ExecDialog);
-  wwDBLookupComboDlgProfesLib = lookups.Teacher;
-  wwDBLookupComboDlgGruposLib = lookups.Group;
-  wwDBLookupComboDlgAulasLib = lookups.Room;
+  TakeReassignmentLookups(lookups);
   DBGridAsig = new DataGrid(dataMod.TablaAsigEditSes, context_.Editing.UserHost, context_.WidgetTexts, TabSesion);
   DBGridAsig->setObjectName("DBGridAsig");
   DataGridOptions options;
@@ -115,14 +103,9 @@ void TFormEditarSesion1::BuildSessionTab() {
 }
 
 void TFormEditarSesion1::BuildTextTab() {
-  TabTextoLibre = NamedComponent<QWidget>(PageControl, "TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
-  const CellTextBoxes boxes = MakeCellTextBoxes(TabTextoLibre, "wwDBLookupComboDlgTexto", context_.DataMod,
-                                                context_.WidgetTexts, context_.ExecDialog);
+  const CellTextBoxes boxes =
+      AddTextTab("wwDBLookupComboDlgTexto", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
   wwDBLookupComboDlgTexto = boxes.Texts;
-  wwDBLookupComboDlgProfesTexto = boxes.Teacher;
-  wwDBLookupComboDlgGruposTexto = boxes.Group;
-  wwDBLookupComboDlgAulasTexto = boxes.Room;
   for (LookupCombo* box : wwDBLookupComboDlgTexto)
     connect(box, &LookupCombo::Exited, this, [this, box] { wwDBLookupComboDlgTextoExit(*box); });
   BOKTextos = NamedComponent<QPushButton>(TabTextoLibre, "BOKTextos", "&OK");
@@ -217,10 +200,9 @@ void TFormEditarSesion1::ShowSessionTab() {
   show(labProfVar, FieldText(buffer.TeacherListMark));
   show(labAulaVar, FieldText(buffer.RoomPattern));
   const bool real = IsReal(SessionIndex, SessionsInUse(model)) && model.Sessions[SessionIndex].Assignment != kNone;
-  ShowOverrides(model, real ? &model.Sessions[SessionIndex] : nullptr,
-                {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib});
+  ShowOverrides(model, real ? &model.Sessions[SessionIndex] : nullptr, ReassignmentBoxes());
   const bool unplaced = real && model.Sessions[SessionIndex].StartCell < 0;
-  for (LookupCombo* box : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
+  for (LookupCombo* box : ReassignmentBoxes())
     box->setEnabled(unplaced);
   if (real) {
     labses->setText(QString::fromStdString(SessionDurationCaption(editing.Texts, model.Sessions[SessionIndex]) + " " +
@@ -245,10 +227,8 @@ void TFormEditarSesion1::ShowCellTextTab() {
   }
   HoldCellText(editing, model.Held.HeldCellText);
   const CellText& text = model.CellTexts[model.Held.HeldCellText];
-  ShowCellText(model, text, wwDBLookupComboDlgTexto,
-               {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto});
-  ShowViewEntity(model, ViewEntities, ViewEntityIndex,
-                 {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto});
+  ShowCellText(model, text, wwDBLookupComboDlgTexto, OwnerBoxes());
+  ShowViewEntity(model, ViewEntities, ViewEntityIndex, OwnerBoxes());
 }
 
 void TFormEditarSesion1::ApplyReassignment() {
@@ -289,13 +269,8 @@ void TFormEditarSesion1::BOtraAsigClick() {
 }
 
 void TFormEditarSesion1::BLimpiarClick() {
-  TimetableModel& model = context_.Editing.Model;
-  model.Held.WorkingSession = -1;
+  ClearReassignment(context_.Editing.Model.Held);
   SessionIndex = -1;
-  EditBuffer& buffer = model.Held.Buffer;
-  for (char* field : {buffer.Room, buffer.Teacher, buffer.Group, buffer.Subject, buffer.TeacherListMark,
-                      buffer.RoomPattern})
-    SetFieldText(field, sizeof buffer.Room, "");
   ShowSessionTab();
   DBGridAsig->hide();
   DGConex->hide();
@@ -310,9 +285,7 @@ void TFormEditarSesion1::BDisgregarClick() {
 
 void TFormEditarSesion1::BOKTextosClick() {
   TimetableModel& model = context_.Editing.Model;
-  const CellTextEntry entry = EntryOf(wwDBLookupComboDlgTexto, {wwDBLookupComboDlgProfesTexto,
-                                                                wwDBLookupComboDlgGruposTexto,
-                                                                wwDBLookupComboDlgAulasTexto});
+  const CellTextEntry entry = EntryOf(wwDBLookupComboDlgTexto, OwnerBoxes());
   if (StoreCellTexts(context_.Editing, model.Held.HeldCellText, CellDay, CellSlot, entry) >= 0) ShowCellTextTab();
   accept();
 }
@@ -336,9 +309,7 @@ void TFormEditarSesion1::DataSourceAsigEditSesDataChange() {
 
 void TFormEditarSesion1::TranslateCaptions() {
   const Messages& texts = context_.Editing.Texts;
-  TranslateLookupCaptions(texts, {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib},
-                          {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto},
-                          wwDBLookupComboDlgTexto);
+  TranslateLookupCaptions(texts, ReassignmentBoxes(), OwnerBoxes(), wwDBLookupComboDlgTexto);
   SetEditorColumnTitles(texts, context_.DataMod.TablaAsigEditSes,
                         context_.Editing.Model.Parameters.FlexibleConnections != 0);
   DBGridAsig->ReadColumns();
