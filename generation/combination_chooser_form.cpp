@@ -268,14 +268,7 @@ void TFormCambios::BUltimaClick() {
 }
 
 void TFormCambios::BVerCambiosClick() {
-  int result = 0;
-  {
-    TFormVerCambios view(review_, current_, kViewTagChooser, this);
-    review_.Translate(view);
-    view.FormCreate();
-    view.FormActivate();
-    result = review_.Exec(view);
-  }
+  const int result = ShowCombinationChanges(review_, current_, kViewTagChooser, this);
   // The view may have browsed to another row.
   ShowCombination();
   if (result != 0 && result != kResultClosed) done(result);

@@ -443,4 +443,13 @@ void TFormVerCambios::BPrimeraClick() { Browse(0); }
 
 void TFormVerCambios::BUltimaClick() { Browse(std::max(review_.Model.Combinations.Count - 1, 0)); }
 
+int ShowCombinationChanges(const CombinationReview& review, int& currentCombination, int tag,
+                           QWidget* parent) {
+  TFormVerCambios view(review, currentCombination, tag, parent);
+  review.Translate(view);
+  view.FormCreate();
+  view.FormActivate();
+  return review.Exec(view);
+}
+
 }  // namespace zuriplan

@@ -58,14 +58,8 @@ void TFormInforme::FormActivate() {
 }
 
 void TFormInforme::BVerCambiosClick() {
-  int result = 0;
-  {
-    TFormVerCambios view(review_, currentCombination_, kViewTagPlacementReport, this);
-    review_.Translate(view);
-    view.FormCreate();
-    view.FormActivate();
-    result = review_.Exec(view);
-  }
+  const int result =
+      ShowCombinationChanges(review_, currentCombination_, kViewTagPlacementReport, this);
   done(result == kReportPlace || result == kReportPlaceDisplaced ? result : kReportRefuse);
 }
 
