@@ -4,9 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
-#include <string>
 
+#include "bench/scratch_folder.h"
 #include "database/recreate_work_tables.h"
 #include "generation/headless_school.h"
 #include "model/assignment_extras.h"
@@ -19,24 +18,15 @@ using namespace zuriplan;
 
 namespace {
 
-fs::path ScratchPath(const char* name) {
-  std::random_device random;
-  return fs::temp_directory_path() / (name + std::to_string(random()));
-}
-
 struct SolvedSample {
-  SolvedSample() : folder(ScratchPath("zuriplan-reports-")), school((fs::create_directories(folder), folder)), dataMod(folder) {
-    const fs::path copy = folder / "EJEMPLO.DAT";
+  SolvedSample() : school(scratch.Path()), dataMod(scratch.Path()) {
+    const fs::path copy = scratch.Path() / "EJEMPLO.DAT";
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
     school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
     if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
   }
-  ~SolvedSample() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  fs::path folder;
+  bench::ScratchFolder scratch{"zuriplan-reports-"};
   HeadlessSchool school;
   ScriptedHost host;
   TDataMod dataMod;
@@ -55,7 +45,7 @@ BENCHMARK(BM_FillReportList)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 // Every table at its capacity; two thirds of the sessions placed and entered into the
 // timetables of their group, teacher and room, every fifth one fixed and every seventh marked.
 struct CapacitySchool {
-  CapacitySchool() : folder(ScratchPath("zuriplan-capacity-")), dataMod((fs::create_directories(folder), folder)) {
+  CapacitySchool() : dataMod(scratch.Path()) {
     if (AllocateModel(model) != 1) throw std::runtime_error("cannot allocate the model");
     testing::FillToCapacity(model);
     model.AssignmentExtras.assign(kAssignmentCapacity, {});
@@ -70,12 +60,7 @@ struct CapacitySchool {
     }
     if (!RecreateWorkTables(dataMod, host, Messages{})) throw std::runtime_error("cannot make the work tables");
   }
-  ~CapacitySchool() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-
-  fs::path folder;
+  bench::ScratchFolder scratch{"zuriplan-capacity-"};
   TimetableModel model;
   Settings options;
   ScriptedHost host;
