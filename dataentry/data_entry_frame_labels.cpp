@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <array>
+#include <utility>
 
 #include "dataentry/data_entry_frame.h"
 #include "platform/ui/data_grid.h"
@@ -104,8 +105,7 @@ void TMarcoDatos::ApplyColumnTitles() {
     filterBoxes_[box]->lineEdit()->setPlaceholderText(QString::fromStdString(boxTitles[box]));
 }
 
-// The one set of texts the shared widgets read as their dialogs open: each from its message,
-// then the labels that show another's text.
+// The one set of texts the shared widgets read as their dialogs open, each from its message.
 void TMarcoDatos::ApplyDialogTexts() {
   struct TextMessage {
     std::string DialogTexts::*Text;
@@ -140,15 +140,19 @@ void TMarcoDatos::ApplyDialogTexts() {
       {&DialogTexts::LocateNoMatches, "SwwNoCoinciden", "No se han encontrado coincidencias"},
       {&DialogTexts::LocateNoMoreMatches, "SwwNoMasCoinciden",
        "No se han encontrado más coincidencias"}};
+  // The labels that show another's text.
+  using Text = std::string DialogTexts::*;
+  static const std::pair<Text, Text> kSameTexts[] = {
+      {&DialogTexts::FieldsLabel, &DialogTexts::SearchCharLabel},
+      {&DialogTexts::SearchTypeLabel, &DialogTexts::SummarySearchLabel},
+      {&DialogTexts::BtnViewSummaryHint, &DialogTexts::BtnViewSummary},
+      {&DialogTexts::BtnNewSearchHint, &DialogTexts::BtnNewSearch},
+      {&DialogTexts::BtnClearFilterValueHint, &DialogTexts::BtnClearFilterValue},
+      {&DialogTexts::BtnClearMin, &DialogTexts::BtnClearMax}};
   DialogTexts& texts = widgetTexts_;
   for (const TextMessage& message : kTextMessages)
     texts.*message.Text = messages_.LoadMessage(message.Key, message.Builtin);
-  texts.FieldsLabel = texts.SearchCharLabel;
-  texts.SearchTypeLabel = texts.SummarySearchLabel;
-  texts.BtnViewSummaryHint = texts.BtnViewSummary;
-  texts.BtnNewSearchHint = texts.BtnNewSearch;
-  texts.BtnClearFilterValueHint = texts.BtnClearFilterValue;
-  texts.BtnClearMin = texts.BtnClearMax;
+  for (const auto& [label, shown] : kSameTexts) texts.*label = texts.*shown;
 }
 
 void TMarcoDatos::ApplyOptionVisibility() {
