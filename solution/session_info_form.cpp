@@ -13,6 +13,7 @@
 #include "model/ring_walk.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "solution/distribution_grid.h"
@@ -73,6 +74,18 @@ TFormInfoSesion::TFormInfoSesion(InfoPanelContext context, QWidget* parent)
   layout->addLayout(held);
 }
 
+namespace {
+
+// The panel's buttons say what they do in their hint.
+QPushButton* HintedButton(TFormInfoSesion* form, QWidget* parent, const char* name,
+                          const char* caption, const char* hint, void (TFormInfoSesion::*click)()) {
+  QPushButton* button = HandlerButton(form, parent, name, caption, click);
+  button->setToolTip(QString::fromUtf8(hint));
+  return button;
+}
+
+}  // namespace
+
 void TFormInfoSesion::BuildSessionTab() {
   const SessionLabels labels = AddSessionTab();
   labConex = NamedComponent<QLabel>(TabSesion, "labConex");
@@ -94,10 +107,7 @@ void TFormInfoSesion::BuildSessionTab() {
   DGConex->OnDoubleClick = [this] { DGConexDblClick(); };
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TFormInfoSesion::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabSesion, name, QString::fromUtf8(caption));
-    b->setToolTip(QString::fromUtf8(hint));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HintedButton(this, TabSesion, name, caption, hint, click);
   };
   BLimpiar = button("BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada", &TFormInfoSesion::BLimpiarClick);
   BBuscaSesion = button("BBuscaSesion", "&Buscar", "Buscar sesión", &TFormInfoSesion::BBuscaSesionClick);
@@ -129,10 +139,7 @@ void TFormInfoSesion::BuildTextTab() {
   }
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TFormInfoSesion::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabTextoLibre, name, QString::fromUtf8(caption));
-    b->setToolTip(QString::fromUtf8(hint));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HintedButton(this, TabTextoLibre, name, caption, hint, click);
   };
   BCopiarTexto = button("BCopiarTexto", "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarTextoClick);
   BQuitarTexto = button("BQuitarTexto", "&Quitar", "Quitar texto actual", &TFormInfoSesion::BQuitarTextoClick);
