@@ -13,7 +13,9 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/windows_colour.h"
@@ -59,20 +61,14 @@ void TFormEditarSesion1::BuildSessionTab() {
   TakeReassignmentLookups(lookups);
   DBGridAsig = new DataGrid(dataMod.TablaAsigEditSes, context_.Editing.UserHost, context_.WidgetTexts, TabSesion);
   DBGridAsig->setObjectName("DBGridAsig");
-  DataGridOptions options;
-  options.ReadOnly = true;
-  options.RowSelect = true;
-  options.AppendOnDown = false;
-  DBGridAsig->SetOptions(options);
+  DBGridAsig->SetOptions(ListGridOptions());
   DBGridAsig->CellColoursOf = [this](int position, const std::string& field, bool, bool) {
     return AssignmentCellColours(context_.Editing.Model, context_.DataMod.TablaAsigEditSes, position, field);
   };
   DGConex = NamedComponent<DistributionGrid>(TabSesion, "DGConex");
   DGConex->SetCellSize(9, 9);
   const auto button = [this](const char* name, const char* caption, void (TFormEditarSesion1::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabSesion, name, QString::fromUtf8(caption));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HandlerButton(this, TabSesion, name, caption, click);
   };
   BOtraSesion = button("BOtraSesion", "&Otra\nSesión", &TFormEditarSesion1::BOtraSesionClick);
   BLimpiar = button("BLimpiar", "&Limpiar\nSesión", &TFormEditarSesion1::BLimpiarClick);
@@ -112,10 +108,7 @@ void TFormEditarSesion1::BuildTextTab() {
   BCancelarTextos = NamedComponent<QPushButton>(TabTextoLibre, "BCancelarTextos", "&Cancelar");
   connect(BOKTextos, &QPushButton::clicked, this, &TFormEditarSesion1::BOKTextosClick);
   connect(BCancelarTextos, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOKTextos);
-  buttons->addWidget(BCancelarTextos);
+  QHBoxLayout* buttons = RightAlignedButtons({BOKTextos, BCancelarTextos});
   auto* layout = new QVBoxLayout(TabTextoLibre);
   layout->addLayout(boxes.Layout);
   layout->addStretch(1);
