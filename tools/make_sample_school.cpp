@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "generation/headless_school.h"
 #include "model/colours.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
 #include "tools/school_lines.h"
+#include "tools/school_tool_run.h"
 #include "tools/teacher_pools.h"
 
 namespace fs = std::filesystem;
@@ -299,17 +298,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    // A folder of this run's own, so that runs side by side do not clear each other's tables.
-    const fs::path scratch =
-        fs::temp_directory_path() / ("zuriplan-sample-school-" + std::to_string(::getpid()));
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const fs::path scratch = RunScratchFolder("zuriplan-sample-school-");
     HeadlessSchool school(scratch);
     SampleSchool(school.Model).Build();
     school.Model.Flags.ConnectionsPending = 1;
     if (!school.Organises()) {
-      std::cerr << "make_sample_school: the data checks refuse the school\n";
-      for (const std::string& text : school.ErrorTexts()) std::cerr << "  " << text << '\n';
+      ReportRefusedSchool("make_sample_school", school);
       return 1;
     }
     GenerationParameters parameters;
