@@ -8,13 +8,11 @@
 // none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "generation/candidate_cells.h"
 #include "generation/conflicts.h"
 #include "generation/generation_context.h"
@@ -24,19 +22,6 @@
 #include "model/weekly_load.h"
 #include "platform/text/fixed_field.h"
 #include "tests/model/model_builders.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-// Out of line, so that the compiler pairs no inlined malloc with a free of its own.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace zuriplan {
 namespace {
@@ -228,9 +213,10 @@ void BM_EvaluateRingAt(benchmark::State& state) {
   long long evaluations = 0;
   long long allocated = 0;
   const auto counted = [&](int ring, int cell) {
-    const long long before = allocations.load();
+    const bench::CountingScope counting;
+    const long long before = bench::allocations.load();
     evaluate(ring, cell);
-    allocated += allocations.load() - before;
+    allocated += bench::allocations.load() - before;
     ++evaluations;
   };
   for (size_t i = 0; i < 20; ++i)

@@ -14,7 +14,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -23,11 +22,11 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bench/allocation_counter.h"
 #include "generation/generation_mode.h"
 #include "generation/headless_school.h"
 #include "generation/ring_placement.h"
@@ -37,20 +36,6 @@
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<bool> searching{false};
-}  // namespace
-
-// Out of line, so that the compiler pairs no inlined malloc with a free of its own.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (searching.load(std::memory_order_relaxed)) ++allocations;
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace zuriplan {
 namespace {
@@ -62,10 +47,8 @@ class CountingRingSearch : public RingSearch {
   CountingRingSearch(GenerationContext& run, RingPlacementDriver& driver)
       : placement_(run, driver) {}
   int PlaceRingBySearch(int session, int oldCell) override {
-    searching = true;
-    const int placed = placement_.PlaceRingBySearch(session, oldCell);
-    searching = false;
-    return placed;
+    const bench::CountingScope counting;
+    return placement_.PlaceRingBySearch(session, oldCell);
   }
 
  private:
@@ -239,7 +222,7 @@ int main(int argc, char** argv) {
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
         seconds, recount.Clashes.size(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score, allocations.load(), recount.Mismatches.size(),
+        figures.TeachersBelowMinimum, figures.Score, bench::allocations.load(), recount.Mismatches.size(),
         checksum->c_str());
     return 0;
   } catch (const std::exception& error) {

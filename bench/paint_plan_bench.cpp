@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "bench/scratch_folder.h"
 #include "generation/headless_school.h"
 #include "solution/timetable_painting.h"
 
@@ -16,8 +16,8 @@ namespace {
 
 // The sample school solved once, in a scratch folder of its own.
 struct SolvedSample {
-  SolvedSample() : folder(ScratchPath()), school((fs::create_directories(folder), folder)) {
-    const fs::path copy = folder / "EJEMPLO.DAT";
+  SolvedSample() : school(scratch.Path()) {
+    const fs::path copy = scratch.Path() / "EJEMPLO.DAT";
     fs::copy_file(fs::path(ZURIPLAN_DATA_DIR) / "EJEMPLO.DAT", copy);
     if (!school.Load(copy.string())) throw std::runtime_error("cannot read the sample school");
     GenerationParameters parameters;
@@ -28,16 +28,7 @@ struct SolvedSample {
                           CellLayoutView::AllTeachers, model.Parameters.HoursPerDay);
     for (int t = 0; t < model.Teachers.Count; ++t) entities.Entries[entities.Count++] = t;
   }
-  ~SolvedSample() {
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
-  }
-  static fs::path ScratchPath() {
-    std::random_device random;
-    return fs::temp_directory_path() / ("zuriplan-paint-" + std::to_string(random()));
-  }
-
-  fs::path folder;
+  bench::ScratchFolder scratch{"zuriplan-paint-"};
   HeadlessSchool school;
   ViewEntityList entities;
 };

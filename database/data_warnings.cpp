@@ -22,33 +22,26 @@ int UsedCount(const ResourceTable& table) { return std::clamp(table.Count, 0, ta
 
 std::string AbbrevText(const char (&abbrev)[5]) { return Cp1252ToUtf8(FieldText(abbrev)); }
 
-std::string TooFewCells(const Messages& texts, ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Group:
-      return texts.LoadMessage("SHueHorGrup",
-                               "Nº de huecos menor que nº de horas de clase en grupo: ");
-    case ResourceKind::Teacher:
-      return texts.LoadMessage("SHueHorProf",
-                               "Nº de huecos menor que nº de horas de clase en prof: ");
-    default:
-      return texts.LoadMessage("SHueHorAula",
-                               "Nº de huecos menor que nº de horas de clase en aula: ");
-  }
-}
+// One message for each kind of resource.
+struct KindMessages {
+  MessageKey Group;
+  MessageKey Teacher;
+  MessageKey Room;
 
-std::string MoreThanPermitted(const Messages& texts, ResourceKind kind) {
-  switch (kind) {
-    case ResourceKind::Group:
-      return texts.LoadMessage("SNHorClaMayorGrup",
-                               "Nº de h. de clase mayor que nº de h. permit. en grupo ");
-    case ResourceKind::Teacher:
-      return texts.LoadMessage("SNHorClaMayorProf",
-                               "Nº de h. de clase mayor que nº de h. permit. en prof. ");
-    default:
-      return texts.LoadMessage("SNHorClaMayorAula",
-                               "Nº de h. de clase mayor que nº de h. permit. en aula ");
+  const MessageKey& Of(ResourceKind kind) const {
+    return kind == ResourceKind::Group ? Group : kind == ResourceKind::Teacher ? Teacher : Room;
   }
-}
+};
+
+constexpr KindMessages kTooFewCells{
+    {"SHueHorGrup", "Nº de huecos menor que nº de horas de clase en grupo: "},
+    {"SHueHorProf", "Nº de huecos menor que nº de horas de clase en prof: "},
+    {"SHueHorAula", "Nº de huecos menor que nº de horas de clase en aula: "}};
+
+constexpr KindMessages kMoreThanPermitted{
+    {"SNHorClaMayorGrup", "Nº de h. de clase mayor que nº de h. permit. en grupo "},
+    {"SNHorClaMayorProf", "Nº de h. de clase mayor que nº de h. permit. en prof. "},
+    {"SNHorClaMayorAula", "Nº de h. de clase mayor que nº de h. permit. en aula "}};
 
 int HoursOf(const WeekShape& shape) { return shape.CellsPerDay / 2; }
 
@@ -132,7 +125,8 @@ void Warnings::ResourceTime(ResourceKind kind) {
     const int32_t load = Load(kind, i);
     if (usable > 0 && IsReal(i, static_cast<int64_t>(ratios.size())))
       ratios[i] = static_cast<float>(load) / static_cast<float>(usable);
-    if (usable <= 0 || load > usable) ResourceWarning(TooFewCells(context_.Texts, kind), kind, i);
+    if (usable <= 0 || load > usable)
+      ResourceWarning(context_.Texts.LoadMessage(kTooFewCells.Of(kind)), kind, i);
   }
 }
 
@@ -252,8 +246,7 @@ void Warnings::GroupHours() {
       }
     }
     if (Load(ResourceKind::Group, g) > PermittedHalfHours(totals))
-      ResourceWarning(MoreThanPermitted(context_.Texts, ResourceKind::Group), ResourceKind::Group,
-                      g);
+      ResourceWarning(context_.Texts.LoadMessage(kMoreThanPermitted.Group), ResourceKind::Group, g);
   }
 }
 
@@ -274,7 +267,7 @@ void Warnings::TeacherAndRoomHours() {
                                             ? LinesOf({"*", "*", abbrev, "*"})
                                             : LinesOf({"*", "*", "*", abbrev});
       if (Load(kind, i) > PermittedHalfHours(totals))
-        ResourceWarning(MoreThanPermitted(context_.Texts, kind), kind, i);
+        ResourceWarning(context_.Texts.LoadMessage(kMoreThanPermitted.Of(kind)), kind, i);
     }
   }
 }

@@ -56,12 +56,11 @@ DataEntryRowHooks::DataEntryRowHooks(TimetableModel& model, TDataMod& dataMod, H
     : model_(model), dataMod_(dataMod), host_(host), transfer_(transfer), frame_(frame) {
   Bind(dataMod_.TablaNomAsg, &DataEntryRowHooks::TablaNomAsgNewRecord,
        &DataEntryRowHooks::TablaNomAsgBeforeDelete);
-  Bind(dataMod_.TablaProf, &DataEntryRowHooks::TablaProfNewRecord,
-       &DataEntryRowHooks::TablaProfBeforeDelete);
-  Bind(dataMod_.TablaGrup, &DataEntryRowHooks::TablaGrupNewRecord,
-       &DataEntryRowHooks::TablaGrupBeforeDelete);
-  Bind(dataMod_.TablaAula, &DataEntryRowHooks::TablaAulaNewRecord,
-       &DataEntryRowHooks::TablaAulaBeforeDelete);
+  for (const ResourceKind kind : {ResourceKind::Teacher, ResourceKind::Group, ResourceKind::Room}) {
+    dbf::RowEvents& events = dataMod_.EntityTable(kind).Events();
+    events.OnNewRecord = [this, kind](dbf::Table& t) { return ResourceNewRecord(kind, t); };
+    events.BeforeDelete = [this, kind](dbf::Table& t) { return ResourceBeforeDelete(kind, t); };
+  }
   Bind(dataMod_.TablaAsig, &DataEntryRowHooks::TablaAsigNewRecord,
        &DataEntryRowHooks::TablaAsigBeforeDelete);
   Bind(dataMod_.TablaAsigEstruct, &DataEntryRowHooks::TablaAsigEstructNewRecord,

@@ -37,11 +37,9 @@ class DataEntryRowHooks {
   // The detail grids' new line takes the teacher, group, room or connection shown.
   bool TablaAsigEstructNewRecord(dbf::Table& table);
   bool TablaAsigProfNewRecord(dbf::Table& table);
-  // A new teacher, group or room row is posted at once with its defaults and loaded into its
-  // slot.
-  bool TablaProfNewRecord(dbf::Table& table);
-  bool TablaGrupNewRecord(dbf::Table& table);
-  bool TablaAulaNewRecord(dbf::Table& table);
+  // TablaProf's, TablaGrup's and TablaAula's: a new teacher, group or room row is posted at
+  // once with its defaults and loaded into its slot.
+  bool ResourceNewRecord(ResourceKind kind, dbf::Table& table);
 
   // --- Delete hooks (BeforeDelete). Each sets DataModified and StructureChanged when it frees
   // a slot, and rewrites the tables whose rows lost a reference.
@@ -49,14 +47,11 @@ class DataEntryRowHooks {
   // Also TablaAsigEstruct's: lines keep their sessions.
   bool TablaAsigBeforeDelete(dbf::Table& table);
   bool TablaAsigProfBeforeDelete(dbf::Table& table);
-  // Refused, changing nothing, when the resource is in use and the user does not answer Yes.
-  bool TablaProfBeforeDelete(dbf::Table& table);
-  bool TablaGrupBeforeDelete(dbf::Table& table);
-  bool TablaAulaBeforeDelete(dbf::Table& table);
+  // TablaProf's, TablaGrup's and TablaAula's: refused, changing nothing, when the resource is
+  // in use and the user does not answer Yes.
+  bool ResourceBeforeDelete(ResourceKind kind, dbf::Table& table);
 
  private:
-  bool ResourceNewRecord(ResourceKind kind, dbf::Table& table);
-  bool ResourceBeforeDelete(ResourceKind kind, dbf::Table& table);
   // Rewrites the work tables a change of references touched.
   void StoreTouched(const TouchedTables& touched);
   void Bind(dbf::Table& table, bool (DataEntryRowHooks::*newRecord)(dbf::Table&),

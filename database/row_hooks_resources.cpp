@@ -36,25 +36,6 @@ const char* InUseQuestion(ResourceKind kind) {
 
 }  // namespace
 
-bool DataEntryRowHooks::TablaProfNewRecord(dbf::Table& table) {
-  return ResourceNewRecord(ResourceKind::Teacher, table);
-}
-bool DataEntryRowHooks::TablaGrupNewRecord(dbf::Table& table) {
-  return ResourceNewRecord(ResourceKind::Group, table);
-}
-bool DataEntryRowHooks::TablaAulaNewRecord(dbf::Table& table) {
-  return ResourceNewRecord(ResourceKind::Room, table);
-}
-bool DataEntryRowHooks::TablaProfBeforeDelete(dbf::Table& table) {
-  return ResourceBeforeDelete(ResourceKind::Teacher, table);
-}
-bool DataEntryRowHooks::TablaGrupBeforeDelete(dbf::Table& table) {
-  return ResourceBeforeDelete(ResourceKind::Group, table);
-}
-bool DataEntryRowHooks::TablaAulaBeforeDelete(dbf::Table& table) {
-  return ResourceBeforeDelete(ResourceKind::Room, table);
-}
-
 bool DataEntryRowHooks::ResourceNewRecord(ResourceKind kind, dbf::Table& table) {
   if (dataMod_.BulkWriting) return true;
   const ResourceTable& resources = model_.Resources(kind);

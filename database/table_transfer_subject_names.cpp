@@ -3,10 +3,10 @@
 #include <span>
 
 #include "database/colour_normalisation.h"
-#include "database/row_walk.h"
 #include "database/table_rewrite.h"
 #include "database/table_transfer.h"
 #include "database/transfer_fields.h"
+#include "database/transfer_rows.h"
 #include "model/colours.h"
 #include "platform/text/fixed_field.h"
 
@@ -15,13 +15,10 @@ namespace zuriplan {
 void TableTransfer::StoreSubjectNames() {
   dbf::Table* const listCursor[] = {&dataMod_.TablaNomAsgList};
   RewriteTable(dataMod_, dataMod_.TablaNomAsg, listCursor, {}, [&](dbf::Table& table) {
-    int line = 0;
-    const int used = std::clamp(model_.SubjectNameCount, 0, kSubjectNameCapacity);
-    for (int slot = 0; slot < used; ++slot) {
+    const auto write = [&](int slot, int line) {
       SubjectName& name = model_.SubjectNames[slot];
-      if (!IsReal(name.Id, kSubjectNameCapacity)) continue;
       NormaliseColours(name, DefaultColour(model_, slot));
-      model_.TableLineNumbers.SubjectNames[slot] = ++line;
+      model_.TableLineNumbers.SubjectNames[slot] = line;
       AppendRow(table, [&] {
         WriteSmallInt(table.FieldByName("N"), line);
         WriteSmallInt(table.FieldByName("ID"), slot);
@@ -33,21 +30,19 @@ void TableTransfer::StoreSubjectNames() {
         WriteSmallInt(table.FieldByName("ESTILOFOND"), name.BackgroundStyle);
         table.FieldByName("COLORFUENT").SetString(ColourText(name.FontColour));
       });
-    }
+    };
+    ForEachUsedSlot(model_.SubjectNames, model_.SubjectNameCount, kSubjectNameCapacity, write);
   });
 }
 
 void TableTransfer::LoadSubjectNames() {
-  dbf::Table& table = dataMod_.TablaNomAsg;
   if (dataMod_.TablaNomAsgList.Active()) dataMod_.TablaNomAsgList.Refresh();
-  TableRowWalk walk(table);
-  for (SubjectName& name : model_.SubjectNames) ClearSubjectName(name);
-  model_.SubjectNameCount = 0;
-  walk.VisitRows([&] {
-    if (const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity))
-      LoadSubjectNameRow(*slot);
-  });
-  walk.Finish();
+  const auto clear = [&] {
+    for (SubjectName& name : model_.SubjectNames) ClearSubjectName(name);
+    model_.SubjectNameCount = 0;
+  };
+  LoadRowSlots(dataMod_.TablaNomAsg, kSubjectNameCapacity, clear,
+               [&](int slot) { LoadSubjectNameRow(slot); });
   checks_.CheckSubjectNames();
   frame_.AdjustPanels();
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "database/row_walk.h"
 #include "database/table_rewrite.h"
 #include "database/table_transfer.h"
 #include "database/transfer_fields.h"
+#include "database/transfer_rows.h"
 #include "model/lookups.h"
 #include "platform/text/fixed_field.h"
 
@@ -20,12 +20,9 @@ std::string GroupCountColumn(int k) { return "NGR" + std::to_string(k + 1); }
 
 void TableTransfer::StoreTeacherAssignments() {
   RewriteTable(dataMod_, dataMod_.TablaAsigProf, {}, {}, [&](dbf::Table& table) {
-    int line = 0;
-    const int used = std::clamp(model_.TeacherAssignmentCount, 0, kTeacherAssignmentCapacity);
-    for (int slot = 0; slot < used; ++slot) {
+    const auto write = [&](int slot, int line) {
       const TeacherAssignment& record = model_.TeacherAssignments[slot];
-      if (!IsReal(record.Id, kTeacherAssignmentCapacity)) continue;
-      model_.TableLineNumbers.TeacherAssignments[slot] = ++line;
+      model_.TableLineNumbers.TeacherAssignments[slot] = line;
       AppendRow(table, [&] {
         WriteSmallInt(table.FieldByName("N"), line);
         WriteSmallInt(table.FieldByName("ID"), slot);
@@ -37,20 +34,19 @@ void TableTransfer::StoreTeacherAssignments() {
           WriteDecimalOrEmpty(table.FieldByName(GroupCountColumn(k)), record.GroupCounts[k]);
         }
       });
-    }
+    };
+    ForEachUsedSlot(model_.TeacherAssignments, model_.TeacherAssignmentCount,
+                    kTeacherAssignmentCapacity, write);
   });
 }
 
 void TableTransfer::LoadTeacherAssignments() {
-  dbf::Table& table = dataMod_.TablaAsigProf;
-  TableRowWalk walk(table);
-  for (TeacherAssignment& record : model_.TeacherAssignments) ClearTeacherAssignment(record);
-  model_.TeacherAssignmentCount = 0;
-  walk.VisitRows([&] {
-    if (const std::optional<int> slot = RowSlot(table, kTeacherAssignmentCapacity))
-      LoadTeacherAssignmentRow(*slot);
-  });
-  walk.Finish();
+  const auto clear = [&] {
+    for (TeacherAssignment& record : model_.TeacherAssignments) ClearTeacherAssignment(record);
+    model_.TeacherAssignmentCount = 0;
+  };
+  LoadRowSlots(dataMod_.TablaAsigProf, kTeacherAssignmentCapacity, clear,
+               [&](int slot) { LoadTeacherAssignmentRow(slot); });
   checks_.CheckTeacherAssignments();
   frame_.AdjustPanels();
 }

@@ -206,11 +206,7 @@ void TFormAnadirGrupo::BuildWidgets() {
   createdColumn->addWidget(wwDBNavigator2, 0, Qt::AlignLeft);
   wwDBGridGrupos = new DataGrid(TablaGrup2, context_.UserHost, context_.WidgetTexts, this);
   wwDBGridGrupos->setObjectName("wwDBGridGrupos");
-  DataGridOptions options;
-  options.ReadOnly = true;
-  options.RowSelect = true;
-  options.AppendOnDown = false;
-  wwDBGridGrupos->SetOptions(options);
+  wwDBGridGrupos->SetOptions(ListGridOptions());
   wwDBGridGrupos->OnRowChanged = [this] { wwDBGridGruposRowChanged(); };
   createdColumn->addWidget(wwDBGridGrupos, 1);
   lists->addLayout(createdColumn);

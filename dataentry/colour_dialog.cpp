@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "model/messages.h"
+#include "platform/ui/named_component.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -83,10 +84,9 @@ TFormColor::TFormColor(const Messages& texts, ColourChooser chooser, QWidget* pa
 
   auto* styleLabel = new QLabel(QStringLiteral("Estilo (Sólo al imprimir)"), this);
   styleLabel->setObjectName("LabelEstilo");
-  ComboBoxEstilo = new QComboBox(this);
-  ComboBoxEstilo->setObjectName("ComboBoxEstilo");
-  BOtrosColores = new QPushButton(QStringLiteral("Otros Colores"), this);
-  BOtrosColores->setObjectName("BOtrosColores");
+  ComboBoxEstilo = NamedComponent<QComboBox>(this, "ComboBoxEstilo");
+  BOtrosColores =
+      NamedComponent<QPushButton>(this, "BOtrosColores", QStringLiteral("Otros Colores"));
   layout->addWidget(styleLabel, 2, 0);
   layout->addWidget(ComboBoxEstilo, 3, 0);
   layout->addWidget(BOtrosColores, 3, 1);
@@ -97,11 +97,9 @@ TFormColor::TFormColor(const Messages& texts, ColourChooser chooser, QWidget* pa
   layout->addWidget(sampleBox, 4, 0, 1, 2);
 
   auto* buttons = new QHBoxLayout;
-  BOK = new QPushButton(QStringLiteral("OK"), this);
-  BOK->setObjectName("BOK");
+  BOK = NamedComponent<QPushButton>(this, "BOK", QStringLiteral("OK"));
   BOK->setDefault(true);
-  BCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-  BCancelar->setObjectName("BCancelar");
+  BCancelar = NamedComponent<QPushButton>(this, "BCancelar", QStringLiteral("Cancelar"));
   buttons->addStretch();
   buttons->addWidget(BOK);
   buttons->addWidget(BCancelar);

@@ -18,6 +18,7 @@
 #include "model/connections.h"
 #include "model/flexible_arrangement.h"
 #include "model/messages.h"
+#include "platform/ui/named_component.h"
 
 namespace zuriplan {
 
@@ -63,28 +64,25 @@ TFormDistriConex::TFormDistriConex(const ConnectionPanelContext& context, QWidge
     : QWidget(parent), context_(context) {
   setObjectName("FormDistriConex");
   auto* layout = new QVBoxLayout(this);
-  LabelDistrib = new QLabel(QStringLiteral("Distribución de las sesiones "), this);
-  LabelDistrib->setObjectName("LabelDistrib");
+  LabelDistrib =
+      NamedComponent<QLabel>(this, "LabelDistrib", QStringLiteral("Distribución de las sesiones "));
   layout->addWidget(LabelDistrib);
   auto* buttons = new QHBoxLayout;
-  BActDistribSes = new QPushButton(QStringLiteral("Actualizar/Primera"), this);
-  BActDistribSes->setObjectName("BActDistribSes");
-  BOtra = new QPushButton(QStringLiteral("Otra combinación"), this);
-  BOtra->setObjectName("BOtra");
+  BActDistribSes =
+      NamedComponent<QPushButton>(this, "BActDistribSes", QStringLiteral("Actualizar/Primera"));
+  BOtra = NamedComponent<QPushButton>(this, "BOtra", QStringLiteral("Otra combinación"));
   buttons->addWidget(BActDistribSes);
   buttons->addWidget(BOtra);
   layout->addLayout(buttons);
   auto* colour = new QHBoxLayout;
-  BColorConex = new QPushButton(QStringLiteral("Color"), this);
-  BColorConex->setObjectName("BColorConex");
+  BColorConex = NamedComponent<QPushButton>(this, "BColorConex", QStringLiteral("Color"));
   Sample.Styled = new ColourShape("ShapeMuestraConex", "LMuestraConex", this);
   Sample.Solid = new ColourShape("ShapeMuestraSolidoConex", "LMuestraSolidoConex", this);
   colour->addWidget(BColorConex);
   colour->addWidget(Sample.Styled);
   colour->addWidget(Sample.Solid);
   layout->addLayout(colour);
-  Draw3D8 = new QScrollArea(this);
-  Draw3D8->setObjectName("Draw3D8");
+  Draw3D8 = NamedComponent<QScrollArea>(this, "Draw3D8");
   Draw3D8->setFrameShape(QFrame::Panel);
   Draw3D8->setFrameShadow(QFrame::Sunken);
   DGConex = new TDistributionGrid(context_.Model, [this] { return CurrentConnection(); });

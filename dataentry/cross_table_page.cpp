@@ -22,6 +22,7 @@
 #include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
+#include "platform/ui/named_component.h"
 #include "platform/ui/pending_edit_panel.h"
 #include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/tag.h"
@@ -95,8 +96,7 @@ void TCrossTablePage::BuildWidgets(QWidget& page) {
     area->installEventFilter(this);
   layout->addWidget(OvcTablePGA, 1);
 
-  PopupMenu2 = new QMenu(OvcTablePGA);
-  PopupMenu2->setObjectName("PopupMenu2");
+  PopupMenu2 = NamedComponent<QMenu>(OvcTablePGA, "PopupMenu2");
   const std::pair<QAction**, std::pair<const char*, PGACommand>> items[] = {
       {&MCortar0, {"MCortar0", PGACommand::Cut}},
       {&MCopiar0, {"MCopiar0", PGACommand::Copy}},
@@ -143,11 +143,9 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   column->addLayout(kinds);
 
   auto* buttons = new QHBoxLayout;
-  BOtraAsig = new QPushButton(QStringLiteral("&Otra Asig."), side);
-  BOtraAsig->setObjectName("BOtraAsig");
+  BOtraAsig = NamedComponent<QPushButton>(side, "BOtraAsig", QStringLiteral("&Otra Asig."));
   BOtraAsig->setToolTip(QStringLiteral("Editar otra asignatura de la misma celda."));
-  BNuevaAsig = new QPushButton(QStringLiteral("&Nueva Asig."), side);
-  BNuevaAsig->setObjectName("BNuevaAsig");
+  BNuevaAsig = NamedComponent<QPushButton>(side, "BNuevaAsig", QStringLiteral("&Nueva Asig."));
   BNuevaAsig->setToolTip(QStringLiteral("Editar nueva asignatura en la misma celda."));
   for (QPushButton* button : {BOtraAsig, BNuevaAsig}) {
     button->setFocusPolicy(Qt::NoFocus);

@@ -213,11 +213,7 @@ void TMarcoDatos::BuildWidgets() {
   gridErrores = new DataGrid(dataMod_.TablaErrores, host_, widgetTexts_);
   gridErrores->setObjectName("gridErrores");
   SplitErrores->addWidget(gridErrores);
-  DataGridOptions options;
-  options.ReadOnly = true;
-  options.RowSelect = true;
-  options.AppendOnDown = false;
-  gridErrores->SetOptions(options);
+  gridErrores->SetOptions(ListGridOptions());
   gridErrores->OnDoubleClick = [this] { gridErroresDblClick(); };
   gridErrores->OnEnter = [this] { gridErroresEnter(); };
   // Findings arrive from outside the frame too (the checks of a generation run): the list

@@ -247,8 +247,15 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // What activation and the page control's entry share: translation once, the window's data
   // tool bars, and the placement commands.
   void EnterFrame(bool placementAllowed);
+  // On an entity tab: the preference panel, and the tab shown again for the current row. False
+  // on the other tabs.
+  bool ReshowEntityPage();
   void TabNomAsgShow();
+  void TabPGAShow();
   void ShowEntityTab(ResourceKind kind);
+  // The assignment lines of the master's current row, in the detail grid of an entity or
+  // connection tab.
+  void ShowLinesOf(dbf::Table& master, const std::string& lineField);
   void TabAsigShow();
   void RefillFilterBoxes();
   // The parts of ApplyLanguageLabels: the grids' column titles, the shared widgets' dialog
@@ -264,6 +271,9 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void TabConexShow();
   void TabComentShow();
   void PageControlChanging();
+  // What leaving a tab whose lines may have changed runs: connections, missing teacher
+  // assignments, the line checks.
+  void CheckChangedLines();
   void PageControlChange();
   // The row being written goes to the errors table first; then EnableErrorList.
   void RefreshErrorList();

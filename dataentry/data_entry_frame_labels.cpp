@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 #include <array>
+#include <utility>
 
 #include "dataentry/data_entry_frame.h"
 #include "platform/ui/data_grid.h"
@@ -104,43 +105,54 @@ void TMarcoDatos::ApplyColumnTitles() {
     filterBoxes_[box]->lineEdit()->setPlaceholderText(QString::fromStdString(boxTitles[box]));
 }
 
-// The one set of texts the shared widgets read as their dialogs open.
+// The one set of texts the shared widgets read as their dialogs open, each from its message.
 void TMarcoDatos::ApplyDialogTexts() {
+  struct TextMessage {
+    std::string DialogTexts::*Text;
+    const char* Key;
+    const char* Builtin;
+  };
+  static const TextMessage kTextMessages[] = {
+      {&DialogTexts::SearchByLabel, "SwwBuscarPor", "Buscar &por"},
+      {&DialogTexts::SearchCharLabel, "SwwBuscarCar", "&Buscar caracteres"},
+      {&DialogTexts::AllFieldsLabel, "SwwTodos", "&Todos"},
+      {&DialogTexts::SearchedFieldsLabel, "SwwBuscados", "&Buscados"},
+      {&DialogTexts::FieldOrderLabel, "SwwOrdenCampos", "Orden de los campos"},
+      {&DialogTexts::AlphabeticLabel, "SwwAlfebetico", "&Alfabético"},
+      {&DialogTexts::LogicalLabel, "SwwLogico", "&Lógico"},
+      {&DialogTexts::FieldValueLabel, "SwwValorCampo", "&Valor del campo"},
+      {&DialogTexts::SummarySearchLabel, "SwwTipoBusqueda", "Tipo de Búsqueda"},
+      {&DialogTexts::MatchExactLabel, "SwwCoincExacta", "coincidencia &Exacta"},
+      {&DialogTexts::MatchStartLabel, "SwwParcialComienzo", "&Parcial al comienzo"},
+      {&DialogTexts::MatchAnyLabel, "SwwParcial", "Parcial &cualquier lugar"},
+      {&DialogTexts::CaseSensitiveLabel, "SwwSensiMayusc", "Sensible mayúsculas"},
+      {&DialogTexts::ByValueLabel, "SwwPorValor", "por &Valor"},
+      {&DialogTexts::ByRangeLabel, "SwwPorRango", "por &Rango"},
+      {&DialogTexts::StartingRangeLabel, "SwwComienzoInterv", "&Comienzo del intervalo"},
+      {&DialogTexts::EndingRangeLabel, "SwwFinalInterv", "&Final del intervalo"},
+      {&DialogTexts::BtnViewSummary, "SwwVerResumen", "Ver resumen"},
+      {&DialogTexts::BtnNewSearch, "SwwOtraBusqueda", "Otra búsqueda"},
+      {&DialogTexts::BtnClearFilterValue, "SwwLimpiar", "Limpiar"},
+      {&DialogTexts::BtnClearMax, "SwwVaciar", "Vaciar"},
+      {&DialogTexts::ConfirmDeleteMessage, "SwwBorrarRegistro", "¿Borrar registro actual?"},
+      {&DialogTexts::FilterDlgNoCriteria, "SwwNoCriterio",
+       "No ha seleccionado ningún criterio de búsqueda"},
+      {&DialogTexts::LocateNoMatches, "SwwNoCoinciden", "No se han encontrado coincidencias"},
+      {&DialogTexts::LocateNoMoreMatches, "SwwNoMasCoinciden",
+       "No se han encontrado más coincidencias"}};
+  // The labels that show another's text.
+  using Text = std::string DialogTexts::*;
+  static const std::pair<Text, Text> kSameTexts[] = {
+      {&DialogTexts::FieldsLabel, &DialogTexts::SearchCharLabel},
+      {&DialogTexts::SearchTypeLabel, &DialogTexts::SummarySearchLabel},
+      {&DialogTexts::BtnViewSummaryHint, &DialogTexts::BtnViewSummary},
+      {&DialogTexts::BtnNewSearchHint, &DialogTexts::BtnNewSearch},
+      {&DialogTexts::BtnClearFilterValueHint, &DialogTexts::BtnClearFilterValue},
+      {&DialogTexts::BtnClearMin, &DialogTexts::BtnClearMax}};
   DialogTexts& texts = widgetTexts_;
-  texts.SearchByLabel = messages_.LoadMessage("SwwBuscarPor", "Buscar &por");
-  texts.SearchCharLabel = messages_.LoadMessage("SwwBuscarCar", "&Buscar caracteres");
-  texts.FieldsLabel = texts.SearchCharLabel;
-  texts.AllFieldsLabel = messages_.LoadMessage("SwwTodos", "&Todos");
-  texts.SearchedFieldsLabel = messages_.LoadMessage("SwwBuscados", "&Buscados");
-  texts.FieldOrderLabel = messages_.LoadMessage("SwwOrdenCampos", "Orden de los campos");
-  texts.AlphabeticLabel = messages_.LoadMessage("SwwAlfebetico", "&Alfabético");
-  texts.LogicalLabel = messages_.LoadMessage("SwwLogico", "&Lógico");
-  texts.FieldValueLabel = messages_.LoadMessage("SwwValorCampo", "&Valor del campo");
-  texts.SummarySearchLabel = messages_.LoadMessage("SwwTipoBusqueda", "Tipo de Búsqueda");
-  texts.SearchTypeLabel = texts.SummarySearchLabel;
-  texts.MatchExactLabel = messages_.LoadMessage("SwwCoincExacta", "coincidencia &Exacta");
-  texts.MatchStartLabel = messages_.LoadMessage("SwwParcialComienzo", "&Parcial al comienzo");
-  texts.MatchAnyLabel = messages_.LoadMessage("SwwParcial", "Parcial &cualquier lugar");
-  texts.CaseSensitiveLabel = messages_.LoadMessage("SwwSensiMayusc", "Sensible mayúsculas");
-  texts.ByValueLabel = messages_.LoadMessage("SwwPorValor", "por &Valor");
-  texts.ByRangeLabel = messages_.LoadMessage("SwwPorRango", "por &Rango");
-  texts.StartingRangeLabel = messages_.LoadMessage("SwwComienzoInterv", "&Comienzo del intervalo");
-  texts.EndingRangeLabel = messages_.LoadMessage("SwwFinalInterv", "&Final del intervalo");
-  texts.BtnViewSummary = messages_.LoadMessage("SwwVerResumen", "Ver resumen");
-  texts.BtnViewSummaryHint = texts.BtnViewSummary;
-  texts.BtnNewSearch = messages_.LoadMessage("SwwOtraBusqueda", "Otra búsqueda");
-  texts.BtnNewSearchHint = texts.BtnNewSearch;
-  texts.BtnClearFilterValue = messages_.LoadMessage("SwwLimpiar", "Limpiar");
-  texts.BtnClearFilterValueHint = texts.BtnClearFilterValue;
-  texts.BtnClearMax = messages_.LoadMessage("SwwVaciar", "Vaciar");
-  texts.BtnClearMin = texts.BtnClearMax;
-  texts.ConfirmDeleteMessage = messages_.LoadMessage("SwwBorrarRegistro", "¿Borrar registro actual?");
-  texts.FilterDlgNoCriteria =
-      messages_.LoadMessage("SwwNoCriterio", "No ha seleccionado ningún criterio de búsqueda");
-  texts.LocateNoMatches =
-      messages_.LoadMessage("SwwNoCoinciden", "No se han encontrado coincidencias");
-  texts.LocateNoMoreMatches =
-      messages_.LoadMessage("SwwNoMasCoinciden", "No se han encontrado más coincidencias");
+  for (const TextMessage& message : kTextMessages)
+    texts.*message.Text = messages_.LoadMessage(message.Key, message.Builtin);
+  for (const auto& [label, shown] : kSameTexts) texts.*label = texts.*shown;
 }
 
 void TMarcoDatos::ApplyOptionVisibility() {

@@ -1,4 +1,6 @@
 // The tab views of the data-entry frame and the protocol that runs when a tab is left.
+#include <utility>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -40,42 +42,30 @@ void TMarcoDatos::ShowPage(DataEntryPage page) {
 }
 
 void TMarcoDatos::RunShowHandler(DataEntryPage page) {
-  switch (page) {
-    case DataEntryPage::TabNomAsg:
-      TabNomAsgShow();
-      break;
-    case DataEntryPage::TabProfes:
-      ShowEntityTab(ResourceKind::Teacher);
-      break;
-    case DataEntryPage::TabGrupos:
-      ShowEntityTab(ResourceKind::Group);
-      break;
-    case DataEntryPage::TabAulas:
-      ShowEntityTab(ResourceKind::Room);
-      break;
-    case DataEntryPage::TabPGA:
-      currentGrid_ = DataEntryGrid::None;
-      currentTable_ = nullptr;
-      masterTable_ = nullptr;
-      currentEntities_.reset();
-      pga_->TabPGAShow();
-      break;
-    case DataEntryPage::TabAsig:
-      TabAsigShow();
-      break;
-    case DataEntryPage::TabAsigProf:
-      TabAsigProfShow();
-      break;
-    case DataEntryPage::TabConex:
-      TabConexShow();
-      break;
-    case DataEntryPage::TabResPref:
-      TabResPrefShow();
-      break;
-    case DataEntryPage::TabComent:
-      TabComentShow();
-      break;
+  if (const std::optional<ResourceKind> kind = EntityKindOf(page)) {
+    ShowEntityTab(*kind);
+    return;
   }
+  using ShowHandler = void (TMarcoDatos::*)();
+  static constexpr std::pair<DataEntryPage, ShowHandler> kShowHandlers[] = {
+      {DataEntryPage::TabNomAsg, &TMarcoDatos::TabNomAsgShow},
+      {DataEntryPage::TabPGA, &TMarcoDatos::TabPGAShow},
+      {DataEntryPage::TabAsig, &TMarcoDatos::TabAsigShow},
+      {DataEntryPage::TabAsigProf, &TMarcoDatos::TabAsigProfShow},
+      {DataEntryPage::TabConex, &TMarcoDatos::TabConexShow},
+      {DataEntryPage::TabResPref, &TMarcoDatos::TabResPrefShow},
+      {DataEntryPage::TabComent, &TMarcoDatos::TabComentShow}};
+  for (const auto& [shown, handler] : kShowHandlers)
+    if (shown == page) (this->*handler)();
+}
+
+// The cross table keeps its own cursor: the frame's current grid and tables are none.
+void TMarcoDatos::TabPGAShow() {
+  currentGrid_ = DataEntryGrid::None;
+  currentTable_ = nullptr;
+  masterTable_ = nullptr;
+  currentEntities_.reset();
+  pga_->TabPGAShow();
 }
 
 void TMarcoDatos::TabNomAsgShow() {
@@ -91,21 +81,25 @@ void TMarcoDatos::ShowEntityTab(ResourceKind kind) {
   // The activation names the teachers; the tab shown still names its own kind.
   currentEntities_ = kind;
   if (currentGrid_ == layout.Grid) return;
-  dbf::Table& detail = dataMod_.TablaAsigEstruct;
-  if (!detail.Active()) detail.Open();
-  if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
-  currentTable_ = &detail;
-  masterTable_ = &dataMod_.EntityTable(kind);
-  detail.SetIndexName("ASIG");
-  detail.SetFiltered(false);
-  ShowDetailRows(detail, layout.LineField,
-                 masterTable_->IsEmpty()
-                     ? std::nullopt
-                     : std::optional<std::string>(masterTable_->FieldByName("ABREV").AsString()));
+  ShowLinesOf(dataMod_.EntityTable(kind), layout.LineField);
   currentGrid_ = layout.Grid;
   currentEntities_ = kind;
   Grid(layout.Grid)->ReadColumns();
   Grid(layout.Grid)->SetCurrentField("EDIFICIO");
+}
+
+void TMarcoDatos::ShowLinesOf(dbf::Table& master, const std::string& lineField) {
+  dbf::Table& detail = dataMod_.TablaAsigEstruct;
+  if (!detail.Active()) detail.Open();
+  if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
+  currentTable_ = &detail;
+  masterTable_ = &master;
+  detail.SetIndexName("ASIG");
+  detail.SetFiltered(false);
+  ShowDetailRows(
+      detail, lineField,
+      master.IsEmpty() ? std::nullopt
+                       : std::optional<std::string>(master.FieldByName("ABREV").AsString()));
 }
 
 void TMarcoDatos::TabAsigShow() {
@@ -160,17 +154,7 @@ void TMarcoDatos::TabAsigProfShow() {
 void TMarcoDatos::TabConexShow() {
   model_.ArrangementDigits.fill(0);
   transfer_.StoreConnections();
-  dbf::Table& detail = dataMod_.TablaAsigEstruct;
-  if (!detail.Active()) detail.Open();
-  if (dbf::FieldDisplay* pref = detail.FindDisplayField("PREF")) pref->Visible = false;
-  currentTable_ = &detail;
-  masterTable_ = &dataMod_.TablaConex;
-  detail.SetIndexName("ASIG");
-  detail.SetFiltered(false);
-  ShowDetailRows(detail, "NCON",
-                 masterTable_->IsEmpty()
-                     ? std::nullopt
-                     : std::optional<std::string>(masterTable_->FieldByName("ABREV").AsString()));
+  ShowLinesOf(dataMod_.TablaConex, "NCON");
   currentGrid_ = DataEntryGrid::DBGridConex;
   Grid(DataEntryGrid::DBGridConex)->ReadColumns();
 }
@@ -225,6 +209,12 @@ void TMarcoDatos::PageControlChange() {
   window_.SyncSolutionFrame();
 }
 
+void TMarcoDatos::CheckChangedLines() {
+  static_cast<void>(AssignConnections(model_, host_, messages_));
+  checks_.AddMissingTeacherAssignments();
+  CheckAssignments(checkContext_);
+}
+
 void TMarcoDatos::LeaveCurrentTab() {
   const uint8_t errorsBefore = model_.Flags.ErrorsFound;
   const StoredDataWatch stored(model_);
@@ -244,25 +234,19 @@ void TMarcoDatos::LeaveCurrentTab() {
       case DataEntryPage::TabPGA:
         pga_->EndPendingEdit();
         transfer_.StoreAssignments();
-        static_cast<void>(AssignConnections(model_, host_, messages_));
-        checks_.AddMissingTeacherAssignments();
-        CheckAssignments(checkContext_);
+        CheckChangedLines();
         break;
       case DataEntryPage::TabAsig:
         lines_.LeaveAssignmentLines(dataMod_.TablaAsig);
         transfer_.LoadAssignments();
-        static_cast<void>(AssignConnections(model_, host_, messages_));
-        checks_.AddMissingTeacherAssignments();
-        CheckAssignments(checkContext_);
+        CheckChangedLines();
         break;
       case DataEntryPage::TabAsigProf:
         dataMod_.TablaAsigProf.CheckBrowseMode();
         checks_.CheckTeacherAssignments();
         break;
       case DataEntryPage::TabConex:
-        static_cast<void>(AssignConnections(model_, host_, messages_));
-        checks_.AddMissingTeacherAssignments();
-        CheckAssignments(checkContext_);
+        CheckChangedLines();
         break;
       case DataEntryPage::TabComent:
         transfer_.LoadCommentMemo();
@@ -298,20 +282,8 @@ void TMarcoDatos::EnterFrame(bool placementAllowed) {
 void TMarcoDatos::FormActivate() {
   currentEntities_ = ResourceKind::Teacher;
   EnterFrame(model_.Flags.SolutionPresent != 0);
-  switch (page_) {
-    case DataEntryPage::TabProfes:
-    case DataEntryPage::TabGrupos:
-    case DataEntryPage::TabAulas:
-      ShowPrefPanel();
-      RunShowHandler(page_);
-      break;
-    case DataEntryPage::TabAsig:
-    case DataEntryPage::TabPGA:
-      ShowPrefPanel();
-      break;
-    default:
-      break;
-  }
+  if (!ReshowEntityPage() && (page_ == DataEntryPage::TabAsig || page_ == DataEntryPage::TabPGA))
+    ShowPrefPanel();
   window_.AdjustPanels();
   // The frame takes the focus as a window keeps its own: a click that activated it leaves the
   // focus on the widget clicked, which would otherwise lose it, and a new row its first key.
@@ -320,26 +292,20 @@ void TMarcoDatos::FormActivate() {
 
 void TMarcoDatos::PageControlEnter() {
   EnterFrame(model_.Flags.SolutionPresent != 0 && model_.Flags.ErrorsFound == 0);
-  switch (page_) {
-    case DataEntryPage::TabNomAsg:
-      ShowSubjectColourPanel();
-      break;
-    case DataEntryPage::TabProfes:
-    case DataEntryPage::TabGrupos:
-    case DataEntryPage::TabAulas:
-      ShowPrefPanel();
-      RunShowHandler(page_);
-      break;
-    case DataEntryPage::TabAsig:
-      ShowPrefPanel();
-      break;
-    case DataEntryPage::TabConex:
-      ShowConnectionPanel();
-      break;
-    default:
-      break;
-  }
+  if (page_ == DataEntryPage::TabNomAsg)
+    ShowSubjectColourPanel();
+  else if (page_ == DataEntryPage::TabConex)
+    ShowConnectionPanel();
+  else if (!ReshowEntityPage() && page_ == DataEntryPage::TabAsig)
+    ShowPrefPanel();
   window_.AdjustPanels();
+}
+
+bool TMarcoDatos::ReshowEntityPage() {
+  if (!EntityKindOf(page_)) return false;
+  ShowPrefPanel();
+  RunShowHandler(page_);
+  return true;
 }
 
 void TMarcoDatos::PageControlExit() {

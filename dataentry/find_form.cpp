@@ -17,6 +17,7 @@
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/named_component.h"
 
 namespace zuriplan {
 
@@ -32,15 +33,11 @@ TFormBuscar::TFormBuscar(FindFormContext context, QWidget* owner)
 void TFormBuscar::BuildComponents() {
   auto* layout = new QVBoxLayout(this);
   auto* texts = new QGridLayout;
-  LBuscar = new QLabel(QStringLiteral("Buscar:"), this);
-  LBuscar->setObjectName("LBuscar");
-  TextoBuscar = new QLineEdit(this);
-  TextoBuscar->setObjectName("TextoBuscar");
+  LBuscar = NamedComponent<QLabel>(this, "LBuscar", QStringLiteral("Buscar:"));
+  TextoBuscar = NamedComponent<QLineEdit>(this, "TextoBuscar");
   LBuscar->setBuddy(TextoBuscar);
-  LReemplazar = new QLabel(QStringLiteral("Reemplazar:"), this);
-  LReemplazar->setObjectName("LReemplazar");
-  TextoReemplazar = new QLineEdit(this);
-  TextoReemplazar->setObjectName("TextoReemplazar");
+  LReemplazar = NamedComponent<QLabel>(this, "LReemplazar", QStringLiteral("Reemplazar:"));
+  TextoReemplazar = NamedComponent<QLineEdit>(this, "TextoReemplazar");
   LReemplazar->setBuddy(TextoReemplazar);
   texts->addWidget(LBuscar, 0, 0);
   texts->addWidget(TextoBuscar, 0, 1);
@@ -73,10 +70,10 @@ void TFormBuscar::BuildComponents() {
   }
   options->addWidget(direction);
   auto* checks = new QVBoxLayout;
-  CBPalabraCompleta = new QCheckBox(QStringLiteral("Palabra completa"), this);
-  CBPalabraCompleta->setObjectName("CBPalabraCompleta");
-  CBMayoMin = new QCheckBox(QStringLiteral("Mayúsculas o minúsculas"), this);
-  CBMayoMin->setObjectName("CBMayoMin");
+  CBPalabraCompleta =
+      NamedComponent<QCheckBox>(this, "CBPalabraCompleta", QStringLiteral("Palabra completa"));
+  CBMayoMin =
+      NamedComponent<QCheckBox>(this, "CBMayoMin", QStringLiteral("Mayúsculas o minúsculas"));
   CBMayoMin->setChecked(true);
   checks->addWidget(CBPalabraCompleta);
   checks->addWidget(CBMayoMin);
@@ -85,13 +82,11 @@ void TFormBuscar::BuildComponents() {
   layout->addLayout(options);
 
   auto* buttons = new QHBoxLayout;
-  BBusca = new QPushButton(QStringLiteral("&Buscar"), this);
-  BBusca->setObjectName("BBusca");
+  BBusca = NamedComponent<QPushButton>(this, "BBusca", QStringLiteral("&Buscar"));
   BBusca->setDefault(true);
-  BReemplazar = new QPushButton(QStringLiteral("&Reemplazar"), this);
-  BReemplazar->setObjectName("BReemplazar");
-  BReemplazaTodo = new QPushButton(QStringLiteral("Reemplazar &todo"), this);
-  BReemplazaTodo->setObjectName("BReemplazaTodo");
+  BReemplazar = NamedComponent<QPushButton>(this, "BReemplazar", QStringLiteral("&Reemplazar"));
+  BReemplazaTodo =
+      NamedComponent<QPushButton>(this, "BReemplazaTodo", QStringLiteral("Reemplazar &todo"));
   for (QPushButton* button : {BBusca, BReemplazar, BReemplazaTodo}) buttons->addWidget(button);
   layout->addLayout(buttons);
   connect(BBusca, &QPushButton::clicked, this, [this] { BBuscaClick(); });

@@ -18,6 +18,7 @@
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/memo_capacity.h"
+#include "platform/ui/named_component.h"
 #include "platform/ui/table_grid.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
@@ -72,21 +73,18 @@ TFormPref::~TFormPref() = default;
 void TFormPref::BuildWidgets() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  Panel1 = new QWidget(this);
-  Panel1->setObjectName("Panel1");
+  Panel1 = NamedComponent<QWidget>(this, "Panel1");
   layout->addWidget(Panel1);
   auto* client = new QVBoxLayout(Panel1);
 
   Draw3D1 = NewBand("Draw3D1", Panel1);
   Draw3D1->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   client->addWidget(Draw3D1);
-  Panel2 = new QWidget(Draw3D1);
-  Panel2->setObjectName("Panel2");
+  Panel2 = NamedComponent<QWidget>(Draw3D1, "Panel2");
   Draw3D1->layout()->addWidget(Panel2);
   auto* panel2 = new QHBoxLayout(Panel2);
   panel2->setContentsMargins(0, 0, 0, 0);
-  fcButtonGroup1 = new QWidget(Panel2);
-  fcButtonGroup1->setObjectName("fcButtonGroup1");
+  fcButtonGroup1 = NamedComponent<QWidget>(Panel2, "fcButtonGroup1");
   panel2->addWidget(fcButtonGroup1);
   panel2->addStretch();
   auto* buttons = new QHBoxLayout(fcButtonGroup1);
@@ -119,8 +117,7 @@ void TFormPref::BuildWidgets() {
   Draw3DMacroPref = NewBand("Draw3DMacroPref", Panel1);
   Draw3DMacroPref->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   client->addWidget(Draw3DMacroPref);
-  EditPref = new QPlainTextEdit(Draw3DMacroPref);
-  EditPref->setObjectName("EditPref");
+  EditPref = NamedComponent<QPlainTextEdit>(Draw3DMacroPref, "EditPref");
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::Monospace);
   courier.setBold(true);

@@ -221,11 +221,7 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
 
   DBGridNivCur = new DataGrid(dataMod.TablaNivCurPlList, context_.UserHost, context_.WidgetTexts);
   DBGridNivCur->setObjectName("DBGridNivCur");
-  DataGridOptions readOnly;
-  readOnly.ReadOnly = true;
-  readOnly.RowSelect = true;
-  readOnly.AppendOnDown = false;
-  DBGridNivCur->SetOptions(readOnly);
+  DBGridNivCur->SetOptions(ListGridOptions());
   // A level picked in the list becomes the current one above.
   DBGridNivCur->OnRowChanged = [this] {
     dbf::Table& list = context_.DataMod.TablaNivCurPlList;

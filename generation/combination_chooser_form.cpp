@@ -19,6 +19,7 @@
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -92,15 +93,12 @@ void TFormCambios::BuildComponents() {
   for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
     StringGridCambios->setColumnWidth(column, kColumns[column].Width);
 
-  auto button = [this](const char* name, const char* caption, void (TFormCambios::*click)()) {
-    auto* component = NamedComponent<QPushButton>(this, name, caption);
-    connect(component, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return component;
+  const auto button = [this](const char* name, const char* caption,
+                             void (TFormCambios::*click)()) {
+    return HandlerButton(this, this, name, caption, click);
   };
-  auto closing = [this](const char* name, const char* caption, int result) {
-    auto* component = NamedComponent<QPushButton>(this, name, caption);
-    connect(component, &QPushButton::clicked, this, [this, result] { done(result); });
-    return component;
+  const auto closing = [this](const char* name, const char* caption, int result) {
+    return ClosingButton(this, name, caption, result);
   };
   BAnterior = button("BAnterior", "&Anterior", &TFormCambios::BAnteriorClick);
   BSiguiente = button("BSiguiente", "&Siguiente", &TFormCambios::BSiguienteClick);
@@ -268,14 +266,7 @@ void TFormCambios::BUltimaClick() {
 }
 
 void TFormCambios::BVerCambiosClick() {
-  int result = 0;
-  {
-    TFormVerCambios view(review_, current_, kViewTagChooser, this);
-    review_.Translate(view);
-    view.FormCreate();
-    view.FormActivate();
-    result = review_.Exec(view);
-  }
+  const int result = ShowCombinationChanges(review_, current_, kViewTagChooser, this);
   // The view may have browsed to another row.
   ShowCombination();
   if (result != 0 && result != kResultClosed) done(result);

@@ -19,6 +19,7 @@
 #include "model/rings.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/maximised_window.h"
 #include "platform/ui/named_component.h"
 
@@ -224,20 +225,17 @@ void TFormVerCambios::BuildComponents() {
   LNCombinaciones = NamedComponent<QLabel>(this, "LNCombinaciones");
   LActual = NamedComponent<QLabel>(this, "LActual", "Actual: ");
   LNActual = NamedComponent<QLabel>(this, "LNActual");
-  auto closing = [this](const char* name, const char* caption, int result) {
-    auto* component = NamedComponent<QPushButton>(this, name, caption);
-    connect(component, &QPushButton::clicked, this, [this, result] { done(result); });
-    return component;
+  const auto closing = [this](const char* name, const char* caption, int result) {
+    return ClosingButton(this, name, caption, result);
   };
   BPoner = closing("BPoner", "&Poner", kResultApply);
   BNoPoner = closing("BNoPoner", "&No poner", kResultClosed);
   BAlto = closing("BAlto", "&Alto", kResultStop);
   // No action of its own: the opener acts on the result.
   BPonerDesplazadas = closing("BPonerDesplazadas", "Poner desplazadas (&Generar)", 6);
-  auto browsing = [this](const char* name, const char* caption, void (TFormVerCambios::*click)()) {
-    auto* component = NamedComponent<QPushButton>(this, name, caption);
-    connect(component, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return component;
+  const auto browsing = [this](const char* name, const char* caption,
+                               void (TFormVerCambios::*click)()) {
+    return HandlerButton(this, this, name, caption, click);
   };
   BAnterior = browsing("BAnterior", "&Anterior", &TFormVerCambios::BAnteriorClick);
   BSiguiente = browsing("BSiguiente", "&Siguiente", &TFormVerCambios::BSiguienteClick);
@@ -442,5 +440,14 @@ void TFormVerCambios::BSiguienteClick() {
 void TFormVerCambios::BPrimeraClick() { Browse(0); }
 
 void TFormVerCambios::BUltimaClick() { Browse(std::max(review_.Model.Combinations.Count - 1, 0)); }
+
+int ShowCombinationChanges(const CombinationReview& review, int& currentCombination, int tag,
+                           QWidget* parent) {
+  TFormVerCambios view(review, currentCombination, tag, parent);
+  review.Translate(view);
+  view.FormCreate();
+  view.FormActivate();
+  return review.Exec(view);
+}
 
 }  // namespace zuriplan

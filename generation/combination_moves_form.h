@@ -120,4 +120,9 @@ class TFormVerCambios : public QDialog {
   QPushButton* BUltima = nullptr;
 };
 
+// Shows the changes of the combinations from currentCombination, translated and modal, for the
+// opener that tag names; its result once closed. currentCombination follows the rows browsed.
+int ShowCombinationChanges(const CombinationReview& review, int& currentCombination, int tag,
+                           QWidget* parent);
+
 }  // namespace zuriplan

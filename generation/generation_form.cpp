@@ -24,6 +24,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table.h"
 #include "platform/host/host.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/named_component.h"
@@ -230,9 +231,7 @@ void TFormGenerar::LayOutComponents() {
   weightSet->addWidget(wwDBNavigatorConfGen);
   labTextoGen->setWordWrap(true);
   labTextoGen->setMinimumHeight(5 * fontMetrics().lineSpacing());
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  for (QPushButton* button : {BGenerar, BParar, BSigSes, BSalir}) buttons->addWidget(button);
+  QHBoxLayout* buttons = RightAlignedButtons({BGenerar, BParar, BSigSes, BSalir});
 
   auto* right = new QVBoxLayout;
   right->addLayout(power);

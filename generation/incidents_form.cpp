@@ -11,6 +11,7 @@
 #include "database/data_module.h"
 #include "database/work_table_schema.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -63,10 +64,7 @@ void TFormIncidencias::BuildComponents() {
   connect(BImprimir, &QPushButton::clicked, this, [this] { BImprimirClick(); });
   connect(BCerrar, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BImprimir);
-  buttons->addWidget(BCerrar);
+  QHBoxLayout* buttons = RightAlignedButtons({BImprimir, BCerrar});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(LNota);
   layout->addWidget(DBGridIncidencias);

@@ -52,6 +52,11 @@ void ApplyDataFileWeek(const DataFileWeek& week, GeneralParameters& parameters) 
   parameters.TeacherMinHours = week.TeacherMinHours;
 }
 
+DataFileWeek ParametersWeek(const GeneralParameters& parameters) {
+  return {parameters.DaysPerWeek, parameters.HoursPerDay, parameters.Cuts,
+          parameters.TeacherMaxHours, parameters.TeacherMinHours};
+}
+
 char FormatLetter(std::string_view magic) {
   return magic.size() > kFormatLetterPosition ? magic[kFormatLetterPosition] : '\0';
 }

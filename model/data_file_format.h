@@ -63,9 +63,12 @@ struct DataFileWeek {
   std::array<int32_t, 6> Cuts{};
   int32_t TeacherMaxHours = 5;
   int32_t TeacherMinHours = 2;
+
+  bool operator==(const DataFileWeek&) const = default;
 };
 
 void ApplyDataFileWeek(const DataFileWeek& week, GeneralParameters& parameters);
+DataFileWeek ParametersWeek(const GeneralParameters& parameters);
 
 // Why a file is refused: "SArchivNoComp" for one that is not a data file of a known shape,
 // "SArchivNoCabe" for one whose tables exceed the capacities.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -28,33 +29,27 @@ bool AllocateTables(const TimetableModel& model, OrganisingTables& tables, Prior
   const int groups = model.Groups.Capacity();
   const int teachers = model.Teachers.Capacity();
   const int rooms = model.Rooms.Capacity();
-  std::string_view tag;
+  // Each table's memory tag is "EN NUMERAR" and its step number.
+  int step = 0;
+  const auto allocate = [&step](int number, auto& table, int size) {
+    step = number;
+    table.assign(size, {});
+  };
   try {
-    tag = "EN NUMERAR 6";
-    tables.RoomChoiceTable.assign(rooms, RoomChoice{});
-    tag = "EN NUMERAR 7";
-    tables.RingTeacherPupils.assign(teachers, 0);
-    tag = "EN NUMERAR 8";
-    tables.TeacherLoads.assign(teachers, 0);
-    tag = "EN NUMERAR 9";
-    tables.GroupLoads.assign(groups, 0);
-    tag = "EN NUMERAR 10";
-    tables.RoomLoads.assign(rooms, 0);
-    tag = "EN NUMERAR 11";
-    tables.GroupPonderationTable.assign(groups, 0);
-    tag = "EN NUMERAR 1";
-    terms.GroupLoadRatios.assign(groups, 0.0f);
-    tag = "EN NUMERAR 2";
-    terms.TeacherLoadRatios.assign(teachers, 0.0f);
-    tag = "EN NUMERAR 3";
-    terms.RoomLoadRatios.assign(rooms, 0.0f);
-    tag = "EN NUMERAR 4";
-    terms.ConnectionSizes.assign(kConnectionCapacity, 0.0f);
-    tag = "EN NUMERAR 5";
-    tables.PriorityList.resize(LineSlotsInUse(model));
+    allocate(6, tables.RoomChoiceTable, rooms);
+    allocate(7, tables.RingTeacherPupils, teachers);
+    allocate(8, tables.TeacherLoads, teachers);
+    allocate(9, tables.GroupLoads, groups);
+    allocate(10, tables.RoomLoads, rooms);
+    allocate(11, tables.GroupPonderationTable, groups);
+    allocate(1, terms.GroupLoadRatios, groups);
+    allocate(2, terms.TeacherLoadRatios, teachers);
+    allocate(3, terms.RoomLoadRatios, rooms);
+    allocate(4, terms.ConnectionSizes, kConnectionCapacity);
+    allocate(5, tables.PriorityList, LineSlotsInUse(model));
   } catch (const std::bad_alloc&) {
     tables = OrganisingTables{};
-    ShowOutOfMemory(host, messages, tag);
+    ShowOutOfMemory(host, messages, "EN NUMERAR " + std::to_string(step));
     return false;
   }
   for (std::size_t i = 0; i < tables.PriorityList.size(); ++i)

@@ -53,16 +53,6 @@ bool CutsPackedToTheLeft(const std::array<int32_t, 6>& cuts) {
   return std::all_of(firstZero, cuts.end(), [](int32_t cut) { return cut < 1; });
 }
 
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-bool WithinSpinRanges(const GeneralParameterEntries& entries) {
-  return IsWeekShape(entries.DaysPerWeek, entries.HoursPerDay) &&
-         InRange(entries.TeacherMaxHours, 0, kMaxHours) &&
-         InRange(entries.TeacherMinHours, 0, kMaxHours) &&
-         std::all_of(entries.Cuts.begin(), entries.Cuts.end(),
-                     [](int32_t cut) { return InRange(cut, 0, kMaxHours); });
-}
-
 // The finding of NeedsHalfHours as the refusal that keeps half hours on.
 std::optional<ParameterRefusal> HalfHoursRefusal(int finding) {
   const auto cancel = [](std::string_view key, std::string_view text) {
@@ -140,22 +130,19 @@ void ReshapeWeek(TimetableModel& model, Settings& settings, int newDays, int new
 }
 
 GeneralParameterEntries ReadGeneralParameters(const GeneralParameters& parameters) {
-  return {.DaysPerWeek = parameters.DaysPerWeek,
-          .HoursPerDay = parameters.HoursPerDay,
-          .Cuts = parameters.Cuts,
-          .TeacherMaxHours = parameters.TeacherMaxHours,
-          .TeacherMinHours = parameters.TeacherMinHours,
-          .HalfHourMode = parameters.HalfHourMode != 0,
-          .CrossTableView = parameters.CrossTableView != 0,
-          .UndeterminedTeachers = parameters.UndeterminedTeachers != 0,
-          .UndeterminedRooms = parameters.UndeterminedRooms != 0,
-          .FlexibleConnections = parameters.FlexibleConnections != 0,
-          .PreferenceMacros = parameters.PreferenceMacros != 0};
+  GeneralParameterEntries entries{ParametersWeek(parameters)};
+  entries.HalfHourMode = parameters.HalfHourMode != 0;
+  entries.CrossTableView = parameters.CrossTableView != 0;
+  entries.UndeterminedTeachers = parameters.UndeterminedTeachers != 0;
+  entries.UndeterminedRooms = parameters.UndeterminedRooms != 0;
+  entries.FlexibleConnections = parameters.FlexibleConnections != 0;
+  entries.PreferenceMacros = parameters.PreferenceMacros != 0;
+  return entries;
 }
 
 std::optional<ParameterRefusal> ValidateGeneralParameters(const GeneralParameterEntries& entries,
                                                           TimetableModel& model) {
-  if (!WithinSpinRanges(entries))
+  if (!WeekInRange(entries))
     return ParameterRefusal{"SParamFueraLimites",
                             "Algún parámetro está fuera de sus límites: días 1..7, horas 1..20, "
                             "cortes y horas por profesor 0..20.",

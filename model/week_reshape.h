@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "model/data_file_format.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
 
@@ -31,14 +32,10 @@ int CountSessionsOutsideWeek(const TimetableModel& model, int newDays, int newHo
 // hour of every cell layout set to the whole new day, and the day bands rebuilt.
 void ReshapeWeek(TimetableModel& model, Settings& settings, int newDays, int newHours);
 
-// What the general-parameters dialog edits; the form keeps it while it is shown, so that the
+// What the general-parameters dialog edits: the week and the teachers' daily limits as a data
+// file's header carries them, and the options. The form keeps it while it is shown, so that the
 // user's entries survive a refused check.
-struct GeneralParameterEntries {
-  int32_t DaysPerWeek = 5;
-  int32_t HoursPerDay = 6;
-  std::array<int32_t, 6> Cuts{};
-  int32_t TeacherMaxHours = 5;
-  int32_t TeacherMinHours = 2;
+struct GeneralParameterEntries : DataFileWeek {
   bool HalfHourMode = false;
   bool CrossTableView = false;
   bool UndeterminedTeachers = false;

@@ -217,12 +217,7 @@ void TFormConfCelda::FormCreate() {
   SpinHasta->setRange(1, hours);
   SpinDesde->setValue(layout.FirstHour);
   SpinHasta->setValue(layout.LastHour);
-  CBLineas->setChecked(layout.DrawLines != 0);
-  CBBorrador->setChecked(layout.Draft != 0);
-  CBColor->setChecked(layout.InColour != 0);
-  CBComentarios->setChecked(layout.Comments != 0);
-  CBListaProf->setChecked(layout.SubjectList != 0);
-  CBUnoSolo->setChecked(layout.OnePerSheet != 0);
+  ShowPrintOptions(layout);
   CBAcumularGrupos->setChecked(layout.JoinGroups != 0);
   CBRepEnCadaCelda->setChecked(layout.RepeatInEveryCell != 0);
   const QSignalBlocker blockName(FontCombo);
@@ -446,13 +441,8 @@ void TFormConfCelda::BOKClick() {
   layout.LineWidth = PanelCelda->width();
   layout.FirstHour = SpinDesde->value();
   layout.LastHour = SpinHasta->value();
-  layout.DrawLines = CBLineas->isChecked() ? 1 : 0;
-  layout.Draft = CBBorrador->isChecked() ? 1 : 0;
-  layout.InColour = CBColor->isChecked() ? 1 : 0;
-  layout.Comments = CBComentarios->isChecked() ? 1 : 0;
-  layout.SubjectList = CBListaProf->isChecked() ? 1 : 0;
+  TakePrintOptions(layout);
   layout.RepeatInEveryCell = CBRepEnCadaCelda->isChecked() ? 1 : 0;
-  layout.OnePerSheet = CBUnoSolo->isChecked() ? 1 : 0;
   layout.JoinGroups = CBAcumularGrupos->isChecked() ? 1 : 0;
   layout.OtherTextsFont = otherTextsFont_;
   std::vector<PlacedCellItem> shown;

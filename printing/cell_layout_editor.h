@@ -13,6 +13,7 @@
 #include "model/numbered_kinds.h"
 #include "model/settings.h"
 #include "printing/cell_item_text.h"
+#include "printing/print_option_boxes.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -39,7 +40,7 @@ struct CellLayoutEditorContext {
   std::function<int(QDialog&)> ShowModal;
 };
 
-class TFormConfCelda : public QDialog {
+class TFormConfCelda : public QDialog, public PrintOptionBoxes {
   Q_OBJECT
 
  public:
@@ -89,14 +90,8 @@ class TFormConfCelda : public QDialog {
   QSpinBox* SpinDesde = nullptr;
   QLabel* LHasta = nullptr;
   QSpinBox* SpinHasta = nullptr;
-  QCheckBox* CBColor = nullptr;
   QCheckBox* CBAcumularGrupos = nullptr;
   QCheckBox* CBRepEnCadaCelda = nullptr;
-  QCheckBox* CBLineas = nullptr;
-  QCheckBox* CBBorrador = nullptr;
-  QCheckBox* CBComentarios = nullptr;
-  QCheckBox* CBListaProf = nullptr;
-  QCheckBox* CBUnoSolo = nullptr;
   QPushButton* BFuenteTextos = nullptr;
   QPushButton* BOK = nullptr;
   QPushButton* BCancelar = nullptr;

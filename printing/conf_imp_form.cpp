@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/button_row.h"
 #include "printing/paper_choice.h"
 #include "printing/print_selection.h"
 
@@ -25,10 +26,7 @@ TFormConfImp::TFormConfImp(QWidget* parent) : QDialog(parent) {
   auto* groups = new QHBoxLayout;
   groups->addWidget(RGPapel);
   groups->addWidget(RGOrienta);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BOK);
-  buttons->addWidget(BitBtn1);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BitBtn1});
   auto* all = new QVBoxLayout(this);
   all->addLayout(groups);
   all->addLayout(buttons);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/button_row.h"
 #include "printing/paper_choice.h"
 
 namespace zuriplan {
@@ -87,10 +88,7 @@ void TFormSelecImprimir::BuildComponents() {
   auto* page = new QHBoxLayout;
   page->addWidget(RGPapel);
   page->addWidget(RGOrienta);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   auto* all = new QVBoxLayout(this);
   all->addWidget(CBHorActual);
   all->addLayout(range);
@@ -125,21 +123,11 @@ void TFormSelecImprimir::FormCreate(const QString& page,
     for (const std::string& name : departments) EdDepart->addItem(QString::fromStdString(name));
     EdDepart->setEditText(QString());
   }
-  CBLineas->setChecked(layout_.DrawLines != 0);
-  CBBorrador->setChecked(layout_.Draft != 0);
-  CBColor->setChecked(layout_.InColour != 0);
-  CBComentarios->setChecked(layout_.Comments != 0);
-  CBListaProf->setChecked(layout_.SubjectList != 0);
-  CBUnoSolo->setChecked(layout_.OnePerSheet != 0);
+  ShowPrintOptions(layout_);
 }
 
 void TFormSelecImprimir::BOKClick() {
-  layout_.DrawLines = CBLineas->isChecked();
-  layout_.Draft = CBBorrador->isChecked();
-  layout_.InColour = CBColor->isChecked();
-  layout_.Comments = CBComentarios->isChecked();
-  layout_.SubjectList = CBListaProf->isChecked();
-  layout_.OnePerSheet = CBUnoSolo->isChecked();
+  TakePrintOptions(layout_);
   if (layout_.Draft != 0) layout_.InColour = 0;
 }
 

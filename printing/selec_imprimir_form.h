@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/settings.h"
+#include "printing/print_option_boxes.h"
 #include "printing/print_selection.h"
 
 class QCheckBox;
@@ -21,7 +22,7 @@ namespace zuriplan {
 
 class RadioGroup;
 
-class TFormSelecImprimir : public QDialog {
+class TFormSelecImprimir : public QDialog, public PrintOptionBoxes {
   Q_OBJECT
 
  public:
@@ -45,12 +46,6 @@ class TFormSelecImprimir : public QDialog {
   QLineEdit* EdAbrevHorarios = nullptr;
   QLabel* LDepart = nullptr;
   QComboBox* EdDepart = nullptr;
-  QCheckBox* CBBorrador = nullptr;
-  QCheckBox* CBColor = nullptr;
-  QCheckBox* CBLineas = nullptr;
-  QCheckBox* CBComentarios = nullptr;
-  QCheckBox* CBListaProf = nullptr;
-  QCheckBox* CBUnoSolo = nullptr;
   RadioGroup* RGPapel = nullptr;
   RadioGroup* RGOrienta = nullptr;
   QPushButton* BOK = nullptr;

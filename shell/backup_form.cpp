@@ -8,6 +8,7 @@
 #include <QSpinBox>
 
 #include "model/autosave.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -41,10 +42,7 @@ void TFormRespaldo::BuildComponents() {
   layout->addWidget(EdArchivo, 0, 1);
   layout->addWidget(LabelIntervalo, 1, 0);
   layout->addWidget(SpinIntervalo, 1, 1, Qt::AlignLeft);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   layout->addLayout(buttons, 2, 0, 1, 2);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ui/button_row.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -84,10 +85,7 @@ void TFormParaGen::BuildComponents() {
        {CBMediasHoras, CBPrGrAs, CBProfIndet, CBAulaIndet, CBConexFlex, CBMacrosPref})
     layout->addWidget(option, row++, 0, 1, 2);
   layout->addWidget(LVemoraFacil, row++, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   layout->addLayout(buttons, row, 0, 1, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -11,6 +11,8 @@
 #include <charconv>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/button_row.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -72,11 +74,9 @@ TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>
       "Se copiar\u00e1n los horarios en el portapapeles de Windows. Para convertir en tabla, "
       "pegar en un documento.        Las celdas se separan mediante tabuladores.");
   LTexto->setWordWrap(true);
-  BOK = NamedComponent<QPushButton>(this, "BOK", "OK");
+  BOK = ClosingButton(this, "BOK", "OK", kResultOk);
   BOK->setDefault(true);
-  BCancelar = NamedComponent<QPushButton>(this, "BCancelar", "Cancelar");
-  connect(BOK, &QPushButton::clicked, this, [this] { done(kResultOk); });
-  connect(BCancelar, &QPushButton::clicked, this, [this] { done(kResultCancel); });
+  BCancelar = ClosingButton(this, "BCancelar", "Cancelar", kResultCancel);
   connect(CBMarcas, &QCheckBox::clicked, this, [this] { CBMarcasClick(); });
 
   const bool teachers = view == SolutionView::Teacher || view == SolutionView::AllTeachers;
@@ -94,10 +94,7 @@ TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>
   auto* department = new QHBoxLayout;
   department->addWidget(LDepart);
   department->addWidget(EdDepart, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(CBHorActual);
   layout->addLayout(range);

@@ -210,13 +210,13 @@ int FormatClipboardCell(const TimetableView& view, int session, int entity, int 
   return 1;
 }
 
-std::optional<std::string> SingleTimetablesText(const TimetableView& view,
-                                                const ClipboardSelection& selection) {
-  if (selection.OnlyCurrent && view.ShownEntity < 0) return std::nullopt;
+namespace {
+
+void AppendSingleTimetables(const TimetableView& view, const ClipboardSelection& selection,
+                            std::string& out) {
   const int days = ShapeOf(view.Model).Days;
   const HourRange hours = HoursShown(view);
   const ResourceTable& table = view.Model.Resources(view.Kind());
-  std::string out;
   for (const int entity : SelectedEntities(view, selection, false)) {
     if (selection.Markers) AppendTabsLine(out, "VINICIO", days);
     if (selection.Identifier) AppendTabsLine(out, FieldText(table[entity].Abbrev), days);
@@ -237,16 +237,13 @@ std::optional<std::string> SingleTimetablesText(const TimetableView& view,
     if (selection.Markers) AppendTabsLine(out, "VFIN", days);
   }
   AppendTabsLine(out, "", days);
-  return out;
 }
 
-std::optional<std::string> AllTimetablesText(const TimetableView& view,
-                                             const ClipboardSelection& selection) {
-  if (selection.OnlyCurrent && view.ShownEntity < 0) return std::nullopt;
+void AppendAllTimetables(const TimetableView& view, const ClipboardSelection& selection,
+                         std::string& out) {
   const int days = ShapeOf(view.Model).Days;
   const HourRange hours = HoursShown(view);
   const ResourceTable& table = view.Model.Resources(view.Kind());
-  std::string out;
   if (selection.DayHeadings) {
     out += kTab;
     for (int d = 0; d < days; ++d) {
@@ -273,7 +270,28 @@ std::optional<std::string> AllTimetablesText(const TimetableView& view,
         out += '\n';
       }
   }
+}
+
+// Only the current timetable asks for one shown.
+std::optional<std::string> TimetablesText(
+    const TimetableView& view, const ClipboardSelection& selection,
+    void (*append)(const TimetableView&, const ClipboardSelection&, std::string&)) {
+  if (selection.OnlyCurrent && view.ShownEntity < 0) return std::nullopt;
+  std::string out;
+  append(view, selection, out);
   return out;
+}
+
+}  // namespace
+
+std::optional<std::string> SingleTimetablesText(const TimetableView& view,
+                                                const ClipboardSelection& selection) {
+  return TimetablesText(view, selection, AppendSingleTimetables);
+}
+
+std::optional<std::string> AllTimetablesText(const TimetableView& view,
+                                             const ClipboardSelection& selection) {
+  return TimetablesText(view, selection, AppendAllTimetables);
 }
 
 }  // namespace zuriplan

@@ -11,6 +11,7 @@
 #include "database/data_module.h"
 #include "model/messages.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "solution/session_text_widgets.h"
@@ -66,10 +67,7 @@ TFormBuscarSesion::TFormBuscarSesion(TDataMod& dataMod, const Messages& texts, c
     grid->addWidget(NamedComponent<QLabel>(this, labels[r].first, QString::fromUtf8(labels[r].second)), r, 0);
     grid->addWidget(boxes[r], r, 1);
   }
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(NamedComponent<QLabel>(
       this, "Label1", QString::fromUtf8("Buscar una sesión con las siguientes características:")));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "generation/combination_moves_form.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -23,10 +24,8 @@ void TFormInforme::BuildComponents() {
                 "stop:0 #dfe9f5, stop:1 #8fb1d9); }");
   ListBox = NamedComponent<QListWidget>(this, "ListBox");
   ListBox->setMinimumSize(520, 260);
-  auto closing = [this](const char* name, const char* caption, int result) {
-    auto* component = NamedComponent<QPushButton>(this, name, caption);
-    connect(component, &QPushButton::clicked, this, [this, result] { done(result); });
-    return component;
+  const auto closing = [this](const char* name, const char* caption, int result) {
+    return ClosingButton(this, name, caption, result);
   };
   BPoner = closing("BPoner", "&Poner", kReportPlace);
   BNoPoner = closing("BNoPoner", "&No poner", kReportRefuse);
@@ -58,14 +57,8 @@ void TFormInforme::FormActivate() {
 }
 
 void TFormInforme::BVerCambiosClick() {
-  int result = 0;
-  {
-    TFormVerCambios view(review_, currentCombination_, kViewTagPlacementReport, this);
-    review_.Translate(view);
-    view.FormCreate();
-    view.FormActivate();
-    result = review_.Exec(view);
-  }
+  const int result =
+      ShowCombinationChanges(review_, currentCombination_, kViewTagPlacementReport, this);
   done(result == kReportPlace || result == kReportPlaceDisplaced ? result : kReportRefuse);
 }
 

@@ -13,6 +13,8 @@
 #include "model/timetable_model.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/button_row.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "solution/permutation.h"
@@ -22,12 +24,6 @@ namespace zuriplan {
 namespace {
 
 constexpr int kCancelled = 2;
-
-QPushButton* Closing(QDialog* dialog, const char* name, const char* caption, int result) {
-  auto* button = NamedComponent<QPushButton>(dialog, name, QString::fromUtf8(caption));
-  QObject::connect(button, &QPushButton::clicked, dialog, [dialog, result] { dialog->done(result); });
-  return button;
-}
 
 QSpinBox* Spin(QWidget* parent, const char* name, int maximum) {
   auto* spin = NamedComponent<QSpinBox>(parent, name);
@@ -49,10 +45,10 @@ void Take(const LookupCombo* box, char (&field)[5]) {
 TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
   setObjectName("FormPermutar");
   setWindowTitle("Permutar");
-  BMarcar = Closing(this, "BMarcar", "&Marcar", kPermuteMark);
-  BPermutar = Closing(this, "BPermutar", "&Permutar", kPermutePermute);
-  BLimpiar = Closing(this, "BLimpiar", "&Limpiar", kPermuteClear);
-  BCerrar = Closing(this, "BCerrar", "&Cerrar", kPermuteClose);
+  BMarcar = ClosingButton(this, "BMarcar", "&Marcar", kPermuteMark);
+  BPermutar = ClosingButton(this, "BPermutar", "&Permutar", kPermutePermute);
+  BLimpiar = ClosingButton(this, "BLimpiar", "&Limpiar", kPermuteClear);
+  BCerrar = ClosingButton(this, "BCerrar", "&Cerrar", kPermuteClose);
   BMarcar->setDefault(true);
   auto* layout = new QHBoxLayout(this);
   for (QPushButton* button : {BMarcar, BPermutar, BLimpiar, BCerrar}) layout->addWidget(button);
@@ -90,8 +86,8 @@ void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const Exec
   wwDBLookupComboDlgGrupos->setObjectName("wwDBLookupComboDlgGrupos");
   wwDBLookupComboDlgAulas = new LookupCombo(dataMod_.TablaAulaList, {}, dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgAulas->setObjectName("wwDBLookupComboDlgAulas");
-  BOKdh = Closing(this, "BOKdh", "&OK", kSwapBands);
-  BCancelardh = Closing(this, "BCancelardh", "Cancelar", kCancelled);
+  BOKdh = ClosingButton(this, "BOKdh", "&OK", kSwapBands);
+  BCancelardh = ClosingButton(this, "BCancelardh", "Cancelar", kCancelled);
   BOKdh->setParent(TabDiasHoras);
   BCancelardh->setParent(TabDiasHoras);
 
@@ -106,10 +102,7 @@ void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const Exec
   row(2, "LProfes", "Profesores:", wwDBLookupComboDlgProfes, nullptr);
   row(3, "LGrupos", "Grupos:", wwDBLookupComboDlgGrupos, nullptr);
   row(4, "LAulas", "Aulas:", wwDBLookupComboDlgAulas, nullptr);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOKdh);
-  buttons->addWidget(BCancelardh);
+  QHBoxLayout* buttons = RightAlignedButtons({BOKdh, BCancelardh});
   auto* layout = new QVBoxLayout(TabDiasHoras);
   layout->addLayout(grid);
   layout->addWidget(LTexto);
@@ -131,8 +124,8 @@ void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const E
   wwDBLookupComboDlgNomAsg2 = combo(dataMod_.TablaNomAsgList, {}, "wwDBLookupComboDlgNomAsg2");
   wwDBLookupComboDlgGrupos2 = combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos2");
   wwDBLookupComboDlgProfes2 = combo(dataMod_.TablaProfList, {}, "wwDBLookupComboDlgProfes2");
-  BOKProfes = Closing(this, "BOKProfes", "&OK", kSwapTeachers);
-  BCancelarProfes = Closing(this, "BCancelarProfes", "Cancelar", kCancelled);
+  BOKProfes = ClosingButton(this, "BOKProfes", "&OK", kSwapTeachers);
+  BCancelarProfes = ClosingButton(this, "BCancelarProfes", "Cancelar", kCancelled);
   BOKProfes->setParent(TabTextoLibre);
   BCancelarProfes->setParent(TabTextoLibre);
 
@@ -148,10 +141,7 @@ void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const E
       {wwDBLookupComboDlgNomAsg2, wwDBLookupComboDlgGrupos2, wwDBLookupComboDlgProfes2}};
   for (int r = 0; r < 2; ++r)
     for (int c = 0; c < 3; ++c) grid->addWidget(sides[r][c], r + 1, c + 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOKProfes);
-  buttons->addWidget(BCancelarProfes);
+  QHBoxLayout* buttons = RightAlignedButtons({BOKProfes, BCancelarProfes});
   auto* layout = new QVBoxLayout(TabTextoLibre);
   layout->addLayout(grid);
   layout->addStretch(1);

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/button_row.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -34,20 +36,15 @@ void TFormSelecAula::BuildComponents() {
   EditAula->setMaxLength(kRoomTextLength);
   LAula = NamedComponent<QLabel>(this, "LAula", "Aula:");
   LAula->setBuddy(EditAula);
-  BOK = NamedComponent<QPushButton>(this, "BOK", "OK");
+  BOK = ClosingButton(this, "BOK", "OK", kResultOk);
   BOK->setDefault(true);
-  BCancelar = NamedComponent<QPushButton>(this, "BCancelar", "Cancelar");
-  connect(BOK, &QPushButton::clicked, this, [this] { done(kResultOk); });
-  connect(BCancelar, &QPushButton::clicked, this, [this] { done(kResultCancel); });
+  BCancelar = ClosingButton(this, "BCancelar", "Cancelar", kResultCancel);
 
   auto* room = new QHBoxLayout;
   room->addWidget(LAula);
   room->addWidget(EditAula);
   room->addStretch(1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOK);
-  buttons->addWidget(BCancelar);
+  QHBoxLayout* buttons = RightAlignedButtons({BOK, BCancelar});
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(labAulaActual);
   layout->addWidget(labAulasDisp);

@@ -13,7 +13,9 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/button_row.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/windows_colour.h"
@@ -50,41 +52,23 @@ TFormEditarSesion1::~TFormEditarSesion1() {
 }
 
 void TFormEditarSesion1::BuildSessionTab() {
-  TabSesion = NamedComponent<QWidget>(PageControl, "TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
   TDataMod& dataMod = context_.DataMod;
-  SessionLabels labels = MakeSessionLabels(TabSesion);
-  labNomAsg = labels.Subject;
-  labProf = labels.Teacher;
-  labGrup = labels.Group;
-  labAula = labels.Room;
+  const SessionLabels labels = AddSessionTab();
   labSesion = NamedComponent<QLabel>(TabSesion, "labSesion");
   labTipo = NamedComponent<QLabel>(TabSesion, "labTipo");
-  labProfVar = labels.TeacherMark;
-  labAulaVar = labels.RoomText;
-  labses = labels.Session;
-  labdh = labels.DayHour;
   const ReassignmentLookups lookups =
       MakeReassignmentLookups(TabSesion, "Profesor:", dataMod, context_.WidgetTexts, context_.ExecDialog);
-  wwDBLookupComboDlgProfesLib = lookups.Teacher;
-  wwDBLookupComboDlgGruposLib = lookups.Group;
-  wwDBLookupComboDlgAulasLib = lookups.Room;
+  TakeReassignmentLookups(lookups);
   DBGridAsig = new DataGrid(dataMod.TablaAsigEditSes, context_.Editing.UserHost, context_.WidgetTexts, TabSesion);
   DBGridAsig->setObjectName("DBGridAsig");
-  DataGridOptions options;
-  options.ReadOnly = true;
-  options.RowSelect = true;
-  options.AppendOnDown = false;
-  DBGridAsig->SetOptions(options);
+  DBGridAsig->SetOptions(ListGridOptions());
   DBGridAsig->CellColoursOf = [this](int position, const std::string& field, bool, bool) {
     return AssignmentCellColours(context_.Editing.Model, context_.DataMod.TablaAsigEditSes, position, field);
   };
   DGConex = NamedComponent<DistributionGrid>(TabSesion, "DGConex");
   DGConex->SetCellSize(9, 9);
   const auto button = [this](const char* name, const char* caption, void (TFormEditarSesion1::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabSesion, name, QString::fromUtf8(caption));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HandlerButton(this, TabSesion, name, caption, click);
   };
   BOtraSesion = button("BOtraSesion", "&Otra\nSesión", &TFormEditarSesion1::BOtraSesionClick);
   BLimpiar = button("BLimpiar", "&Limpiar\nSesión", &TFormEditarSesion1::BLimpiarClick);
@@ -115,24 +99,16 @@ void TFormEditarSesion1::BuildSessionTab() {
 }
 
 void TFormEditarSesion1::BuildTextTab() {
-  TabTextoLibre = NamedComponent<QWidget>(PageControl, "TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
-  const CellTextBoxes boxes = MakeCellTextBoxes(TabTextoLibre, "wwDBLookupComboDlgTexto", context_.DataMod,
-                                                context_.WidgetTexts, context_.ExecDialog);
+  const CellTextBoxes boxes =
+      AddTextTab("wwDBLookupComboDlgTexto", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
   wwDBLookupComboDlgTexto = boxes.Texts;
-  wwDBLookupComboDlgProfesTexto = boxes.Teacher;
-  wwDBLookupComboDlgGruposTexto = boxes.Group;
-  wwDBLookupComboDlgAulasTexto = boxes.Room;
   for (LookupCombo* box : wwDBLookupComboDlgTexto)
     connect(box, &LookupCombo::Exited, this, [this, box] { wwDBLookupComboDlgTextoExit(*box); });
   BOKTextos = NamedComponent<QPushButton>(TabTextoLibre, "BOKTextos", "&OK");
   BCancelarTextos = NamedComponent<QPushButton>(TabTextoLibre, "BCancelarTextos", "&Cancelar");
   connect(BOKTextos, &QPushButton::clicked, this, &TFormEditarSesion1::BOKTextosClick);
   connect(BCancelarTextos, &QPushButton::clicked, this, &QDialog::reject);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(BOKTextos);
-  buttons->addWidget(BCancelarTextos);
+  QHBoxLayout* buttons = RightAlignedButtons({BOKTextos, BCancelarTextos});
   auto* layout = new QVBoxLayout(TabTextoLibre);
   layout->addLayout(boxes.Layout);
   layout->addStretch(1);
@@ -217,10 +193,9 @@ void TFormEditarSesion1::ShowSessionTab() {
   show(labProfVar, FieldText(buffer.TeacherListMark));
   show(labAulaVar, FieldText(buffer.RoomPattern));
   const bool real = IsReal(SessionIndex, SessionsInUse(model)) && model.Sessions[SessionIndex].Assignment != kNone;
-  ShowOverrides(model, real ? &model.Sessions[SessionIndex] : nullptr,
-                {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib});
+  ShowOverrides(model, real ? &model.Sessions[SessionIndex] : nullptr, ReassignmentBoxes());
   const bool unplaced = real && model.Sessions[SessionIndex].StartCell < 0;
-  for (LookupCombo* box : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
+  for (LookupCombo* box : ReassignmentBoxes())
     box->setEnabled(unplaced);
   if (real) {
     labses->setText(QString::fromStdString(SessionDurationCaption(editing.Texts, model.Sessions[SessionIndex]) + " " +
@@ -245,10 +220,8 @@ void TFormEditarSesion1::ShowCellTextTab() {
   }
   HoldCellText(editing, model.Held.HeldCellText);
   const CellText& text = model.CellTexts[model.Held.HeldCellText];
-  ShowCellText(model, text, wwDBLookupComboDlgTexto,
-               {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto});
-  ShowViewEntity(model, ViewEntities, ViewEntityIndex,
-                 {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto});
+  ShowCellText(model, text, wwDBLookupComboDlgTexto, OwnerBoxes());
+  ShowViewEntity(model, ViewEntities, ViewEntityIndex, OwnerBoxes());
 }
 
 void TFormEditarSesion1::ApplyReassignment() {
@@ -289,13 +262,8 @@ void TFormEditarSesion1::BOtraAsigClick() {
 }
 
 void TFormEditarSesion1::BLimpiarClick() {
-  TimetableModel& model = context_.Editing.Model;
-  model.Held.WorkingSession = -1;
+  ClearReassignment(context_.Editing.Model.Held);
   SessionIndex = -1;
-  EditBuffer& buffer = model.Held.Buffer;
-  for (char* field : {buffer.Room, buffer.Teacher, buffer.Group, buffer.Subject, buffer.TeacherListMark,
-                      buffer.RoomPattern})
-    SetFieldText(field, sizeof buffer.Room, "");
   ShowSessionTab();
   DBGridAsig->hide();
   DGConex->hide();
@@ -310,9 +278,7 @@ void TFormEditarSesion1::BDisgregarClick() {
 
 void TFormEditarSesion1::BOKTextosClick() {
   TimetableModel& model = context_.Editing.Model;
-  const CellTextEntry entry = EntryOf(wwDBLookupComboDlgTexto, {wwDBLookupComboDlgProfesTexto,
-                                                                wwDBLookupComboDlgGruposTexto,
-                                                                wwDBLookupComboDlgAulasTexto});
+  const CellTextEntry entry = EntryOf(wwDBLookupComboDlgTexto, OwnerBoxes());
   if (StoreCellTexts(context_.Editing, model.Held.HeldCellText, CellDay, CellSlot, entry) >= 0) ShowCellTextTab();
   accept();
 }
@@ -336,9 +302,7 @@ void TFormEditarSesion1::DataSourceAsigEditSesDataChange() {
 
 void TFormEditarSesion1::TranslateCaptions() {
   const Messages& texts = context_.Editing.Texts;
-  TranslateLookupCaptions(texts, {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib},
-                          {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto},
-                          wwDBLookupComboDlgTexto);
+  TranslateLookupCaptions(texts, ReassignmentBoxes(), OwnerBoxes(), wwDBLookupComboDlgTexto);
   SetEditorColumnTitles(texts, context_.DataMod.TablaAsigEditSes,
                         context_.Editing.Model.Parameters.FlexibleConnections != 0);
   DBGridAsig->ReadColumns();

@@ -11,17 +11,9 @@
 #include "platform/ui/exec_dialog.h"
 #include "solution/editing_context.h"
 #include "solution/find_session_form.h"
-
-class QLabel;
-class QPushButton;
-class QTabWidget;
+#include "solution/session_text_widgets.h"
 
 namespace zuriplan {
-
-class DataGrid;
-class DistributionGrid;
-class LookupCombo;
-class TDataMod;
 
 struct SessionEditorContext {
   EditingContext& Editing;
@@ -31,7 +23,7 @@ struct SessionEditorContext {
   FindSessionDialogs Find;
 };
 
-class TFormEditarSesion1 : public QDialog {
+class TFormEditarSesion1 : public QDialog, public SessionFormParts {
   Q_OBJECT
 
  public:
@@ -52,42 +44,14 @@ class TFormEditarSesion1 : public QDialog {
   void wwDBLookupComboDlgTextoExit(LookupCombo& box);
   void DataSourceAsigEditSesDataChange();
 
-  int SessionIndex = -1;
-  int FoundIndex = -1;
-  ResourceKind ViewEntities = ResourceKind::Teacher;
-  int ViewEntityIndex = -1;
-  int CellDay = 0;
-  int CellSlot = 0;
-  int32_t ShownConnection = kNone;
   bool LoadingEditorRows = false;
 
-  QTabWidget* PageControl = nullptr;
-  QWidget* TabSesion = nullptr;
-  QWidget* TabTextoLibre = nullptr;
-  QLabel* labNomAsg = nullptr;
-  QLabel* labProf = nullptr;
-  QLabel* labGrup = nullptr;
-  QLabel* labAula = nullptr;
   QLabel* labSesion = nullptr;
   QLabel* labTipo = nullptr;
-  QLabel* labProfVar = nullptr;
-  QLabel* labAulaVar = nullptr;
-  QLabel* labses = nullptr;
-  QLabel* labdh = nullptr;
-  LookupCombo* wwDBLookupComboDlgProfesLib = nullptr;
-  LookupCombo* wwDBLookupComboDlgGruposLib = nullptr;
-  LookupCombo* wwDBLookupComboDlgAulasLib = nullptr;
   DataGrid* DBGridAsig = nullptr;
-  DistributionGrid* DGConex = nullptr;
   QPushButton* BOtraSesion = nullptr;
-  QPushButton* BLimpiar = nullptr;
-  QPushButton* BBuscaSesion = nullptr;
-  QPushButton* BDisgregar = nullptr;
   QPushButton* BCerrar = nullptr;
   std::array<LookupCombo*, kCellTextLines> wwDBLookupComboDlgTexto{};
-  LookupCombo* wwDBLookupComboDlgProfesTexto = nullptr;
-  LookupCombo* wwDBLookupComboDlgGruposTexto = nullptr;
-  LookupCombo* wwDBLookupComboDlgAulasTexto = nullptr;
   QPushButton* BOKTextos = nullptr;
   QPushButton* BCancelarTextos = nullptr;
 

@@ -13,6 +13,7 @@
 #include "model/ring_walk.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
+#include "platform/ui/form_buttons.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
 #include "solution/distribution_grid.h"
@@ -73,18 +74,20 @@ TFormInfoSesion::TFormInfoSesion(InfoPanelContext context, QWidget* parent)
   layout->addLayout(held);
 }
 
+namespace {
+
+// The panel's buttons say what they do in their hint.
+QPushButton* HintedButton(TFormInfoSesion* form, QWidget* parent, const char* name,
+                          const char* caption, const char* hint, void (TFormInfoSesion::*click)()) {
+  QPushButton* button = HandlerButton(form, parent, name, caption, click);
+  button->setToolTip(QString::fromUtf8(hint));
+  return button;
+}
+
+}  // namespace
+
 void TFormInfoSesion::BuildSessionTab() {
-  TabSesion = NamedComponent<QWidget>(PageControl, "TabSesion");
-  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
-  SessionLabels labels = MakeSessionLabels(TabSesion);
-  labNomAsg = labels.Subject;
-  labProf = labels.Teacher;
-  labGrup = labels.Group;
-  labAula = labels.Room;
-  labProfVar = labels.TeacherMark;
-  labAulaVar = labels.RoomText;
-  labses = labels.Session;
-  labdh = labels.DayHour;
+  const SessionLabels labels = AddSessionTab();
   labConex = NamedComponent<QLabel>(TabSesion, "labConex");
   labConexFlex = NamedComponent<QLabel>(TabSesion, "labConexFlex");
   labels.Layout->addWidget(NamedComponent<QLabel>(TabSesion, "Label5", "Conex:"), 6, 0);
@@ -93,9 +96,7 @@ void TFormInfoSesion::BuildSessionTab() {
   labels.Layout->addWidget(labConexFlex, 7, 1);
   const ReassignmentLookups lookups =
       MakeReassignmentLookups(TabSesion, "Prof:", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
-  wwDBLookupComboDlgProfesLib = lookups.Teacher;
-  wwDBLookupComboDlgGruposLib = lookups.Group;
-  wwDBLookupComboDlgAulasLib = lookups.Room;
+  TakeReassignmentLookups(lookups);
   DGConex = NamedComponent<DistributionGrid>(TabSesion, "DGConex");
   DGConex->SetCellSize(14, 14);
   DGConex->SetShowSubjects(true);
@@ -106,10 +107,7 @@ void TFormInfoSesion::BuildSessionTab() {
   DGConex->OnDoubleClick = [this] { DGConexDblClick(); };
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TFormInfoSesion::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabSesion, name, QString::fromUtf8(caption));
-    b->setToolTip(QString::fromUtf8(hint));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HintedButton(this, TabSesion, name, caption, hint, click);
   };
   BLimpiar = button("BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada", &TFormInfoSesion::BLimpiarClick);
   BBuscaSesion = button("BBuscaSesion", "&Buscar", "Buscar sesión", &TFormInfoSesion::BBuscaSesionClick);
@@ -132,24 +130,16 @@ void TFormInfoSesion::BuildSessionTab() {
 }
 
 void TFormInfoSesion::BuildTextTab() {
-  TabTextoLibre = NamedComponent<QWidget>(PageControl, "TabTextoLibre");
-  PageControl->addTab(TabTextoLibre, "Texto libre");
-  const CellTextBoxes boxes = MakeCellTextBoxes(TabTextoLibre, "DBLookupComboDlgTexto", context_.DataMod,
-                                                context_.WidgetTexts, context_.ExecDialog);
+  const CellTextBoxes boxes =
+      AddTextTab("DBLookupComboDlgTexto", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
   DBLookupComboDlgTexto = boxes.Texts;
-  wwDBLookupComboDlgProfesTexto = boxes.Teacher;
-  wwDBLookupComboDlgGruposTexto = boxes.Group;
-  wwDBLookupComboDlgAulasTexto = boxes.Room;
   for (int line = 0; line < kCellTextLines; ++line) {
     connect(boxes.Texts[line], &LookupCombo::Exited, this, [this, line] { DBLookupComboDlgTextoExit(line); });
     connect(boxes.Texts[line], &LookupCombo::DroppedDown, this, [this] { DBLookupComboDlgTextoDropDown(); });
   }
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TFormInfoSesion::*click)()) {
-    auto* b = NamedComponent<QPushButton>(TabTextoLibre, name, QString::fromUtf8(caption));
-    b->setToolTip(QString::fromUtf8(hint));
-    connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
-    return b;
+    return HintedButton(this, TabTextoLibre, name, caption, hint, click);
   };
   BCopiarTexto = button("BCopiarTexto", "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarTextoClick);
   BQuitarTexto = button("BQuitarTexto", "&Quitar", "Quitar texto actual", &TFormInfoSesion::BQuitarTextoClick);
@@ -233,7 +223,7 @@ void TFormInfoSesion::ShowSessionTab() {
   for (QLabel* label : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labProfVar, labAulaVar, labses,
                         labdh})
     label->clear();
-  for (LookupCombo* box : {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib})
+  for (LookupCombo* box : ReassignmentBoxes())
     box->SetText({});
   for (QPushButton* b : {BLimpiar, BDisgregar, BCopiar, BQuitar, BPoner, BEditar}) b->setEnabled(false);
   const int s = model.Info.Session;
@@ -250,7 +240,7 @@ void TFormInfoSesion::ShowSessionTab() {
     labAula->setText(Utf8(Abbrev(model, ResourceKind::Room, room)));
     labConex->setText(Utf8(ConnectionText(session.ConnectionNumber)));
     labConexFlex->setText(Utf8(ConnectionText(session.FlexConnectionNumber)));
-    ShowOverrides(model, &session, {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib});
+    ShowOverrides(model, &session, ReassignmentBoxes());
     const Messages& texts = context_.Find.Texts;
     labdh->setText(Utf8(DayHourText(model, texts, session.StartCell)));
     labses->setText(Utf8(SessionDurationCaption(texts, session) + " " +
@@ -296,8 +286,7 @@ void TFormInfoSesion::ShowCellTextTab() {
     HoldCellText(editing, model.Held.HeldCellText);
   }
   for (LookupCombo* box : DBLookupComboDlgTexto) box->SetText({});
-  const std::array<LookupCombo*, 3> owners{wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                                           wwDBLookupComboDlgAulasTexto};
+  const std::array<LookupCombo*, 3> owners = OwnerBoxes();
   for (LookupCombo* box : owners) box->SetText({});
   for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
   ShowViewEntity(model, ViewEntities, ViewEntityIndex, owners);
@@ -326,9 +315,7 @@ void TFormInfoSesion::ShowCellTextTab() {
 
 void TFormInfoSesion::TranslateCaptions() {
   const Messages& texts = context_.Find.Texts;
-  TranslateLookupCaptions(texts, {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib},
-                          {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto, wwDBLookupComboDlgAulasTexto},
-                          DBLookupComboDlgTexto);
+  TranslateLookupCaptions(texts, ReassignmentBoxes(), OwnerBoxes(), DBLookupComboDlgTexto);
 }
 
 ReassignmentTexts TFormInfoSesion::Texts(std::array<std::string, 6>& storage) const {
@@ -394,14 +381,10 @@ void TFormInfoSesion::CutAtCurrentCell(bool text) {
 
 void TFormInfoSesion::BLimpiarClick() {
   TimetableModel& model = context_.Model;
-  model.Held.WorkingSession = -1;
+  ClearReassignment(model.Held);
   SessionIndex = -1;
   model.Held.HeldSession = -1;
   model.Info.Session = -1;
-  EditBuffer& buffer = model.Held.Buffer;
-  for (char* field : {buffer.Room, buffer.Teacher, buffer.Group, buffer.Subject, buffer.TeacherListMark,
-                      buffer.RoomPattern})
-    SetFieldText(field, sizeof buffer.Room, "");
   ShowSessionTab();
   DGConex->hide();
 }
@@ -504,8 +487,7 @@ void TFormInfoSesion::BPonerTextoClick() {
   }
   const int heldBefore = model.Held.HeldCellText;
   model.Held.HeldCellText = info.CellText;
-  const CellTextEntry entry = EntryOf(DBLookupComboDlgTexto, {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
-                                                              wwDBLookupComboDlgAulasTexto});
+  const CellTextEntry entry = EntryOf(DBLookupComboDlgTexto, OwnerBoxes());
   // A refusal has said why; the boxes keep what was typed so that it can be put right.
   if (StoreCellTexts(editing, info.CellText, CellDay, CellSlot, entry) < 0) {
     model.Held.HeldCellText = heldBefore;

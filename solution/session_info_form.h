@@ -13,16 +13,10 @@
 #include "solution/find_session_form.h"
 #include "solution/reassignment.h"
 #include "solution/session_info_panel.h"
-
-class QLabel;
-class QPushButton;
-class QTabWidget;
+#include "solution/session_text_widgets.h"
 
 namespace zuriplan {
 
-class DistributionGrid;
-class LookupCombo;
-class TDataMod;
 class TMarcoSoluc;
 
 struct InfoPanelContext {
@@ -36,7 +30,7 @@ struct InfoPanelContext {
   QWidget* Dock;                               // PanelInfo
 };
 
-class TFormInfoSesion : public QWidget, public SessionInfoPanel {
+class TFormInfoSesion : public QWidget, public SessionInfoPanel, public SessionFormParts {
   Q_OBJECT
 
  public:
@@ -66,38 +60,9 @@ class TFormInfoSesion : public QWidget, public SessionInfoPanel {
   void DBLookupComboDlgTextoExit(int line);
   void DBLookupComboDlgTextoDropDown();
 
-  int SessionIndex = -1;
-  int FoundIndex = -1;
-  ResourceKind ViewEntities = ResourceKind::Teacher;
-  int ViewEntityIndex = -1;
-  int CellDay = 0;
-  int CellSlot = 0;
-  int32_t ShownConnection = kNone;
-
-  QTabWidget* PageControl = nullptr;
-  QWidget* TabSesion = nullptr;
-  QWidget* TabTextoLibre = nullptr;
-  QLabel* labNomAsg = nullptr;
-  QLabel* labProf = nullptr;
-  QLabel* labGrup = nullptr;
-  QLabel* labAula = nullptr;
   QLabel* labConex = nullptr;
   QLabel* labConexFlex = nullptr;
-  QLabel* labProfVar = nullptr;
-  QLabel* labAulaVar = nullptr;
-  QLabel* labses = nullptr;
-  QLabel* labdh = nullptr;
-  LookupCombo* wwDBLookupComboDlgProfesLib = nullptr;
-  LookupCombo* wwDBLookupComboDlgGruposLib = nullptr;
-  LookupCombo* wwDBLookupComboDlgAulasLib = nullptr;
-  DistributionGrid* DGConex = nullptr;
   std::array<LookupCombo*, kCellTextLines> DBLookupComboDlgTexto{};
-  LookupCombo* wwDBLookupComboDlgProfesTexto = nullptr;
-  LookupCombo* wwDBLookupComboDlgGruposTexto = nullptr;
-  LookupCombo* wwDBLookupComboDlgAulasTexto = nullptr;
-  QPushButton* BLimpiar = nullptr;
-  QPushButton* BBuscaSesion = nullptr;
-  QPushButton* BDisgregar = nullptr;
   QPushButton* BCopiar = nullptr;
   QPushButton* BQuitar = nullptr;
   QPushButton* BPoner = nullptr;

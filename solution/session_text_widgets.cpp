@@ -1,6 +1,7 @@
 #include "solution/session_text_widgets.h"
 
 #include <QGridLayout>
+#include <QTabWidget>
 
 #include "database/connection_rows.h"
 #include "database/data_module.h"
@@ -128,6 +129,47 @@ void OpenSessionLists(TDataMod& dataMod) {
       // A list that cannot be opened offers nothing; the boxes still take typed text.
     }
   }
+}
+
+SessionLabels SessionFormParts::AddSessionTab() {
+  TabSesion = NamedComponent<QWidget>(PageControl, "TabSesion");
+  PageControl->addTab(TabSesion, QString::fromUtf8("Sesión"));
+  const SessionLabels labels = MakeSessionLabels(TabSesion);
+  labNomAsg = labels.Subject;
+  labProf = labels.Teacher;
+  labGrup = labels.Group;
+  labAula = labels.Room;
+  labProfVar = labels.TeacherMark;
+  labAulaVar = labels.RoomText;
+  labses = labels.Session;
+  labdh = labels.DayHour;
+  return labels;
+}
+
+void SessionFormParts::TakeReassignmentLookups(const ReassignmentLookups& lookups) {
+  wwDBLookupComboDlgProfesLib = lookups.Teacher;
+  wwDBLookupComboDlgGruposLib = lookups.Group;
+  wwDBLookupComboDlgAulasLib = lookups.Room;
+}
+
+CellTextBoxes SessionFormParts::AddTextTab(const char* prefix, TDataMod& dataMod,
+                                           const DialogTexts& texts,
+                                           const ExecDialogFunction& exec) {
+  TabTextoLibre = NamedComponent<QWidget>(PageControl, "TabTextoLibre");
+  PageControl->addTab(TabTextoLibre, "Texto libre");
+  const CellTextBoxes boxes = MakeCellTextBoxes(TabTextoLibre, prefix, dataMod, texts, exec);
+  wwDBLookupComboDlgProfesTexto = boxes.Teacher;
+  wwDBLookupComboDlgGruposTexto = boxes.Group;
+  wwDBLookupComboDlgAulasTexto = boxes.Room;
+  return boxes;
+}
+
+void ClearReassignment(HeldItem& held) {
+  held.WorkingSession = -1;
+  EditBuffer& buffer = held.Buffer;
+  for (char* field : {buffer.Room, buffer.Teacher, buffer.Group, buffer.Subject,
+                      buffer.TeacherListMark, buffer.RoomPattern})
+    SetFieldText(field, sizeof buffer.Room, "");
 }
 
 void EmptyEditBuffer(HeldItem& held) {

@@ -14,9 +14,12 @@
 #include "solution/editing_context.h"
 
 class QGridLayout;
+class QPushButton;
+class QTabWidget;
 
 namespace zuriplan {
 
+class DistributionGrid;
 class LookupCombo;
 class TDataMod;
 
@@ -46,6 +49,60 @@ struct CellTextBoxes {
 };
 CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod, const DialogTexts& texts,
                                 const ExecDialogFunction& exec);
+
+// What both forms hold under the same names: the session and cell they show, the tabs, the
+// session's labels, the look-ups, the distribution and the buttons they share; and the steps
+// that build the tabs alike.
+struct SessionFormParts {
+  int SessionIndex = -1;
+  int FoundIndex = -1;
+  ResourceKind ViewEntities = ResourceKind::Teacher;
+  int ViewEntityIndex = -1;
+  int CellDay = 0;
+  int CellSlot = 0;
+  int32_t ShownConnection = kNone;
+
+  QTabWidget* PageControl = nullptr;
+  QWidget* TabSesion = nullptr;
+  QWidget* TabTextoLibre = nullptr;
+  QLabel* labNomAsg = nullptr;
+  QLabel* labProf = nullptr;
+  QLabel* labGrup = nullptr;
+  QLabel* labAula = nullptr;
+  QLabel* labProfVar = nullptr;
+  QLabel* labAulaVar = nullptr;
+  QLabel* labses = nullptr;
+  QLabel* labdh = nullptr;
+  LookupCombo* wwDBLookupComboDlgProfesLib = nullptr;
+  LookupCombo* wwDBLookupComboDlgGruposLib = nullptr;
+  LookupCombo* wwDBLookupComboDlgAulasLib = nullptr;
+  LookupCombo* wwDBLookupComboDlgProfesTexto = nullptr;
+  LookupCombo* wwDBLookupComboDlgGruposTexto = nullptr;
+  LookupCombo* wwDBLookupComboDlgAulasTexto = nullptr;
+  DistributionGrid* DGConex = nullptr;
+  QPushButton* BLimpiar = nullptr;
+  QPushButton* BBuscaSesion = nullptr;
+  QPushButton* BDisgregar = nullptr;
+
+ protected:
+  // TabSesion in PageControl, holding the session's labels.
+  SessionLabels AddSessionTab();
+  void TakeReassignmentLookups(const ReassignmentLookups& lookups);
+  // TabTextoLibre in PageControl, holding the text boxes; the owner look-ups are kept here.
+  CellTextBoxes AddTextTab(const char* prefix, TDataMod& dataMod, const DialogTexts& texts,
+                           const ExecDialogFunction& exec);
+  std::array<LookupCombo*, 3> ReassignmentBoxes() const {
+    return {wwDBLookupComboDlgProfesLib, wwDBLookupComboDlgGruposLib, wwDBLookupComboDlgAulasLib};
+  }
+  std::array<LookupCombo*, 3> OwnerBoxes() const {
+    return {wwDBLookupComboDlgProfesTexto, wwDBLookupComboDlgGruposTexto,
+            wwDBLookupComboDlgAulasTexto};
+  }
+};
+
+// What both forms' "Limpiar" empties: the session a paste would place and the reassignment's
+// texts.
+void ClearReassignment(HeldItem& held);
 
 // Opens the look-up lists and the phrase table.
 void OpenSessionLists(TDataMod& dataMod);

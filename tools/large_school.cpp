@@ -12,6 +12,7 @@
 #include "model/restriction_code.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
+#include "tools/school_lines.h"
 #include "tools/teacher_pools.h"
 
 namespace zuriplan {
@@ -167,31 +168,12 @@ class LargeSchool {
   }
 
 
-  Assignment& AddLine(int g, const std::string& subject, int hours, const std::string& pattern,
-                      int teacher, const std::string& room) {
-    const int slot = model_.AssignmentCount++;
-    Assignment& line = model_.Assignments[slot];
-    line.Id = slot;
-    SetFieldText(line.SubjectAbbrev, subject);
-    SetFieldText(line.GroupAbbrev, FieldText(model_.Groups[g].Abbrev));
-    SetFieldText(line.TeacherAbbrev, FieldText(model_.Teachers[teacher].Abbrev));
-    SetFieldText(line.RoomAbbrev, room);
-    SetFieldText(line.Hours, std::to_string(hours));
-    SetFieldText(line.SessionPattern, pattern);
-    line.Pupils = static_cast<int16_t>(model_.Groups[g].MaxHours);
-    line.Kind = ' ';
-    line.ConnectionNumber = kNone;
-    line.FlexConnectionNumber = kNone;
-    line.ConnectionLevel = kNone;
-    return line;
-  }
-
   void AddCommonLines(int g) {
     const std::string home(FieldText(model_.Rooms[g].Abbrev));
     for (const PlannedSubject& subject : kCommonSubjects) {
       const int teacher = pools_.Take(subject.Abbrev, subject.Hours, {});
       Assignment& line =
-          AddLine(g, subject.Abbrev, subject.Hours,
+          AppendLine(model_, g, subject.Abbrev, subject.Hours,
                   HalfHours() ? subject.HalfPattern : subject.WholePattern, teacher,
                   *subject.Room != '\0' ? subject.Room : home);
       Compile(line.Restrictions, subject.Restrictions);
@@ -211,15 +193,15 @@ class LargeSchool {
           const std::string option = kOptions[(2 * (g - first) + k + first) % std::size(kOptions)];
           const int teacher = pools_.Take(option, kOptionHours, taken);
           taken.push_back(teacher);
-          Join(AddLine(g, option, kOptionHours, "111", teacher, ""), connection, "111");
+          Join(AppendLine(model_, g, option, kOptionHours, "111", teacher, ""), connection, "111");
         }
     }
     for (int g = 0; g < groups; ++g) {
       ++connection;
       const std::string home(FieldText(model_.Rooms[g].Abbrev));
       const int religion = pools_.Take("REL", 1, {});
-      Join(AddLine(g, "REL", 1, "1", religion, home), connection, "1");
-      Join(AddLine(g, "VAL", 1, "1", pools_.Take("VAL", 1, {religion}), ""), connection, "1");
+      Join(AppendLine(model_, g, "REL", 1, "1", religion, home), connection, "1");
+      Join(AppendLine(model_, g, "VAL", 1, "1", pools_.Take("VAL", 1, {religion}), ""), connection, "1");
     }
   }
 

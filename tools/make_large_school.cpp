@@ -9,10 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "generation/headless_school.h"
 #include "tools/large_school.h"
+#include "tools/school_tool_run.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -44,17 +43,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    // A folder of this run's own, so that runs side by side do not clear each other's tables.
-    const fs::path scratch =
-        fs::temp_directory_path() / ("zuriplan-large-school-" + std::to_string(::getpid()));
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const fs::path scratch = RunScratchFolder("zuriplan-large-school-");
     bool written = false;
     {
       HeadlessSchool school(scratch);
       if (!BuildLargeSchool(school, shape)) {
-        std::cerr << "make_large_school: the data checks refuse the school\n";
-        for (const std::string& text : school.ErrorTexts()) std::cerr << "  " << text << '\n';
+        ReportRefusedSchool("make_large_school", school);
         fs::remove_all(scratch);
         return 1;
       }

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "generation/headless_school.h"
 #include "model/colours.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "platform/text/fixed_field.h"
+#include "tools/school_lines.h"
+#include "tools/school_tool_run.h"
 #include "tools/teacher_pools.h"
 
 namespace fs = std::filesystem;
@@ -228,27 +228,16 @@ class SampleSchool {
   void AddLines(int g, const Group& group) {
     std::map<int, std::vector<int>> connectionTeachers;
     for (const PlannedLine& planned : group.Plan) {
-      const int slot = model_.AssignmentCount++;
-      Assignment& line = model_.Assignments[slot];
-      line.Id = slot;
-      SetFieldText(line.SubjectAbbrev, planned.Subject);
-      SetFieldText(line.GroupAbbrev, group.Abbrev);
       std::vector<int>& taken = connectionTeachers[planned.Connection];
       const int teacher = pools_.Take(planned.Subject, planned.Hours,
                                       planned.Connection != 0 ? taken : std::vector<int>{});
       taken.push_back(teacher);
-      SetFieldText(line.TeacherAbbrev, FieldText(model_.Teachers[teacher].Abbrev));
       // The first member of a connection keeps the home room; the others go where they can.
       const bool firstMember = planned.Connection == 0 || taken.size() == 1;
-      SetFieldText(line.RoomAbbrev, firstMember ? FieldText(model_.Rooms[g].Abbrev) : "");
-      SetFieldText(line.Hours, std::to_string(planned.Hours));
       const std::string units(static_cast<std::size_t>(planned.Hours), '1');
-      SetFieldText(line.SessionPattern, units);
-      line.Pupils = static_cast<int16_t>(model_.Groups[g].MaxHours);
-      line.Kind = ' ';
-      line.ConnectionNumber = kNone;
-      line.FlexConnectionNumber = kNone;
-      line.ConnectionLevel = kNone;
+      Assignment& line =
+          AppendLine(model_, g, planned.Subject, planned.Hours, units, teacher,
+                     firstMember ? FieldText(model_.Rooms[g].Abbrev) : std::string_view(""));
       if (planned.Connection != 0) {
         line.ConnectionNumber = static_cast<int16_t>(planned.Connection);
         SetFieldText(line.ConnectedPattern, units);
@@ -309,17 +298,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    // A folder of this run's own, so that runs side by side do not clear each other's tables.
-    const fs::path scratch =
-        fs::temp_directory_path() / ("zuriplan-sample-school-" + std::to_string(::getpid()));
-    fs::remove_all(scratch);
-    fs::create_directories(scratch);
+    const fs::path scratch = RunScratchFolder("zuriplan-sample-school-");
     HeadlessSchool school(scratch);
     SampleSchool(school.Model).Build();
     school.Model.Flags.ConnectionsPending = 1;
     if (!school.Organises()) {
-      std::cerr << "make_sample_school: the data checks refuse the school\n";
-      for (const std::string& text : school.ErrorTexts()) std::cerr << "  " << text << '\n';
+      ReportRefusedSchool("make_sample_school", school);
       return 1;
     }
     GenerationParameters parameters;

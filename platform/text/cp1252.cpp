@@ -22,15 +22,6 @@ constexpr std::array<char32_t, 256> kByteToCode = [] {
   return table;
 }();
 
-// The byte of code, or "?" when it has none.
-char CodeToByte(char32_t code) {
-  const bool latin1 = code < 0x80 || (code >= 0xA0 && code <= 0xFF);
-  if (latin1) return static_cast<char>(code);
-  for (unsigned offset = 0; offset < kHighControls.size(); ++offset)
-    if (kHighControls[offset] == code) return static_cast<char>(0x80 + offset);
-  return '?';
-}
-
 }  // namespace
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
@@ -45,12 +36,20 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t code = NextCodePoint(utf8, pos);
-    out += code == kMalformedUtf8 ? '?' : CodeToByte(code);
+    out += code == kMalformedUtf8 ? '?' : Cp1252Byte(code);
   }
   return out;
 }
 
 char32_t Cp1252CodePoint(char byte) { return kByteToCode[static_cast<unsigned char>(byte)]; }
+
+char Cp1252Byte(char32_t code) {
+  const bool latin1 = code < 0x80 || (code >= 0xA0 && code <= 0xFF);
+  if (latin1) return static_cast<char>(code);
+  for (unsigned offset = 0; offset < kHighControls.size(); ++offset)
+    if (kHighControls[offset] == code) return static_cast<char>(0x80 + offset);
+  return '?';
+}
 
 std::size_t Cp1252Length(std::string_view utf8) { return Utf8Length(utf8); }
 

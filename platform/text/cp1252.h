@@ -18,6 +18,9 @@ std::string Utf8ToCp1252(std::string_view utf8);
 // The character a Windows-1252 byte stands for.
 char32_t Cp1252CodePoint(char byte);
 
+// The Windows-1252 byte of a character, "?" when it has none.
+char Cp1252Byte(char32_t code);
+
 // The width of utf8 in Windows-1252 bytes: one per character or malformed sequence.
 std::size_t Cp1252Length(std::string_view utf8);
 

@@ -1,6 +1,6 @@
 // Texts of the oldest data files were written in code page 850, the OEM code page of western DOS
-// systems; everything else holds Windows-1252. The table is our own: the 128 bytes above 0x7F
-// each name the Windows-1252 byte of the same character.
+// systems; everything else holds Windows-1252. The conversion is the OEM code pages' own
+// (oem_code_page.h).
 #pragma once
 
 #include <cstddef>

@@ -2,17 +2,17 @@
 
 #include <array>
 
-#include "platform/text/cp437.h"
-#include "platform/text/cp850.h"
+#include "platform/text/cp1252.h"
 
 namespace zuriplan {
 namespace {
 
 using ByteTable = std::array<char, 256>;
 
-ByteTable ToWindowsTable(char (*convert)(char)) {
+ByteTable ToWindowsTable(OemCodePage page) {
   ByteTable table{};
-  for (int byte = 0; byte < 256; ++byte) table[byte] = convert(static_cast<char>(byte));
+  for (int byte = 0; byte < 256; ++byte)
+    table[byte] = Cp1252Byte(OemCodePoint(page, static_cast<char>(byte)));
   return table;
 }
 
@@ -29,8 +29,8 @@ ByteTable FromWindowsTable(const ByteTable& toWindows) {
 }
 
 const ByteTable& ToWindows(OemCodePage page) {
-  static const ByteTable cp437 = ToWindowsTable(Cp437ToCp1252);
-  static const ByteTable cp850 = ToWindowsTable(Cp850ToCp1252);
+  static const ByteTable cp437 = ToWindowsTable(OemCodePage::Cp437);
+  static const ByteTable cp850 = ToWindowsTable(OemCodePage::Cp850);
   return page == OemCodePage::Cp437 ? cp437 : cp850;
 }
 
@@ -47,6 +47,10 @@ std::string Convert(const ByteTable& table, std::string_view bytes) {
 }
 
 }  // namespace
+
+char OemToCp1252(OemCodePage page, char oem) {
+  return ToWindows(page)[static_cast<unsigned char>(oem)];
+}
 
 std::string OemToCp1252(OemCodePage page, std::string_view oem) {
   return Convert(ToWindows(page), oem);

@@ -46,14 +46,16 @@ constexpr char16_t kCp850UpperHalf[128] = {
 
 }  // namespace
 
-std::string OemToUtf8(OemCodePage page, std::string_view oem) {
+char32_t OemCodePoint(OemCodePage page, char oem) {
   const char16_t* upper = page == OemCodePage::Cp437 ? kCp437UpperHalf : kCp850UpperHalf;
+  const auto byte = static_cast<unsigned char>(oem);
+  return byte < 0x80 ? char32_t{byte} : char32_t{upper[byte - 0x80]};
+}
+
+std::string OemToUtf8(OemCodePage page, std::string_view oem) {
   std::string out;
   out.reserve(oem.size());
-  for (const char c : oem) {
-    const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(out, byte < 0x80 ? char32_t{byte} : char32_t{upper[byte - 0x80]});
-  }
+  for (const char c : oem) AppendUtf8(out, OemCodePoint(page, c));
   return out;
 }
 

@@ -39,6 +39,15 @@ struct DataGridOptions {
   QColor AlternateColour{};      // every second row; invalid: none
 };
 
+// A grid that only lists its rows: read-only, the whole current row selected, no row appended.
+inline DataGridOptions ListGridOptions() {
+  DataGridOptions options;
+  options.ReadOnly = true;
+  options.RowSelect = true;
+  options.AppendOnDown = false;
+  return options;
+}
+
 struct CellColours {
   QColor Background{};  // invalid: the grid's own
   QColor Text{};

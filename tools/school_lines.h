@@ -1,0 +1,34 @@
+// The assignment lines of the programs that make schools.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/timetable_model.h"
+#include "platform/text/fixed_field.h"
+
+namespace zuriplan {
+
+// The next line of the model: its subject, the group g, the teacher, the room, the hours and
+// the sessions as given; the group's size in pupils, the ordinary type and no connection.
+inline Assignment& AppendLine(TimetableModel& model, int g, std::string_view subject, int hours,
+                              std::string_view pattern, int teacher, std::string_view room) {
+  const int slot = model.AssignmentCount++;
+  Assignment& line = model.Assignments[slot];
+  line.Id = slot;
+  SetFieldText(line.SubjectAbbrev, subject);
+  SetFieldText(line.GroupAbbrev, FieldText(model.Groups[g].Abbrev));
+  SetFieldText(line.TeacherAbbrev, FieldText(model.Teachers[teacher].Abbrev));
+  SetFieldText(line.RoomAbbrev, room);
+  SetFieldText(line.Hours, std::to_string(hours));
+  SetFieldText(line.SessionPattern, pattern);
+  line.Pupils = static_cast<int16_t>(model.Groups[g].MaxHours);
+  line.Kind = ' ';
+  line.ConnectionNumber = kNone;
+  line.FlexConnectionNumber = kNone;
+  line.ConnectionLevel = kNone;
+  return line;
+}
+
+}  // namespace zuriplan
