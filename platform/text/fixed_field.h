@@ -21,7 +21,7 @@ inline std::string_view FieldText(const char* field, std::size_t size) {
 inline void SetFieldText(char* field, std::size_t size, std::string_view text) {
   if (size == 0) return;
   const std::size_t kept = std::min(text.size(), size - 1);
-  std::memmove(field, text.data(), kept);
+  if (kept > 0) std::memmove(field, text.data(), kept);  // a default text's data is null
   std::memset(field + kept, '\0', size - kept);
 }
 

@@ -28,6 +28,11 @@ TEST(FixedField, SetCutsAtSizeLessOneAndZeroFills) {
     for (std::size_t i = std::strlen(c.expected); i < sizeof record.Name; ++i) EXPECT_EQ(record.Name[i], '\0') << i;
     EXPECT_EQ(std::string_view(record.Guard, 2), "xx");
   }
+  // A default text points nowhere; it empties the field like "".
+  Overlaid record;
+  std::memset(&record, 'x', sizeof record);
+  SetFieldText(record.Name, std::string_view{});
+  EXPECT_EQ(FieldText(record.Name), "");
 }
 
 TEST(FixedField, ReadStopsAtZeroOrFieldEnd) {
