@@ -19,8 +19,8 @@ void TMainForm::RunWindowCommand(const WindowCommand& command) {
   if (command.OnDataFrame != nullptr) {
     DataEntryCommands* frame = MarcoDatos();
     if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
-  } else if (command.OnSolutionFrame != nullptr) {
-    if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command.OnSolutionFrame)();
+  } else if (command.OnSolutionFrame) {
+    if (SolutionFrameCommands* frame = MarcoSoluc()) frame->Run(*command.OnSolutionFrame);
   } else if (ExchangeCommands* exchange = services_.Exchange(*this)) {
     (exchange->*command.OnExchange)();
   }
@@ -29,25 +29,15 @@ void TMainForm::RunWindowCommand(const WindowCommand& command) {
 void TMainForm::SpeedButtonCopiaClipClick() {
   SolutionFrameCommands* frame = MarcoSoluc();
   if (frame == nullptr) return;
-  switch (frame->View()) {
-    case SolutionView::Teacher:
-    case SolutionView::Group:
-    case SolutionView::Room:
-      frame->CopySingleTimetablesToClipboard();
-      break;
-    case SolutionView::AllTeachers:
-    case SolutionView::AllGroups:
-    case SolutionView::AllRooms:
-      frame->CopyAllTimetablesToClipboard();
-      break;
-  }
+  frame->Run(ShowsAll(frame->View()) ? SolutionCommand::CopyAllTimetables
+                                      : SolutionCommand::CopySingleTimetables);
 }
 
 // The cell layouts travel with the data set: they are kept in the data file's own ConfigFile.
 void TMainForm::ConfigurarceldaClick() {
   SolutionFrameCommands* frame = MarcoSoluc();
   if (frame == nullptr) return;
-  frame->ConfigureCell();
+  frame->Run(SolutionCommand::ConfigureCell);
   ApplyGridFont();
   SaveDataFileSettings();
 }

@@ -153,12 +153,14 @@ void TMainForm::PrintSolutionFrame(PrintCommands& printing) {
 
 void TMainForm::SpeedButtonEditarClick() {
   if (SolutionFrameCommands* frame = MarcoSoluc())
-    SolutionFrameShowsTimetable() ? frame->MEditarClick() : frame->MEditar2Click();
+    frame->Run(SolutionFrameShowsTimetable() ? SolutionCommand::EditCell
+                                             : SolutionCommand::EditReportSession);
 }
 
 void TMainForm::SpeedButtonCopiarClick() {
   if (SolutionFrameCommands* frame = MarcoSoluc())
-    SolutionFrameShowsTimetable() ? frame->MCopiarClick() : frame->MCopiar1Click();
+    frame->Run(SolutionFrameShowsTimetable() ? SolutionCommand::CopyCell
+                                             : SolutionCommand::CopyReportSession);
 }
 
 }  // namespace zuriplan

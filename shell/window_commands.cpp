@@ -10,7 +10,7 @@ namespace {
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
 using Data = DataEntryCommands;
-using Solution = SolutionFrameCommands;
+using Solution = SolutionCommand;
 using Exchange = ExchangeCommands;
 
 // A data-entry frame's command with its edit-menu item and perhaps a tool button.
@@ -23,13 +23,13 @@ constexpr WindowCommand DataItem(const char* item, const char* caption, int shor
 }
 
 constexpr WindowCommand SolutionButton(const char* button, const char* hint, const char* glyph,
-                                       const char* letters, void (Solution::*run)()) {
+                                       const char* letters, Solution run) {
   return {.Button = button, .Hint = hint, .Glyph = glyph, .Letters = letters,
           .OnSolutionFrame = run};
 }
 
 constexpr WindowCommand SolutionItem(const char* item, const char* caption,
-                                     void (Solution::*run)()) {
+                                     Solution run) {
   return {.Item = item, .Caption = caption, .OnSolutionFrame = run};
 }
 
@@ -55,26 +55,26 @@ constexpr WindowCommand kRows[] = {
              "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B"),
 
     SolutionButton("SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|",
-                   ":/speed_bar/cut.svg", "X", &Solution::MQuitarClick),
+                   ":/speed_bar/cut.svg", "X", Solution::CutCell),
     SolutionButton("SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)",
-                   ":/speed_bar/paste.svg", "V", &Solution::MPonerClick),
+                   ":/speed_bar/paste.svg", "V", Solution::PasteAtCell),
     SolutionButton("SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg",
-                   "F", &Solution::MFijarClick),
+                   "F", Solution::ToggleFixed),
     SolutionButton("SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg",
-                   "FT", &Solution::MFijartodoClick),
+                   "FT", Solution::FixTimetable),
     SolutionButton("SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
-                   ":/speed_bar/fix_timetable.svg", "FH", &Solution::MFijarhorarioClick),
+                   ":/speed_bar/fix_timetable.svg", "FH", Solution::FixSolution),
     SolutionButton("SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg",
-                   "M", &Solution::MMarcarClick),
+                   "M", Solution::ToggleMarked),
     SolutionButton("SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg",
-                   "MT", &Solution::MMarcartodoClick),
+                   "MT", Solution::MarkTimetable),
     SolutionButton("SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P",
-                   &Solution::MPermutarClick),
+                   Solution::Permute),
     SolutionButton("SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg",
-                   "I", &Solution::MIntercambiarClick),
+                   "I", Solution::Swap),
     SolutionItem("MPonerActual", "Sesión &actual (de lista de no colocadas)",
-                 &Solution::MPonerGenerarClick),
-    SolutionItem("MMoverActual", "Sesión &actual", &Solution::MMoverGenerarClick),
+                 Solution::PlaceByGeneration),
+    SolutionItem("MMoverActual", "Sesión &actual", Solution::MoveByGeneration),
 
     ExchangeItem("MImportardatosGestion", "MImportarDatosGestion0",
                  "Importar datos procedentes de Doravel (año 2.002 y posteriores)",

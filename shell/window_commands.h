@@ -3,6 +3,7 @@
 // the tool bar are built from these rows, and the window runs any of them by one method.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -26,7 +27,7 @@ struct WindowCommand {
   // shows, that is while it is the active frame; the current solution frame runs its own; the
   // exchange runs its commands whenever the program has one.
   void (DataEntryCommands::*OnDataFrame)() = nullptr;
-  void (SolutionFrameCommands::*OnSolutionFrame)() = nullptr;
+  std::optional<SolutionCommand> OnSolutionFrame{};
   void (ExchangeCommands::*OnExchange)() = nullptr;
 };
 

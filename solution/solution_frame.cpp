@@ -68,6 +68,7 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
   }
   BuildHeaders();
   BuildReportPages();
+  BuildPopupMenus();
   BuildCommentPage();
   DataSourceProf.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
   DataSourceGrup.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
@@ -143,7 +144,6 @@ void TMarcoSoluc::BuildPages() {
     grid->OnKeyDown = [this](int key) { return DrawGridKeyDown(key); };
     grid->OnKeyUp = [this](int) { DrawGridKeyUp(); };
   }
-  BuildPopupMenu();
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
   connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
