@@ -1,15 +1,16 @@
-// The menu and tool-bar commands that forward: to the active frame, to the generation run and to
-// the exchange; the toggles and the synchronisation of the views.
+// Running the rows of the command table; the commands that start a generation run, the dialogs of
+// the language and the printed texts, the toggles and the synchronisation of the views.
 #include <QAction>
 #include <QCheckBox>
+#include <variant>
 
 #include "exchange/exchange_commands.h"
 #include "model/centre_name.h"
 #include "shell/about_box.h"
-#include "shell/window_commands.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
+#include "shell/window_commands.h"
 
 namespace zuriplan {
 
@@ -20,21 +21,28 @@ void TMainForm::RunWindowCommand(const WindowCommand& command) {
     DataEntryCommands* frame = MarcoDatos();
     if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
   } else if (command.OnSolutionFrame) {
-    if (SolutionFrameCommands* frame = MarcoSoluc()) frame->Run(*command.OnSolutionFrame);
-  } else if (ExchangeCommands* exchange = services_.Exchange(*this)) {
-    (exchange->*command.OnExchange)();
+    if (SolutionFrameCommands* frame = MarcoSoluc())
+      frame->Run(SolutionCommandToRun(*command.OnSolutionFrame, *frame));
+  } else if (command.OnExchange != nullptr) {
+    if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*command.OnExchange)();
+  } else if (command.OnServices != nullptr) {
+    (services_.*command.OnServices)(*this);
+  } else if (command.OnPanels) {
+    ShowPanelLayout(*command.OnPanels);
+  } else {
+    std::visit([this](auto run) { (this->*run)(); }, command.OnWindow);
   }
 }
 
-void TMainForm::SpeedButtonCopiaClipClick() {
-  SolutionFrameCommands* frame = MarcoSoluc();
-  if (frame == nullptr) return;
-  frame->Run(ShowsAll(frame->View()) ? SolutionCommand::CopyAllTimetables
-                                      : SolutionCommand::CopySingleTimetables);
+SolutionCommand TMainForm::SolutionCommandToRun(const SolutionFrameCommand& command,
+                                                const SolutionFrameCommands& frame) const {
+  if (command.OnReportPage && !SolutionFrameShowsTimetable()) return *command.OnReportPage;
+  if (command.OnAllEntities && ShowsAll(frame.View())) return *command.OnAllEntities;
+  return command.Command;
 }
 
 // The cell layouts travel with the data set: they are kept in the data file's own ConfigFile.
-void TMainForm::ConfigurarceldaClick() {
+void TMainForm::ConfigureCellLayout() {
   SolutionFrameCommands* frame = MarcoSoluc();
   if (frame == nullptr) return;
   frame->Run(SolutionCommand::ConfigureCell);
@@ -108,7 +116,5 @@ void TMainForm::MReorganizarSistemaClick() {
   services_.PrepareRegeneration(*this);
   ShowDataFrame(0);
 }
-
-void TMainForm::MConfigurarplantillas0Click() { services_.ConfigureTemplates(*this); }
 
 }  // namespace zuriplan

@@ -4,91 +4,173 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/main_form.h"
+
 namespace zuriplan {
 namespace {
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
 using Data = DataEntryCommands;
-using Solution = SolutionCommand;
 using Exchange = ExchangeCommands;
+using Window = TMainForm;
+using enum SolutionCommand;
 
-// A data-entry frame's command with its edit-menu item and perhaps a tool button.
-constexpr WindowCommand DataItem(const char* item, const char* caption, int shortcut,
-                                 void (Data::*run)(), const char* button = nullptr,
-                                 const char* hint = nullptr, const char* glyph = nullptr,
-                                 const char* letters = nullptr) {
-  return {.Item = item, .Caption = caption, .Shortcut = shortcut, .Button = button, .Hint = hint,
-          .Glyph = glyph, .Letters = letters, .OnDataFrame = run};
-}
+// Not constexpr: the window's close is a member of a base class, and taking it as the window's
+// member is no constant expression.
+const WindowCommand kRows[] = {
+    // The data-entry frame's, in the order of the edit menu.
+    {.Item = {"MCortar", "Cor&tar"},
+     .Shortcut = Ctrl(Qt::Key_X),
+     .Button = {"SpeedButtonCorta", "Cortar|Cortar", ":/speed_bar/cut.svg", "X"},
+     .OnDataFrame = &Data::CutRows},
+    {.Item = {"MCopiar", "&Copiar"},
+     .Shortcut = Ctrl(Qt::Key_C),
+     .Button = {"SpeedButtonCopia", "Copiar|Copiar", ":/speed_bar/copy.svg", "C"},
+     .OnDataFrame = &Data::CopyRows},
+    {.Item = {"MPegar", "&Pegar"},
+     .Shortcut = Ctrl(Qt::Key_V),
+     .Button = {"SpeedButtonPega", "Pegar|Pegar", ":/speed_bar/paste.svg", "V"},
+     .OnDataFrame = &Data::PasteRows},
+    {.Item = {"MBorrar", "&Borrar"},
+     .Shortcut = Ctrl(Qt::Key_Delete),
+     .OnDataFrame = &Data::DeleteRows},
+    {.Item = {"MInsertar", "&Inserta línea"},
+     .Shortcut = Qt::Key_Insert,
+     .OnDataFrame = &Data::InsertLine},
+    {.Item = {"MSuprimirLinea", "&Suprimir línea"},
+     .Shortcut = Ctrl(Qt::Key_S),
+     .OnDataFrame = &Data::SuppressLine},
+    {.Item = {"MRecuperarLinea", "&Recuperar línea"},
+     .Shortcut = Ctrl(Qt::Key_R),
+     .OnDataFrame = &Data::RecoverLine},
+    {.Item = {"MFiltro", "&Filtro"},
+     .Shortcut = Ctrl(Qt::Key_F),
+     .Button = {"SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F"},
+     .OnDataFrame = &Data::ShowAssignmentFilterDialog},
+    {.Item = {"MBuscar", "B&uscar"},
+     .Shortcut = Ctrl(Qt::Key_U),
+     .Button = {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B"},
+     .OnDataFrame = &Data::MBuscarClick},
 
-constexpr WindowCommand SolutionButton(const char* button, const char* hint, const char* glyph,
-                                       const char* letters, Solution run) {
-  return {.Button = button, .Hint = hint, .Glyph = glyph, .Letters = letters,
-          .OnSolutionFrame = run};
-}
+    // The current solution frame's: its cell, its report row, its view.
+    {.Button = {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C"},
+     .OnSolutionFrame = {{.Command = CopyCell, .OnReportPage = CopyReportSession}}},
+    {.Button = {"SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|",
+                ":/speed_bar/cut.svg", "X"},
+     .OnSolutionFrame = {{CutCell}}},
+    {.Button = {"SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)", ":/speed_bar/paste.svg",
+                "V"},
+     .OnSolutionFrame = {{PasteAtCell}}},
+    {.Button = {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E"},
+     .OnSolutionFrame = {{.Command = EditCell, .OnReportPage = EditReportSession}}},
+    {.Button = {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg",
+                "F"},
+     .OnSolutionFrame = {{ToggleFixed}}},
+    {.Button = {"SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg", "FT"},
+     .OnSolutionFrame = {{FixTimetable}}},
+    {.Button = {"SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
+                ":/speed_bar/fix_timetable.svg", "FH"},
+     .OnSolutionFrame = {{FixSolution}}},
+    {.Button = {"SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg", "M"},
+     .OnSolutionFrame = {{ToggleMarked}}},
+    {.Button = {"SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg",
+                "MT"},
+     .OnSolutionFrame = {{MarkTimetable}}},
+    {.Button = {"SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P"},
+     .OnSolutionFrame = {{Permute}}},
+    {.Button = {"SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg",
+                "I"},
+     .OnSolutionFrame = {{Swap}}},
+    {.Button = {"SpeedButtonConfCelda", "Configurar celda|Configurar celda",
+                ":/speed_bar/cell_layout.svg", "CC"},
+     .OnWindow = &Window::ConfigureCellLayout},
+    {.Button = {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
+                ":/speed_bar/copy_timetables.svg", "PP"},
+     .OnSolutionFrame = {{.Command = CopySingleTimetables, .OnAllEntities = CopyAllTimetables}}},
+    {.Item = {"MPonerActual", "Sesión &actual (de lista de no colocadas)"},
+     .OnSolutionFrame = {{PlaceByGeneration}}},
+    {.Item = {"MMoverActual", "Sesión &actual"}, .OnSolutionFrame = {{MoveByGeneration}}},
 
-constexpr WindowCommand SolutionItem(const char* item, const char* caption,
-                                     Solution run) {
-  return {.Item = item, .Caption = caption, .OnSolutionFrame = run};
-}
+    // The exchange's.
+    {.Item = {"MImportardatosGestion",
+              "Importar datos procedentes de Doravel (año 2.002 y posteriores)"},
+     .StartItem = {"MImportarDatosGestion0"},
+     .OnExchange = &Exchange::MImportardatosGestionClick},
+    {.Item = {"MImportardatosGrupos", "Importar datos procedentes de Telvanor"},
+     .StartItem = {"MImportarDatosGrupos0"},
+     .OnExchange = &Exchange::MImportarDatosGrupos0Click},
+    {.Item = {"MImportardatosGestionM1",
+              "Importar datos procedentes de Doravel (año 2.001 y anteriores) "},
+     .StartItem = {"MImportarDatosGestionM10"},
+     .OnExchange = &Exchange::MImportarDatosGestionM10Click},
+    {.Item = {"MExportarHorariosGestion1", "Exportar horarios para Doravel (año 2.002) "},
+     .OnExchange = &Exchange::Exportar2Click},
+    {.Item = {"MExportarHorariosGestion2",
+              "Exportar horarios para Doravel (año 2.001 y anteriores)"},
+     .OnExchange = &Exchange::ExportarClick},
 
-constexpr WindowCommand ExchangeItem(const char* item, const char* startItem, const char* caption,
-                                     void (Exchange::*run)()) {
-  return {.Item = item, .StartItem = startItem, .Caption = caption, .OnExchange = run};
-}
+    // The data file's and the solution's.
+    {.Item = {"MNuevosDatos", "&Nuevos datos"},
+     .StartItem = {"MNuevosdatos0"},
+     .Button = {"SpeedButton4", "Datos nuevos|Datos nuevos", ":/speed_bar/new.svg", "N"},
+     .OnWindow = &Window::FileNew},
+    {.Item = {"MAbrirDatos", "&Abrir datos..."},
+     .StartItem = {"MAbrirDatos0"},
+     .Button = {"SpeedButton8", "Abrir datos|Abrir datos", ":/speed_bar/open.svg", "A"},
+     .OnWindow = &Window::FileOpen},
+    {.Item = {"MSalvarDatos", "&Salvar datos"},
+     .Button = {"SpeedButton3", "Salvar datos|Salvar datos", ":/speed_bar/save.svg", "S"},
+     .OnWindow = &Window::SaveDataSet},
+    {.Item = {"MSalvarDatosComo", "Salvar datos &como..."}, .OnWindow = &Window::SaveDataSetAs},
+    {.Item = {"MNuevaSol", "N&ueva Solución"},
+     .Button = {"SpeedButton5", "Solución nueva|Solución nueva", ":/speed_bar/new_solution.svg",
+                "SN"},
+     .OnWindow = &Window::NuevaSolucClick},
+    {.Item = {"MSalvarestadoactual", "Salvar &estado actual"},
+     .OnWindow = &Window::MSalvarestadoactualClick},
+    {.Item = {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores"},
+     .OnWindow = &Window::MRecuperarEstadosAnterioresClick},
+    {.Item = {"MImprimir", "&Imprimir"},
+     .StartItem = {"MImprimir0"},
+     .Button = {"SpeedButton9", "Imprimir|Imprimir", ":/speed_bar/print.svg", "I"},
+     .OnWindow = &Window::FilePrint},
+    {.Item = {"MSalir1", "Sal&ir"}, .StartItem = {"MSalir"}, .OnWindow = &Window::close},
+    {.Item = {"MParametrosGenerales", "&Parámetros generales"},
+     .OnWindow = &Window::MParametrosGeneralesClick},
+    {.Item = {"MMarcoSoluciones", "Nuevo marco de &Soluciones"},
+     .OnWindow = &Window::OpenSolutionFrame},
+    {.Item = {"MReorganizarSistema", "&Reorganizar sistema"},
+     .OnWindow = &Window::MReorganizarSistemaClick},
 
-constexpr WindowCommand kRows[] = {
-    DataItem("MCortar", "Cor&tar", Ctrl(Qt::Key_X), &Data::CutRows, "SpeedButtonCorta",
-             "Cortar|Cortar", ":/speed_bar/cut.svg", "X"),
-    DataItem("MCopiar", "&Copiar", Ctrl(Qt::Key_C), &Data::CopyRows, "SpeedButtonCopia",
-             "Copiar|Copiar", ":/speed_bar/copy.svg", "C"),
-    DataItem("MPegar", "&Pegar", Ctrl(Qt::Key_V), &Data::PasteRows, "SpeedButtonPega",
-             "Pegar|Pegar", ":/speed_bar/paste.svg", "V"),
-    DataItem("MBorrar", "&Borrar", Ctrl(Qt::Key_Delete), &Data::DeleteRows),
-    DataItem("MInsertar", "&Inserta línea", Qt::Key_Insert, &Data::InsertLine),
-    DataItem("MSuprimirLinea", "&Suprimir línea", Ctrl(Qt::Key_S), &Data::SuppressLine),
-    DataItem("MRecuperarLinea", "&Recuperar línea", Ctrl(Qt::Key_R), &Data::RecoverLine),
-    DataItem("MFiltro", "&Filtro", Ctrl(Qt::Key_F), &Data::ShowAssignmentFilterDialog,
-             "SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F"),
-    DataItem("MBuscar", "B&uscar", Ctrl(Qt::Key_U), &Data::MBuscarClick, "SpeedButtonBusca",
-             "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B"),
+    // The panels'.
+    {.Item = {"MMarcoDatos", "&Datos"}, .OnPanels = PanelLayout::DataOnly},
+    {.Button = {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución",
+                ":/speed_bar/layout_both.svg", "DS"},
+     .OnPanels = PanelLayout::DataAndSolution},
+    {.Button = {"SBLayout2", "Ver solo Datos|Ver solo Datos", ":/speed_bar/layout_data.svg", "D"},
+     .OnPanels = PanelLayout::DataOnly},
+    {.Button = {"SBLayout3", "Ver solo Solución|Ver solo Solución",
+                ":/speed_bar/layout_solution.svg", "So"},
+     .OnPanels = PanelLayout::SolutionOnly},
 
-    SolutionButton("SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|",
-                   ":/speed_bar/cut.svg", "X", Solution::CutCell),
-    SolutionButton("SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)",
-                   ":/speed_bar/paste.svg", "V", Solution::PasteAtCell),
-    SolutionButton("SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg",
-                   "F", Solution::ToggleFixed),
-    SolutionButton("SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg",
-                   "FT", Solution::FixTimetable),
-    SolutionButton("SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
-                   ":/speed_bar/fix_timetable.svg", "FH", Solution::FixSolution),
-    SolutionButton("SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg",
-                   "M", Solution::ToggleMarked),
-    SolutionButton("SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg",
-                   "MT", Solution::MarkTimetable),
-    SolutionButton("SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P",
-                   Solution::Permute),
-    SolutionButton("SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg",
-                   "I", Solution::Swap),
-    SolutionItem("MPonerActual", "Sesión &actual (de lista de no colocadas)",
-                 Solution::PlaceByGeneration),
-    SolutionItem("MMoverActual", "Sesión &actual", Solution::MoveByGeneration),
-
-    ExchangeItem("MImportardatosGestion", "MImportarDatosGestion0",
-                 "Importar datos procedentes de Doravel (año 2.002 y posteriores)",
-                 &Exchange::MImportardatosGestionClick),
-    ExchangeItem("MImportardatosGrupos", "MImportarDatosGrupos0",
-                 "Importar datos procedentes de Telvanor", &Exchange::MImportarDatosGrupos0Click),
-    ExchangeItem("MImportardatosGestionM1", "MImportarDatosGestionM10",
-                 "Importar datos procedentes de Doravel (año 2.001 y anteriores) ",
-                 &Exchange::MImportarDatosGestionM10Click),
-    ExchangeItem("MExportarHorariosGestion1", nullptr,
-                 "Exportar horarios para Doravel (año 2.002) ", &Exchange::Exportar2Click),
-    ExchangeItem("MExportarHorariosGestion2", nullptr,
-                 "Exportar horarios para Doravel (año 2.001 y anteriores)",
-                 &Exchange::ExportarClick),
+    // The utilities and the help.
+    {.Item = {"MFuente", "&Fuente"}, .StartItem = {"MFuente0"}, .OnWindow = &Window::MFuenteClick},
+    {.Item = {"MCopiaSeguridad", "&Copia de Seguridad"},
+     .StartItem = {"MCopiaSeguridad0", "Copia de &Seguridad"},
+     .OnWindow = &Window::MCopiaSeguridadClick},
+    {.Item = {"MCambioIdioma", "Cambio de &idioma"},
+     .StartItem = {"MCambioIdioma0"},
+     .OnWindow = &Window::MCambioIdiomaClick},
+    {.Item = {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios"},
+     .StartItem = {"MCambioTextosImpHorarios0"},
+     .OnWindow = &Window::MCambioTextosImpHorariosClick},
+    {.Item = {"MConfigurarPlantillas", "Configurar &plantillas"},
+     .StartItem = {"MConfigurarplantillas0", "&Configurar plantillas"},
+     .OnServices = &ShellServices::ConfigureTemplates},
+    {.Item = {"MAcercaDe", "&Acerca de..."},
+     .StartItem = {"MAcercaDe0"},
+     .OnWindow = &Window::HelpAbout},
 };
 
 bool Named(const char* name, std::string_view wanted) { return name != nullptr && name == wanted; }
@@ -99,9 +181,10 @@ std::span<const WindowCommand> WindowCommands() { return kRows; }
 
 const WindowCommand& WindowCommandNamed(std::string_view name) {
   for (const WindowCommand& command : kRows)
-    if (Named(command.Item, name) || Named(command.StartItem, name) || Named(command.Button, name))
+    if (Named(command.Item.Name, name) || Named(command.StartItem.Name, name) ||
+        Named(command.Button.Name, name))
       return command;
-  throw std::logic_error("no frame command named " + std::string(name));
+  throw std::logic_error("no window command named " + std::string(name));
 }
 
 }  // namespace zuriplan
