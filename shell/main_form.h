@@ -133,8 +133,8 @@ class TMainForm : public QMainWindow,
   void SolutionChanged(SolutionFrameCommands& origin) override;
   bool OtherSolutionFramesOpen(int slot) const override;
   void EnterDataFrame() override;
-  void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
-  void ShowReportEditButtons(bool visible) override;
+  void ShowSolutionPageCommands(SolutionPageKind page) override;
+  void ShowOtherReportCommands(SolutionPageKind report) override;
   SessionInfoPanel* SessionInfo() override;
   SessionInfoPanel* ShowSessionInfoPanel() override;
   void HideSessionInfoPanel() override;
@@ -223,6 +223,16 @@ class TMainForm : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The widgets made for a row of the command table: its item in the data set's menu and its
+  // tool button, null for none.
+  struct PlacedCommand {
+    QAction* Item = nullptr;
+    QWidget* Button = nullptr;
+  };
+  PlacedCommand& Placed(const WindowCommand& command);
+  // Its item in the data set's menu and its button.
+  void EnableWindowCommand(const WindowCommand& command, bool enabled);
+
   struct SolutionSlot {
     QPointer<QWidget> Widget;
     SolutionFrameCommands* Commands = nullptr;
@@ -306,6 +316,8 @@ class TMainForm : public QMainWindow,
   QPointer<QWidget> dataFrame_;
   DataEntryCommands* dataCommands_ = nullptr;
   std::array<SolutionSlot, kSolutionSlots> solutionSlots_;
+  std::vector<PlacedCommand> placedCommands_ =  // in the order of the rows
+      std::vector<PlacedCommand>(WindowCommands().size());
   int currentSolutionSlot_ = -1;  // the solution frame activated last
   SessionInfoPanel* sessionInfo_ = nullptr;
   QPointer<QWidget> madeSessionInfo_;  // the panel the services made, which CloseAllFrames frees

@@ -33,6 +33,7 @@ QAction* TMainForm::AddWindowCommandItem(QMenu* menu, const char* name, bool sta
   QAction* item = AddMenuItem(menu, look.Name, look.Caption ? look.Caption : command.Item.Caption,
                               QKeySequence(command.Shortcut));
   connect(item, &QAction::triggered, this, [this, &command] { RunWindowCommand(command); });
+  if (!startMenu) Placed(command).Item = item;
   return item;
 }
 

@@ -60,6 +60,7 @@ void TMainForm::BuildSpeedBar() {
       const ToolButtonLook& look = command.Button;
       QToolButton* button = AddSpeedButton(group, look.Name, look.Hint, look.Glyph, look.Letters);
       connect(button, &QToolButton::clicked, this, [this, &command] { RunWindowCommand(command); });
+      Placed(command).Button = button;
     }
   };
   PanelSBAbrir = NewGroup("PanelSBAbrir", SpeedBarInicio, 52);

@@ -4,14 +4,17 @@
 // them by one method.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <variant>
 
 #include "dataentry/data_entry_commands.h"
+#include "dataentry/edit_command.h"
 #include "exchange/exchange_commands.h"
 #include "solution/solution_frame_commands.h"
+#include "solution/solution_frame_window.h"
 
 namespace zuriplan {
 
@@ -38,15 +41,37 @@ struct SolutionFrameCommand {
   std::optional<SolutionCommand> OnAllEntities{};
 };
 
+// Kinds of solution-frame page; empty for none.
+class SolutionPages {
+ public:
+  constexpr SolutionPages() = default;
+  constexpr SolutionPages(std::initializer_list<SolutionPageKind> pages) {
+    for (SolutionPageKind page : pages) bits_ |= Bit(page);
+  }
+  constexpr bool Empty() const { return bits_ == 0; }
+  constexpr bool Has(SolutionPageKind page) const { return (bits_ & Bit(page)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(SolutionPageKind page) { return 1u << static_cast<int>(page); }
+  unsigned bits_ = 0;
+};
+
 // The ready layouts of the data and the solution panels.
 enum class PanelLayout { DataAndSolution, DataOnly, SolutionOnly };
 
 struct WindowCommand {
-  MenuItemLook Item{};       // in the menu of an open data set
+  MenuItemLook Item{};  // in the menu of an open data set
   // In the menu shown until a data set is open; with no caption of its own, the other item's.
   MenuItemLook StartItem{};
-  int Shortcut = 0;          // the items' key combination, 0 for none
+  int Shortcut = 0;  // the items' key combination, 0 for none
   ToolButtonLook Button{};
+  // Who enables it. The data-entry frame enables its edit commands, the item of the data set's
+  // menu and the button, by the command; the current solution frame's page shows the button on
+  // the pages of ShownOn, and enables the item and the button on those of EnabledOn. Empty:
+  // the page has no say.
+  std::optional<EditCommand> Edit{};
+  SolutionPages ShownOn{};
+  SolutionPages EnabledOn{};
   // What it runs; exactly one is set. The data-entry frame runs its commands only while its
   // tool-bar group shows, that is while it is the active frame; the current solution frame runs
   // its own; the exchange runs its commands whenever the program has one.

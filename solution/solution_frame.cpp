@@ -304,14 +304,18 @@ void TMarcoSoluc::PageControlChange() {
     if (cursor.Active()) cursor.Refresh();  // its data change sets the shown entity
   }
   ShowSessionInfo(-1, -1);
-  context_.Window.ShowSolutionPageButtons(shown.has_value(), PageControl->currentWidget() == TabComent);
+  const bool comments = PageControl->currentWidget() == TabComent;
+  context_.Window.ShowSolutionPageCommands(shown      ? SolutionPageKind::Timetable
+                                           : comments ? SolutionPageKind::Comment
+                                                      : SolutionPageKind::Report);
 }
 
 void TMarcoSoluc::PageControlOtrosChange() {
   const QWidget* page = PageControlOtros->currentWidget();
   const bool teacherReport = page != nullptr && (page->objectName() == "TabInfHorProf" ||
                                                  page->objectName() == "TabProfDisp");
-  context_.Window.ShowReportEditButtons(!teacherReport);
+  context_.Window.ShowOtherReportCommands(teacherReport ? SolutionPageKind::TeacherReport
+                                                       : SolutionPageKind::Report);
   if (SessionInfoPanel* panel = context_.Window.SessionInfo()) {
     if (teacherReport)
       panel->HidePanel();
