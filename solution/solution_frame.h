@@ -260,6 +260,10 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // POSICION of the current row of the report shown, none on other pages or without a row.
   std::optional<int> ReportRowSession();
   void SetDragCursor(bool on);
+  // An editing command on the current cell, when there is one, then the refresh: of every frame
+  // when it changed the solution, else of the statistics.
+  void EditCurrentCell(void (*command)(EditingContext&, const EntityCell&),
+                       void (TMarcoSoluc::*refresh)() = &TMarcoSoluc::SolutionChanged);
   // A flag operation on the current cell, then the refresh.
   void FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&));
   void FormCreate();

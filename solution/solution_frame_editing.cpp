@@ -108,37 +108,20 @@ void TMarcoSoluc::MEditarClick() {
   SolutionChanged();
 }
 
-void TMarcoSoluc::MPermutarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    PermutationCommand(editing, *at);
-    SolutionChanged();
-  }
+void TMarcoSoluc::EditCurrentCell(void (*command)(EditingContext&, const EntityCell&),
+                                  void (TMarcoSoluc::*refresh)()) {
+  const std::optional<EntityCell> at = CurrentViewCell();
+  if (!at) return;
+  EditingContext editing = Editing();
+  command(editing, *at);
+  (this->*refresh)();
 }
 
-void TMarcoSoluc::MIntercambiarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    SwapCommand(editing, *at);
-    SolutionChanged();
-  }
-}
+void TMarcoSoluc::MPermutarClick() { EditCurrentCell(PermutationCommand); }
+void TMarcoSoluc::MIntercambiarClick() { EditCurrentCell(SwapCommand); }
+void TMarcoSoluc::MQuitarClick() { EditCurrentCell(CutCell); }
 
-void TMarcoSoluc::MCopiarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    CopyCell(editing, *at);
-    RefreshStatistics();
-  }
-}
-
-void TMarcoSoluc::MQuitarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    CutCell(editing, *at);
-    SolutionChanged();
-  }
-}
+void TMarcoSoluc::MCopiarClick() { EditCurrentCell(CopyCell, &TMarcoSoluc::RefreshStatistics); }
 
 void TMarcoSoluc::MPonerClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {
