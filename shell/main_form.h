@@ -232,6 +232,8 @@ class TMainForm : public QMainWindow,
   PlacedCommand& Placed(const WindowCommand& command);
   // Its item in the data set's menu and its button.
   void EnableWindowCommand(const WindowCommand& command, bool enabled);
+  // Every command the condition enables.
+  void SetCommandCondition(CommandCondition condition, bool holds);
 
   struct SolutionSlot {
     QPointer<QWidget> Widget;
@@ -349,7 +351,6 @@ class TMainForm : public QMainWindow,
   QAction* MMarcoSoluciones = nullptr;
   QAction* MReorganizarAutomat = nullptr;
   QAction* MSincro = nullptr;
-  std::vector<QAction*> generationItems_;                   // the six items that start a run
   std::array<QAction*, kRecentFileCount> historyInicio_{};  // MHist01..MHist05
   std::array<QAction*, kRecentFileCount> historyDatos_{};   // MHist1..MHist5
 

@@ -1,9 +1,10 @@
 // The states of the command table's items and buttons, as the rows say who sets them: the
-// data-entry frame by its edit command, the page of the current solution frame, and the printing
-// that the data-entry frame's page allows.
+// data-entry frame by its edit command, the page of the current solution frame, and the
+// conditions the frames tell the window of.
 #include <QAction>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMenu>
 
 #include "shell/main_form.h"
 
@@ -45,8 +46,23 @@ void TMainForm::ShowOtherReportCommands(SolutionPageKind report) {
       button->setVisible(command.ShownOn.Has(report));
 }
 
+void TMainForm::SetCommandCondition(CommandCondition condition, bool holds) {
+  for (const WindowCommand& command : WindowCommands())
+    if (command.EnabledWhile.Has(condition)) EnableWindowCommand(command, holds);
+}
+
+// The submenu of the moves goes with its items.
+void TMainForm::EnablePlacementCommands(bool enabled) {
+  SetCommandCondition(CommandCondition::PlacementAllowed, enabled);
+  if (auto* move = findChild<QMenu*>("MMover")) move->menuAction()->setEnabled(enabled);
+}
+
+void TMainForm::EnableSolutionOnlyLayout(bool enabled) {
+  SetCommandCondition(CommandCondition::DataWithoutErrors, enabled);
+}
+
 void TMainForm::EnablePrinting(bool enabled) {
-  EnableWindowCommand(WindowCommandNamed("MImprimir"), enabled);
+  SetCommandCondition(CommandCondition::PagePrintable, enabled);
   OvcFontComboBox->setVisible(enabled);
   OvcComboSizeFontBox->setVisible(enabled);
 }

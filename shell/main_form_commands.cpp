@@ -29,6 +29,8 @@ void TMainForm::RunWindowCommand(const WindowCommand& command) {
     (services_.*command.OnServices)(*this);
   } else if (command.OnPanels) {
     ShowPanelLayout(*command.OnPanels);
+  } else if (command.OnGeneration) {
+    RunGenerationMode(*command.OnGeneration);
   } else {
     std::visit([this](auto run) { (this->*run)(); }, command.OnWindow);
   }
@@ -108,7 +110,7 @@ void TMainForm::RunGenerationMode(GenerationMode mode) {
 
 // Their menu items show whether they can act.
 void TMainForm::ShowGenerationItemsEnabled() {
-  for (QAction* item : generationItems_) item->setEnabled(MarcoDatos() != nullptr);
+  SetCommandCondition(CommandCondition::DataFrameOpen, MarcoDatos() != nullptr);
 }
 
 void TMainForm::MReorganizarSistemaClick() {

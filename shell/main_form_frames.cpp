@@ -145,18 +145,6 @@ void TMainForm::DataFrameActivated() {
   AdjustPanels();
 }
 
-void TMainForm::EnablePlacementCommands(bool enabled) {
-  for (const char* name : {"MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic",
-                           "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema",
-                           "MPonerActual"})
-    if (auto* item = findChild<QAction*>(name)) item->setEnabled(enabled);
-  if (auto* move = findChild<QMenu*>("MMover")) move->menuAction()->setEnabled(enabled);
-}
-
-void TMainForm::EnableSolutionOnlyLayout(bool enabled) {
-  if (auto* button = findChild<QWidget*>("SBLayout3")) button->setEnabled(enabled);
-}
-
 void TMainForm::TranslateFrame(QWidget& frame) {
   TranslateForm(frame, CurrentLanguageFilePath(*this));
 }

@@ -53,6 +53,7 @@ void TMainForm::BuildMenus() {
   MenuDatos = NewMenuBar("MenuDatos", holder);
   MenuDatos->hide();
   BuildMenu(MenuDatos, false);
+  ShowGenerationItemsEnabled();
 }
 
 // The start menu's submenus and items carry the names of the data set's with a "0" appended, or
@@ -121,24 +122,11 @@ void TMainForm::AddDataSetMenus() {
 void TMainForm::AddGenerationMenu() {
   QMenu* generate = AddSubmenu(MenuDatos, "MGenerar", "&Generar");
   QMenu* place = AddSubmenu(generate, "MPoner", "&Poner");
-  const auto addRunItem = [this](QMenu* menu, const char* name, const char* caption,
-                                 GenerationMode mode) {
-    QAction* item = AddMenuItem(menu, name, caption);
-    item->setEnabled(false);  // until the data-entry frame exists
-    connect(item, &QAction::triggered, this, [this, mode] { RunGenerationMode(mode); });
-    generationItems_.push_back(item);
-  };
-  addRunItem(place, "MPonerTodas", "&Todas las sesiones", GenerationMode::PonerTodas);
-  addRunItem(place, "MPonerNoColocadas", "Sesiones &no colocadas",
-             GenerationMode::PonerNoColocadas);
-  addRunItem(place, "MPonerEditada", "Sesión &editada", GenerationMode::PonerEditada);
-  AddWindowCommandItem(place, "MPonerActual");
+  AddWindowCommandItems(place, false,
+                        {"MPonerTodas", "MPonerNoColocadas", "MPonerEditada", "MPonerActual"});
   QMenu* move = AddSubmenu(generate, "MMover", "&Mover");
-  addRunItem(move, "MMoverNoCondic", "Sesiones que no cumplen las &condiciones",
-             GenerationMode::MoverNoCondic);
-  addRunItem(move, "MMoverMarcadas", "Sesiones &marcadas", GenerationMode::MoverMarcadas);
-  addRunItem(move, "MMoverEditada", "Sesión &editada", GenerationMode::MoverEditada);
-  AddWindowCommandItem(move, "MMoverActual");
+  AddWindowCommandItems(move, false,
+                        {"MMoverNoCondic", "MMoverMarcadas", "MMoverEditada", "MMoverActual"});
   AddWindowCommandItem(generate, "MReorganizarSistema");
   MReorganizarAutomat =
       AddMenuItem(generate, "MReorganizarAutomat", "&Reorganizar automáticamente");

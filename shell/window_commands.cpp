@@ -16,6 +16,7 @@ using Exchange = ExchangeCommands;
 using Window = TMainForm;
 using enum SolutionCommand;
 using enum SolutionPageKind;
+using enum CommandCondition;
 
 // Not constexpr: the window's close is a member of a base class, and taking it as the window's
 // member is no constant expression.
@@ -112,8 +113,29 @@ const WindowCommand kRows[] = {
      .ShownOn = {Timetable},
      .OnSolutionFrame = {{.Command = CopySingleTimetables, .OnAllEntities = CopyAllTimetables}}},
     {.Item = {"MPonerActual", "Sesión &actual (de lista de no colocadas)"},
+     .EnabledWhile = {PlacementAllowed},
      .OnSolutionFrame = {{PlaceByGeneration}}},
     {.Item = {"MMoverActual", "Sesión &actual"}, .OnSolutionFrame = {{MoveByGeneration}}},
+
+    // The generation runs and the sessions' placing.
+    {.Item = {"MPonerTodas", "&Todas las sesiones"},
+     .EnabledWhile = {DataFrameOpen},
+     .OnGeneration = GenerationMode::PonerTodas},
+    {.Item = {"MPonerNoColocadas", "Sesiones &no colocadas"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .OnGeneration = GenerationMode::PonerNoColocadas},
+    {.Item = {"MPonerEditada", "Sesión &editada"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .OnGeneration = GenerationMode::PonerEditada},
+    {.Item = {"MMoverNoCondic", "Sesiones que no cumplen las &condiciones"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .OnGeneration = GenerationMode::MoverNoCondic},
+    {.Item = {"MMoverMarcadas", "Sesiones &marcadas"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .OnGeneration = GenerationMode::MoverMarcadas},
+    {.Item = {"MMoverEditada", "Sesión &editada"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .OnGeneration = GenerationMode::MoverEditada},
 
     // The exchange's.
     {.Item = {"MImportardatosGestion",
@@ -158,6 +180,7 @@ const WindowCommand kRows[] = {
      .StartItem = {"MImprimir0"},
      .Button = {"SpeedButton9", "Imprimir|Imprimir", ":/speed_bar/print.svg", "I"},
      .EnabledOn = {Timetable, Report, TeacherReport},
+     .EnabledWhile = {PagePrintable},
      .OnWindow = &Window::FilePrint},
     {.Item = {"MSalir1", "Sal&ir"}, .StartItem = {"MSalir"}, .OnWindow = &Window::close},
     {.Item = {"MParametrosGenerales", "&Parámetros generales"},
@@ -165,6 +188,7 @@ const WindowCommand kRows[] = {
     {.Item = {"MMarcoSoluciones", "Nuevo marco de &Soluciones"},
      .OnWindow = &Window::OpenSolutionFrame},
     {.Item = {"MReorganizarSistema", "&Reorganizar sistema"},
+     .EnabledWhile = {PlacementAllowed},
      .OnWindow = &Window::MReorganizarSistemaClick},
 
     // The panels'.
@@ -176,6 +200,7 @@ const WindowCommand kRows[] = {
      .OnPanels = PanelLayout::DataOnly},
     {.Button = {"SBLayout3", "Ver solo Solución|Ver solo Solución",
                 ":/speed_bar/layout_solution.svg", "So"},
+     .EnabledWhile = {DataWithoutErrors},
      .OnPanels = PanelLayout::SolutionOnly},
 
     // The utilities and the help.

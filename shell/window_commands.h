@@ -13,6 +13,7 @@
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/edit_command.h"
 #include "exchange/exchange_commands.h"
+#include "generation/generation_mode.h"
 #include "solution/solution_frame_commands.h"
 #include "solution/solution_frame_window.h"
 
@@ -56,6 +57,28 @@ class SolutionPages {
   unsigned bits_ = 0;
 };
 
+// What the window knows that enables some commands; whoever learns of a change tells the window.
+enum class CommandCondition {
+  DataFrameOpen,      // the data-entry frame exists
+  PlacementAllowed,   // the active frame lets sessions be placed and moved by a run
+  DataWithoutErrors,  // the data-entry frame found no errors
+  PagePrintable,      // the data-entry frame's page has something to print
+};
+
+class CommandConditions {
+ public:
+  constexpr CommandConditions() = default;
+  constexpr CommandConditions(std::initializer_list<CommandCondition> conditions) {
+    for (CommandCondition condition : conditions) bits_ |= 1u << static_cast<int>(condition);
+  }
+  constexpr bool Has(CommandCondition condition) const {
+    return (bits_ >> static_cast<int>(condition) & 1u) != 0;
+  }
+
+ private:
+  unsigned bits_ = 0;
+};
+
 // The ready layouts of the data and the solution panels.
 enum class PanelLayout { DataAndSolution, DataOnly, SolutionOnly };
 
@@ -67,11 +90,14 @@ struct WindowCommand {
   ToolButtonLook Button{};
   // Who enables it. The data-entry frame enables its edit commands, the item of the data set's
   // menu and the button, by the command; the current solution frame's page shows the button on
-  // the pages of ShownOn, and enables the item and the button on those of EnabledOn. Empty:
-  // the page has no say.
+  // the pages of ShownOn, and enables the item and the button on those of EnabledOn (empty: the
+  // page has no say).
   std::optional<EditCommand> Edit{};
   SolutionPages ShownOn{};
   SolutionPages EnabledOn{};
+  // The conditions that enable its item in the data set's menu and its button, each when it
+  // changes; those under DataFrameOpen start disabled.
+  CommandConditions EnabledWhile{};
   // What it runs; exactly one is set. The data-entry frame runs its commands only while its
   // tool-bar group shows, that is while it is the active frame; the current solution frame runs
   // its own; the exchange runs its commands whenever the program has one.
@@ -80,6 +106,7 @@ struct WindowCommand {
   void (ExchangeCommands::*OnExchange)() = nullptr;
   void (ShellServices::*OnServices)(TMainForm& window) = nullptr;
   std::optional<PanelLayout> OnPanels{};
+  std::optional<GenerationMode> OnGeneration{};  // a run, while the data-entry frame exists
   // On the window itself; what the method answers is not asked.
   std::variant<void (TMainForm::*)(), bool (TMainForm::*)()> OnWindow{};
 };
