@@ -42,20 +42,23 @@ struct SolutionFrameCommand {
   std::optional<SolutionCommand> OnAllEntities{};
 };
 
-// Kinds of solution-frame page; empty for none.
-class SolutionPages {
+// A set of an enumeration's values, written as a braced list of them.
+template <class Enum>
+class EnumSet {
  public:
-  constexpr SolutionPages() = default;
-  constexpr SolutionPages(std::initializer_list<SolutionPageKind> pages) {
-    for (SolutionPageKind page : pages) bits_ |= Bit(page);
+  constexpr EnumSet() = default;
+  constexpr EnumSet(std::initializer_list<Enum> values) {
+    for (Enum value : values) bits_ |= Bit(value);
   }
   constexpr bool Empty() const { return bits_ == 0; }
-  constexpr bool Has(SolutionPageKind page) const { return (bits_ & Bit(page)) != 0; }
+  constexpr bool Has(Enum value) const { return (bits_ & Bit(value)) != 0; }
 
  private:
-  static constexpr unsigned Bit(SolutionPageKind page) { return 1u << static_cast<int>(page); }
+  static constexpr unsigned Bit(Enum value) { return 1u << static_cast<int>(value); }
   unsigned bits_ = 0;
 };
+
+using SolutionPages = EnumSet<SolutionPageKind>;
 
 // What the window knows that enables some commands; whoever learns of a change tells the window.
 enum class CommandCondition {
@@ -65,19 +68,7 @@ enum class CommandCondition {
   PagePrintable,      // the data-entry frame's page has something to print
 };
 
-class CommandConditions {
- public:
-  constexpr CommandConditions() = default;
-  constexpr CommandConditions(std::initializer_list<CommandCondition> conditions) {
-    for (CommandCondition condition : conditions) bits_ |= 1u << static_cast<int>(condition);
-  }
-  constexpr bool Has(CommandCondition condition) const {
-    return (bits_ >> static_cast<int>(condition) & 1u) != 0;
-  }
-
- private:
-  unsigned bits_ = 0;
-};
+using CommandConditions = EnumSet<CommandCondition>;
 
 // The ready layouts of the data and the solution panels.
 enum class PanelLayout { DataAndSolution, DataOnly, SolutionOnly };

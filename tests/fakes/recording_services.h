@@ -2,6 +2,7 @@
 // that tests of the main window and of the generation run can check what was asked of them.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,6 +57,7 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
         "MFijarhorarioClick", "MMarcarClick",     "MMarcartodoClick",  "MPermutarClick",
         "MIntercambiarClick", "MPonerGenerarClick", "MMoverGenerarClick", "ConfigureCell",
         "CopySingleTimetablesToClipboard", "CopyAllTimetablesToClipboard"};
+    static_assert(std::size(kHandlers) == static_cast<int>(SolutionCommand::CopyAllTimetables) + 1);
     Log.Record(kHandlers[static_cast<int>(command)]);
   }
 
