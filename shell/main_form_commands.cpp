@@ -14,26 +14,36 @@
 
 namespace zuriplan {
 
-// The data-entry frame's commands act only while its tool-bar group shows, that is while it is
-// the active frame.
+namespace {
+
+template <class... Runs>
+struct Overloaded : Runs... {
+  using Runs::operator()...;
+};
+
+}  // namespace
+
 void TMainForm::RunWindowCommand(const WindowCommand& command) {
-  if (command.OnDataFrame != nullptr) {
-    DataEntryCommands* frame = MarcoDatos();
-    if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
-  } else if (command.OnSolutionFrame) {
-    if (SolutionFrameCommands* frame = MarcoSoluc())
-      frame->Run(SolutionCommandToRun(*command.OnSolutionFrame, *frame));
-  } else if (command.OnExchange != nullptr) {
-    if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*command.OnExchange)();
-  } else if (command.OnServices != nullptr) {
-    (services_.*command.OnServices)(*this);
-  } else if (command.OnPanels) {
-    ShowPanelLayout(*command.OnPanels);
-  } else if (command.OnGeneration) {
-    RunGenerationMode(*command.OnGeneration);
-  } else {
-    std::visit([this](auto run) { (this->*run)(); }, command.OnWindow);
-  }
+  std::visit(Overloaded{
+                 [](std::monostate) {},
+                 [this](DataFrameRun run) {
+                   DataEntryCommands* frame = MarcoDatos();
+                   if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*run)();
+                 },
+                 [this](const SolutionFrameCommand& run) {
+                   if (SolutionFrameCommands* frame = MarcoSoluc())
+                     frame->Run(SolutionCommandToRun(run, *frame));
+                 },
+                 [this](ExchangeRun run) {
+                   if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*run)();
+                 },
+                 [this](ServicesRun run) { (services_.*run)(*this); },
+                 [this](PanelLayout layout) { ShowPanelLayout(layout); },
+                 [this](GenerationMode mode) { RunGenerationMode(mode); },
+                 [this](WindowRun run) { (this->*run)(); },
+                 [this](WindowQuestion run) { (this->*run)(); },
+             },
+             command.Runs);
 }
 
 SolutionCommand TMainForm::SolutionCommandToRun(const SolutionFrameCommand& command,

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <string>
+#include <variant>
 
 #include "platform/ui/menu_items.h"
 #include "shell/main_form.h"
@@ -97,7 +98,7 @@ void TMainForm::BuildMenu(QMenuBar* bar, bool startMenu) {
 void TMainForm::AddDataSetMenus() {
   MEditar = AddSubmenu(MenuDatos, "MEditar", "&Editar");
   for (const WindowCommand& command : WindowCommands())
-    if (command.OnDataFrame != nullptr && command.Item.Name != nullptr)
+    if (std::holds_alternative<DataFrameRun>(command.Runs) && command.Item.Name != nullptr)
       AddWindowCommandItem(MEditar, command.Item.Name);
 
   QMenu* data = AddSubmenu(MenuDatos, "MDatos", "&Datos");

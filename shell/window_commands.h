@@ -73,6 +73,19 @@ using CommandConditions = EnumSet<CommandCondition>;
 // The ready layouts of the data and the solution panels.
 enum class PanelLayout { DataAndSolution, DataOnly, SolutionOnly };
 
+// What a row runs: a data-entry frame's command, run only while its tool-bar group shows, that
+// is while it is the active frame; the current solution frame's; the exchange's, whenever the
+// program has one; the program services'; a layout of the panels; a generation run, while the
+// data-entry frame exists; or the window's own, whatever it answers.
+using DataFrameRun = void (DataEntryCommands::*)();
+using ExchangeRun = void (ExchangeCommands::*)();
+using ServicesRun = void (ShellServices::*)(TMainForm& window);
+using WindowRun = void (TMainForm::*)();
+using WindowQuestion = bool (TMainForm::*)();
+using WindowCommandRun =
+    std::variant<std::monostate, DataFrameRun, SolutionFrameCommand, ExchangeRun, ServicesRun,
+                 PanelLayout, GenerationMode, WindowRun, WindowQuestion>;
+
 struct WindowCommand {
   MenuItemLook Item{};  // in the menu of an open data set
   // In the menu shown until a data set is open; with no caption of its own, the other item's.
@@ -89,17 +102,7 @@ struct WindowCommand {
   // The conditions that enable its item in the data set's menu and its button, each when it
   // changes; those under DataFrameOpen start disabled.
   CommandConditions EnabledWhile{};
-  // What it runs; exactly one is set. The data-entry frame runs its commands only while its
-  // tool-bar group shows, that is while it is the active frame; the current solution frame runs
-  // its own; the exchange runs its commands whenever the program has one.
-  void (DataEntryCommands::*OnDataFrame)() = nullptr;
-  std::optional<SolutionFrameCommand> OnSolutionFrame{};
-  void (ExchangeCommands::*OnExchange)() = nullptr;
-  void (ShellServices::*OnServices)(TMainForm& window) = nullptr;
-  std::optional<PanelLayout> OnPanels{};
-  std::optional<GenerationMode> OnGeneration{};  // a run, while the data-entry frame exists
-  // On the window itself; what the method answers is not asked.
-  std::variant<void (TMainForm::*)(), bool (TMainForm::*)()> OnWindow{};
+  WindowCommandRun Runs{};
 };
 
 // Every row; the data-entry frame's commands in the order of the edit menu.
