@@ -204,7 +204,7 @@ class TMainForm : public QMainWindow,
   void MCambioIdiomaClick();
   void MCambioTextosImpHorariosClick();
   void HelpAbout();
-  // Runs a row of the command table on the frame or the exchange it belongs to.
+  // Runs a row of the command table: what it runs, where that belongs (see WindowCommandRun).
   void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
   void MReorganizarSistemaClick();

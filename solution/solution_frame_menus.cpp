@@ -3,6 +3,7 @@
 // from these rows and their items enabled by them.
 #include <QAction>
 #include <QMenu>
+#include <iterator>
 
 #include "model/timetable_model.h"
 #include "platform/ui/data_grid.h"
@@ -36,6 +37,14 @@ constexpr std::pair<SolutionCommand, void (F::*)()> kHandlers[] = {
     {SolutionCommand::CopySingleTimetables, &F::CopySingleTimetablesToClipboard},
     {SolutionCommand::CopyAllTimetables, &F::CopyAllTimetablesToClipboard},
 };
+
+// One handler for each command, in the order of the commands.
+constexpr bool HandlersInOrder() {
+  for (std::size_t i = 0; i < std::size(kHandlers); ++i)
+    if (static_cast<std::size_t>(kHandlers[i].first) != i) return false;
+  return std::size(kHandlers) == static_cast<std::size_t>(SolutionCommand::CopyAllTimetables) + 1;
+}
+static_assert(HandlersInOrder());
 
 // The pop-up menus: the timetable grids', the unplaced sessions' and the other reports'.
 enum class Popup { Sol, SinColocar, Otros };
@@ -87,8 +96,7 @@ QMenu* NewPopup(QWidget* frame, const char* name) {
 }  // namespace
 
 void TMarcoSoluc::Run(SolutionCommand command) {
-  for (const auto& [handled, handler] : kHandlers)
-    if (handled == command) return (this->*handler)();
+  (this->*kHandlers[static_cast<std::size_t>(command)].second)();
 }
 
 void TMarcoSoluc::BuildPopupMenus() {
