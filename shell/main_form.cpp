@@ -34,8 +34,7 @@ TMainForm::TMainForm(ShellServices& services, std::filesystem::path programFolde
   environment_.StartFolder = environment_.ProgramFolder.string();
   BuildPanels();
   BuildSpeedBar();
-  BuildMenuInicio();
-  BuildMenuDatos();
+  BuildMenus();
   qtHost_ = std::make_unique<QtHost>(this, statusLine_);
   host_ = host != nullptr ? host : qtHost_.get();
   // Its only work is to wake an idle event loop, so that the idle tick comes every second.
@@ -169,8 +168,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
   else
     event->ignore();
 }
-
-void TMainForm::FileExit() { close(); }
 
 const SettingsEnvironment& TMainForm::Environment() {
   // Before the window first shows, it is about to fill the screen.

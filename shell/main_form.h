@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/ui/dialog_texts.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/shell_services.h"
+#include "shell/window_commands.h"
 #include "solution/solution_frame_window.h"
 
 class QAction;
@@ -41,7 +43,6 @@ class QTimer;
 
 namespace zuriplan {
 
-struct WindowCommand;
 class Host;
 class PrintCommands;
 class QtHost;
@@ -132,8 +133,8 @@ class TMainForm : public QMainWindow,
   void SolutionChanged(SolutionFrameCommands& origin) override;
   bool OtherSolutionFramesOpen(int slot) const override;
   void EnterDataFrame() override;
-  void ShowSolutionPageButtons(bool timetablePage, bool commentPage) override;
-  void ShowReportEditButtons(bool visible) override;
+  void ShowSolutionPageCommands(SolutionPageKind page) override;
+  void ShowOtherReportCommands(SolutionPageKind report) override;
   SessionInfoPanel* SessionInfo() override;
   SessionInfoPanel* ShowSessionInfoPanel() override;
   void HideSessionInfoPanel() override;
@@ -168,8 +169,9 @@ class TMainForm : public QMainWindow,
   std::string NewDataSetPath();
   // The general-parameters dialog; true when confirmed.
   bool ShowGeneralParameters();
-  // A ready layout: both panel sizes kept in the settings and shown.
+  // Both panel sizes kept in the settings and shown.
   void ApplyPanelLayout(int solutionPanelHeight);
+  void ShowPanelLayout(PanelLayout layout);
   // The layout of the tool button "SBLayout1": data and solution panels half and half.
   void ApplyDataAndSolutionLayout();
 
@@ -193,9 +195,6 @@ class TMainForm : public QMainWindow,
   void FileOpen();
   void MHistClick();
   void FilePrint();
-  void FileExit();
-  void MSalvarDatosClick();
-  void MSalvarDatosComoClick();
   void NuevaSolucClick();
   void MAbrirSolClick();
   void MSalvarestadoactualClick();
@@ -204,22 +203,17 @@ class TMainForm : public QMainWindow,
   void MCopiaSeguridadClick();
   void MCambioIdiomaClick();
   void MCambioTextosImpHorariosClick();
-  void MConfigurarplantillas0Click();
   void HelpAbout();
-  // Runs a row of the command table on the frame or the exchange it belongs to.
+  // Runs a row of the command table: what it runs, where that belongs (see WindowCommandRun).
   void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
-  void MMarcoDatosClick();
   void MReorganizarSistemaClick();
   void MReorganizarAutomatClick();
-  void LayoutClick();
   void CBSincroClick();
   void OvcFontComboBoxChange();
   void OvcComboSizeFontBoxChange();
-  void SpeedButtonEditarClick();
-  void SpeedButtonCopiarClick();
-  void ConfigurarceldaClick();
-  void SpeedButtonCopiaClipClick();
+  // The current solution frame's cell layout editor; the layouts travel with the data set.
+  void ConfigureCellLayout();
   void SplitHorMoved();
   void SplitVertMoved();
   void PanelSolEnter();
@@ -229,6 +223,18 @@ class TMainForm : public QMainWindow,
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The widgets made for a row of the command table: its item in the data set's menu and its
+  // tool button, null for none.
+  struct PlacedCommand {
+    QAction* Item = nullptr;
+    QWidget* Button = nullptr;
+  };
+  PlacedCommand& Placed(const WindowCommand& command);
+  // Its item in the data set's menu and its button.
+  void EnableWindowCommand(const WindowCommand& command, bool enabled);
+  // Every command the condition enables.
+  void SetCommandCondition(CommandCondition condition, bool holds);
+
   struct SolutionSlot {
     QPointer<QWidget> Widget;
     SolutionFrameCommands* Commands = nullptr;
@@ -237,12 +243,20 @@ class TMainForm : public QMainWindow,
   // Building the form's components.
   void BuildPanels();
   void BuildSpeedBar();
-  void BuildMenuInicio();
-  void BuildMenuDatos();
+  void BuildMenus();
+  // MenuInicio, the start menu, or MenuDatos, the menu of an open data set, which has more.
+  void BuildMenu(QMenuBar* bar, bool startMenu);
+  void AddDataSetMenus();
   void AddGenerationMenu();
   void Bind(QAction* item, void (TMainForm::*handler)());
-  // The menu item of that name of a row of the command table, appended to menu.
-  void AddWindowCommandItem(QMenu* menu, const char* name);
+  // The menu item of a row of the command table, named as in MenuDatos, appended to menu; in
+  // the start menu the row's start item.
+  QAction* AddWindowCommandItem(QMenu* menu, const char* name, bool startMenu = false);
+  void AddWindowCommandItems(QMenu* menu, bool startMenu,
+                             std::initializer_list<const char*> names);
+  // The command a row runs on the current solution frame, by the page and the view it shows.
+  SolutionCommand SolutionCommandToRun(const SolutionFrameCommand& command,
+                                       const SolutionFrameCommands& frame) const;
 
   // The file commands.
   std::optional<std::string> ChooseDataFileToOpen();
@@ -304,6 +318,8 @@ class TMainForm : public QMainWindow,
   QPointer<QWidget> dataFrame_;
   DataEntryCommands* dataCommands_ = nullptr;
   std::array<SolutionSlot, kSolutionSlots> solutionSlots_;
+  std::vector<PlacedCommand> placedCommands_ =  // in the order of the rows
+      std::vector<PlacedCommand>(WindowCommands().size());
   int currentSolutionSlot_ = -1;  // the solution frame activated last
   SessionInfoPanel* sessionInfo_ = nullptr;
   QPointer<QWidget> madeSessionInfo_;  // the panel the services made, which CloseAllFrames frees
@@ -335,7 +351,6 @@ class TMainForm : public QMainWindow,
   QAction* MMarcoSoluciones = nullptr;
   QAction* MReorganizarAutomat = nullptr;
   QAction* MSincro = nullptr;
-  std::vector<QAction*> generationItems_;                   // the six items that start a run
   std::array<QAction*, kRecentFileCount> historyInicio_{};  // MHist01..MHist05
   std::array<QAction*, kRecentFileCount> historyDatos_{};   // MHist1..MHist5
 

@@ -1,53 +1,63 @@
-// The menu and tool-bar commands that forward: to the active frame, to the generation run and to
-// the exchange; the toggles and the synchronisation of the views.
+// Running the rows of the command table; the commands that start a generation run, the dialogs of
+// the language and the printed texts, the toggles and the synchronisation of the views.
 #include <QAction>
 #include <QCheckBox>
+#include <variant>
 
 #include "exchange/exchange_commands.h"
 #include "model/centre_name.h"
 #include "shell/about_box.h"
-#include "shell/window_commands.h"
 #include "shell/language_dialog.h"
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
+#include "shell/window_commands.h"
 
 namespace zuriplan {
 
-// The data-entry frame's commands act only while its tool-bar group shows, that is while it is
-// the active frame.
+namespace {
+
+template <class... Runs>
+struct Overloaded : Runs... {
+  using Runs::operator()...;
+};
+
+}  // namespace
+
 void TMainForm::RunWindowCommand(const WindowCommand& command) {
-  if (command.OnDataFrame != nullptr) {
-    DataEntryCommands* frame = MarcoDatos();
-    if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*command.OnDataFrame)();
-  } else if (command.OnSolutionFrame != nullptr) {
-    if (SolutionFrameCommands* frame = MarcoSoluc()) (frame->*command.OnSolutionFrame)();
-  } else if (ExchangeCommands* exchange = services_.Exchange(*this)) {
-    (exchange->*command.OnExchange)();
-  }
+  std::visit(Overloaded{
+                 [](std::monostate) {},
+                 [this](DataFrameRun run) {
+                   DataEntryCommands* frame = MarcoDatos();
+                   if (frame != nullptr && !PanelSBDatos->isHidden()) (frame->*run)();
+                 },
+                 [this](const SolutionFrameCommand& run) {
+                   if (SolutionFrameCommands* frame = MarcoSoluc())
+                     frame->Run(SolutionCommandToRun(run, *frame));
+                 },
+                 [this](ExchangeRun run) {
+                   if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*run)();
+                 },
+                 [this](ServicesRun run) { (services_.*run)(*this); },
+                 [this](PanelLayout layout) { ShowPanelLayout(layout); },
+                 [this](GenerationMode mode) { RunGenerationMode(mode); },
+                 [this](WindowRun run) { (this->*run)(); },
+                 [this](WindowQuestion run) { (this->*run)(); },
+             },
+             command.Runs);
 }
 
-void TMainForm::SpeedButtonCopiaClipClick() {
-  SolutionFrameCommands* frame = MarcoSoluc();
-  if (frame == nullptr) return;
-  switch (frame->View()) {
-    case SolutionView::Teacher:
-    case SolutionView::Group:
-    case SolutionView::Room:
-      frame->CopySingleTimetablesToClipboard();
-      break;
-    case SolutionView::AllTeachers:
-    case SolutionView::AllGroups:
-    case SolutionView::AllRooms:
-      frame->CopyAllTimetablesToClipboard();
-      break;
-  }
+SolutionCommand TMainForm::SolutionCommandToRun(const SolutionFrameCommand& command,
+                                                const SolutionFrameCommands& frame) const {
+  if (command.OnReportPage && !SolutionFrameShowsTimetable()) return *command.OnReportPage;
+  if (command.OnAllEntities && ShowsAll(frame.View())) return *command.OnAllEntities;
+  return command.Command;
 }
 
 // The cell layouts travel with the data set: they are kept in the data file's own ConfigFile.
-void TMainForm::ConfigurarceldaClick() {
+void TMainForm::ConfigureCellLayout() {
   SolutionFrameCommands* frame = MarcoSoluc();
   if (frame == nullptr) return;
-  frame->ConfigureCell();
+  frame->Run(SolutionCommand::ConfigureCell);
   ApplyGridFont();
   SaveDataFileSettings();
 }
@@ -110,7 +120,7 @@ void TMainForm::RunGenerationMode(GenerationMode mode) {
 
 // Their menu items show whether they can act.
 void TMainForm::ShowGenerationItemsEnabled() {
-  for (QAction* item : generationItems_) item->setEnabled(MarcoDatos() != nullptr);
+  SetCommandCondition(CommandCondition::DataFrameOpen, MarcoDatos() != nullptr);
 }
 
 void TMainForm::MReorganizarSistemaClick() {
@@ -118,7 +128,5 @@ void TMainForm::MReorganizarSistemaClick() {
   services_.PrepareRegeneration(*this);
   ShowDataFrame(0);
 }
-
-void TMainForm::MConfigurarplantillas0Click() { services_.ConfigureTemplates(*this); }
 
 }  // namespace zuriplan

@@ -192,14 +192,10 @@ void TMainForm::MAbrirSolClick() {
   if (OpenLegacySolution(context) == 1) OpenSolutionFrame();
 }
 
-void TMainForm::MSalvarDatosClick() { SaveDataSet(); }
-
 bool TMainForm::SaveDataSet() {
   if (IsAnonymousDataSet(CurrentDataPath())) return SaveDataSetAs();
   return WriteDataFile(CurrentDataPath());
 }
-
-void TMainForm::MSalvarDatosComoClick() { SaveDataSetAs(); }
 
 bool TMainForm::SaveDataSetAs() {
   const std::string filter = messages_.LoadMessage("SArchiDatos", "Archivos de datos de Vemora") +

@@ -16,13 +16,6 @@ namespace {
 constexpr const char* kToolWindows[] = {"FormPref", "FormInfoSesion", "FormColorNomAsg",
                                         "FormDistriConex"};
 
-// The session buttons shown only on a timetable page of a solution frame.
-constexpr const char* kSessionButtons[] = {
-    "SpeedButtonQuitar",       "SpeedButtonPoner",     "SpeedButtonFijar",
-    "SpeedButtonfijartodo",    "SpeedButtonFijarhorario", "SpeedButtonMarcar",
-    "SpeedButtonMarcartodo",   "SpeedButtonPermutar",  "SpeedButtonIntercambiar",
-    "SpeedButtonConfCelda",    "SpeedButtonCopiaClip"};
-
 void Dock(QWidget* frame, QWidget* panel) {
   frame->setParent(panel);
   panel->layout()->addWidget(frame);
@@ -30,12 +23,6 @@ void Dock(QWidget* frame, QWidget* panel) {
 
 bool Contains(const QWidget* frame, const QWidget* widget) {
   return frame != nullptr && widget != nullptr && (frame == widget || frame->isAncestorOf(widget));
-}
-
-// The print button and the menu item that print the active frame's page.
-void EnablePrintCommand(const QObject& form, bool enabled) {
-  if (auto* button = form.findChild<QWidget*>("SpeedButton9")) button->setEnabled(enabled);
-  if (auto* item = form.findChild<QAction*>("MImprimir")) item->setEnabled(enabled);
 }
 
 void CloseAndFree(const std::vector<QPointer<QWidget>>& frames) {
@@ -158,29 +145,6 @@ void TMainForm::DataFrameActivated() {
   AdjustPanels();
 }
 
-void TMainForm::EnablePlacementCommands(bool enabled) {
-  for (const char* name : {"MPonerNoColocadas", "MPonerEditada", "MMoverNoCondic",
-                           "MMoverMarcadas", "MMoverEditada", "MReorganizarSistema",
-                           "MPonerActual"})
-    if (auto* item = findChild<QAction*>(name)) item->setEnabled(enabled);
-  if (auto* move = findChild<QMenu*>("MMover")) move->menuAction()->setEnabled(enabled);
-}
-
-void TMainForm::EnableSolutionOnlyLayout(bool enabled) {
-  if (auto* button = findChild<QWidget*>("SBLayout3")) button->setEnabled(enabled);
-}
-
-void TMainForm::EnableEditCommand(EditCommand command, bool enabled, EditCommandPlaces places) {
-  const EditCommandItem& item = EditCommandItemOf(command);
-  // Looked for in the menu itself: the data-entry frame's pop-up has items of the same names.
-  if (places == EditCommandPlaces::ItemAndButton)
-    if (auto* menuItem = MEditar->findChild<QAction*>(item.Item, Qt::FindDirectChildrenOnly))
-      menuItem->setEnabled(enabled);
-  if (item.ToolButton != nullptr)
-    if (auto* button = PanelSBDatos->findChild<QWidget*>(item.ToolButton))
-      button->setEnabled(enabled);
-}
-
 void TMainForm::TranslateFrame(QWidget& frame) {
   TranslateForm(frame, CurrentLanguageFilePath(*this));
 }
@@ -225,24 +189,6 @@ void TMainForm::EnterDataFrame() {
   if (!dataFrame_) return;
   dataFrame_->setFocus();
   if (DataEntryCommands* frame = MarcoDatos()) frame->PageControlEnter();
-}
-
-void TMainForm::ShowSolutionPageButtons(bool timetablePage, bool commentPage) {
-  for (const char* name : kSessionButtons)
-    if (auto* button = findChild<QWidget*>(name)) button->setVisible(timetablePage);
-  ShowReportEditButtons(!commentPage);
-  EnablePrintCommand(*this, !commentPage);
-}
-
-void TMainForm::EnablePrinting(bool enabled) {
-  EnablePrintCommand(*this, enabled);
-  OvcFontComboBox->setVisible(enabled);
-  OvcComboSizeFontBox->setVisible(enabled);
-}
-
-void TMainForm::ShowReportEditButtons(bool visible) {
-  for (const char* name : {"SpeedButtonEditar", "SpeedButtonCopiar"})
-    if (auto* button = findChild<QWidget*>(name)) button->setVisible(visible);
 }
 
 QWidget* TMainForm::ToolWindow(const char* name) {

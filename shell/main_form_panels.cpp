@@ -138,17 +138,13 @@ void TMainForm::ApplyDataAndSolutionLayout() {
   ApplyPanelLayout((height() - PanelSBAbrir->height()) / 2);
 }
 
-void TMainForm::LayoutClick() {
-  const QString button = sender() != nullptr ? sender()->objectName() : QString();
-  const int room = height() - PanelSBAbrir->height();
-  if (button == "SBLayout1") ApplyDataAndSolutionLayout();
-  if (button == "SBLayout2") ApplyPanelLayout(0);
+void TMainForm::ShowPanelLayout(PanelLayout layout) {
+  if (layout == PanelLayout::DataAndSolution) ApplyDataAndSolutionLayout();
+  if (layout == PanelLayout::DataOnly) ApplyPanelLayout(0);
   // The solution alone makes no sense while the data have errors.
-  if (button == "SBLayout3" && model_.Flags.ErrorsFound == 0)
-    ApplyPanelLayout(room - kSolutionOnlyMargin);
+  if (layout == PanelLayout::SolutionOnly && model_.Flags.ErrorsFound == 0)
+    ApplyPanelLayout(height() - PanelSBAbrir->height() - kSolutionOnlyMargin);
 }
-
-void TMainForm::MMarcoDatosClick() { ApplyPanelLayout(0); }
 
 void TMainForm::SplitHorMoved() {
   settings_.SolutionPanelHeight = SolutionPanelSize();

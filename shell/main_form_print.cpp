@@ -1,5 +1,5 @@
-// The print command, which chooses a report by the active frame and its page, and the two
-// solution buttons that act on a timetable cell or on a report row by the page shown.
+// The print command, which chooses a report by the active frame and its page, and the page a
+// solution frame shows.
 #include <QApplication>
 #include <QTabWidget>
 #include <algorithm>
@@ -149,16 +149,6 @@ void TMainForm::PrintSolutionFrame(PrintCommands& printing) {
     else if (IsOneOf(report, kTeacherListPages))
       printing.PreviewSolutionList(ListReport::ListasE, frame.OtherReportPage());
   }
-}
-
-void TMainForm::SpeedButtonEditarClick() {
-  if (SolutionFrameCommands* frame = MarcoSoluc())
-    SolutionFrameShowsTimetable() ? frame->MEditarClick() : frame->MEditar2Click();
-}
-
-void TMainForm::SpeedButtonCopiarClick() {
-  if (SolutionFrameCommands* frame = MarcoSoluc())
-    SolutionFrameShowsTimetable() ? frame->MCopiarClick() : frame->MCopiar1Click();
 }
 
 }  // namespace zuriplan

@@ -7,75 +7,26 @@
 #include <QToolButton>
 
 #include "platform/ui/speed_button.h"
-#include "shell/window_commands.h"
 #include "shell/main_form.h"
+#include "shell/window_commands.h"
 
 namespace zuriplan {
 namespace {
 
 constexpr int kSpeedBarHeight = 33;
 
-struct SpeedButtonSpec {
-  const char* Name;
-  const char* Hint;
-  const char* Glyph;    // one of our own pictures
-  const char* Letters;  // the button's text, never shown
-  void (TMainForm::*Handler)();
-};
-
-constexpr SpeedButtonSpec kAbrirButtons[] = {
-    {"SpeedButton4", "Datos nuevos|Datos nuevos", ":/speed_bar/new.svg", "N", &TMainForm::FileNew},
-    {"SpeedButton8", "Abrir datos|Abrir datos", ":/speed_bar/open.svg", "A", &TMainForm::FileOpen},
-};
-
-constexpr SpeedButtonSpec kGuardarButtons[] = {
-    {"SpeedButton3", "Salvar datos|Salvar datos", ":/speed_bar/save.svg", "S",
-     &TMainForm::MSalvarDatosClick},
-    {"SpeedButton5", "Solución nueva|Solución nueva", ":/speed_bar/new_solution.svg", "SN",
-     &TMainForm::NuevaSolucClick},
-    {"SpeedButton9", "Imprimir|Imprimir", ":/speed_bar/print.svg", "I", &TMainForm::FilePrint},
-    {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución", ":/speed_bar/layout_both.svg", "DS",
-     &TMainForm::LayoutClick},
-    {"SBLayout2", "Ver solo Datos|Ver solo Datos", ":/speed_bar/layout_data.svg", "D",
-     &TMainForm::LayoutClick},
-    {"SBLayout3", "Ver solo Solución|Ver solo Solución", ":/speed_bar/layout_solution.svg", "So",
-     &TMainForm::LayoutClick},
-};
-
-// The buttons of the command table, in the order of the data-entry frame's group.
+// The buttons of each group, rows of the command table, left to right.
+constexpr const char* kAbrirButtons[] = {"SpeedButton4", "SpeedButton8"};
+constexpr const char* kGuardarButtons[] = {"SpeedButton3", "SpeedButton5", "SpeedButton9",
+                                           "SBLayout1",    "SBLayout2",    "SBLayout3"};
 constexpr const char* kDatosButtons[] = {"SpeedButtonCorta", "SpeedButtonCopia", "SpeedButtonPega",
                                          "SpeedButtonBusca", "SpeedButtonFiltro"};
-
-// The solution frame's group: the window's own buttons and those of the command table (a name
-// alone), in their order.
-struct SolucButton {
-  const char* Command;  // a button of the command table, or null for the window's own
-  SpeedButtonSpec Own;
-};
-
-constexpr SolucButton kSolucButtons[] = {
-    {nullptr,
-     {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C",
-      &TMainForm::SpeedButtonCopiarClick}},
-    {"SpeedButtonQuitar", {}},
-    {"SpeedButtonPoner", {}},
-    {nullptr,
-     {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E",
-      &TMainForm::SpeedButtonEditarClick}},
-    {"SpeedButtonFijar", {}},
-    {"SpeedButtonfijartodo", {}},
-    {"SpeedButtonFijarhorario", {}},
-    {"SpeedButtonMarcar", {}},
-    {"SpeedButtonMarcartodo", {}},
-    {"SpeedButtonPermutar", {}},
-    {"SpeedButtonIntercambiar", {}},
-    {nullptr,
-     {"SpeedButtonConfCelda", "Configurar celda|Configurar celda", ":/speed_bar/cell_layout.svg",
-      "CC", &TMainForm::ConfigurarceldaClick}},
-    {nullptr,
-     {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
-      ":/speed_bar/copy_timetables.svg", "PP", &TMainForm::SpeedButtonCopiaClipClick}},
-};
+constexpr const char* kSolucButtons[] = {
+    "SpeedButtonCopiar",       "SpeedButtonQuitar",       "SpeedButtonPoner",
+    "SpeedButtonEditar",       "SpeedButtonFijar",        "SpeedButtonfijartodo",
+    "SpeedButtonFijarhorario", "SpeedButtonMarcar",       "SpeedButtonMarcartodo",
+    "SpeedButtonPermutar",     "SpeedButtonIntercambiar", "SpeedButtonConfCelda",
+    "SpeedButtonCopiaClip"};
 
 constexpr const char* kFontSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                       "20", "22", "24", "26", "28", "36", "48", "72"};
@@ -103,18 +54,14 @@ void TMainForm::BuildSpeedBar() {
   bar->setContentsMargins(2, 2, 2, 2);
   bar->setSpacing(4);
 
-  const auto addButton = [this](QWidget* group, const SpeedButtonSpec& spec) {
-    QToolButton* button = AddSpeedButton(group, spec.Name, spec.Hint, spec.Glyph, spec.Letters);
-    connect(button, &QToolButton::clicked, this, spec.Handler);
-  };
-  const auto addButtons = [&](QWidget* group, const auto& buttons) {
-    for (const SpeedButtonSpec& spec : buttons) addButton(group, spec);
-  };
-  const auto addCommandButton = [this](QWidget* group, const char* name) {
-    const WindowCommand& command = WindowCommandNamed(name);
-    QToolButton* button =
-        AddSpeedButton(group, command.Button, command.Hint, command.Glyph, command.Letters);
-    connect(button, &QToolButton::clicked, this, [this, &command] { RunWindowCommand(command); });
+  const auto addButtons = [this](QWidget* group, const auto& names) {
+    for (const char* name : names) {
+      const WindowCommand& command = WindowCommandNamed(name);
+      const ToolButtonLook& look = command.Button;
+      QToolButton* button = AddSpeedButton(group, look.Name, look.Hint, look.Glyph, look.Letters);
+      connect(button, &QToolButton::clicked, this, [this, &command] { RunWindowCommand(command); });
+      Placed(command).Button = button;
+    }
   };
   PanelSBAbrir = NewGroup("PanelSBAbrir", SpeedBarInicio, 52);
   addButtons(PanelSBAbrir, kAbrirButtons);
@@ -145,14 +92,9 @@ void TMainForm::BuildSpeedBar() {
           &TMainForm::OvcComboSizeFontBoxChange);
 
   PanelSBDatos = NewGroup("PanelSBDatos", SpeedBarInicio, 130);
-  for (const char* name : kDatosButtons) addCommandButton(PanelSBDatos, name);
+  addButtons(PanelSBDatos, kDatosButtons);
   PanelSBSoluc = NewGroup("PanelSBSoluc", SpeedBarInicio, 0);
-  for (const SolucButton& entry : kSolucButtons) {
-    if (entry.Command != nullptr)
-      addCommandButton(PanelSBSoluc, entry.Command);
-    else
-      addButton(PanelSBSoluc, entry.Own);
-  }
+  addButtons(PanelSBSoluc, kSolucButtons);
   bar->addStretch(1);
 
   PanelSBGuardar->hide();

@@ -4,91 +4,223 @@
 #include <stdexcept>
 #include <string>
 
+#include "shell/main_form.h"
+
 namespace zuriplan {
 namespace {
 
 constexpr int Ctrl(Qt::Key key) { return (Qt::CTRL | key).toCombined(); }
 
 using Data = DataEntryCommands;
-using Solution = SolutionFrameCommands;
 using Exchange = ExchangeCommands;
+using Window = TMainForm;
+using enum SolutionCommand;
+using enum SolutionPageKind;
+using enum CommandCondition;
 
-// A data-entry frame's command with its edit-menu item and perhaps a tool button.
-constexpr WindowCommand DataItem(const char* item, const char* caption, int shortcut,
-                                 void (Data::*run)(), const char* button = nullptr,
-                                 const char* hint = nullptr, const char* glyph = nullptr,
-                                 const char* letters = nullptr) {
-  return {.Item = item, .Caption = caption, .Shortcut = shortcut, .Button = button, .Hint = hint,
-          .Glyph = glyph, .Letters = letters, .OnDataFrame = run};
-}
+// Not constexpr: the window's close is a member of a base class, and taking it as the window's
+// member is no constant expression.
+const WindowCommand kRows[] = {
+    // The data-entry frame's, in the order of the edit menu.
+    {.Item = {"MCortar", "Cor&tar"},
+     .Shortcut = Ctrl(Qt::Key_X),
+     .Button = {"SpeedButtonCorta", "Cortar|Cortar", ":/speed_bar/cut.svg", "X"},
+     .Edit = EditCommand::Cut,
+     .Runs = &Data::CutRows},
+    {.Item = {"MCopiar", "&Copiar"},
+     .Shortcut = Ctrl(Qt::Key_C),
+     .Button = {"SpeedButtonCopia", "Copiar|Copiar", ":/speed_bar/copy.svg", "C"},
+     .Edit = EditCommand::Copy,
+     .Runs = &Data::CopyRows},
+    {.Item = {"MPegar", "&Pegar"},
+     .Shortcut = Ctrl(Qt::Key_V),
+     .Button = {"SpeedButtonPega", "Pegar|Pegar", ":/speed_bar/paste.svg", "V"},
+     .Edit = EditCommand::Paste,
+     .Runs = &Data::PasteRows},
+    {.Item = {"MBorrar", "&Borrar"},
+     .Shortcut = Ctrl(Qt::Key_Delete),
+     .Edit = EditCommand::Delete,
+     .Runs = &Data::DeleteRows},
+    {.Item = {"MInsertar", "&Inserta línea"},
+     .Shortcut = Qt::Key_Insert,
+     .Edit = EditCommand::Insert,
+     .Runs = &Data::InsertLine},
+    {.Item = {"MSuprimirLinea", "&Suprimir línea"},
+     .Shortcut = Ctrl(Qt::Key_S),
+     .Edit = EditCommand::Suppress,
+     .Runs = &Data::SuppressLine},
+    {.Item = {"MRecuperarLinea", "&Recuperar línea"},
+     .Shortcut = Ctrl(Qt::Key_R),
+     .Edit = EditCommand::Recover,
+     .Runs = &Data::RecoverLine},
+    {.Item = {"MFiltro", "&Filtro"},
+     .Shortcut = Ctrl(Qt::Key_F),
+     .Button = {"SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F"},
+     .Edit = EditCommand::Filter,
+     .Runs = &Data::ShowAssignmentFilterDialog},
+    {.Item = {"MBuscar", "B&uscar"},
+     .Shortcut = Ctrl(Qt::Key_U),
+     .Button = {"SpeedButtonBusca", "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B"},
+     .Edit = EditCommand::Find,
+     .Runs = &Data::MBuscarClick},
 
-constexpr WindowCommand SolutionButton(const char* button, const char* hint, const char* glyph,
-                                       const char* letters, void (Solution::*run)()) {
-  return {.Button = button, .Hint = hint, .Glyph = glyph, .Letters = letters,
-          .OnSolutionFrame = run};
-}
+    // The current solution frame's: its cell, its report row, its view.
+    {.Button = {"SpeedButtonCopiar", "Copiar sesión|Copiar", ":/speed_bar/copy.svg", "C"},
+     .ShownOn = {Timetable, Report},
+     .Runs = SolutionFrameCommand{.Command = CopyCell, .OnReportPage = CopyReportSession}},
+    {.Button = {"SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|",
+                ":/speed_bar/cut.svg", "X"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{CutCell}},
+    {.Button = {"SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)", ":/speed_bar/paste.svg",
+                "V"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{PasteAtCell}},
+    {.Button = {"SpeedButtonEditar", "Editar sesión|Editar", ":/speed_bar/edit.svg", "E"},
+     .ShownOn = {Timetable, Report},
+     .Runs = SolutionFrameCommand{.Command = EditCell, .OnReportPage = EditReportSession}},
+    {.Button = {"SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg",
+                "F"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{ToggleFixed}},
+    {.Button = {"SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg", "FT"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{FixTimetable}},
+    {.Button = {"SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
+                ":/speed_bar/fix_timetable.svg", "FH"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{FixSolution}},
+    {.Button = {"SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg", "M"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{ToggleMarked}},
+    {.Button = {"SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg",
+                "MT"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{MarkTimetable}},
+    {.Button = {"SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{Permute}},
+    {.Button = {"SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg",
+                "I"},
+     .ShownOn = {Timetable},
+     .Runs = SolutionFrameCommand{Swap}},
+    {.Button = {"SpeedButtonConfCelda", "Configurar celda|Configurar celda",
+                ":/speed_bar/cell_layout.svg", "CC"},
+     .ShownOn = {Timetable},
+     .Runs = &Window::ConfigureCellLayout},
+    {.Button = {"SpeedButtonCopiaClip", "Copiar|Copiar horarios en el prortapapeles de Windows",
+                ":/speed_bar/copy_timetables.svg", "PP"},
+     .ShownOn = {Timetable},
+     .Runs =
+         SolutionFrameCommand{.Command = CopySingleTimetables, .OnAllEntities = CopyAllTimetables}},
+    {.Item = {"MPonerActual", "Sesión &actual (de lista de no colocadas)"},
+     .EnabledWhile = {PlacementAllowed},
+     .Runs = SolutionFrameCommand{PlaceByGeneration}},
+    {.Item = {"MMoverActual", "Sesión &actual"}, .Runs = SolutionFrameCommand{MoveByGeneration}},
 
-constexpr WindowCommand SolutionItem(const char* item, const char* caption,
-                                     void (Solution::*run)()) {
-  return {.Item = item, .Caption = caption, .OnSolutionFrame = run};
-}
+    // The generation runs and the sessions' placing.
+    {.Item = {"MPonerTodas", "&Todas las sesiones"},
+     .EnabledWhile = {DataFrameOpen},
+     .Runs = GenerationMode::PonerTodas},
+    {.Item = {"MPonerNoColocadas", "Sesiones &no colocadas"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .Runs = GenerationMode::PonerNoColocadas},
+    {.Item = {"MPonerEditada", "Sesión &editada"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .Runs = GenerationMode::PonerEditada},
+    {.Item = {"MMoverNoCondic", "Sesiones que no cumplen las &condiciones"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .Runs = GenerationMode::MoverNoCondic},
+    {.Item = {"MMoverMarcadas", "Sesiones &marcadas"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .Runs = GenerationMode::MoverMarcadas},
+    {.Item = {"MMoverEditada", "Sesión &editada"},
+     .EnabledWhile = {DataFrameOpen, PlacementAllowed},
+     .Runs = GenerationMode::MoverEditada},
 
-constexpr WindowCommand ExchangeItem(const char* item, const char* startItem, const char* caption,
-                                     void (Exchange::*run)()) {
-  return {.Item = item, .StartItem = startItem, .Caption = caption, .OnExchange = run};
-}
+    // The exchange's.
+    {.Item = {"MImportardatosGestion",
+              "Importar datos procedentes de Doravel (año 2.002 y posteriores)"},
+     .StartItem = {"MImportarDatosGestion0"},
+     .Runs = &Exchange::MImportardatosGestionClick},
+    {.Item = {"MImportardatosGrupos", "Importar datos procedentes de Telvanor"},
+     .StartItem = {"MImportarDatosGrupos0"},
+     .Runs = &Exchange::MImportarDatosGrupos0Click},
+    {.Item = {"MImportardatosGestionM1",
+              "Importar datos procedentes de Doravel (año 2.001 y anteriores) "},
+     .StartItem = {"MImportarDatosGestionM10"},
+     .Runs = &Exchange::MImportarDatosGestionM10Click},
+    {.Item = {"MExportarHorariosGestion1", "Exportar horarios para Doravel (año 2.002) "},
+     .Runs = &Exchange::Exportar2Click},
+    {.Item = {"MExportarHorariosGestion2",
+              "Exportar horarios para Doravel (año 2.001 y anteriores)"},
+     .Runs = &Exchange::ExportarClick},
 
-constexpr WindowCommand kRows[] = {
-    DataItem("MCortar", "Cor&tar", Ctrl(Qt::Key_X), &Data::CutRows, "SpeedButtonCorta",
-             "Cortar|Cortar", ":/speed_bar/cut.svg", "X"),
-    DataItem("MCopiar", "&Copiar", Ctrl(Qt::Key_C), &Data::CopyRows, "SpeedButtonCopia",
-             "Copiar|Copiar", ":/speed_bar/copy.svg", "C"),
-    DataItem("MPegar", "&Pegar", Ctrl(Qt::Key_V), &Data::PasteRows, "SpeedButtonPega",
-             "Pegar|Pegar", ":/speed_bar/paste.svg", "V"),
-    DataItem("MBorrar", "&Borrar", Ctrl(Qt::Key_Delete), &Data::DeleteRows),
-    DataItem("MInsertar", "&Inserta línea", Qt::Key_Insert, &Data::InsertLine),
-    DataItem("MSuprimirLinea", "&Suprimir línea", Ctrl(Qt::Key_S), &Data::SuppressLine),
-    DataItem("MRecuperarLinea", "&Recuperar línea", Ctrl(Qt::Key_R), &Data::RecoverLine),
-    DataItem("MFiltro", "&Filtro", Ctrl(Qt::Key_F), &Data::ShowAssignmentFilterDialog,
-             "SpeedButtonFiltro", "Filtrar|Filtrar", ":/speed_bar/filter.svg", "F"),
-    DataItem("MBuscar", "B&uscar", Ctrl(Qt::Key_U), &Data::MBuscarClick, "SpeedButtonBusca",
-             "Buscar|Buscar y/o reemplazar", ":/pictures/find.svg", "B"),
+    // The data file's and the solution's.
+    {.Item = {"MNuevosDatos", "&Nuevos datos"},
+     .StartItem = {"MNuevosdatos0"},
+     .Button = {"SpeedButton4", "Datos nuevos|Datos nuevos", ":/speed_bar/new.svg", "N"},
+     .Runs = &Window::FileNew},
+    {.Item = {"MAbrirDatos", "&Abrir datos..."},
+     .StartItem = {"MAbrirDatos0"},
+     .Button = {"SpeedButton8", "Abrir datos|Abrir datos", ":/speed_bar/open.svg", "A"},
+     .Runs = &Window::FileOpen},
+    {.Item = {"MSalvarDatos", "&Salvar datos"},
+     .Button = {"SpeedButton3", "Salvar datos|Salvar datos", ":/speed_bar/save.svg", "S"},
+     .Runs = &Window::SaveDataSet},
+    {.Item = {"MSalvarDatosComo", "Salvar datos &como..."}, .Runs = &Window::SaveDataSetAs},
+    {.Item = {"MNuevaSol", "N&ueva Solución"},
+     .Button = {"SpeedButton5", "Solución nueva|Solución nueva", ":/speed_bar/new_solution.svg",
+                "SN"},
+     .Runs = &Window::NuevaSolucClick},
+    {.Item = {"MSalvarestadoactual", "Salvar &estado actual"},
+     .Runs = &Window::MSalvarestadoactualClick},
+    {.Item = {"MRecuperarEstadosAnteriores", "Recuperar es&tados anteriores"},
+     .Runs = &Window::MRecuperarEstadosAnterioresClick},
+    {.Item = {"MImprimir", "&Imprimir"},
+     .StartItem = {"MImprimir0"},
+     .Button = {"SpeedButton9", "Imprimir|Imprimir", ":/speed_bar/print.svg", "I"},
+     .EnabledOn = {Timetable, Report, TeacherReport},
+     .EnabledWhile = {PagePrintable},
+     .Runs = &Window::FilePrint},
+    {.Item = {"MSalir1", "Sal&ir"}, .StartItem = {"MSalir"}, .Runs = &Window::close},
+    {.Item = {"MParametrosGenerales", "&Parámetros generales"},
+     .Runs = &Window::MParametrosGeneralesClick},
+    {.Item = {"MMarcoSoluciones", "Nuevo marco de &Soluciones"},
+     .Runs = &Window::OpenSolutionFrame},
+    {.Item = {"MReorganizarSistema", "&Reorganizar sistema"},
+     .EnabledWhile = {PlacementAllowed},
+     .Runs = &Window::MReorganizarSistemaClick},
 
-    SolutionButton("SpeedButtonQuitar", "Quitar sesión (cortar)|Quitar(cortar)|",
-                   ":/speed_bar/cut.svg", "X", &Solution::MQuitarClick),
-    SolutionButton("SpeedButtonPoner", "Poner sesión(Pegar)|Poner(Pegar)",
-                   ":/speed_bar/paste.svg", "V", &Solution::MPonerClick),
-    SolutionButton("SpeedButtonFijar", "Fijar sesión|Fijar sesión", ":/speed_bar/fix_session.svg",
-                   "F", &Solution::MFijarClick),
-    SolutionButton("SpeedButtonfijartodo", "Fijar todo|Fijar todo", ":/speed_bar/fix_all.svg",
-                   "FT", &Solution::MFijartodoClick),
-    SolutionButton("SpeedButtonFijarhorario", "Fijar horario completo|Fijar horario completo",
-                   ":/speed_bar/fix_timetable.svg", "FH", &Solution::MFijarhorarioClick),
-    SolutionButton("SpeedButtonMarcar", "Marcar sesión|Marcar", ":/speed_bar/mark_session.svg",
-                   "M", &Solution::MMarcarClick),
-    SolutionButton("SpeedButtonMarcartodo", "Marcar todo|Marcar todo", ":/speed_bar/mark_all.svg",
-                   "MT", &Solution::MMarcartodoClick),
-    SolutionButton("SpeedButtonPermutar", "Permutar|Permutar", ":/speed_bar/permute.svg", "P",
-                   &Solution::MPermutarClick),
-    SolutionButton("SpeedButtonIntercambiar", "Intercambiar|Intercambiar", ":/speed_bar/swap.svg",
-                   "I", &Solution::MIntercambiarClick),
-    SolutionItem("MPonerActual", "Sesión &actual (de lista de no colocadas)",
-                 &Solution::MPonerGenerarClick),
-    SolutionItem("MMoverActual", "Sesión &actual", &Solution::MMoverGenerarClick),
+    // The panels'.
+    {.Item = {"MMarcoDatos", "&Datos"}, .Runs = PanelLayout::DataOnly},
+    {.Button = {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución",
+                ":/speed_bar/layout_both.svg", "DS"},
+     .Runs = PanelLayout::DataAndSolution},
+    {.Button = {"SBLayout2", "Ver solo Datos|Ver solo Datos", ":/speed_bar/layout_data.svg", "D"},
+     .Runs = PanelLayout::DataOnly},
+    {.Button = {"SBLayout3", "Ver solo Solución|Ver solo Solución",
+                ":/speed_bar/layout_solution.svg", "So"},
+     .EnabledWhile = {DataWithoutErrors},
+     .Runs = PanelLayout::SolutionOnly},
 
-    ExchangeItem("MImportardatosGestion", "MImportarDatosGestion0",
-                 "Importar datos procedentes de Doravel (año 2.002 y posteriores)",
-                 &Exchange::MImportardatosGestionClick),
-    ExchangeItem("MImportardatosGrupos", "MImportarDatosGrupos0",
-                 "Importar datos procedentes de Telvanor", &Exchange::MImportarDatosGrupos0Click),
-    ExchangeItem("MImportardatosGestionM1", "MImportarDatosGestionM10",
-                 "Importar datos procedentes de Doravel (año 2.001 y anteriores) ",
-                 &Exchange::MImportarDatosGestionM10Click),
-    ExchangeItem("MExportarHorariosGestion1", nullptr,
-                 "Exportar horarios para Doravel (año 2.002) ", &Exchange::Exportar2Click),
-    ExchangeItem("MExportarHorariosGestion2", nullptr,
-                 "Exportar horarios para Doravel (año 2.001 y anteriores)",
-                 &Exchange::ExportarClick),
+    // The utilities and the help.
+    {.Item = {"MFuente", "&Fuente"}, .StartItem = {"MFuente0"}, .Runs = &Window::MFuenteClick},
+    {.Item = {"MCopiaSeguridad", "&Copia de Seguridad"},
+     .StartItem = {"MCopiaSeguridad0", "Copia de &Seguridad"},
+     .Runs = &Window::MCopiaSeguridadClick},
+    {.Item = {"MCambioIdioma", "Cambio de &idioma"},
+     .StartItem = {"MCambioIdioma0"},
+     .Runs = &Window::MCambioIdiomaClick},
+    {.Item = {"MCambioTextosImpHorarios", "Cambio de textos en impresión de &horarios"},
+     .StartItem = {"MCambioTextosImpHorarios0"},
+     .Runs = &Window::MCambioTextosImpHorariosClick},
+    {.Item = {"MConfigurarPlantillas", "Configurar &plantillas"},
+     .StartItem = {"MConfigurarplantillas0", "&Configurar plantillas"},
+     .Runs = &ShellServices::ConfigureTemplates},
+    {.Item = {"MAcercaDe", "&Acerca de..."},
+     .StartItem = {"MAcercaDe0"},
+     .Runs = &Window::HelpAbout},
 };
 
 bool Named(const char* name, std::string_view wanted) { return name != nullptr && name == wanted; }
@@ -99,9 +231,10 @@ std::span<const WindowCommand> WindowCommands() { return kRows; }
 
 const WindowCommand& WindowCommandNamed(std::string_view name) {
   for (const WindowCommand& command : kRows)
-    if (Named(command.Item, name) || Named(command.StartItem, name) || Named(command.Button, name))
+    if (Named(command.Item.Name, name) || Named(command.StartItem.Name, name) ||
+        Named(command.Button.Name, name))
       return command;
-  throw std::logic_error("no frame command named " + std::string(name));
+  throw std::logic_error("no window command named " + std::string(name));
 }
 
 }  // namespace zuriplan

@@ -21,8 +21,8 @@ class IdleSolutionFrameWindow : public SolutionFrameWindow {
   bool OtherSolutionFramesOpen(int) const override { return false; }
   void HideDataFrameFindWindow() override {}
   void EnterDataFrame() override {}
-  void ShowSolutionPageButtons(bool, bool) override {}
-  void ShowReportEditButtons(bool) override {}
+  void ShowSolutionPageCommands(SolutionPageKind) override {}
+  void ShowOtherReportCommands(SolutionPageKind) override {}
   SessionInfoPanel* SessionInfo() override { return nullptr; }
   SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
   int RegenerateSolution() override { return 0; }

@@ -68,6 +68,7 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
   }
   BuildHeaders();
   BuildReportPages();
+  BuildPopupMenus();
   BuildCommentPage();
   DataSourceProf.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
   DataSourceGrup.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
@@ -143,7 +144,6 @@ void TMarcoSoluc::BuildPages() {
     grid->OnKeyDown = [this](int key) { return DrawGridKeyDown(key); };
     grid->OnKeyUp = [this](int) { DrawGridKeyUp(); };
   }
-  BuildPopupMenu();
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
   connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
@@ -304,14 +304,18 @@ void TMarcoSoluc::PageControlChange() {
     if (cursor.Active()) cursor.Refresh();  // its data change sets the shown entity
   }
   ShowSessionInfo(-1, -1);
-  context_.Window.ShowSolutionPageButtons(shown.has_value(), PageControl->currentWidget() == TabComent);
+  const bool comments = PageControl->currentWidget() == TabComent;
+  context_.Window.ShowSolutionPageCommands(shown      ? SolutionPageKind::Timetable
+                                           : comments ? SolutionPageKind::Comment
+                                                      : SolutionPageKind::Report);
 }
 
 void TMarcoSoluc::PageControlOtrosChange() {
   const QWidget* page = PageControlOtros->currentWidget();
   const bool teacherReport = page != nullptr && (page->objectName() == "TabInfHorProf" ||
                                                  page->objectName() == "TabProfDisp");
-  context_.Window.ShowReportEditButtons(!teacherReport);
+  context_.Window.ShowOtherReportCommands(teacherReport ? SolutionPageKind::TeacherReport
+                                                       : SolutionPageKind::Report);
   if (SessionInfoPanel* panel = context_.Window.SessionInfo()) {
     if (teacherReport)
       panel->HidePanel();

@@ -95,31 +95,31 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   std::string StatisticsLine() const override;
   // The report columns' titles and the search dialogs' captions from the language file.
   void ApplyLanguageLabels() override;
-  void ConfigureCell() override;
   void CloseEntityTables() override;
   void ReopenEntityTables() override;
   bool ShowsSinglePage(ResourceKind kind) const override;
   dbf::Table* EntityCursor(ResourceKind kind) override;
-  // The editing commands of the current cell or report row.
-  void MEditarClick() override;
-  void MEditar2Click() override;
-  void MCopiarClick() override;
-  void MCopiar1Click() override;
-  void MQuitarClick() override;
-  void MPonerClick() override;
-  void MFijarClick() override;
-  void MFijartodoClick() override;
-  void MFijarhorarioClick() override;
-  void MMarcarClick() override;
-  void MMarcartodoClick() override;
-  // The permutation and the swaps come with their own work.
-  void MPermutarClick() override;
-  void MIntercambiarClick() override;
-  void MPonerGenerarClick() override;
-  void MMoverGenerarClick() override;
-  // The clipboard copies come with the clipboard.
-  void CopySingleTimetablesToClipboard() override;
-  void CopyAllTimetablesToClipboard() override;
+  void Run(SolutionCommand command) override;
+
+  // The commands' handlers: on the current cell or report row.
+  void MEditarClick();
+  void MEditar2Click();
+  void MCopiarClick();
+  void MCopiar1Click();
+  void MQuitarClick();
+  void MPonerClick();
+  void MFijarClick();
+  void MFijartodoClick();
+  void MFijarhorarioClick();
+  void MMarcarClick();
+  void MMarcartodoClick();
+  void MPermutarClick();
+  void MIntercambiarClick();
+  void MPonerGenerarClick();
+  void MMoverGenerarClick();
+  void ConfigureCell();
+  void CopySingleTimetablesToClipboard();
+  void CopyAllTimetablesToClipboard();
 
   // --- Handlers.
   void PageControlChange();
@@ -140,7 +140,6 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // The same for the items of the three pop-up menus, and so for their shortcuts, which act with
   // no menu opened: run whenever the frame is made, shown or refreshed.
   void EnableEditingCommands();
-  void MConfCeldaClick() { ConfigureCell(); }
   // The report pages: each fills its list when shown.
   void TabSinColocarShow() { ReportPageShow(ReportList::SinColocar); }
   void TabColocadasShow() { ReportPageShow(ReportList::Colocadas); }
@@ -250,9 +249,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
  private:
   void BuildPages();
   void BuildHeaders();
-  void BuildPopupMenu();
+  // The three pop-up menus: the timetable grids' and the report grids' two.
+  void BuildPopupMenus();
   void BuildReportPages();
-  void BuildReportMenus();
   void BuildCommentPage();
   // Repaints the grid of the list filled last.
   void RepaintReportGrid();
@@ -261,6 +260,10 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   // POSICION of the current row of the report shown, none on other pages or without a row.
   std::optional<int> ReportRowSession();
   void SetDragCursor(bool on);
+  // An editing command on the current cell, when there is one, then the refresh: of every frame
+  // when it changed the solution, else of the statistics.
+  void EditCurrentCell(void (*command)(EditingContext&, const EntityCell&),
+                       void (TMarcoSoluc::*refresh)() = &TMarcoSoluc::SolutionChanged);
   // A flag operation on the current cell, then the refresh.
   void FlagCurrentCell(void (*operation)(TimetableModel&, const EntityCell&));
   void FormCreate();

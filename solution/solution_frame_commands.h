@@ -11,6 +11,29 @@
 
 namespace zuriplan {
 
+// The commands of a solution frame that its pop-up menus, the main window's menus and its tool
+// bar run.
+enum class SolutionCommand {
+  EditCell,           // the session editor on the current cell
+  EditReportSession,  // the session editor on the session of the current report row
+  CopyCell,
+  CopyReportSession,
+  CutCell,
+  PasteAtCell,
+  ToggleFixed,
+  FixTimetable,
+  FixSolution,
+  ToggleMarked,
+  MarkTimetable,
+  Permute,
+  Swap,
+  PlaceByGeneration,  // the current unplaced session, placed by a generation run
+  MoveByGeneration,   // the session of the current report row or cell, moved by a run
+  ConfigureCell,      // the cell layout of the view
+  CopySingleTimetables,
+  CopyAllTimetables,
+};
+
 class SolutionFrameCommands : public SolutionFrameTables {
  public:
   virtual int Slot() const = 0;  // its place among the ten frames
@@ -29,7 +52,6 @@ class SolutionFrameCommands : public SolutionFrameTables {
   // The statistics of its view's shown entity (UTF-8), empty when the page has none.
   virtual std::string StatisticsLine() const = 0;
   virtual void ApplyLanguageLabels() = 0;
-  virtual void ConfigureCell() = 0;
   // The view of the timetable page shown; none on the report and comment pages.
   virtual std::optional<SolutionView> PageView() const = 0;
   // The rows of its all-entity view, in the order of its cursor.
@@ -39,24 +61,8 @@ class SolutionFrameCommands : public SolutionFrameTables {
   // The page its PageControlOtros shows ("TabFijas" .. "TabProfDisp").
   virtual std::string OtherReportPage() const = 0;
 
-  // Edit commands of the current timetable cell or report row.
-  virtual void MEditarClick() = 0;
-  virtual void MEditar2Click() = 0;
-  virtual void MCopiarClick() = 0;
-  virtual void MCopiar1Click() = 0;
-  virtual void MQuitarClick() = 0;
-  virtual void MPonerClick() = 0;
-  virtual void MFijarClick() = 0;
-  virtual void MFijartodoClick() = 0;
-  virtual void MFijarhorarioClick() = 0;
-  virtual void MMarcarClick() = 0;
-  virtual void MMarcartodoClick() = 0;
-  virtual void MPermutarClick() = 0;
-  virtual void MIntercambiarClick() = 0;
-  virtual void MPonerGenerarClick() = 0;
-  virtual void MMoverGenerarClick() = 0;
-  virtual void CopySingleTimetablesToClipboard() = 0;
-  virtual void CopyAllTimetablesToClipboard() = 0;
+  // Runs one of its commands on its current timetable cell, its current report row or its view.
+  virtual void Run(SolutionCommand command) = 0;
 };
 
 }  // namespace zuriplan

@@ -1,9 +1,7 @@
-// The keys, the picking and dropping of sessions and cell texts in the timetable grids, the
-// pop-up menu of the grids and the editing commands of the solution frame. The logic lives in
-// the editing commands; the handlers only turn events into cells.
-#include <QAction>
+// The keys, the picking and dropping of sessions and cell texts in the timetable grids and the
+// editing commands of the solution frame. The logic lives in the editing commands; the handlers
+// only turn events into cells.
 #include <QApplication>
-#include <QMenu>
 #include <QTabWidget>
 
 #include "database/data_module.h"
@@ -16,50 +14,6 @@
 #include "solution/solution_frame.h"
 
 namespace zuriplan {
-
-void TMarcoSoluc::BuildPopupMenu() {
-  PopupMenuSol = new QMenu(this);
-  PopupMenuSol->setObjectName("PopupMenuSol");
-  const auto item = [this](const char* name, const char* caption, int key,
-                           void (TMarcoSoluc::*click)()) {
-    QAction* action = PopupMenuSol->addAction(QString::fromUtf8(caption));
-    action->setObjectName(name);
-    action->setShortcut(QKeySequence(Qt::CTRL | key));
-    // Acting only while a timetable grid has the focus keeps them apart from the main menus'.
-    action->setShortcutContext(Qt::WidgetShortcut);
-    connect(action, &QAction::triggered, this, [this, click] { (this->*click)(); });
-    return action;
-  };
-  MCopiar = item("MCopiar", "C&opiar", Qt::Key_C, &TMarcoSoluc::MCopiarClick);
-  MQuitar = item("MQuitar", "&Cortar (Quitar)", Qt::Key_X, &TMarcoSoluc::MQuitarClick);
-  MPoner = item("MPoner", "&Pegar (Poner)", Qt::Key_V, &TMarcoSoluc::MPonerClick);
-  MEditar = item("MEditar", "&Editar", Qt::Key_E, &TMarcoSoluc::MEditarClick);
-  MFijar = item("MFijar", "&Fijar", Qt::Key_F, &TMarcoSoluc::MFijarClick);
-  MFijarTodo = item("MFijarTodo", "Fijar &todo", Qt::Key_T, &TMarcoSoluc::MFijartodoClick);
-  MFijarHorario = item("MFijarHorario", "Fijar &horario", Qt::Key_H, &TMarcoSoluc::MFijarhorarioClick);
-  MMarcar = item("MMarcar", "&Marcar", Qt::Key_M, &TMarcoSoluc::MMarcarClick);
-  MMarcarTodo = item("MMarcarTodo", "Marcar t&odo", Qt::Key_O, &TMarcoSoluc::MMarcartodoClick);
-  MPermutar = item("MPermutar", "Perm&utar", Qt::Key_U, &TMarcoSoluc::MPermutarClick);
-  MIntercambiar = item("MIntercambiar", "&Intercambiar", Qt::Key_I, &TMarcoSoluc::MIntercambiarClick);
-  MConfigurarcelda = item("MConfigurarcelda", "Conf. &celda", Qt::Key_D, &TMarcoSoluc::MConfCeldaClick);
-  MMoverGenerar = item("MMoverGenerar", "Mover (&Generar)", Qt::Key_G, &TMarcoSoluc::MMoverGenerarClick);
-  for (DrawGrid* grid : {DrawGridProf, DrawGridGrup, DrawGridAula, DrawGridProfes, DrawGridGrupos,
-                         DrawGridAulas}) {
-    grid->addActions(PopupMenuSol->actions());
-    grid->OnContextMenu = [this, grid](QPoint position) {
-      PopupMenuSolPopup();
-      PopupMenuSol->popup(grid->viewport()->mapToGlobal(position));
-    };
-  }
-}
-
-void TMarcoSoluc::PopupMenuSolPopup() { EnableEditingCommands(); }
-
-void TMarcoSoluc::EnableEditingCommands() {
-  const bool editable = SolutionEditable(context_.Model);
-  for (QAction* action : PopupMenuSol->actions()) action->setEnabled(action == MCopiar || editable);
-  for (QAction* action : {MEditar2, MPonerGenerar, MEditar1, MMoverGenerar1}) action->setEnabled(editable);
-}
 
 std::optional<EntityCell> TMarcoSoluc::CurrentViewCell() {
   const std::optional<TimetableCell> cell = CurrentCell();
@@ -154,37 +108,20 @@ void TMarcoSoluc::MEditarClick() {
   SolutionChanged();
 }
 
-void TMarcoSoluc::MPermutarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    PermutationCommand(editing, *at);
-    SolutionChanged();
-  }
+void TMarcoSoluc::EditCurrentCell(void (*command)(EditingContext&, const EntityCell&),
+                                  void (TMarcoSoluc::*refresh)()) {
+  const std::optional<EntityCell> at = CurrentViewCell();
+  if (!at) return;
+  EditingContext editing = Editing();
+  command(editing, *at);
+  (this->*refresh)();
 }
 
-void TMarcoSoluc::MIntercambiarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    SwapCommand(editing, *at);
-    SolutionChanged();
-  }
-}
+void TMarcoSoluc::MPermutarClick() { EditCurrentCell(PermutationCommand); }
+void TMarcoSoluc::MIntercambiarClick() { EditCurrentCell(SwapCommand); }
+void TMarcoSoluc::MQuitarClick() { EditCurrentCell(CutCell); }
 
-void TMarcoSoluc::MCopiarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    CopyCell(editing, *at);
-    RefreshStatistics();
-  }
-}
-
-void TMarcoSoluc::MQuitarClick() {
-  if (const std::optional<EntityCell> at = CurrentViewCell()) {
-    EditingContext editing = Editing();
-    CutCell(editing, *at);
-    SolutionChanged();
-  }
-}
+void TMarcoSoluc::MCopiarClick() { EditCurrentCell(CopyCell, &TMarcoSoluc::RefreshStatistics); }
 
 void TMarcoSoluc::MPonerClick() {
   if (const std::optional<EntityCell> at = CurrentViewCell()) {

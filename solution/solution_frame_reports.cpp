@@ -1,13 +1,11 @@
 // The report pages of the solution frame: ten grids over the data module's report tables, each
-// list filled when its page is shown, sorted by a title click, with the pop-up menus of the
-// session lists and the current row's session handed to the session information panel.
+// list filled when its page is shown, sorted by a title click, and the current row's session
+// handed to the session information panel.
 #include <algorithm>
 
-#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
-#include <QMenu>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,7 +17,6 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/draw_grid.h"
-#include "platform/ui/menu_items.h"
 #include "platform/report/qt_font.h"
 #include "solution/editing_commands.h"
 #include "solution/report_labels.h"
@@ -110,15 +107,6 @@ DataGridOptions ReportGridOptions() {
   return options;
 }
 
-// An item whose shortcut acts only while one of the grids its menu serves has the focus.
-QAction* GridMenuItem(QMenu* menu, const char* name, const char* caption, int key,
-                      std::function<void()> click) {
-  QAction* item = AddMenuItem(menu, name, caption, key == 0 ? QKeySequence() : QKeySequence(Qt::CTRL | key));
-  item->setShortcutContext(Qt::WidgetShortcut);
-  QObject::connect(item, &QAction::triggered, menu, std::move(click));
-  return item;
-}
-
 }  // namespace
 
 void TMarcoSoluc::BuildReportPages() {
@@ -148,41 +136,7 @@ void TMarcoSoluc::BuildReportPages() {
     auto& source = reportSources_.emplace_back(std::make_unique<DataSource>(table));
     source->SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { SyncReportSelection(); });
   }
-  BuildReportMenus();
 }
-
-void TMarcoSoluc::BuildReportMenus() {
-  PopupMenuSinColocar = new QMenu(this);
-  PopupMenuSinColocar->setObjectName("PopupMenuSinColocar");
-  MCopiar1 = GridMenuItem(PopupMenuSinColocar, "MCopiar1", "Copiar", 0, [this] { MCopiar1Click(); });
-  MEditar2 = GridMenuItem(PopupMenuSinColocar, "MEditar2", "&Editar", Qt::Key_E, [this] { MEditar2Click(); });
-  MPonerGenerar = GridMenuItem(PopupMenuSinColocar, "MPonerGenerar", "&Poner (Generar)", Qt::Key_G,
-                               [this] { MPonerGenerarClick(); });
-  PopupMenuOtrosInformes = new QMenu(this);
-  PopupMenuOtrosInformes->setObjectName("PopupMenuOtrosInformes");
-  MCopiar2 = GridMenuItem(PopupMenuOtrosInformes, "MCopiar2", "Copiar", 0, [this] { MCopiar1Click(); });
-  MEditar1 = GridMenuItem(PopupMenuOtrosInformes, "MEditar1", "&Editar", Qt::Key_E, [this] { MEditar2Click(); });
-  MMoverGenerar1 = GridMenuItem(PopupMenuOtrosInformes, "MMoverGenerar1", "&Mover (Generar)", Qt::Key_G,
-                                [this] { MMoverGenerarClick(); });
-  for (const ReportPage& report : kReportPages) {
-    const bool unplaced = report.List == ReportList::SinColocar;
-    QMenu* menu = unplaced ? PopupMenuSinColocar : PopupMenuOtrosInformes;
-    DataGrid* grid = ReportGrid(report.List);
-    grid->addActions(menu->actions());
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu, unplaced](QPoint at) {
-      if (unplaced)
-        PopupMenuSinColocarPopup();
-      else
-        PopupMenuOtrosInformesPopup();
-      menu->popup(grid->viewport()->mapToGlobal(at));
-    });
-  }
-}
-
-void TMarcoSoluc::PopupMenuSinColocarPopup() { EnableEditingCommands(); }
-
-void TMarcoSoluc::PopupMenuOtrosInformesPopup() { EnableEditingCommands(); }
 
 void TMarcoSoluc::ReportPageShow(ReportList list) {
   const bool teacherReport = IsTeacherReport(list);

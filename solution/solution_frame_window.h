@@ -12,6 +12,9 @@
 
 namespace zuriplan {
 
+// What kind of page a solution frame shows; the main window's commands follow it.
+enum class SolutionPageKind { Timetable, Report, TeacherReport, Comment };
+
 class SolutionFrameWindow : public virtual FrameWindow {
  public:
   // The solution frame of the slot becomes the one the tool bar and the menus act on; the
@@ -31,11 +34,12 @@ class SolutionFrameWindow : public virtual FrameWindow {
   // Gives the focus to the data-entry frame, whose page control takes it.
   virtual void EnterDataFrame() = 0;
 
-  // The tool-bar buttons and menu items of a solution frame's page: the session buttons only on
-  // a timetable page, edit and copy everywhere but on the comments page, printing likewise.
-  virtual void ShowSolutionPageButtons(bool timetablePage, bool commentPage) = 0;
-  // Edit and copy on the inner report pages: hidden on the two teacher reports.
-  virtual void ShowReportEditButtons(bool visible) = 0;
+  // The page the frame shows changed: a timetable, a report (whichever "Otros informes" shows)
+  // or the comments. The tool-bar buttons and menu items follow.
+  virtual void ShowSolutionPageCommands(SolutionPageKind page) = 0;
+  // The page of "Otros informes" changed: a report of sessions or of teachers. The commands that
+  // show on a report page follow.
+  virtual void ShowOtherReportCommands(SolutionPageKind report) = 0;
 
   // The session information panel, null while it does not exist; Show... creates it on first
   // need, docked in the info panel, and shows it (null while the program has none).

@@ -2,6 +2,7 @@
 // that tests of the main window and of the generation run can check what was asked of them.
 #pragma once
 
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +34,6 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   ZP_RECORD(RepaintTimetable)
   std::string StatisticsLine() const override { return "statistics of " + std::to_string(slot_); }
   ZP_RECORD(ApplyLanguageLabels)
-  ZP_RECORD(ConfigureCell)
   ZP_RECORD(CloseEntityTables)
   ZP_RECORD(ReopenEntityTables)
   // A single-entity view shows its page of that kind.
@@ -49,23 +49,17 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   std::string OtherReportPage() const override { return OtherPage; }
   std::string ReportList;
   std::string OtherPage;
-  ZP_RECORD(MEditarClick)
-  ZP_RECORD(MEditar2Click)
-  ZP_RECORD(MCopiarClick)
-  ZP_RECORD(MCopiar1Click)
-  ZP_RECORD(MQuitarClick)
-  ZP_RECORD(MPonerClick)
-  ZP_RECORD(MFijarClick)
-  ZP_RECORD(MFijartodoClick)
-  ZP_RECORD(MFijarhorarioClick)
-  ZP_RECORD(MMarcarClick)
-  ZP_RECORD(MMarcartodoClick)
-  ZP_RECORD(MPermutarClick)
-  ZP_RECORD(MIntercambiarClick)
-  ZP_RECORD(MPonerGenerarClick)
-  ZP_RECORD(MMoverGenerarClick)
-  ZP_RECORD(CopySingleTimetablesToClipboard)
-  ZP_RECORD(CopyAllTimetablesToClipboard)
+  // Each command by the name of the frame's handler that runs it.
+  void Run(SolutionCommand command) override {
+    static constexpr const char* kHandlers[] = {
+        "MEditarClick",       "MEditar2Click",    "MCopiarClick",      "MCopiar1Click",
+        "MQuitarClick",       "MPonerClick",      "MFijarClick",       "MFijartodoClick",
+        "MFijarhorarioClick", "MMarcarClick",     "MMarcartodoClick",  "MPermutarClick",
+        "MIntercambiarClick", "MPonerGenerarClick", "MMoverGenerarClick", "ConfigureCell",
+        "CopySingleTimetablesToClipboard", "CopyAllTimetablesToClipboard"};
+    static_assert(std::size(kHandlers) == static_cast<int>(SolutionCommand::CopyAllTimetables) + 1);
+    Log.Record(kHandlers[static_cast<int>(command)]);
+  }
 
  private:
   int slot_;

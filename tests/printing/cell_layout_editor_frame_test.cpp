@@ -78,7 +78,7 @@ TEST(CellLayoutEditorFrame, OkReachesTheFramesGridAndTheDataFilesSettings) {
     editor.SpinNLin->setValue(3);
     editor.BOK->click();
   };
-  form.ConfigurarceldaClick();
+  form.ConfigureCellLayout();
   ASSERT_EQ(services.Opened, std::vector<QWidget*>{&frame});
 
   const CellLayout& layout = form.ProgramSettings().Layout(CellLayoutView::OneTeacher);

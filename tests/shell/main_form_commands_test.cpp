@@ -238,11 +238,11 @@ TEST_F(CommandsTest, PrintingASolutionFrameChoosesTheReportByItsPages) {
 TEST_F(CommandsTest, EditAndCopyButtonsActOnTheCellOrOnTheReportRowByThePage) {
   OpenFrames();
   ShowPage(&SolutionFrame(), "PageControl", "TabGrupos");
-  form->SpeedButtonEditarClick();
-  form->SpeedButtonCopiarClick();
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonEditar"));
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiar"));
   ShowPage(&SolutionFrame(), "PageControl", "TabColocadas");
-  form->SpeedButtonEditarClick();
-  form->SpeedButtonCopiarClick();
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonEditar"));
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiar"));
   EXPECT_EQ(Reached(), (Calls{"solution MEditarClick", "solution MCopiarClick",
                               "solution MEditar2Click", "solution MCopiar1Click"}));
 }

@@ -303,7 +303,7 @@ TEST_F(FramesTest, TheClipboardCopyFollowsTheFramesView) {
   for (const auto& [view, copy] : cases) {
     services.ViewOfNewFrames = view;
     form->OpenSolutionFrame();
-    form->SpeedButtonCopiaClipClick();
+    form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiaClip"));
     EXPECT_EQ(form->MarcoSoluc(), services.SolutionFrames.back());
     EXPECT_EQ(services.SolutionFrames.back()->Log.Calls.back(), copy);
   }

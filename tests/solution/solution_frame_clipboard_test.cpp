@@ -37,7 +37,7 @@ TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipb
   SetFieldText(options.DayNames[2], "Mi\xE9rcoles");
   const std::string closing = std::string(form->Model().Parameters.DaysPerWeek - 1, '\t') + "\n";
 
-  form->SpeedButtonCopiaClipClick();
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiaClip"));
   const std::string copied = Clipboard();
   EXPECT_EQ(copied.rfind("VINICIO\t", 0), 0u) << copied;
   EXPECT_EQ(copied.find("VINICIO", 1), std::string::npos);  // only the shown timetable
@@ -53,7 +53,7 @@ TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipb
 
   QGuiApplication::clipboard()->setText("kept");
   ok = false;
-  form->SpeedButtonCopiaClipClick();
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiaClip"));
   EXPECT_EQ(Clipboard(), "kept");
 }
 
@@ -61,7 +61,7 @@ TEST_F(SolutionFrameClipboardTest, AllEntityPageCopiesItsLabelledRows) {
   TMarcoSoluc& frame = Frame(0);
   Show(frame, frame.TabGrupos);
   Script(frame);
-  form->SpeedButtonCopiaClipClick();
+  form->RunWindowCommand(WindowCommandNamed("SpeedButtonCopiaClip"));
   const std::string copied = Clipboard();
   ASSERT_FALSE(copied.empty());
   EXPECT_EQ(copied.find("VINICIO"), std::string::npos);
