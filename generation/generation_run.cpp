@@ -16,6 +16,7 @@
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "model/stacking.h"
+#include "model/unplaced_tally.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 
@@ -268,6 +269,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
   RunStatus& status = run_.Status;
   status.PlacingMode = 1;
   status.State = RunState::Running;
+  UnplacedTallyHold tally(run_.Model);
   const bool review = status.ReviewPassActive != 0;
   while (cursor_ >= 0) {
     while (cursor_ >= 0 && model.Sessions[cursor_].Assignment == kNone) --cursor_;
@@ -278,6 +280,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
       continue;
     }
     lastTried_ = cursor_;
+    tally.Refresh();
     ShowProgress(cursor_);
     Search(cursor_, -1);
     if (!IsPlaced(model.Sessions[lastTried_])) ++ringsFailed_;
@@ -291,22 +294,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
       status.State = RunState::Running;
       continue;
     }
-    switch (status.State) {
-      case RunState::Stopped:
-        ShowCannotPlace(lastTried_);
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::StoppedAfterChoice:
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::SkipRing:
-        status.State = RunState::Running;
-        cursor_ = PrevRing(cursor_);
-        break;
-      case RunState::Running:
-        cursor_ = PrevRing(cursor_);
-        break;
-    }
+    if (!StepAfterRing(false)) return false;
   }
   return true;
 }
@@ -316,6 +304,7 @@ bool GenerationRun::MovingWalk(Choice choice) {
   RunStatus& status = run_.Status;
   status.PlacingMode = 0;
   status.State = RunState::Running;
+  UnplacedTallyHold tally(run_.Model);
   while (cursor_ >= 0) {
     while (cursor_ >= 0 && model.Sessions[cursor_].Assignment == kNone) --cursor_;
     if (cursor_ < 0) break;
@@ -325,25 +314,22 @@ bool GenerationRun::MovingWalk(Choice choice) {
       continue;
     }
     lastTried_ = cursor_;
+    tally.Refresh();
     MoveRing(cursor_);
-    switch (status.State) {
-      case RunState::Stopped:
-        ShowCannotPlace(lastTried_);
-        cursor_ = lastVisited_ = PrevRing(lastTried_);
-        return false;
-      case RunState::StoppedAfterChoice:
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::SkipRing:
-        status.State = RunState::Running;
-        cursor_ = lastVisited_ = PrevRing(cursor_);
-        break;
-      case RunState::Running:
-        cursor_ = PrevRing(cursor_);
-        break;
-    }
+    if (!StepAfterRing(true)) return false;
   }
   return true;
+}
+
+bool GenerationRun::StepAfterRing(bool moving) {
+  RunStatus& status = run_.Status;
+  const RunState state = status.State;
+  const bool pauses = state == RunState::Stopped || state == RunState::StoppedAfterChoice;
+  if (state == RunState::Stopped) ShowCannotPlace(lastTried_);
+  if (state == RunState::SkipRing) status.State = RunState::Running;
+  cursor_ = PrevRing(pauses ? lastTried_ : cursor_);
+  if (moving && (state == RunState::Stopped || state == RunState::SkipRing)) lastVisited_ = cursor_;
+  return !pauses;
 }
 
 void GenerationRun::MoveRing(int session) {
@@ -463,11 +449,7 @@ void GenerationRun::FinishRun() {
 }
 
 int GenerationRun::CountUnplaced(int above) const {
-  const TimetableModel& model = run_.Model;
-  int count = 0;
-  for (int i = std::max(above + 1, 0); i < SessionsInUse(model); ++i)
-    if (IsRealSession(model.Sessions[i]) && !IsPlaced(model.Sessions[i])) ++count;
-  return count;
+  return CountUnplacedAbove(run_.Model, above);
 }
 
 void GenerationRun::ShowProgress(int session) {

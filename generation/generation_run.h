@@ -82,6 +82,9 @@ class GenerationRun final : public RingPlacementDriver {
   // Both return true when the walk ran out, false when it paused.
   bool PlacingWalk(Choice choice);
   bool MovingWalk(Choice choice);
+  // Moves the cursor on after the ring just tried, by the state its search left; false when the
+  // walk pauses there. A moving walk also goes on below the ring it paused at or skipped.
+  bool StepAfterRing(bool moving);
   bool Chosen(Choice choice, int session);
   bool BreaksConditions(int session);
   bool AlikeToFailed(int session) const;
