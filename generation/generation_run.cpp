@@ -44,7 +44,15 @@ constexpr int kDisplacedEntries = 200;
 
 GenerationRun::GenerationRun(GenerationMode mode, GenerationContext& run, RunShell& shell,
                              Host& host, const Messages& messages)
-    : mode_(mode), run_(run), shell_(shell), host_(host), messages_(messages) {}
+    : mode_(mode),
+      run_(run),
+      shell_(shell),
+      host_(host),
+      messages_(messages),
+      headings_{
+          messages.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n"),
+          messages.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n"),
+          messages.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n")} {}
 
 GenerationRun::~GenerationRun() = default;
 
@@ -458,12 +466,9 @@ void GenerationRun::ShowProgress(int session) {
       mode_ == GenerationMode::PonerTodas ? session + CountUnplaced(session) : CountUnplaced(-1);
   dialog_->ShowCounters(RunCounters{SessionsInUse(run_.Model), session + 1, unplaced});
   dialog_->ShowCombinationsFound(0);
-  std::string banner =
-      status.ReviewPassActive != 0
-          ? messages_.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n")
-      : status.RegenerationRun != 0
-          ? messages_.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n")
-          : messages_.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n");
+  std::string banner = status.ReviewPassActive != 0  ? headings_.Reviewing
+                       : status.RegenerationRun != 0 ? headings_.Regenerating
+                                                     : headings_.Generating;
   banner += "* " + Cp1252ToUtf8(DescribeSession(run_.Model, session).View()) + "  *\n*";
   dialog_->ShowBanner(banner);
 }

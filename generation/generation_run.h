@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "generation/generation_mode.h"
 #include "generation/ring_placement.h"
@@ -96,11 +97,20 @@ class GenerationRun final : public RingPlacementDriver {
   void RefuseEdited(const char* key, const char* builtin);
   int CountUnplaced(int above) const;
 
+  // The banner's heading while rings are placed, by the pass that places them.
+  struct ProgressHeadings {
+    std::string Reviewing;
+    std::string Regenerating;
+    std::string Generating;
+  };
+
   GenerationMode mode_;
   GenerationContext& run_;
   RunShell& shell_;
   Host& host_;
   const Messages& messages_;
+  // Loaded once: ShowProgress heads the banner of every ring the run tries with one of them.
+  const ProgressHeadings headings_;
   RunDialog* dialog_ = nullptr;
   std::unique_ptr<RingSearch> search_;
 
