@@ -178,6 +178,13 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
   const int32_t teacher = EffectiveTeacher(s);
   if (!IsResource(teacher) || s.Kind == 'G') return false;
   const OccupancyGrid& grid = model.Teachers.Grids[teacher];
+  const int limit = 2 * model.Teachers[teacher].MaxHours;
+  const int dayStart = week.DayStart(cells.Day0);
+  // Every taken cell of the day counted, kinds and displacements aside, is a bound: a day that
+  // stays within the maximum even so needs no closer look.
+  const int occupied = static_cast<int>(std::count_if(
+      grid.begin() + dayStart, grid.begin() + dayStart + week.D, [](int32_t c) { return c >= 0; }));
+  if (cells.Span + occupied <= limit) return false;
   int taken = cells.Span;
   int32_t previous = kFreeCell;
   bool displaced = false;
@@ -197,14 +204,14 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
     return std::find(listedRings.begin(), listedRings.begin() + listed, index->Ring[occupant]) !=
            listedRings.begin() + listed;
   };
-  for (int c = week.DayStart(cells.Day0); c < week.DayStart(cells.Day0) + week.D; ++c) {
+  for (int c = dayStart; c < dayStart + week.D; ++c) {
     const int32_t occupant = grid[c];
     if (occupant < 0 || model.Sessions[occupant].Kind == 'G') continue;
     if (occupant != previous) displaced = isListed(occupant);
     previous = occupant;
     if (!displaced) ++taken;
   }
-  return taken > 2 * model.Teachers[teacher].MaxHours;
+  return taken > limit;
 }
 
 }  // namespace
