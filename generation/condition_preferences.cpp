@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "generation/condition_checks.h"
 #include "generation/generation_context.h"
@@ -15,7 +16,7 @@ namespace {
 struct Party {
   const OccupancyGrid* Occupancy = nullptr;
   const CodeBits* Codes = nullptr;
-  const DecodedRestrictionCode* Rules = nullptr;
+  std::span<const RestrictionRule> Rules;
   bool CountsRules = false;
 };
 
@@ -31,7 +32,7 @@ struct Parties {
     party.Occupancy = &table.Grids[index];
     const SearchTables::ResourceEntry& entry = tables.Resource(kind, index);
     party.Codes = &entry.Codes;
-    party.Rules = &entry.Rules;
+    party.Rules = std::span<const RestrictionRule>(entry.Rules.data(), entry.UsedRules);
     party.CountsRules = entry.CountsRules;
   }
   const Party* begin() const { return List.data(); }
@@ -53,7 +54,7 @@ bool AnyPartyCode(const Parties& parties, const JudgedCells& cells, uint8_t want
 // Whether taking cell breaks a counting, exclusion or bands rule of kind lowestKind or above.
 bool RulesBroken(const TimetableModel& model, const Party& party, int cell, char lowestKind) {
   return party.CountsRules &&
-         RestrictionShortfallAt(model, *party.Occupancy, *party.Rules, cell, lowestKind) > 0;
+         RestrictionShortfallAt(model, *party.Occupancy, party.Rules, cell, lowestKind) > 0;
 }
 
 constexpr uint8_t kForbiddenBits = kProhibitedBit | kProhibitedHighestBit;

@@ -178,6 +178,13 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
   const int32_t teacher = EffectiveTeacher(s);
   if (!IsResource(teacher) || s.Kind == 'G') return false;
   const OccupancyGrid& grid = model.Teachers.Grids[teacher];
+  const int limit = 2 * model.Teachers[teacher].MaxHours;
+  const int dayStart = week.DayStart(cells.Day0);
+  // Every taken cell of the day counted, kinds and displacements aside, is a bound: a day that
+  // stays within the maximum even so needs no closer look.
+  const int occupied = static_cast<int>(std::count_if(
+      grid.begin() + dayStart, grid.begin() + dayStart + week.D, [](int32_t c) { return c >= 0; }));
+  if (cells.Span + occupied <= limit) return false;
   int taken = cells.Span;
   int32_t previous = kFreeCell;
   bool displaced = false;
@@ -197,14 +204,14 @@ bool TeacherDayFull(const TimetableModel& model, const Session& s, const MemberC
     return std::find(listedRings.begin(), listedRings.begin() + listed, index->Ring[occupant]) !=
            listedRings.begin() + listed;
   };
-  for (int c = week.DayStart(cells.Day0); c < week.DayStart(cells.Day0) + week.D; ++c) {
+  for (int c = dayStart; c < dayStart + week.D; ++c) {
     const int32_t occupant = grid[c];
     if (occupant < 0 || model.Sessions[occupant].Kind == 'G') continue;
     if (occupant != previous) displaced = isListed(occupant);
     previous = occupant;
     if (!displaced) ++taken;
   }
-  return taken > 2 * model.Teachers[teacher].MaxHours;
+  return taken > limit;
 }
 
 }  // namespace
@@ -239,15 +246,23 @@ int AddConflict(const TimetableModel& model, ConflictList& conflicts, int sessio
   if (!IsReal(session, SessionsInUse(model))) return 0;
   // A ring listed twice would be taken out once and placed twice by the search: the grids would
   // keep its old cells.
-  if (conflicts.ListsRingOf(model, session, kCheckedEntries)) return 0;
-  const int32_t first = RingFirstMember(model, session);
-  for (int32_t& entry : conflicts.Entries) {
-    if (entry == -1) {
-      entry = first;
-      return 1;
-    }
+  std::array<int32_t, kConflictCapacity>& entries = conflicts.Entries;
+  int free = 0;
+  if (const RingIndex* index = CurrentRingIndex(model);
+      index != nullptr && IsReal(session, index->Sessions) && index->Ring[session] != kUnindexed) {
+    // ListsRingOf's test and the search for the first free entry in one pass: both stop at it.
+    const int32_t ring = index->Ring[session];
+    for (; free < kConflictCapacity && entries[free] != -1; ++free)
+      if (free < kCheckedEntries && IsReal(entries[free], index->Sessions) &&
+          index->Ring[entries[free]] == ring)
+        return 0;
+  } else {
+    if (conflicts.ListsRingOf(model, session, kCheckedEntries)) return 0;
+    while (free < kConflictCapacity && entries[free] != -1) ++free;
   }
-  return 0;
+  if (free == kConflictCapacity) return 0;
+  entries[free] = RingFirstMember(model, session);
+  return 1;
 }
 
 int RingsAlike(const TimetableModel& model, int a, int b) {
@@ -291,7 +306,7 @@ int FindConflicts(GenerationContext& run, int session, int ringCell, ConflictLis
   if (s.Kind != 'G' && IdenticalPartThere(model, session, cells.Cell)) return kIdenticalPart;
   if (cells.CellInDay + cells.Span > week.D || week.DayOf(cells.Cell) != cells.Day0)
     return kOutsideDay;
-  const CutPattern cuts = CutPatternOf(model.Parameters);
+  const CutPattern& cuts = run.Cuts();
   if (CrossesCut(cuts, cells, week.D)) return kOutsideDay;
 
   if (const int code = BuildingChanges(run, s, cells, cuts, week, conflicts)) return code;

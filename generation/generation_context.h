@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "generation/cut_pattern.h"
 #include "generation/generation_state.h"
 #include "generation/incidents.h"
 #include "generation/run_random.h"
@@ -52,6 +53,16 @@ class GenerationContext {
   // of a run always pumps.
   void ShowMemoryAndPump();
 
+  // The day's cuts as the conflict finder reads them for every cell it judges: made again
+  // whenever the model's cuts are no longer the ones they were made from.
+  const CutPattern& Cuts() {
+    if (cutsFrom_ != Model.Parameters.Cuts) {
+      cutsFrom_ = Model.Parameters.Cuts;
+      cuts_ = CutPatternOf(Model.Parameters);
+    }
+    return cuts_;
+  }
+
   TimetableModel& Model;
   OrganisingTables& Tables;
   GenerationParameters Parameters;  // read again at the start of every ring
@@ -78,6 +89,8 @@ class GenerationContext {
   // None until the first pump: the steady clock may start near zero on a freshly started
   // machine, so its epoch is no pump time.
   std::optional<std::chrono::steady_clock::time_point> lastPump_;
+  std::array<int32_t, 6> cutsFrom_{};  // all zero: no cuts, which cuts_ holds at first
+  CutPattern cuts_;
   SearchTables searchTables_;
 };
 

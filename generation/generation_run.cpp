@@ -16,6 +16,7 @@
 #include "model/placement.h"
 #include "model/ring_walk.h"
 #include "model/stacking.h"
+#include "model/unplaced_tally.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 
@@ -43,7 +44,15 @@ constexpr int kDisplacedEntries = 200;
 
 GenerationRun::GenerationRun(GenerationMode mode, GenerationContext& run, RunShell& shell,
                              Host& host, const Messages& messages)
-    : mode_(mode), run_(run), shell_(shell), host_(host), messages_(messages) {}
+    : mode_(mode),
+      run_(run),
+      shell_(shell),
+      host_(host),
+      messages_(messages),
+      headings_{
+          messages.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n"),
+          messages.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n"),
+          messages.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n")} {}
 
 GenerationRun::~GenerationRun() = default;
 
@@ -268,6 +277,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
   RunStatus& status = run_.Status;
   status.PlacingMode = 1;
   status.State = RunState::Running;
+  UnplacedTallyHold tally(run_.Model);
   const bool review = status.ReviewPassActive != 0;
   while (cursor_ >= 0) {
     while (cursor_ >= 0 && model.Sessions[cursor_].Assignment == kNone) --cursor_;
@@ -278,6 +288,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
       continue;
     }
     lastTried_ = cursor_;
+    tally.Refresh();
     ShowProgress(cursor_);
     Search(cursor_, -1);
     if (!IsPlaced(model.Sessions[lastTried_])) ++ringsFailed_;
@@ -291,22 +302,7 @@ bool GenerationRun::PlacingWalk(Choice choice) {
       status.State = RunState::Running;
       continue;
     }
-    switch (status.State) {
-      case RunState::Stopped:
-        ShowCannotPlace(lastTried_);
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::StoppedAfterChoice:
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::SkipRing:
-        status.State = RunState::Running;
-        cursor_ = PrevRing(cursor_);
-        break;
-      case RunState::Running:
-        cursor_ = PrevRing(cursor_);
-        break;
-    }
+    if (!StepAfterRing(false)) return false;
   }
   return true;
 }
@@ -316,6 +312,7 @@ bool GenerationRun::MovingWalk(Choice choice) {
   RunStatus& status = run_.Status;
   status.PlacingMode = 0;
   status.State = RunState::Running;
+  UnplacedTallyHold tally(run_.Model);
   while (cursor_ >= 0) {
     while (cursor_ >= 0 && model.Sessions[cursor_].Assignment == kNone) --cursor_;
     if (cursor_ < 0) break;
@@ -325,25 +322,22 @@ bool GenerationRun::MovingWalk(Choice choice) {
       continue;
     }
     lastTried_ = cursor_;
+    tally.Refresh();
     MoveRing(cursor_);
-    switch (status.State) {
-      case RunState::Stopped:
-        ShowCannotPlace(lastTried_);
-        cursor_ = lastVisited_ = PrevRing(lastTried_);
-        return false;
-      case RunState::StoppedAfterChoice:
-        cursor_ = PrevRing(lastTried_);
-        return false;
-      case RunState::SkipRing:
-        status.State = RunState::Running;
-        cursor_ = lastVisited_ = PrevRing(cursor_);
-        break;
-      case RunState::Running:
-        cursor_ = PrevRing(cursor_);
-        break;
-    }
+    if (!StepAfterRing(true)) return false;
   }
   return true;
+}
+
+bool GenerationRun::StepAfterRing(bool moving) {
+  RunStatus& status = run_.Status;
+  const RunState state = status.State;
+  const bool pauses = state == RunState::Stopped || state == RunState::StoppedAfterChoice;
+  if (state == RunState::Stopped) ShowCannotPlace(lastTried_);
+  if (state == RunState::SkipRing) status.State = RunState::Running;
+  cursor_ = PrevRing(pauses ? lastTried_ : cursor_);
+  if (moving && (state == RunState::Stopped || state == RunState::SkipRing)) lastVisited_ = cursor_;
+  return !pauses;
 }
 
 void GenerationRun::MoveRing(int session) {
@@ -463,11 +457,7 @@ void GenerationRun::FinishRun() {
 }
 
 int GenerationRun::CountUnplaced(int above) const {
-  const TimetableModel& model = run_.Model;
-  int count = 0;
-  for (int i = std::max(above + 1, 0); i < SessionsInUse(model); ++i)
-    if (IsRealSession(model.Sessions[i]) && !IsPlaced(model.Sessions[i])) ++count;
-  return count;
+  return CountUnplacedAbove(run_.Model, above);
 }
 
 void GenerationRun::ShowProgress(int session) {
@@ -476,12 +466,9 @@ void GenerationRun::ShowProgress(int session) {
       mode_ == GenerationMode::PonerTodas ? session + CountUnplaced(session) : CountUnplaced(-1);
   dialog_->ShowCounters(RunCounters{SessionsInUse(run_.Model), session + 1, unplaced});
   dialog_->ShowCombinationsFound(0);
-  std::string banner =
-      status.ReviewPassActive != 0
-          ? messages_.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n")
-      : status.RegenerationRun != 0
-          ? messages_.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n")
-          : messages_.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n");
+  std::string banner = status.ReviewPassActive != 0  ? headings_.Reviewing
+                       : status.RegenerationRun != 0 ? headings_.Regenerating
+                                                     : headings_.Generating;
   banner += "* " + Cp1252ToUtf8(DescribeSession(run_.Model, session).View()) + "  *\n*";
   dialog_->ShowBanner(banner);
 }

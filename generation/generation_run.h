@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "generation/generation_mode.h"
 #include "generation/ring_placement.h"
@@ -82,6 +83,9 @@ class GenerationRun final : public RingPlacementDriver {
   // Both return true when the walk ran out, false when it paused.
   bool PlacingWalk(Choice choice);
   bool MovingWalk(Choice choice);
+  // Moves the cursor on after the ring just tried, by the state its search left; false when the
+  // walk pauses there. A moving walk also goes on below the ring it paused at or skipped.
+  bool StepAfterRing(bool moving);
   bool Chosen(Choice choice, int session);
   bool BreaksConditions(int session);
   bool AlikeToFailed(int session) const;
@@ -93,11 +97,20 @@ class GenerationRun final : public RingPlacementDriver {
   void RefuseEdited(const char* key, const char* builtin);
   int CountUnplaced(int above) const;
 
+  // The banner's heading while rings are placed, by the pass that places them.
+  struct ProgressHeadings {
+    std::string Reviewing;
+    std::string Regenerating;
+    std::string Generating;
+  };
+
   GenerationMode mode_;
   GenerationContext& run_;
   RunShell& shell_;
   Host& host_;
   const Messages& messages_;
+  // Loaded once: ShowProgress heads the banner of every ring the run tries with one of them.
+  const ProgressHeadings headings_;
   RunDialog* dialog_ = nullptr;
   std::unique_ptr<RingSearch> search_;
 

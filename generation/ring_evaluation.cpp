@@ -37,8 +37,7 @@ int EvaluateRingAt(GenerationContext& run, int ring, int cell, const ConditionLe
 
   ResetRoomTeachers(run);
   run.ShowMemoryAndPump();
-  if (run.Status.PlacingMode != 0) NoteRingRooms(run, ring);
-  SumRingTeacherPupils(run, ring);
+  NoteRingRoomsAndPupils(run, ring, run.Status.PlacingMode != 0);
 
   bool fits = true;
   ForEachRingMember(model, ring, [&](int member) {

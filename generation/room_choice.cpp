@@ -64,20 +64,30 @@ void ResetRoomTeachers(GenerationContext& run) {
   run.NotedRoomsStamp = run.Model.OrganisingStamp;
 }
 
-void NoteRingRooms(GenerationContext& run, int ring) {
+void NoteRingRoomsAndPupils(GenerationContext& run, int ring, bool notingRooms) {
   TimetableModel& model = run.Model;
   std::vector<RoomChoice>& table = run.Tables.RoomChoiceTable;
+  std::vector<int32_t>& pupils = run.Tables.RingTeacherPupils;
+  // Only the entries of the ring's own teachers are read while it is evaluated.
+  const auto pupilsOf = [&](const Session& s, int32_t teacher) -> int32_t* {
+    return IsRealMember(s) && IsReal(teacher, static_cast<int64_t>(pupils.size()))
+               ? &pupils[teacher]
+               : nullptr;
+  };
   // Most rings have no member with an open list: then no member is given a room.
   bool anyOpen = false;
-  ForEachRingMember(model, ring, [&](int q) {
-    anyOpen = IsRealMember(model.Sessions[q]) && model.Sessions[q].Room == kOpen;
-    return !anyOpen;
+  ForEachRingMember(model, ring, [&](int member) {
+    const Session& s = model.Sessions[member];
+    anyOpen = anyOpen || (IsRealMember(s) && s.Room == kOpen);
+    if (int32_t* sum = pupilsOf(s, MemberTeacher(s))) *sum = 0;
+    return true;
   });
   ForEachRingMember(model, ring, [&](int p) {
     const Session& withRoom = model.Sessions[p];
     const int32_t teacher = MemberTeacher(withRoom);
-    if (!IsRealMember(withRoom) || !IsReal(withRoom.Room, static_cast<int64_t>(table.size())) ||
-        teacher == kNone)
+    if (int32_t* sum = pupilsOf(withRoom, teacher)) *sum += withRoom.Pupils;
+    if (!notingRooms || !IsRealMember(withRoom) ||
+        !IsReal(withRoom.Room, static_cast<int64_t>(table.size())) || teacher == kNone)
       return true;
     NoteRoomTeacher(run, withRoom.Room, teacher);
     if (!anyOpen) return true;
@@ -88,27 +98,6 @@ void NoteRingRooms(GenerationContext& run, int ring) {
         open.ChosenRoom = withRoom.Room;
       return true;
     });
-    return true;
-  });
-}
-
-void SumRingTeacherPupils(GenerationContext& run, int ring) {
-  const TimetableModel& model = run.Model;
-  std::vector<int32_t>& pupils = run.Tables.RingTeacherPupils;
-  // Only the entries of the ring's own teachers are read while it is evaluated.
-  const auto entry = [&](int member) -> int32_t* {
-    const Session& s = model.Sessions[member];
-    const int32_t teacher = MemberTeacher(s);
-    return IsRealMember(s) && IsReal(teacher, static_cast<int64_t>(pupils.size()))
-               ? &pupils[teacher]
-               : nullptr;
-  };
-  ForEachRingMember(model, ring, [&](int member) {
-    if (int32_t* sum = entry(member)) *sum = 0;
-    return true;
-  });
-  ForEachRingMember(model, ring, [&](int member) {
-    if (int32_t* sum = entry(member)) *sum += model.Sessions[member].Pupils;
     return true;
   });
 }

@@ -30,12 +30,12 @@ void ForEachMatchingRoom(const TimetableModel& model, const Session& s, Visit&& 
 // Sets the teacher of every RoomChoiceTable entry of a room in use to none.
 void ResetRoomTeachers(GenerationContext& run);
 
-// The rooms of the ring's members with a declared room are noted for their teachers in the
-// RoomChoiceTable, and the members of the same teacher with an open list get that room.
-void NoteRingRooms(GenerationContext& run, int ring);
-
-// RingTeacherPupils: the pupils of the ring's members summed per teacher (declared, else chosen).
-void SumRingTeacherPupils(GenerationContext& run, int ring);
+// What an evaluation of the ring starts from. With notingRooms, the rooms of the ring's members
+// with a declared room are noted for their teachers in the RoomChoiceTable, and the members of the
+// same teacher with an open list get that room. Always, RingTeacherPupils: the pupils of the
+// ring's members summed per teacher (declared, else chosen). One pair of walks over the members
+// does both: an evaluation of every candidate cell starts here.
+void NoteRingRoomsAndPupils(GenerationContext& run, int ring, bool notingRooms);
 
 // For a session with an open room list: the load of the room a placed session of the same line
 // has chosen becomes 0; without one, the load of each matching room is its occupied cells over the

@@ -127,6 +127,9 @@ SearchNodeArray* SearchEngine::PrepareTry(int session, int oldCell, int depth) {
   }
   run_.Status.MemoryCounter += kNodeArrayMemory;
   root->Nodes[0] = SearchNode{RingFirstMember(model, session), oldCell, -1, nullptr, nullptr};
+  const RingIndex* index = CurrentRingIndex(model);
+  treeRings_.Start(index);
+  if (root->Nodes[0].Ring != -1) treeRings_.Add(index, root->Nodes[0].Ring);
   rootDepth_ = depth;
   root_ = root;
   return root;
@@ -224,10 +227,12 @@ int SearchEngine::DisplaceAndSearch(SearchNode& node, SearchNodeArray& nodes, in
   }
   run_.Status.MemoryCounter += kNodeArrayMemory;
   node.Child = child;
+  const RingIndex* index = CurrentRingIndex(model);
   for (int p = 0; p < kSearchNodesPerArray; ++p) {
     SearchNode& displaced = child->Nodes[p];
     displaced = SearchNode{conflicts[p], -1, -1, nullptr, &nodes};
     if (displaced.Ring == -1) continue;
+    treeRings_.Add(index, displaced.Ring);
     // The ring cell, not a member's start: a ring is put back where its cells were.
     displaced.Old = RingCell(model, displaced.Ring);
     RemoveRing(model, displaced.Ring);
@@ -259,6 +264,10 @@ bool SearchEngine::InSearchPath(const SearchNodeArray& nodes, int ring) const {
   const TimetableModel& model = run_.Model;
   // The ring's index once, instead of asking SameRing at every node.
   const RingIndex* index = CurrentRingIndex(model);
+  if (&nodes == root_) {
+    const TreeRings::Answer held = treeRings_.Holds(index, ring);
+    if (held != TreeRings::Answer::Unknown) return held == TreeRings::Answer::Yes;
+  }
   const int32_t ringId =
       index != nullptr && IsReal(ring, index->Sessions) ? index->Ring[ring] : kUnindexed;
   return AnyNodeOfTree(nodes, [&](int32_t nodeRing) {
@@ -298,9 +307,11 @@ void SearchEngine::UndoSubtree(SearchNodeArray& nodes) {
 
 void SearchEngine::FreeSearchNodes(SearchNodeArray* nodes) {
   if (nodes == nullptr) return;
+  const RingIndex* index = CurrentRingIndex(run_.Model);
   for (SearchNode& node : nodes->Nodes) {
     FreeSearchNodes(node.Child);
     node.Child = nullptr;
+    if (node.Ring != -1) treeRings_.Remove(index, node.Ring);
   }
   pool_.Release(nodes);
   run_.Status.MemoryCounter -= kNodeArrayMemory;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "generation/search_tree.h"
+#include "generation/tree_rings.h"
 #include "model/records.h"
 
 namespace zuriplan {
@@ -69,6 +70,8 @@ class SearchEngine {
   SearchNodePool pool_;
   std::array<std::array<int32_t, kWeekCells>, kMaxSearchLevels + 1> candidates_{};
   SearchNodeArray* root_ = nullptr;
+  // The rings of the tree under root_, kept as nodes join and leave it.
+  TreeRings treeRings_;
   int rootDepth_ = 0;
   bool outOfMemory_ = false;
   // The rings marked moved since every session's flags were last cleared; past the capacity,

@@ -81,17 +81,18 @@ const RoomSet& SearchTables::MatchingRooms(int32_t line) {
   return rooms;
 }
 
-const SearchTables::ResourceEntry& SearchTables::Resource(ResourceKind kind, int32_t index) {
-  const std::size_t slot =
-      static_cast<std::size_t>(kind) * kResourceCapacity + static_cast<std::size_t>(index);
+const SearchTables::ResourceEntry& SearchTables::BuildResource(ResourceKind kind, int32_t index,
+                                                               std::size_t slot) {
   ResourceEntry& entry = resources_[slot];
-  if (resourceKnown_[slot] != 0) return entry;
   const zuriplan::Resource& resource = model_.Resources(kind)[index];
   AvailabilityGrid codes = std::to_array(resource.Availability);
   ApplyRestrictionCode(model_, codes, resource.Restrictions, MergeMode::Marks);
   WriteBits(codes, entry.Codes);
   entry.Rules = DecodeRestrictionCode(resource.Restrictions, ShapeOf(model_).CellsPerDay);
   entry.CountsRules = HoldsCountedRules(entry.Rules);
+  const auto lastUsed = std::find_if(entry.Rules.rbegin(), entry.Rules.rend(),
+                                     [](const RestrictionRule& rule) { return rule.Known; });
+  entry.UsedRules = static_cast<int>(entry.Rules.rend() - lastUsed);
   resourceKnown_[slot] = 1;
   return entry;
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -48,10 +49,16 @@ class SearchTables {
   struct ResourceEntry {
     CodeBits Codes;
     DecodedRestrictionCode Rules;
+    int UsedRules;  // the entries up to the last one in use: the later ones are never rules
     bool CountsRules;
   };
-  // index names a slot of the table.
-  const ResourceEntry& Resource(ResourceKind kind, int32_t index);
+  // index names a slot of the table. Asked for every party of every cell judged: the entry
+  // known already is returned in line.
+  const ResourceEntry& Resource(ResourceKind kind, int32_t index) {
+    const std::size_t slot =
+        static_cast<std::size_t>(kind) * kResourceCapacity + static_cast<std::size_t>(index);
+    return resourceKnown_[slot] != 0 ? resources_[slot] : BuildResource(kind, index, slot);
+  }
   // A line's own code applied to a free week, prohibitions only.
   const CodeBits& LineProhibitions(int32_t line);
   // A free week with AssignmentAvailability of the line merged in, prohibitions and then marks.
@@ -60,6 +67,7 @@ class SearchTables {
   const RoomSet& MatchingRooms(int32_t line);
 
  private:
+  const ResourceEntry& BuildResource(ResourceKind kind, int32_t index, std::size_t slot);
 
   TimetableModel& model_;
   std::vector<ResourceEntry> resources_;  // three tables of kResourceCapacity

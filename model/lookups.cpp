@@ -14,13 +14,23 @@ int SearchedSlots(int32_t count, size_t allocated) {
   return std::clamp<int64_t>(count, 0, static_cast<int64_t>(allocated));
 }
 
+// Whether a fixed field's text is text, as FieldText(field) == text, but without looking for the
+// field's end first: the look-ups compare every record for each line the data checks resolve.
+template <std::size_t N>
+bool FieldIs(const char (&field)[N], std::string_view text) {
+  if (text.size() > N) return false;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (field[i] != text[i] || field[i] == '\0') return false;
+  return text.size() == N || field[text.size()] == '\0';
+}
+
 // Whether a line's reference fits an abbreviation text: a resolved reference must carry the
 // text, kNone fits only the empty text, and kOpen (no real index) fits every text.
 template <class Record>
 bool ReferenceFits(int32_t reference, std::span<const Record> records, std::string_view text) {
   if (reference == kNone) return text.empty();
   if (!IsReal(reference, static_cast<int64_t>(records.size()))) return true;
-  return FieldText(records[reference].Abbrev) == text;
+  return FieldIs(records[reference].Abbrev, text);
 }
 
 bool LineFits(const TimetableModel& model, const Assignment& line, std::string_view subject,
@@ -49,7 +59,7 @@ int32_t FindResourceByAbbrev(const ResourceTable& table, std::string_view abbrev
   if (abbrev.empty()) return kNone;
   const int slots = SearchedSlots(table.Count, table.Records.size());
   for (int i = 0; i < slots; ++i) {
-    if (i != skip && FieldText(table[i].Abbrev) == abbrev) return table[i].Id;
+    if (i != skip && FieldIs(table[i].Abbrev, abbrev)) return table[i].Id;
   }
   // The skipped record takes part here: its own abbreviation matches itself as a pattern.
   for (int i = 0; i < slots; ++i) {
@@ -70,7 +80,7 @@ int32_t FindSubjectName(const TimetableModel& model, std::string_view abbrev, in
   const int slots = SearchedSlots(model.SubjectNameCount, model.SubjectNames.size());
   for (int i = 0; i < slots; ++i) {
     const SubjectName& name = model.SubjectNames[i];
-    if (i != skip && FieldText(name.Abbrev) == abbrev) return name.Id;
+    if (i != skip && FieldIs(name.Abbrev, abbrev)) return name.Id;
   }
   return kNone;
 }

@@ -7,6 +7,7 @@
 #include "model/ring_walk.h"
 #include "model/rings.h"
 #include "model/timetable_model.h"
+#include "model/unplaced_tally.h"
 
 namespace zuriplan {
 
@@ -147,7 +148,7 @@ int PlaceSession(TimetableModel& model, int index, int ringCell, bool first, int
     RemoveRing(model, index);
     return 0;
   }
-  member.StartCell = cells.Range.Start;
+  SetStartCell(model, index, cells.Range.Start);
   ForEachCell(cells, [&](int32_t& slot, bool anyNegativeFree) {
     if (takes(slot, anyNegativeFree))
       slot = index;
@@ -176,7 +177,7 @@ int RemoveSession(TimetableModel& model, int index, int cellSoFar) {
   if (!IsReal(index, SessionsInUse(model))) return cellSoFar;
   Session& member = model.Sessions[index];
   if (cellSoFar == kFreeCell) cellSoFar = member.StartCell;
-  member.StartCell = kFreeCell;
+  SetStartCell(model, index, kFreeCell);
 
   const int cells = WeekCells(model.Parameters);
   ClearRing(model, model.Groups, {member.OverrideGroup, member.Group}, kFreeCell, index, cells);

@@ -72,8 +72,8 @@ bool ClosingEntry(ConstRestrictionCode code, int index, int cellsPerDay, Restric
   return closing.ClosesExclusion();
 }
 
-bool ClosingEntry(const DecodedRestrictionCode& rules, int index, RestrictionRule& closing) {
-  if (index + 1 >= kRestrictionEntries) return false;
+bool ClosingEntry(std::span<const RestrictionRule> rules, int index, RestrictionRule& closing) {
+  if (index + 1 >= static_cast<int>(rules.size())) return false;
   closing = rules[index + 1];
   return closing.ClosesExclusion();
 }
@@ -99,11 +99,13 @@ int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occu
 }
 
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
-                           const DecodedRestrictionCode& rules, int cell, char lowestKind) {
+                           std::span<const RestrictionRule> rules, int cell, char lowestKind) {
   const Occupancy week(model, occupancy, cell);
   const int day = week.TakenDay();
-  for (int e = 0; e < kRestrictionEntries; ++e) {
+  for (int e = 0; e < static_cast<int>(rules.size()); ++e) {
     const RestrictionRule& rule = rules[e];
+    // An unused entry is none of the rules below; most of a code's entries are unused.
+    if (!rule.Known) continue;
     RestrictionRule closing;
     if (rule.IsCounting()) {
       if (static_cast<unsigned char>(rule.Kind) < static_cast<unsigned char>(lowestKind)) continue;

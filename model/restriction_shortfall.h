@@ -30,9 +30,10 @@ DecodedRestrictionCode DecodeRestrictionCode(ConstRestrictionCode code, int cell
 // adds nothing, and no exclusion pair or bands rule is then looked at.
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
                            ConstRestrictionCode code, int cell, char lowestKind);
-// The same for the code decoded for the model's week.
+// The same for the code decoded for the model's week: its entries, or the first of them when
+// every later one is unused.
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
-                           const DecodedRestrictionCode& rules, int cell, char lowestKind);
+                           std::span<const RestrictionRule> rules, int cell, char lowestKind);
 
 // The balance of all rules over the whole grid, never below 0: per counting rule N less its free
 // days; per exclusion pair its occupied ranges (on every day of the week for an "@" pair); per

@@ -12,6 +12,7 @@
 #include "model/held_item.h"
 #include "model/records.h"
 #include "model/ring_index.h"
+#include "model/unplaced_tally.h"
 
 namespace zuriplan {
 
@@ -182,6 +183,7 @@ class TimetableModel {
   // what was derived from the lines' numbering and the ring links before is then out of date.
   uint32_t OrganisingStamp = 0;
   RingIndex Rings;
+  UnplacedTally Unplaced;
   // The rooms in whose grids a removal has freed cells (-2) since the search last set them back
   // to -1; the search clears it.
   std::bitset<kResourceCapacity> RoomsFreed;

@@ -1,6 +1,7 @@
 // Random clash-free sequences of placements and removals (fixed seeds) must leave every occupancy
 // grid exactly as the sessions' start cells describe it: each placed member in the cells of its
-// unit that lie on its ring's day, and every other cell free.
+// unit that lie on its ring's day, and every other cell free; and the tally of unplaced sessions
+// held meanwhile must count what the sessions say.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "model/effective_resources.h"
 #include "model/placement.h"
+#include "model/unplaced_tally.h"
 #include "placement_fixture.h"
 
 namespace zuriplan {
@@ -146,6 +148,22 @@ class PlacementPropertyTest : public PlacementFixture, public ::testing::WithPar
     return kFreeCell;
   }
 
+  int UnplacedAbove(int above) const {
+    int count = 0;
+    for (int i = above + 1; i <= model.LastSession; ++i)
+      if (IsMember(model.Sessions[i]) && model.Sessions[i].StartCell == kFreeCell) ++count;
+    return count;
+  }
+
+  ::testing::AssertionResult TallyCountsTheSessions() {
+    for (int above = -1; above <= model.LastSession; ++above)
+      if (const int counted = CountUnplacedAbove(model, above); counted != UnplacedAbove(above))
+        return ::testing::AssertionFailure() << "above " << above << " the tally counts "
+                                             << counted << ", the sessions say "
+                                             << UnplacedAbove(above);
+    return ::testing::AssertionSuccess();
+  }
+
   std::vector<RingSpan> rings;
 };
 
@@ -153,6 +171,8 @@ TEST_P(PlacementPropertyTest, GridsFollowTheStartCells) {
   std::mt19937 random(20240611);
   const int cells = model.Parameters.CellsInUse();
   int placements = 0, removals = 0;
+  const UnplacedTallyHold tally(model);
+  ASSERT_GT(model.LastSession, UnplacedTally::kBlock);  // the counts span more than one block
   for (int step = 0; step < 3000; ++step) {
     const RingSpan& ring = rings[random() % rings.size()];
     const int member = ring.first + static_cast<int>(random() % ring.count);
@@ -167,6 +187,7 @@ TEST_P(PlacementPropertyTest, GridsFollowTheStartCells) {
       ++placements;
     }
     ASSERT_TRUE(GridsMatchStartCells()) << "after step " << step;
+    ASSERT_TRUE(TallyCountsTheSessions()) << "after step " << step;
   }
   // The sequence must have exercised both operations, not idled on full grids.
   EXPECT_GT(placements, 300);
