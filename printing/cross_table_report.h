@@ -22,7 +22,7 @@ struct CrossTableInput {
   std::vector<int32_t> Teachers;
   std::vector<int32_t> Groups;
   std::vector<int32_t> Subjects;
-  std::function<int32_t(int row, int column)> CellAssignment;
+  std::function<int32_t(int row, int column)> CellAssignment{};
 };
 
 class TFormListasc {

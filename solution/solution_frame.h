@@ -67,7 +67,7 @@ struct SolutionFrameContext {
     SessionEditorOpener* SessionEditor = nullptr;
     RearrangeDialogs* Rearrange = nullptr;
     ClipboardSelectionDialogs* Clipboard = nullptr;
-  } Editing;
+  } Editing{};
   // The generation dialog's parameters, kept between runs.
   const GenerationParameters* RunParameters = nullptr;
   // The report sort key the program shares among its frames; null: the frame keeps its own.

@@ -233,7 +233,7 @@ struct PendingCellCase {
   const char* Field;  // of the grid's current row, typed over
   const char* Typed;
   const char* File;   // where the row lies, found by its ID
-  std::optional<NavigatorButton> Button;  // else a click on the tab TabAsigProf
+  std::optional<NavigatorButton> Button{};  // else a click on the tab TabAsigProf
   bool FromLast = false;                  // the teachers' last row is current first
 };
 

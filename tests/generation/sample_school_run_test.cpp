@@ -72,8 +72,9 @@ TEST_P(SampleSchoolRunTest, EndsWithGridsTheSessionsAccountFor) {
   const auto school = Open(dir.Path() / "run", copy);
   GenerationParameters parameters;
   parameters.Potencia = 2;
-  if (GetParam() != GenerationMode::PonerTodas)
+  if (GetParam() != GenerationMode::PonerTodas) {
     ASSERT_TRUE(school->Generate(GenerationMode::PonerTodas, parameters, 1).Finished);
+  }
   PrepareFor(GetParam(), school->Model);
 
   const RunSummary summary = school->Generate(GetParam(), parameters, 1);

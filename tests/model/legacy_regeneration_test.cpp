@@ -275,9 +275,10 @@ TEST_F(LegacyRegenerationTest, OldRingsAndBlocksAreMatchedByTheirWholeLength) {
     EXPECT_EQ(CellsOfEveryLine(), c.Cells);
     ExpectGridsMatchSessions(app.model, true);
     for (int s = 0; s <= app.model.LastSession; ++s)
-      if (app.model.Sessions[s].Assignment < kAssignmentCapacity)
+      if (app.model.Sessions[s].Assignment < kAssignmentCapacity) {
         EXPECT_EQ(app.model.Sessions[s].Length, app.model.Parameters.Step())
             << "session " << s << " is one unit";
+      }
   }
 }
 

@@ -248,8 +248,9 @@ TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUn
         if (values[c]->Text.empty()) continue;
         const double left = Drawn(*values[c], measure).Left;
         EXPECT_GE(left, titles[c]->Bounds.Left - 3) << values[c]->Text << " under " << titles[c]->Text;
-        if (c + 1 < titles.size())
+        if (c + 1 < titles.size()) {
           EXPECT_LT(left, titles[c + 1]->Bounds.Left) << values[c]->Text << " under " << titles[c + 1]->Text;
+        }
       }
     }
   }
@@ -321,7 +322,9 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
       for (std::size_t start = 0; start < cell.Text.size();) {
         const std::size_t blank = std::min(cell.Text.find(' ', start), cell.Text.size());
         const std::string word = cell.Text.substr(start, blank - start);
-        if (!word.empty()) EXPECT_NE(pdfWords.find(word), std::string::npos) << word << " in the PDF";
+        if (!word.empty()) {
+          EXPECT_NE(pdfWords.find(word), std::string::npos) << word << " in the PDF";
+        }
         start = blank + 1;
       }
       EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos) << cell.Text << " in the text";

@@ -81,8 +81,9 @@ TEST_F(PrintDialogsTest, DraftInColourPrintsWhiteAndBlackAndKeepsTheColourFlag) 
   ASSERT_TRUE(subject);
   EXPECT_EQ(subject->Font.Colour, kReportBlack);
   for (const PageItem& item : pages.Pages[0].Items)
-    if (const auto* band = std::get_if<PageRectangle>(&item); band && band->Pen.Style == PenStyle::None)
+    if (const auto* band = std::get_if<PageRectangle>(&item); band && band->Pen.Style == PenStyle::None) {
       EXPECT_EQ(band->Brush.Colour, kReportWhite);
+    }
   EXPECT_EQ(shown.InColour, 1);
   EXPECT_EQ(shown.Draft, 1);
 }

@@ -247,7 +247,9 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
           const auto hour = std::find(hourNames.begin(), hourNames.end(), Cell(rows[i + 1], c));
           if (day < 0 || day >= Days() || hour == hourNames.end()) continue;
           columns[c] = day * Hours() + static_cast<int>(hour - hourNames.begin()) + 1;
-          if (!row[c].empty()) EXPECT_EQ(Words(row[c] + "-" + *hour), Screen(view, *columns[c], 0));
+          if (!row[c].empty()) {
+            EXPECT_EQ(Words(row[c] + "-" + *hour), Screen(view, *columns[c], 0));
+          }
         }
         ++i;
         continue;

@@ -217,7 +217,9 @@ TEST_F(BlankFieldsExportTest, EveryValueStaysUnderItsHeadingInEveryTableFormat) 
   std::vector<std::string> html = expected;
   html.insert(html.begin(), {"charset\tutf-8", "<table>"});
   EXPECT_EQ(Read("html", Export(ExportHtml, "lista.htm")), html);
-  if (HasCommand("unrtf")) EXPECT_EQ(Read("rtf", Export(ExportRtf, "lista.rtf")), expected);
+  if (HasCommand("unrtf")) {
+    EXPECT_EQ(Read("rtf", Export(ExportRtf, "lista.rtf")), expected);
+  }
   if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
     EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "lista.xlsx")), expected);
   }
@@ -328,7 +330,9 @@ TEST_F(TableExportTest, ThePageFormatsShowEachStripUnderItsOwnHeadings) {
     rtf.insert(rtf.end(), kPages[page].begin(), kPages[page].end());
   }
   EXPECT_EQ(Read("html", Export(ExportHtml, "tabla.htm")), html);
-  if (HasCommand("unrtf")) EXPECT_EQ(Read("rtf", Export(ExportRtf, "tabla.rtf")), rtf);
+  if (HasCommand("unrtf")) {
+    EXPECT_EQ(Read("rtf", Export(ExportRtf, "tabla.rtf")), rtf);
+  }
 
   // The text: a row's second line under its first, each cell's line at its column.
   std::string error;

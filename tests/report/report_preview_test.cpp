@@ -73,9 +73,10 @@ TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsByRunningTheReportAgain) {
     pages->print();
     EXPECT_EQ(runs, before + 1);  // the print ran the report from its start
     EXPECT_TRUE(fs::exists(printed));
-    if (HasCommand("pdfinfo"))
+    if (HasCommand("pdfinfo")) {
       EXPECT_NE(CommandOutput("pdfinfo " + ShellQuoted(printed.string())).find("Pages:           3"),
                 std::string::npos);
+    }
     dialog.reject();
     return 0;
   }));

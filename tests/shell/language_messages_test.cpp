@@ -88,7 +88,9 @@ TEST(BuiltinMessagesTest, ListEveryLookUpOfTheSourcesWithItsText) {
     ASSERT_NE(entry, registered.end())
         << "add \"" << key << "\" to shell/language_file_messages.cpp";
     // A key registered empty has a built-in text of its own at each look-up.
-    if (!entry->second.empty()) EXPECT_EQ(entry->second, builtin) << key;
+    if (!entry->second.empty()) {
+      EXPECT_EQ(entry->second, builtin) << key;
+    }
   }
 }
 

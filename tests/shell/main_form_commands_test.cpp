@@ -157,7 +157,9 @@ TEST_F(CommandsTest, PrintingTheDataFrameChoosesTheReportByItsPage) {
 
     EXPECT_EQ(services.Print.Reports,
               test.Report ? std::vector<ListReport>{*test.Report} : std::vector<ListReport>{});
-    if (test.Report) EXPECT_EQ(services.Print.Tables, std::vector<ListedTable>{test.Table});
+    if (test.Report) {
+      EXPECT_EQ(services.Print.Tables, std::vector<ListedTable>{test.Table});
+    }
     ASSERT_EQ(host.Messages.size(), test.Answer ? 1u : 0u);
     if (test.Answer) {
       EXPECT_EQ(host.Messages[0].Text, "¿Incluir lista de asignaturas?");

@@ -118,10 +118,11 @@ TEST_F(FilesTest, AnOpenTheWorkTablesRefuseKeepsThePreviousDataSetAndItsFrames) 
     form->FileOpen();
 
     ASSERT_EQ(host.Messages.size(), rebuildFails ? 1u : 2u);
-    if (!rebuildFails)
+    if (!rebuildFails) {
       EXPECT_EQ(host.Messages[1].Text, "No se ha podido abrir " + other +
                                            ": no se puede escribir el archivo prof.dbf (no queda "
                                            "espacio en el disco)");
+    }
     EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
     EXPECT_EQ(Subject(), "MAT");
     EXPECT_EQ(Model().Parameters.DaysPerWeek, 6);

@@ -261,10 +261,14 @@ TEST_F(FramesTest, TheDataFrameSetsTheStatesOfTheEditItemsAndTheirButtons) {
     QWidget* button = item.ToolButton ? Component(item.ToolButton) : nullptr;
     form->EnableEditCommand(item.Command, false, EditCommandPlaces::ItemAndButton);
     EXPECT_FALSE(menuItem->isEnabled());
-    if (button) EXPECT_FALSE(button->isEnabled());
+    if (button) {
+      EXPECT_FALSE(button->isEnabled());
+    }
     form->EnableEditCommand(item.Command, true, EditCommandPlaces::ButtonOnly);
     EXPECT_FALSE(menuItem->isEnabled());
-    if (button) EXPECT_TRUE(button->isEnabled());
+    if (button) {
+      EXPECT_TRUE(button->isEnabled());
+    }
   }
 }
 

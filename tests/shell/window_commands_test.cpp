@@ -36,8 +36,12 @@ TEST(WindowCommandsTest, EveryRowRunsSomethingAndIsFoundByEachOfItsNames) {
     EXPECT_TRUE(command.Item.Name != nullptr || command.Button.Name != nullptr);
     EXPECT_TRUE(command.StartItem.Name == nullptr || command.Item.Name != nullptr);
     // A page or a frame can enable only what the window shows.
-    if (!command.ShownOn.Empty()) EXPECT_NE(command.Button.Name, nullptr);
-    if (command.Edit) EXPECT_TRUE(std::holds_alternative<DataFrameRun>(command.Runs));
+    if (!command.ShownOn.Empty()) {
+      EXPECT_NE(command.Button.Name, nullptr);
+    }
+    if (command.Edit) {
+      EXPECT_TRUE(std::holds_alternative<DataFrameRun>(command.Runs));
+    }
     for (const char* name : own) {
       if (name == nullptr) continue;
       EXPECT_TRUE(names.insert(name).second) << name << " names two rows";

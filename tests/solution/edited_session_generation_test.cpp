@@ -139,8 +139,9 @@ TEST_F(EditedSessionGenerationTest, PonerPlacesTheSessionTakenOut) {
     const int held = Model().Held.HeldSession;
     ASSERT_GE(held, 0);
     EXPECT_EQ(Model().Sessions[held].Assignment, line);
-    if (Model().Sessions[held].StartCell < 0)
+    if (Model().Sessions[held].StartCell < 0) {
       EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
+    }
     ExpectGridsMatchSessions(Model(), true);
     Show(frame, frame.TabGrupo);
   }

@@ -32,7 +32,7 @@ class RoomChoiceFormTest : public ::testing::Test {
   // Runs the chooser; act plays the user on the dialog and gives its result.
   std::optional<std::string> Choose(const RoomChoiceTexts& texts,
                                     std::function<void(TFormSelecAula&)> act) {
-    RoomChoiceDialogs dialogs(nullptr, [this](QWidget& form) { ++translated; },
+    RoomChoiceDialogs dialogs(nullptr, [this](QWidget&) { ++translated; },
                               [&](QDialog& dialog) {
                                 auto& form = static_cast<TFormSelecAula&>(dialog);
                                 act(form);

@@ -150,7 +150,9 @@ TEST_F(SessionEditorCoreTest, RefusedTextsAndPlacedSessionsChangeNothing) {
     model.LastSession = -1;
     ClearSolution(model, 1);
     const int s = ThreeUnitsWithPartner(6);
-    if (c.Placed) ASSERT_EQ(PlaceRing(model, s, Cell(0, 1)), 0);
+    if (c.Placed) {
+      ASSERT_EQ(PlaceRing(model, s, Cell(0, 1)), 0);
+    }
     for (int u = 0; u < 3; ++u) model.Sessions[s + u].OverrideTeacher = 4;
     host.Messages.clear();
     model.Flags.SolutionModified = 0;
@@ -159,7 +161,9 @@ TEST_F(SessionEditorCoreTest, RefusedTextsAndPlacedSessionsChangeNothing) {
     const ModelSnapshot before(model);
     const bool done = Reassign(s, c.Teacher, c.Group, c.Room);
     EXPECT_EQ(done, c.Placed);
-    if (teacherRefused) EXPECT_EQ(ModelSnapshot(model), before);
+    if (teacherRefused) {
+      EXPECT_EQ(ModelSnapshot(model), before);
+    }
     EXPECT_EQ(model.Sessions[s].OverrideGroup, c.GroupAfter);
     EXPECT_EQ(model.Sessions[s].OverrideRoom, kNone);
     EXPECT_EQ(host.Messages.empty() ? "" : host.Messages.back().Text, c.Message);
@@ -471,8 +475,9 @@ TEST_F(PanelPasteTest, RefusalsPutEverythingBack) {
     EXPECT_EQ(Paste(s, c.Teacher), c.Result);
     EXPECT_TRUE(ModelSnapshot(model) == before);
     EXPECT_EQ(model.Sessions[s].StartCell, Cell(0, 1));
-    if (std::string_view(c.Message) != "none")
+    if (std::string_view(c.Message) != "none") {
       EXPECT_EQ(host.Messages.empty() ? "" : host.Messages.back().Text, c.Message);
+    }
     ExpectGridsMatchSessions(model, true);
   }
 }

@@ -107,8 +107,9 @@ TEST_F(SessionSearchTest, CriteriaAsATable) {
     EXPECT_EQ(FindSession(context, c.Start), expected);
     EXPECT_EQ(model.Held.WorkingSession, expected);
     EXPECT_EQ(LastMessage(), c.Message);
-    if (c.Expected == nullptr && std::string(c.Message).starts_with("Esta"))
+    if (c.Expected == nullptr && std::string(c.Message).starts_with("Esta")) {
       EXPECT_EQ(DayHour(), "Sesión desconocida.");
+    }
   }
 }
 

@@ -33,7 +33,9 @@ TEST(OemCodePage, TextsGoBackToTheBytesTheyCameFrom) {
     for (int byte = 0; byte < 256; ++byte) {
       const std::string oem(1, static_cast<char>(byte));
       const std::string windows = OemToCp1252(page, oem);
-      if (windows != "?") EXPECT_EQ(Cp1252ToOem(page, windows), oem) << byte;
+      if (windows != "?") {
+        EXPECT_EQ(Cp1252ToOem(page, windows), oem) << byte;
+      }
     }
   }
   EXPECT_EQ(Cp1252ToOem(OemCodePage::Cp437, Utf8ToCp1252("Á€")), "??");

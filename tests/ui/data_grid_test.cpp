@@ -211,7 +211,9 @@ TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
     ASSERT_TRUE(cells->IsEditing());
     end(window);
     QApplication::processEvents();
-    if (commandsRun > 0) EXPECT_EQ(seen, "P9");
+    if (commandsRun > 0) {
+      EXPECT_EQ(seen, "P9");
+    }
     EXPECT_FALSE(cells->IsEditing());
     ASSERT_TRUE(asig->CheckBrowseMode());
     asig->SetFiltered(false);
