@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "bench/scratch_folder.h"
 #include "generation/headless_school.h"
 #include "solution/timetable_painting.h"
+#include "tests/support/temp_dir.h"
 
 namespace fs = std::filesystem;
 using namespace zuriplan;
@@ -28,7 +28,7 @@ struct SolvedSample {
                           CellLayoutView::AllTeachers, model.Parameters.HoursPerDay);
     for (int t = 0; t < model.Teachers.Count; ++t) entities.Entries[entities.Count++] = t;
   }
-  bench::ScratchFolder scratch{"zuriplan-paint-"};
+  testing::TempDir scratch;
   HeadlessSchool school;
   ViewEntityList entities;
 };

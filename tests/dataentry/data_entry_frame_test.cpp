@@ -23,6 +23,15 @@
 namespace zuriplan::testing {
 namespace {
 
+// Moves the error list's cursor to its first finding of the table; false when it holds none.
+bool MoveToFirstFinding(dbf::Table& errors, std::string_view tabla) {
+  if (!errors.First()) return false;
+  while (!errors.Eof() && (errors.FieldByName("TABLA").AsString() != tabla ||
+                           errors.FieldByName("LINEA").AsInteger() < 0))
+    errors.Next();
+  return !errors.Eof();
+}
+
 TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindings) {
   model.Flags.ErrorsFound = 0;
   settings.GridFont.Name = "Courier New";
@@ -257,13 +266,8 @@ TEST_F(DataEntryFrameTest, JumpsBackAndForthListEachFindingOnce) {
   };
   const std::vector<std::string> listed = rowsOfList();
   auto jumpTo = [&](std::string_view tabla) {
-    dbf::Table& found = dataMod.TablaErrores;
-    ASSERT_TRUE(found.First());
-    while (!found.Eof() && (found.FieldByName("TABLA").AsString() != tabla ||
-                            found.FieldByName("LINEA").AsInteger() < 0))
-      found.Next();
-    ASSERT_FALSE(found.Eof()) << tabla;
-    DoubleClickAt(CellSpot(*errors, found.Position(), 0));
+    ASSERT_TRUE(MoveToFirstFinding(dataMod.TablaErrores, tabla)) << tabla;
+    DoubleClickAt(CellSpot(*errors, dataMod.TablaErrores.Position(), 0));
     QApplication::processEvents();
   };
 
@@ -304,11 +308,7 @@ TEST_F(DataEntryFrameTest, FindingsOfARunMakeTheErrorListUsableFromEveryTab) {
     EXPECT_TRUE(errors->isEnabled());
 
     dbf::Table& found = dataMod.TablaErrores;
-    ASSERT_TRUE(found.First());
-    while (!found.Eof() && (found.FieldByName("TABLA").AsString() != kAssignmentsTabla ||
-                            found.FieldByName("LINEA").AsInteger() < 0))
-      found.Next();
-    ASSERT_FALSE(found.Eof());
+    ASSERT_TRUE(MoveToFirstFinding(found, kAssignmentsTabla));
     const int linea = static_cast<int>(found.FieldByName("LINEA").AsInteger());
     DoubleClickAt(CellSpot(*errors, dataMod.TablaErrores.Position(), 0));
     EXPECT_EQ(frame.ActivePage(), DataEntryPage::TabAsig);
