@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks every include of a project header in the product code against the order of the layers.
 
-Usage: check_include_order.py ROOT
+Usage: check_include_order.py ROOT [BUILD]
 
 Prints one line per wrong include, "file:line: what is wrong", and exits 1 when there is any:
 - a folder includes a folder above it, or one of its own level;
@@ -9,13 +9,17 @@ Prints one line per wrong include, "file:line: what is wrong", and exits 1 when 
 - a product folder includes the test support, or a file lies in no folder of the order.
 A file is a form when it names Qt (includes a Qt header or declares a Qt class), when a file it
 includes is a form, or when its header or source of the same name is; every other file is logic.
-An include counts whatever its spelling: quoted or in angle brackets (every target has the
-project root on its include path), from the root, beside the file, or up through "..".
+An include line counts whether quoted or in angle brackets (every target has the project root on
+its include path), from the root, beside the file, or up through "..". Given the build tree
+BUILD, the check also reads what the compiler really followed there (ninja's dependency log), so
+that no spelling hides an include: a macro, a continued line, a comment before "#",
+#include_next. Such an include is named at the first line that names the header's file.
 The tests themselves (tests/) sit outside the order and are not read.
 """
 
 import os
 import re
+import subprocess
 import sys
 
 from checker_main import run_checker
@@ -46,6 +50,8 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 QT_NAMED = re.compile(r"^\s*(#\s*include\s*<Q|class\s+Q[A-Z]\w*\s*;)")
+# Where the compiler found a Qt header: the unit that reaches one is a form.
+QT_HEADER_DIRECTORY = re.compile(r"/qt6?/Qt", re.IGNORECASE)
 
 
 def folder_of(path):
@@ -120,11 +126,32 @@ def forms_among(sources, includes):
     return forms
 
 
-def wrong_includes(root):
-    """Every wrong include under root, as "file:line: reason", in file and line order."""
-    sources = read_sources(root)
-    includes = {path: includes_of(path, lines, sources) for path, lines in sources.items()}
-    forms = forms_among(sources, includes)
+def broken_rule(folder, target_folder, is_form):
+    """Why an include from folder into target_folder breaks the order, or None when it may."""
+    if target_folder == folder:
+        return None
+    if target_folder == TEST_SUPPORT:
+        if LEVEL[folder] != len(LAYERS) - 1:
+            return "only the folders on top share the test support"
+        return None
+    if target_folder not in LEVEL:
+        return "which lies in no folder of the layer order"
+    if LEVEL[target_folder] > LEVEL[folder]:
+        return f"{target_folder} lies above {folder}"
+    if LEVEL[target_folder] == LEVEL[folder]:
+        return f"{target_folder} lies on the level of {folder}"
+    if target_folder == WIDGETS and not is_form:
+        return "logic (it names no Qt) includes a widget; logic reaches the user through platform/host"
+    return None
+
+
+def describe(where, reason):
+    """One problem line; a reason that names no folder continues the sentence."""
+    return f"{where}, {reason}" if reason.startswith("which") else f"{where}: {reason}"
+
+
+def written_includes_problems(sources, includes, forms):
+    """Every wrong include line the checker reads, in file and line order."""
     problems = []
     for path in sorted(sources):
         folder = folder_of(path)
@@ -134,27 +161,108 @@ def wrong_includes(root):
                                 "layer order")
             continue
         for number, target in includes[path]:
-            target_folder = folder_of(target)
-            where = f"{path}:{number}: {folder} includes {target}"
-            if target_folder == folder:
-                continue
-            if target_folder == TEST_SUPPORT:
-                if LEVEL[folder] != len(LAYERS) - 1:
-                    problems.append(f"{where}: only the folders on top share the test support")
-            elif target_folder not in LEVEL:
-                problems.append(f"{where}, which lies in no folder of the layer order")
-            elif LEVEL[target_folder] > LEVEL[folder]:
-                problems.append(f"{where}: {target_folder} lies above {folder}")
-            elif LEVEL[target_folder] == LEVEL[folder]:
-                problems.append(f"{where}: {target_folder} lies on the level of {folder}")
-            elif target_folder == WIDGETS and path not in forms:
-                problems.append(f"{where}: logic (it names no Qt) includes a widget; "
-                                "logic reaches the user through platform/host")
+            reason = broken_rule(folder, folder_of(target), path in forms)
+            if reason:
+                problems.append(describe(f"{path}:{number}: {folder} includes {target}", reason))
     return problems
 
 
+def wrong_includes(root, build=None):
+    """Every wrong include under root, as "file:line: reason"; with a build tree, also those the
+    compiler followed there that no include line the checker reads accounts for."""
+    sources = read_sources(root)
+    includes = {path: includes_of(path, lines, sources) for path, lines in sources.items()}
+    forms = forms_among(sources, includes)
+    problems = written_includes_problems(sources, includes, forms)
+    if build is not None:
+        for problem in compiled_includes_problems(root, build, sources, includes):
+            if problem not in problems:
+                problems.append(problem)
+    return problems
+
+
+def compiled_includes_problems(root, build, sources, includes):
+    """The wrong includes the compiler followed in the build tree (its dependency log), whatever
+    their spelling: a macro, a continued line, #include_next. Each is named at the first line,
+    along the includes the checker can read, that names the header's file."""
+    problems = []
+    for unit, headers, is_form in compiled_units(root, build):
+        folder = folder_of(unit)
+        if unit not in sources or folder not in LEVEL and not headers:
+            continue
+        seen = reachable_in_writing(unit, includes)
+        for header in headers:
+            if header in seen:
+                continue  # the written includes explain it, and were checked as written
+            if folder not in LEVEL:
+                reason = f"{unit} lies in no folder of the layer order"
+            else:
+                reason = broken_rule(folder, folder_of(header), is_form)
+            if reason:
+                path, number = line_naming(header, unit, includes, sources)
+                problems.append(describe(f"{path}:{number}: {folder} reaches {header} when "
+                                         f"{unit} is compiled", reason))
+    return problems
+
+
+def compiled_units(root, build):
+    """(source, project headers, whether Qt is among its headers) of every product source the
+    build tree compiled, read from ninja's dependency log."""
+    log = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True,
+                         check=True).stdout
+    root = os.path.realpath(root)
+    build = os.path.realpath(build)
+    for block in log.split("\n\n"):
+        lines = [line.strip() for line in block.splitlines()[1:] if line.strip()]
+        if not lines:
+            continue
+        paths = [os.path.realpath(os.path.join(build, line)) for line in lines]
+        unit = product_path(paths[0], root, build)
+        if unit is None:
+            continue
+        headers = [p for p in (product_path(path, root, build) for path in paths[1:])
+                   if p is not None]
+        is_form = any(QT_HEADER_DIRECTORY.search(path) for path in paths)
+        yield unit, headers, is_form
+
+
+def product_path(path, root, build):
+    """The path from root of a file of the project's sources, or None for a system header or a
+    file the build made."""
+    if not path.startswith(root + os.sep) or path.startswith(build + os.sep):
+        return None
+    return os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def reachable_in_writing(unit, includes):
+    """Every file the written includes of unit reach, unit included."""
+    seen, pending = {unit}, [unit]
+    while pending:
+        for _, target in includes.get(pending.pop(), []):
+            if target not in seen:
+                seen.add(target)
+                pending.append(target)
+    return seen
+
+
+def line_naming(header, unit, includes, sources):
+    """The first line, in unit or a file its written includes reach, that names header's file
+    (by its path, else by its name); the unit's first line when none does."""
+    order = sorted(reachable_in_writing(unit, includes), key=lambda path: (path != unit, path))
+    for name in (header, os.path.basename(header)):
+        naming = re.compile(r"(?<![\w./-])" + re.escape(name) + r"(?![\w.-])")
+        for path in order:
+            for number, text in sources.get(path, []):
+                if naming.search(text):
+                    return path, number
+    return unit, 1
+
+
 def main(arguments):
-    return run_checker(arguments, __doc__.strip().splitlines()[2], wrong_includes,
+    # With a build tree after the root, the includes the compiler followed there are checked too.
+    build = arguments.pop(2) if len(arguments) == 3 else None
+    return run_checker(arguments, __doc__.strip().splitlines()[2],
+                       lambda root: wrong_includes(root, build),
                        lambda problems: f"{len(problems)} include(s) break the layer order")
 
 

@@ -3,6 +3,9 @@
 fails the check with its file and line, and nothing else."""
 
 import os
+import subprocess
+import sys
+import tempfile
 import unittest
 
 from planted_trees import PlantedTreeCases
@@ -67,6 +70,56 @@ class IncludeOrderCheck(PlantedTreeCases, unittest.TestCase):
     # The wrong include stands on line 3, below a comment saying what it is.
     PLANTED = [(what, path, f"// {what}\n\n{include}\n") for what, path, include in PLANTED]
     FAULT_LINE = 3
+
+
+# A tree the compiler preprocesses: an include it follows counts however it is spelt.
+COMPILED_CLEAN_TREE = {
+    "platform/text/cp1252.h": "",
+    "model/settings.h": '#include "platform/text/cp1252.h"\n',
+    "model/week.cpp": '#include "model/settings.h"\n',
+    # A spelling the checker cannot read, of an include the order allows.
+    "database/table.cpp": '#define SETTINGS "model/settings.h"\n#include SETTINGS\n',
+    "dataentry/commands.h": "",
+    "dataentry/commands.cpp": '#include "dataentry/commands.h"\n',
+}
+
+# (what is planted, file, its text: line 3 names the header)
+HIDDEN = [
+    ("a comment before the #", "model/week.cpp",
+     '/* the commands */ #include "dataentry/commands.h"'),
+    ("#include_next", "model/week.cpp", '#include_next "dataentry/commands.h"'),
+    ("a continued line", "model/week.cpp", '#include \\\n"dataentry/commands.h"'),
+    ("a macro", "model/week.cpp", '#define COMMANDS "dataentry/commands.h"\n#include COMMANDS'),
+]
+
+PREPROCESS = """rule preprocess
+  command = g++ -I{root} -MD -MF $out.d -E $in -o $out
+  deps = gcc
+  depfile = $out.d
+"""
+
+
+class CompiledIncludesCheck(PlantedTreeCases, unittest.TestCase):
+    """Given a build tree, the check reads what the compiler followed, so no spelling hides an
+    include that runs up the order."""
+    CHECKER = CHECKER
+    CLEAN_TREE = COMPILED_CLEAN_TREE
+    PLANTED = [(what, path, f"// {what}\n{include}\n" if what == "a continued line"
+                else f"// {what}\n\n{include}\n") for what, path, include in HIDDEN]
+    FAULT_LINE = 3
+
+    def check(self, root):
+        with tempfile.TemporaryDirectory() as build:
+            units = [os.path.join(directory, name)
+                     for directory, _, names in os.walk(root) for name in names
+                     if name.endswith(".cpp")]
+            with open(os.path.join(build, "build.ninja"), "w") as ninja:
+                ninja.write(PREPROCESS.format(root=root))
+                for number, unit in enumerate(sorted(units)):
+                    ninja.write(f"build unit{number}.i: preprocess {unit}\n")
+            subprocess.run(["ninja", "-C", build], capture_output=True, check=True)
+            return subprocess.run([sys.executable, "-B", self.CHECKER, root, build],
+                                  capture_output=True, text=True)
 
 
 if __name__ == "__main__":
