@@ -3,6 +3,9 @@
 // implements it in shell/; tests use a recording fake.
 #pragma once
 
+#include <functional>
+#include <string>
+
 namespace zuriplan {
 
 class ExchangeShell {
@@ -14,9 +17,11 @@ class ExchangeShell {
   virtual bool OfferToSave() = 0;
   // The current data file becomes "anonimo.dat" in the folder of the last data file.
   virtual void SetAnonymousDataPath() = 0;
-  // Closes every frame with the checks off and recreates the work tables; false, already shown,
-  // when the tables could not be made.
-  virtual bool ReplaceDataSet() = 0;
+  // Replaces the open data set as every command does: closes every frame with the checks off,
+  // recreates the work tables and runs bringIn, which fills the model and the frames. When the
+  // tables cannot be made, bringIn fails or the tables refuse the new data set (the user is told
+  // why, naming source), the previous data set comes back and the result is false.
+  virtual bool ReplaceDataSet(const std::string& source, const std::function<bool()>& bringIn) = 0;
   // The general-parameters dialog, shown again for as long as it asks to be.
   virtual void ShowGeneralParameters() = 0;
   virtual void UpdateCaption() = 0;

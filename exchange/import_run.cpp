@@ -24,11 +24,9 @@ bool Confirmed(ExchangeContext& context, const ImportSteps& steps) {
                                       MessageButtons::OkCancel) == MessageResult::Ok;
 }
 
-// Replaces the data set; false when the work tables could not be made.
-bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
-  // As a new data set does: a data set whose tables could not be made keeps its own path.
+// The start of the new data set, over the work tables just made.
+void Preamble(ExchangeContext& context, const ImportSteps& steps) {
   ExchangeShell& shell = context.Shell;
-  if (!shell.ReplaceDataSet()) return false;
   shell.SetAnonymousDataPath();
   TimetableModel& model = context.Model;
   model.Flags.ErrorsFound = 0;
@@ -43,7 +41,6 @@ bool Preamble(ExchangeContext& context, const ImportSteps& steps) {
   shell.UpdateCaption();
   context.UserHost.SetStatusText(0, context.Texts.LoadMessage("SImportando", "Importando"));
   context.UserHost.SetHourglass(true);
-  return true;
 }
 
 void ClearStatus(ExchangeContext& context) {
@@ -107,17 +104,12 @@ void Epilogue(ExchangeContext& context) {
   shell.FocusDataFrame();
 }
 
-}  // namespace
-
-void RunImport(ExchangeContext& context, const ImportSteps& steps) {
-  if (!context.Shell.OfferToSave() || !Confirmed(context, steps)) return;
-  const std::vector<int> sourceRows = CountSourceRows(context, steps);
-  if (!Preamble(context, steps)) return;
-  bool filled = false;
+// True when every table was read; one that cannot be read is reported and ends the filling.
+bool Fill(ExchangeContext& context, const ImportSteps& steps) {
   try {
     steps.FillTables();
-    filled = true;
     ClearStatus(context);
+    return true;
   } catch (const ImportTableError& error) {
     ClearStatus(context);
     context.UserHost.ShowMessage(
@@ -125,9 +117,23 @@ void RunImport(ExchangeContext& context, const ImportSteps& steps) {
         context.Texts.FormatMessage("SErrTablaImport", "Error en la tabla %s: %s", error.Table(),
                                     DbfReasonText(context.Texts, error.Error(), error.Table())),
         MessageIcon::Stop, MessageButtons::Ok);
+    return false;
   }
-  Epilogue(context);
-  if (filled) ReportEmptyTables(context, steps, sourceRows);
+}
+
+}  // namespace
+
+void RunImport(ExchangeContext& context, const ImportSteps& steps) {
+  if (!context.Shell.OfferToSave() || !Confirmed(context, steps)) return;
+  const std::vector<int> sourceRows = CountSourceRows(context, steps);
+  bool filled = false;
+  const bool replaced = context.Shell.ReplaceDataSet(steps.Folder, [&] {
+    Preamble(context, steps);
+    filled = Fill(context, steps);
+    Epilogue(context);
+    return true;
+  });
+  if (replaced && filled) ReportEmptyTables(context, steps, sourceRows);
 }
 
 }  // namespace zuriplan

@@ -1,5 +1,6 @@
-// The open data set kept aside while another one is opened, so that an open that fails after
-// the model was replaced (the work tables refusing the new rows, say) puts it back as it was.
+// The open data set kept aside while another one replaces it, so that a replacement that fails
+// after the model was changed (the work tables refusing the new rows, say) puts it back as it
+// was.
 #pragma once
 
 #include <string>
@@ -23,8 +24,8 @@ DataSetSnapshot TakeDataSetSnapshot(const DataFileContext& context);
 
 // The model as the image holds it (reread as a data file would be: the connections' links to be
 // rebuilt), and the settings, the current path, the file state, the parameters and the flags as
-// they were, the modified flags included. The work tables it fills through the services must
-// exist; the caller shows the frames again.
-void RestoreDataSetSnapshot(DataFileContext& context, const DataSetSnapshot& snapshot);
+// they were, the modified flags included. Nothing outside the model is touched: the caller
+// remakes the work tables, fills them, rebuilds the menus and shows the frames again.
+void RestoreDataSetSnapshot(const DataFileContext& context, const DataSetSnapshot& snapshot);
 
 }  // namespace zuriplan

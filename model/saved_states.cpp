@@ -148,15 +148,14 @@ StateRecovery RecoverSavedState(const SavedStateContext& context, int number,
   const auto file = FindSavedState(context.CurrentDataPath, number);
   if (!file || !context.Files.Check(*file) || !OfferToSave(context)) return StateRecovery::Stopped;
 
-  StateFlags& flags = context.Model.Flags;
-  flags.ChecksEnabled = 0;
-  frames.CloseAll();
-  flags.ChecksEnabled = 1;
-  // Read as the data file itself, so that the next save never overwrites the state.
-  if (!context.Files.Read(*file, context.CurrentDataPath)) return StateRecovery::ReadFailed;
-  frames.ShowRecovered();
-  flags.SolutionPresent = 1;
-  return StateRecovery::Recovered;
+  const bool recovered = frames.Replace(file->string(), [&] {
+    // Read as the data file itself, so that the next save never overwrites the state.
+    if (!context.Files.Read(*file, context.CurrentDataPath)) return false;
+    frames.ShowRecovered();
+    context.Model.Flags.SolutionPresent = 1;
+    return true;
+  });
+  return recovered ? StateRecovery::Recovered : StateRecovery::ReadFailed;
 }
 
 void DeleteSavedStates(const std::string& currentDataPath, int n) {

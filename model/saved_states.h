@@ -63,14 +63,18 @@ enum class StateRecovery { Stopped, Recovered, ReadFailed };
 
 // What a recovery asks of the main window.
 struct RecoveryFrames {
-  std::function<void()> CloseAll;       // CloseAllFrames
+  // Replaces the open data set as every command does: the frames close with the data checks
+  // off, the work tables are made again and bringIn reads the state; when it fails, the
+  // previous data set comes back, in its frames, and the result is false. source names the
+  // state's file in a message.
+  std::function<bool(const std::string& source, const std::function<bool()>& bringIn)> Replace;
   std::function<void()> ShowRecovered;  // ShowDataFrame(0) and OpenSolutionFrame
 };
 
 // Reads state number into the model as the current data file. The state must exist and pass the
 // reader's checks before anything changes; then an unsaved data set is offered for saving
-// ("SArchivActModif": Yes saves, Cancel or a failed save stops), the frames close with the data
-// checks off, the state is read and the frames reopen with the solution present.
+// ("SArchivActModif": Yes saves, Cancel or a failed save stops), and the data set is replaced by
+// the state, read and shown in the frames with the solution present.
 StateRecovery RecoverSavedState(const SavedStateContext& context, int number,
                                 const RecoveryFrames& frames);
 

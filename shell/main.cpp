@@ -34,7 +34,8 @@ int RunProgram() {
   std::error_code ignored;
   std::filesystem::create_directories(programFolder, ignored);
   // Start-up rebuilds the work tables: a second program on the folder would rebuild those the
-  // first one has open. The lock lasts as long as this function runs.
+  // first one has open. The lock lasts as long as this function runs; on a file system without
+  // locks the program runs all the same, and says so once its window shows.
   const FolderLock lock(programFolder);
   if (const std::string refusal = FolderLockRefusal(programFolder, lock); !refusal.empty())
     return RefuseStart(refusal);
@@ -50,6 +51,7 @@ int RunProgram() {
   OpenMaximised(mainForm);
   mainForm.show();
   StartWidgetReportWhenAsked(mainForm);
+  TellFolderLockNotice(mainForm.UserHost(), programFolder, lock);
   return QApplication::exec();
 }
 

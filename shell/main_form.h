@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -165,6 +166,12 @@ class TMainForm : public QMainWindow,
   // Closes every frame with the checks off and recreates the work tables; false when the tables
   // could not be made.
   bool ReplaceDataSet();
+  // How every command replaces the open data set (an open, a recent file, a new data set, an
+  // import, the recovery of a saved state): ReplaceDataSet, then bringIn fills the model and the
+  // frames. When ReplaceDataSet fails, bringIn returns false (it said why) or the work tables
+  // refuse the new data set (the user is told so, naming source), the previous data set comes
+  // back (RestoreDataSet) and the result is false.
+  bool ReplaceDataSetBy(const std::string& source, const std::function<bool()>& bringIn);
   // "anonimo.dat" in the folder of the last data file.
   std::string NewDataSetPath();
   // The general-parameters dialog; true when confirmed.
@@ -266,13 +273,21 @@ class TMainForm : public QMainWindow,
   // user is told why.
   void OpenDataFile(const std::string& path);
   void ShowOpenedDataSet(bool legacy);
-  // The data set kept before an open that failed, again in the work tables and in as many
-  // frames as it had; frames the tables do not take stay closed.
+  // The empty data set of "Nuevos datos", named path, in its frames.
+  void MakeNewDataSet(const std::string& path);
   struct FrameCount {
     bool DataFrame = false;
     int SolutionFrames = 0;
   };
+  FrameCount OpenFrameCount() const;
+  void CloseAllFramesUnchecked();  // with the data checks off, as a replacement closes them
+  // The data set kept before a replacement that failed, back in the model first, with its
+  // name, settings and modified flags; then in new work tables and in as many frames as it had.
+  // When the tables cannot be made it stays in memory without frames, so that a save still
+  // writes it where it came from.
   void RestoreDataSet(const DataSetSnapshot& previous, FrameCount frames);
+  // The data set in memory into the work tables a rebuild left empty, and into its frames;
+  // frames the tables do not take stay closed.
   void ReopenFrames(FrameCount frames);
   void CloseSolutionFrames();
 

@@ -36,7 +36,9 @@ void TMainForm::MSalvarestadoactualClick() {
 void TMainForm::MRecuperarEstadosAnterioresClick() {
   MainFormDataFiles files(*this);
   TFormEstados dialog({model_, CurrentDataPath(), files, *host_, messages_},
-                      {[this] { CloseAllFrames(); },
+                      {[this](const std::string& source, const std::function<bool()>& bringIn) {
+                         return ReplaceDataSetBy(source, bringIn);
+                       },
                        [this] {
                          ShowDataFrame(0);
                          OpenSolutionFrame();

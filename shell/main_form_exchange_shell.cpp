@@ -12,7 +12,10 @@ void MainFormExchangeShell::SetAnonymousDataPath() {
   form_.SetCurrentDataPath(form_.NewDataSetPath());
 }
 
-bool MainFormExchangeShell::ReplaceDataSet() { return form_.ReplaceDataSet(); }
+bool MainFormExchangeShell::ReplaceDataSet(const std::string& source,
+                                           const std::function<bool()>& bringIn) {
+  return form_.ReplaceDataSetBy(source, bringIn);
+}
 
 // The dialog shows itself again while its checks ask for it; the import goes on whatever the
 // answer, with the parameters then in force.

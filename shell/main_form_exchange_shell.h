@@ -14,7 +14,7 @@ class MainFormExchangeShell : public ExchangeShell {
 
   bool OfferToSave() override;
   void SetAnonymousDataPath() override;
-  bool ReplaceDataSet() override;
+  bool ReplaceDataSet(const std::string& source, const std::function<bool()>& bringIn) override;
   void ShowGeneralParameters() override;
   void UpdateCaption() override;
   void CloseAllFrames() override;

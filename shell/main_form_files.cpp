@@ -2,7 +2,6 @@
 // dialog or the "Historia" menus), saving it, saving it under another name, and a new solution.
 #include <QAction>
 
-#include "database/dbf_reason.h"
 #include "model/data_file_format.h"
 #include "model/data_file_paths.h"
 #include "model/data_file_reader.h"
@@ -13,7 +12,6 @@
 #include "model/numbering.h"
 #include "model/regeneration.h"
 #include "model/stacking.h"
-#include "platform/dbf/dbf_error.h"
 #include "platform/text/windows_path.h"
 #include "shell/main_form.h"
 
@@ -64,16 +62,17 @@ bool TMainForm::OfferToSave() {
   return WriteDataFile(CurrentDataPath());
 }
 
-bool TMainForm::ReplaceDataSet() {
-  model_.Flags.ChecksEnabled = 0;
-  CloseAllFrames();
-  model_.Flags.ChecksEnabled = 1;
-  return services_.RecreateWorkTables(*host_, messages_);
+void TMainForm::FileNew() {
+  if (!OfferToSave()) return;
+  const std::string path = NewDataSetPath();
+  ReplaceDataSetBy(path, [this, &path] {
+    MakeNewDataSet(path);
+    return true;
+  });
 }
 
-void TMainForm::FileNew() {
-  if (!OfferToSave() || !ReplaceDataSet()) return;
-  SetCurrentDataPath(NewDataSetPath());
+void TMainForm::MakeNewDataSet(const std::string& path) {
+  SetCurrentDataPath(path);
   fileState_.LoadedHeader = kDataFileMagic;
   model_.Flags.ErrorsFound = 0;
   ClearModel(model_);
@@ -135,41 +134,11 @@ void TMainForm::OpenDataFile(const std::string& path) {
   DataFileContext context = FileContext();
   const std::optional<CheckedDataFile> file = CheckDataFile(context, path);
   if (!file) return;
-  FrameCount frames{.DataFrame = dataFrame_ != nullptr};
-  for (int slot = 0; slot < kSolutionSlots; ++slot) frames.SolutionFrames += SlotInUse(slot) ? 1 : 0;
-  if (!ReplaceDataSet()) {  // the rebuild said why; the model is still the previous one
-    ReopenFrames(frames);
-    return;
-  }
-  const DataSetSnapshot previous = TakeDataSetSnapshot(context);
-  try {
+  ReplaceDataSetBy(path, [&] {
     ApplyDataFile(context, *file, path);
     ShowOpenedDataSet(file->Legacy);
-  } catch (const dbf::DbfError& error) {
-    host_->ShowMessage(MessageCaption::Attention,
-                       messages_.FormatMessage("SNoAbrirDatos", "No se ha podido abrir %s: %s",
-                                               path, DbfReasonText(messages_, error, "")),
-                       MessageIcon::Stop, MessageButtons::Ok);
-    RestoreDataSet(previous, frames);
-  }
-}
-
-void TMainForm::RestoreDataSet(const DataSetSnapshot& previous, FrameCount frames) {
-  if (!ReplaceDataSet()) return;
-  DataFileContext context = FileContext();
-  RestoreDataSetSnapshot(context, previous);
-  RecentFilesChanged();
-  ReopenFrames(frames);
-}
-
-void TMainForm::ReopenFrames(FrameCount frames) {
-  try {
-    if (frames.DataFrame) ShowDataFrame(0);
-    for (int frame = 0; frame < frames.SolutionFrames; ++frame) OpenSolutionFrame();
-  } catch (const dbf::DbfError&) {
-    CloseAllFrames();  // the tables refuse the data set as well: it stays in memory, unframed
-  }
-  UpdateCaption();
+    return true;
+  });
 }
 
 void TMainForm::ShowOpenedDataSet(bool legacy) {

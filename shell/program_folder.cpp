@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/host/host.h"
 #include "platform/text/atomic_file.h"
 #include "platform/text/windows_path.h"
 
@@ -68,6 +69,7 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
 std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderLock& lock) {
   switch (lock.Result()) {
     case FolderLock::Outcome::Held:
+    case FolderLock::Outcome::Unavailable:
       return {};
     case FolderLock::Outcome::InUse: {
       const std::string holder =
@@ -80,6 +82,16 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
       break;
   }
   return "No se puede reservar la carpeta del programa " + folder.string() + ": " + lock.Error();
+}
+
+void TellFolderLockNotice(Host& host, const std::filesystem::path& folder, const FolderLock& lock) {
+  if (lock.Result() != FolderLock::Outcome::Unavailable) return;
+  host.ShowMessage(MessageCaption::Attention,
+                   "La carpeta del programa " + folder.string() +
+                       " no admite bloqueos (" + lock.Error() +
+                       "): si se abre otro Zuriplan en ella, ninguno de los dos lo notará y el "
+                       "segundo rehará las tablas de trabajo del primero.",
+                   MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 }  // namespace zuriplan

@@ -10,6 +10,8 @@
 
 namespace zuriplan {
 
+class Host;
+
 // $ZURIPLAN_HOME when set, else $XDG_DATA_HOME/zuriplan (an XDG_DATA_HOME that is not absolute
 // does not count), else $HOME/.local/share/zuriplan. Empty values count as unset; empty when
 // none is set.
@@ -25,7 +27,12 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
                           std::string& error);
 
 // What a program started on a folder that another one holds is told (which process holds it), or
-// why the folder cannot be held; empty when the lock is held.
+// why the folder cannot be held; empty when the program may start: the lock is held, or the
+// folder's file system gives no locks at all.
 std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderLock& lock);
+
+// Tells the user, once, that the folder's file system gives no locks, so that a second program
+// started on it would not be noticed; nothing for every other outcome.
+void TellFolderLockNotice(Host& host, const std::filesystem::path& folder, const FolderLock& lock);
 
 }  // namespace zuriplan

@@ -61,9 +61,7 @@ void TFormEstados::BRecuperarClick() {
     case StateRecovery::Recovered:
       accept();
       break;
-    case StateRecovery::ReadFailed:
-      // The frames closed over a data set that is still the one in memory: they come back.
-      frames_.ShowRecovered();
+    case StateRecovery::ReadFailed:  // the data set open before is back in its frames
       reject();
       break;
     case StateRecovery::Stopped:

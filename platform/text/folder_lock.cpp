@@ -1,58 +1,67 @@
 #include "platform/text/folder_lock.h"
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace zuriplan {
-namespace {
 
-struct flock WholeFile(short type) {
+int FolderLock::LockOpenFile(int descriptor) {
   struct flock region {};
-  region.l_type = type;
-  region.l_whence = SEEK_SET;
-  region.l_start = 0;
-  region.l_len = 0;
-  return region;
+  region.l_type = F_WRLCK;
+  region.l_whence = SEEK_SET;  // the whole file; l_pid must stay 0 for this kind of lock
+  return ::fcntl(descriptor, F_OFD_SETLK, &region);
 }
 
-}  // namespace
-
-// A record lock rather than flock(): the system names the process that holds it. The file is
-// opened once and closed only by the destructor, which is what keeps a record lock.
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+FolderLock::FolderLock(const std::filesystem::path& folder, LockCall lock) {
   const std::filesystem::path file = folder / kFileName;
   fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     error_ = file.string() + ": " + std::strerror(errno);
     return;
   }
-  struct flock wanted = WholeFile(F_WRLCK);
-  if (::fcntl(fd_, F_SETLK, &wanted) == 0) {
+  if (lock(fd_) == 0) {
     outcome_ = Outcome::Held;
+    WriteOwnPid();  // unwritten, it leaves the holder unnamed; the lock holds all the same
     return;
   }
   const int failure = errno;
-  if (failure != EACCES && failure != EAGAIN) {
-    error_ = file.string() + ": " + std::strerror(failure);
+  if (failure == EACCES || failure == EAGAIN) {
+    outcome_ = Outcome::InUse;
+    ReadHolderPid();
     return;
   }
-  struct flock holder = WholeFile(F_WRLCK);
-  if (::fcntl(fd_, F_GETLK, &holder) == 0 && holder.l_type == F_UNLCK) {
-    // The holder ended between the two calls.
-    wanted = WholeFile(F_WRLCK);
-    if (::fcntl(fd_, F_SETLK, &wanted) == 0) {
-      outcome_ = Outcome::Held;
-      return;
-    }
-  }
-  outcome_ = Outcome::InUse;
-  if (holder.l_type != F_UNLCK) holder_ = holder.l_pid;
+  if (failure == ENOLCK || failure == EOPNOTSUPP) outcome_ = Outcome::Unavailable;
+  error_ = file.string() + ": " + std::strerror(failure);
 }
 
 FolderLock::~FolderLock() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+// A lock of this kind does not name its holder, so the holder writes its number into the file.
+// It goes in place through the locked descriptor, not to a temporary name renamed into place:
+// the rename would leave the lock on a file gone from the folder, and the next program would
+// lock the new one.
+bool FolderLock::WriteOwnPid() {
+  std::array<char, 24> text{};
+  const auto written = std::to_chars(text.data(), text.data() + text.size() - 1, ::getpid());
+  *written.ptr = '\n';
+  const auto size = static_cast<std::size_t>(written.ptr + 1 - text.data());
+  return ::ftruncate(fd_, 0) == 0 &&
+         ::pwrite(fd_, text.data(), size, 0) == static_cast<ssize_t>(size);
+}
+
+void FolderLock::ReadHolderPid() {
+  std::array<char, 24> text{};
+  const ssize_t size = ::pread(fd_, text.data(), text.size(), 0);
+  if (size <= 0) return;
+  pid_t pid = 0;
+  const auto read = std::from_chars(text.data(), text.data() + size, pid);
+  if (read.ec == std::errc{} && pid > 0) holder_ = pid;
 }
 
 }  // namespace zuriplan

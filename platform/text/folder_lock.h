@@ -14,12 +14,20 @@ class FolderLock {
   // The lock file's name in the folder.
   static constexpr const char* kFileName = "zuriplan.lock";
 
-  enum class Outcome { Held, InUse, Failed };
+  // Held: this object holds the folder. InUse: another holder has it (HolderPid says which, 0
+  // when its number is not written yet). Unavailable: the folder's file system gives no locks, so
+  // nothing tells two programs apart there. Failed: the lock file cannot be made or locked.
+  // Error says why for the last two.
+  enum class Outcome { Held, InUse, Unavailable, Failed };
 
-  // Tries to take the folder's lock without waiting. InUse: another live process holds it
-  // (HolderPid says which, 0 when the system does not tell); Failed: the lock file cannot be
-  // made or locked (Error says why).
-  explicit FolderLock(const std::filesystem::path& folder);
+  // The call that takes the lock on the open lock file without waiting: 0, or -1 with errno
+  // set. Tests give one that fails as a file system without locks does.
+  using LockCall = int (*)(int descriptor);
+  // A lock of the open file description: only closing the descriptor this object opened drops
+  // it, never another open and close of the file inside the process.
+  static int LockOpenFile(int descriptor);
+
+  explicit FolderLock(const std::filesystem::path& folder, LockCall lock = LockOpenFile);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
@@ -29,6 +37,9 @@ class FolderLock {
   const std::string& Error() const { return error_; }
 
  private:
+  bool WriteOwnPid();  // false when the number could not be written
+  void ReadHolderPid();
+
   int fd_ = -1;
   Outcome outcome_ = Outcome::Failed;
   pid_t holder_ = 0;

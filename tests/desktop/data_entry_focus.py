@@ -7,7 +7,7 @@ import signal
 import subprocess
 
 from desktop import check, ScenarioFailure
-from scenarios import (SAMPLE, activate_main, cell_of, click_cross_cell, cross_table,
+from scenarios import (activate_main, cell_of, click_cross_cell, cross_table,
                        data_tab, field_edit, filled_cells, open_sample_via_menu, read_table,
                        scenario, set_general_parameters, start_generation, type_into,
                        wait_current, widget_text)
@@ -143,12 +143,14 @@ def work_tables(screen):
 @scenario
 def second_program_on_the_folder(screen):
     """A second program started on the program folder says the folder is in use and by which
-    process, touches none of its tables and ends; once the first has been killed, its lock
-    blocks nothing."""
-    screen.seed(SAMPLE)
-    screen.start()
+    process, touches none of its tables and ends, also after the first opened the sample through
+    the file chooser, which opens and closes every file of the folder it lists; once the first
+    has been killed, its lock blocks nothing."""
+    open_sample_via_menu(screen)
     tables = work_tables(screen)
     check(tables, "the program made no work tables")
+    for name in ("asig.dbf", "prof.dbf"):
+        check(read_table(screen, name), f"the sample put no rows into {name}")
     output_path = os.path.join(screen.folder, "second.log")
     with open(output_path, "w") as output:
         second = subprocess.Popen([screen.program], env=program_env(screen), cwd=screen.home,
@@ -161,6 +163,8 @@ def second_program_on_the_folder(screen):
         screen.wait(lambda: screen.x_windows("^Atención$"), "the second program showed no message")
         screen.screenshot("folder-in-use")
         check(work_tables(screen) == tables, "the second program touched the work tables")
+        for name in ("asig.dbf", "prof.dbf"):
+            check(read_table(screen, name), f"{name} reads back empty")
         check(screen.alive(), "the first program ended")
         screen.report()
     finally:

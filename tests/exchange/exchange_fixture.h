@@ -42,9 +42,9 @@ class RecordingExchangeShell : public ExchangeShell {
 
   bool OfferToSave() override { return Record("OfferToSave"), SaveSucceeds; }
   void SetAnonymousDataPath() override { Record("SetAnonymousDataPath"); }
-  bool ReplaceDataSet() override {
+  bool ReplaceDataSet(const std::string&, const std::function<bool()>& bringIn) override {
     Record("ReplaceDataSet");
-    return RecreateWorkTables(dataMod_, host_, Messages{});
+    return RecreateWorkTables(dataMod_, host_, Messages{}) && bringIn();
   }
   void ShowGeneralParameters() override {
     Record("ShowGeneralParameters");

@@ -143,8 +143,9 @@ class StateRecoveryTest : public SavedStatesTest {
 
   StateRecovery Recover(int number) {
     const RecoveryFrames frames{
-        [this] {
-          calls.push_back(model.Flags.ChecksEnabled == 0 ? "CloseAll unchecked" : "CloseAll");
+        [this](const std::string& source, const std::function<bool()>& bringIn) {
+          calls.push_back("Replace " + fs::path(source).filename().string());
+          return bringIn();
         },
         [this] { calls.push_back("ShowRecovered"); }};
     return RecoverSavedState(Context(), number, frames);
@@ -159,8 +160,7 @@ TEST_F(StateRecoveryTest, TheStateIsReadAsTheDataFile) {
   ASSERT_EQ(files.Reads.size(), 1u);
   EXPECT_EQ(files.Reads[0].first, dir / "escuela.v03");
   EXPECT_EQ(files.Reads[0].second, dataPath) << "the next save writes ESCUELA.DAT";
-  EXPECT_EQ(calls, (std::vector<std::string>{"CloseAll unchecked", "ShowRecovered"}));
-  EXPECT_EQ(model.Flags.ChecksEnabled, 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Replace escuela.v03", "ShowRecovered"}));
   EXPECT_EQ(model.Flags.SolutionPresent, 1);
   EXPECT_TRUE(host.Messages.empty()) << "nothing unsaved, nothing asked";
 }
@@ -209,10 +209,11 @@ TEST_F(StateRecoveryTest, AMissingOrRefusedStateChangesNothing) {
   EXPECT_TRUE(files.Reads.empty());
 }
 
-TEST_F(StateRecoveryTest, AFailedReadLeavesTheFramesClosed) {
+// The replacement puts the previous data set back.
+TEST_F(StateRecoveryTest, AFailedReadFailsTheReplacement) {
   files.FailReads = true;
   EXPECT_EQ(Recover(3), StateRecovery::ReadFailed);
-  EXPECT_EQ(calls, (std::vector<std::string>{"CloseAll unchecked"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"Replace escuela.v03"}));
   EXPECT_EQ(model.Flags.SolutionPresent, 0);
 }
 

@@ -30,8 +30,8 @@ class ExchangeServices : public RecordingShellServices {
   explicit ExchangeServices(const std::filesystem::path& folder) : dataMod(folder) {}
 
   bool RecreateWorkTables(Host& host, const Messages& texts) override {
-    RecordingShellServices::RecreateWorkTables(host, texts);
-    return zuriplan::RecreateWorkTables(dataMod, host, texts);
+    return RecordingShellServices::RecreateWorkTables(host, texts) &&
+           zuriplan::RecreateWorkTables(dataMod, host, texts);
   }
   DataFrame CreateDataFrame(TMainForm& owner, int fromTables) override {
     const DataFrame frame = RecordingShellServices::CreateDataFrame(owner, fromTables);
@@ -117,6 +117,41 @@ TEST_F(MainFormExchangeTest, TheNewerImportFromTheMenuHandsTheTeachersToTheFrame
 
 namespace zuriplan::testing {
 namespace {
+
+// The disk is full and is not freed: the frame cannot take the imported rows, and the tables
+// cannot be made again for the data set open before. That one stays open, under its own name,
+// with its changes, and the user is told why.
+TEST_F(MainFormExchangeTest, AnImportTheTablesRefuseKeepsThePreviousDataSetThoughTheyStayUnmade) {
+  form = std::make_unique<TMainForm>(services, folder.Path(), &host);
+  const std::string previous = (folder / "Actual.dat").string();
+  form->SetCurrentDataPath(previous);
+  form->OpenSolutionFrame();
+  form->Model().Parameters.DaysPerWeek = 6;
+  form->Model().Flags.DataModified = 1;
+  WriteTeachers();
+  services.RefusedDataFrames = 1;
+  int rebuilds = 0;
+  services.OnRecreateWorkTables = [&] { services.RecreateSucceeds = ++rebuilds == 1; };
+  host.Answers = {MessageResult::No, MessageResult::Ok};  // not saved; the confirmation
+  host.Messages.clear();
+
+  form->findChild<QAction*>("MImportarDatosGestion0")->trigger();
+
+  EXPECT_EQ(rebuilds, 2);
+  ASSERT_FALSE(host.Messages.empty());
+  EXPECT_EQ(host.Messages.back().Text.rfind("No se ha podido abrir " +
+                                                ExchangeFolder(folder.Path()).string(),
+                                            0),
+            0u)
+      << host.Messages.back().Text;
+  EXPECT_EQ(form->CurrentDataPath(), previous);
+  EXPECT_EQ(form->Model().Teachers.Count, 0) << "none of the imported teachers";
+  EXPECT_EQ(form->Model().Parameters.DaysPerWeek, 6);
+  EXPECT_EQ(form->Model().Flags.DataModified, 1);
+  EXPECT_EQ(form->windowTitle().toLower().indexOf("anonimo"), -1)
+      << form->windowTitle().toStdString();
+  EXPECT_EQ(host.HourglassDepth, 0);
+}
 
 TEST_F(MainFormExchangeTest, YesToTheSaveQuestionWritesThePreviousDataSetBeforeAnythingCloses) {
   form = std::make_unique<TMainForm>(services, folder.Path(), &host);

@@ -1,9 +1,11 @@
 #include <QAction>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "model/placement.h"
 #include "model/regeneration.h"
@@ -46,6 +48,35 @@ class FilesTest : public MainFormTest {
     Model().Flags.SolutionPresent = 1;
     services.Calls.clear();
     host.Messages.clear();
+  }
+
+  // OpenDataSet's data set, changed: modified, with a week of six days; what the window shows of
+  // it.
+  struct ChangedDataSet {
+    std::string Caption;
+    std::vector<std::string> RecentFiles;
+  };
+  ChangedDataSet OpenChangedDataSet() {
+    OpenDataSet(1);
+    Model().Parameters.DaysPerWeek = 6;
+    form->UpdateCaption();
+    return {form->windowTitle().toStdString(), form->ProgramSettings().RecentFiles};
+  }
+
+  // That data set open again as it was, under its own name.
+  void ExpectChangedDataSetBack(const ChangedDataSet& before) {
+    EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
+    EXPECT_EQ(Subject(), "MAT");
+    EXPECT_EQ(Model().Parameters.DaysPerWeek, 6);
+    EXPECT_EQ(Model().Flags.DataModified, 1);
+    EXPECT_EQ(form->windowTitle().toStdString(), before.Caption);
+    EXPECT_EQ(form->ProgramSettings().RecentFiles, before.RecentFiles);
+  }
+
+  // What the user is told when the work tables refuse the rows of the new data set.
+  static std::string DiskFullRefusal(const std::string& source) {
+    return "No se ha podido abrir " + source +
+           ": no se puede escribir el archivo prof.dbf (no queda espacio en el disco)";
   }
 
   // Nothing of the open data set changed: its path, its data, its frames and its tables.
@@ -105,11 +136,7 @@ TEST_F(FilesTest, AnOpenTheWorkTablesRefuseKeepsThePreviousDataSetAndItsFrames) 
   const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
   for (const bool rebuildFails : {false, true}) {
     SCOPED_TRACE(rebuildFails ? "rebuild fails" : "rows refused");
-    OpenDataSet(1);
-    Model().Parameters.DaysPerWeek = 6;
-    form->UpdateCaption();
-    const std::string caption = form->windowTitle().toStdString();
-    const Settings before = form->ProgramSettings();
+    const ChangedDataSet before = OpenChangedDataSet();
     services.RefusedDataFrames = rebuildFails ? 0 : 1;
     services.RecreateSucceeds = !rebuildFails;
     host.Answers.push_back(MessageResult::No);  // not saved
@@ -119,20 +146,82 @@ TEST_F(FilesTest, AnOpenTheWorkTablesRefuseKeepsThePreviousDataSetAndItsFrames) 
 
     ASSERT_EQ(host.Messages.size(), rebuildFails ? 1u : 2u);
     if (!rebuildFails) {
-      EXPECT_EQ(host.Messages[1].Text, "No se ha podido abrir " + other +
-                                           ": no se puede escribir el archivo prof.dbf (no queda "
-                                           "espacio en el disco)");
+      EXPECT_EQ(host.Messages[1].Text, DiskFullRefusal(other));
     }
-    EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
-    EXPECT_EQ(Subject(), "MAT");
-    EXPECT_EQ(Model().Parameters.DaysPerWeek, 6);
-    EXPECT_EQ(Model().Flags.DataModified, 1);
-    EXPECT_EQ(form->windowTitle().toStdString(), caption);
-    EXPECT_EQ(form->ProgramSettings().RecentFiles, before.RecentFiles);
+    ExpectChangedDataSetBack(before);
     EXPECT_NE(form->MarcoDatos(), nullptr);
     EXPECT_TRUE(form->SlotInUse(0));
     services.RecreateSucceeds = true;
     form->CloseAllFrames();
+    services.DataFrames.clear();
+  }
+}
+
+struct Replacement {
+  const char* Name;
+  std::function<void()> Run;  // the command, as the user gives it
+  std::string Source;         // what the message says could not be opened
+};
+
+// The program folder's disk is full and is not freed: the work tables take no rows of the new
+// data set, and cannot be made again for the previous one either. Whichever command replaced the
+// data set, the previous one stays open under its own name, with its changes and its modified
+// flag, without frames; the user is told why, and a save writes it where it came from.
+TEST_F(FilesTest, EveryReplacementTheTablesRefuseKeepsThePreviousDataSetThoughTheyStayUnmade) {
+  const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
+  std::string error;
+  folder.Write("Actual.V01", ReadWholeFile(other, error).value_or(""));
+  form->SetCurrentDataPath(other);
+  form->RefreshRecentFiles();  // MHist1 is Otro.dat
+  const Replacement replacements[] = {
+      {"Abrir datos",
+       [&] {
+         host.FileChoices.push_back(other);
+         form->FileOpen();
+       },
+       other},
+      {"Historia", [&] { Component<QAction>("MHist1")->trigger(); }, other},
+      {"Nuevos datos", [&] { form->FileNew(); }, Path("anonimo.dat")},
+      {"Recuperar estados",
+       [&] {
+         services.OnDialog = [](QDialog& dialog) {
+           dialog.findChild<QListWidget*>("ListBoxEstados")->setCurrentRow(0);
+           dialog.findChild<QPushButton*>("BRecuperar")->click();
+           return dialog.result();
+         };
+         form->MRecuperarEstadosAnterioresClick();
+       },
+       Path("Actual.V01")},
+  };
+  for (const Replacement& replacement : replacements) {
+    SCOPED_TRACE(replacement.Name);
+    const ChangedDataSet before = OpenChangedDataSet();
+    services.RefusedDataFrames = 1;
+    int rebuilds = 0;
+    services.OnRecreateWorkTables = [&] { services.RecreateSucceeds = ++rebuilds == 1; };
+    host.Answers.push_back(MessageResult::No);  // not saved
+
+    replacement.Run();
+
+    EXPECT_EQ(rebuilds, 2) << "the new data set's tables, then the previous one's";
+    ASSERT_FALSE(host.Messages.empty());
+    EXPECT_EQ(host.Messages.back().Text, DiskFullRefusal(replacement.Source));
+    ExpectChangedDataSetBack(before);
+    EXPECT_EQ(form->MarcoDatos(), nullptr) << "no tables to show it in";
+    EXPECT_FALSE(form->SlotInUse(0));
+
+    services.RealWrites = true;
+    EXPECT_TRUE(form->SaveDataSet());
+    services.RealWrites = false;
+    const std::string saved = ReadWholeFile(Path("Actual.dat"), error).value_or("");
+    EXPECT_NE(saved.find("MAT"), std::string::npos);
+    EXPECT_EQ(saved.find("LEN"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(other, error).value_or("").find("MAT"), std::string::npos);
+
+    services.OnRecreateWorkTables = nullptr;
+    services.OnDialog = nullptr;
+    services.RecreateSucceeds = true;
+    services.RefusedDataFrames = 0;
     services.DataFrames.clear();
   }
 }

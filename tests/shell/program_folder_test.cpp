@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QTimer>
+#include <QTreeView>
+#include <cerrno>
 #include <optional>
 
+#include "platform/host/scripted_host.h"
 #include "platform/text/atomic_file.h"
+#include "platform/ui/qt_host.h"
 #include "tests/support/other_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -79,6 +87,60 @@ TEST(ProgramFolderTest, ASecondProgramOnTheFolderIsRefusedWhileTheFirstLives) {
 
   const FolderLock nowhere(home / "missing");
   EXPECT_NE(FolderLockRefusal(home / "missing", nowhere).find("No se puede reservar"), std::string::npos);
+}
+
+// "Abrir datos" shows the chooser on the program folder, which opens and closes the files it
+// lists to tell their types: the folder stays held all the same.
+TEST(ProgramFolderTest, TheFolderStaysHeldWhileAndAfterAChooserListsIt) {
+  QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  TempDir home;
+  home.Write("EJEMPLO.DAT", "datos");
+  const FolderLock lock(home.Path());
+  ASSERT_EQ(lock.Result(), FolderLock::Outcome::Held) << lock.Error();
+  QWidget window;
+  QtHost host(&window, nullptr);
+  bool listed = false;
+  QTimer::singleShot(0, [&] {
+    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    auto* files = chooser->findChild<QTreeView*>("treeView");
+    ASSERT_NE(files, nullptr);
+    const QDeadlineTimer deadline(5000);
+    while (files->model()->rowCount(files->rootIndex()) == 0 && !deadline.hasExpired())
+      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    listed = files->model()->rowCount(files->rootIndex()) == 1;
+    for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    chooser->grab();  // every row painted, its type column too
+    EXPECT_TRUE(HeldAgainstAnotherProgram(home.Path())) << "while the chooser is shown";
+    chooser->reject();
+  });
+  host.ChooseOpenFile("Abrir datos", home.Path().string(), FileFilter{"Archivos de datos", "*.dat"});
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(HeldAgainstAnotherProgram(home.Path())) << "after the chooser closed";
+}
+
+// Some network mounts give no locks at all: the program starts there, and says once that a
+// second program on the folder would go unnoticed.
+TEST(ProgramFolderTest, AFolderWithoutLocksStartsAndSaysSoOnce) {
+  TempDir home;
+  const FolderLock unlocked(home.Path(), [](int) {
+    errno = ENOLCK;
+    return -1;
+  });
+  EXPECT_EQ(FolderLockRefusal(home.Path(), unlocked), "");
+  ScriptedHost host;
+  TellFolderLockNotice(host, home.Path(), unlocked);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text.rfind("La carpeta del programa " + home.Path().string() +
+                                            " no admite bloqueos (",
+                                        0),
+            0u)
+      << host.Messages[0].Text;
+
+  const FolderLock held(home.Path());
+  ASSERT_EQ(held.Result(), FolderLock::Outcome::Held);
+  TellFolderLockNotice(host, home.Path(), held);
+  EXPECT_EQ(host.Messages.size(), 1u);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Another program on a folder, for the tests of the folder lock: a child process that takes the
-// lock and holds it until it is killed.
+// lock and holds it until it is killed, or one that only tries it.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -47,5 +49,21 @@ class OtherProgram {
  private:
   pid_t pid_ = 0;
 };
+
+// Whether a program started now on the folder would find it held. The child tries the lock with
+// system calls alone, which stay safe after a fork from a process that runs threads (Qt's).
+inline bool HeldAgainstAnotherProgram(const std::filesystem::path& folder) {
+  const std::string file = (folder / FolderLock::kFileName).string();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int descriptor = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+    if (descriptor < 0) ::_exit(2);
+    ::_exit(FolderLock::LockOpenFile(descriptor) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "the lock file is missing";
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
 
 }  // namespace zuriplan::testing

@@ -2,11 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "tests/support/file_bytes.h"
 #include "tests/support/other_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
 namespace {
+
+ino_t FileNumber(const std::filesystem::path& file) {
+  struct stat status {};
+  EXPECT_EQ(::stat(file.c_str(), &status), 0) << file;
+  return status.st_ino;
+}
 
 TEST(FolderLock, ASecondProgramIsToldWhoHoldsTheFolderAndALockOfAnEndedOneDoesNotBlock) {
   testing::TempDir dir;
@@ -27,6 +40,51 @@ TEST(FolderLock, ASecondProgramIsToldWhoHoldsTheFolderAndALockOfAnEndedOneDoesNo
   ASSERT_TRUE(std::filesystem::exists(dir / FolderLock::kFileName));
   FolderLock after(dir.Path());
   EXPECT_EQ(after.Result(), FolderLock::Outcome::Held) << after.Error();
+}
+
+// A file chooser listing the folder opens and closes the lock file to guess its type; a second
+// lock tried inside the process opens and closes it too. Neither frees the folder.
+TEST(FolderLock, NoOtherOpenOrCloseOfTheLockFileInsideTheHolderFreesTheFolder) {
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.Write(FolderLock::kFileName, "4194303999\n");  // left
+  const ino_t before = FileNumber(file);
+  FolderLock held(dir.Path());
+  ASSERT_EQ(held.Result(), FolderLock::Outcome::Held) << held.Error();
+  // The holder's number, written over the one left, in the very file that is locked.
+  EXPECT_EQ(testing::FileBytes(file), std::to_string(::getpid()) + "\n");
+  EXPECT_EQ(FileNumber(file), before);
+
+  std::ifstream(file).get();
+  {
+    FolderLock again(dir.Path());
+    EXPECT_EQ(again.Result(), FolderLock::Outcome::InUse);
+    EXPECT_EQ(again.HolderPid(), ::getpid());
+  }
+  EXPECT_TRUE(testing::HeldAgainstAnotherProgram(dir.Path()));
+}
+
+struct LockFailure {
+  const char* Name;
+  FolderLock::LockCall Call;
+  FolderLock::Outcome Expected;
+};
+
+// Some network mounts give no locks at all: the program must still run there. Any other failure
+// of the lock call stops it.
+const LockFailure kLockFailures[] = {
+    {"no locks available", [](int) { errno = ENOLCK; return -1; }, FolderLock::Outcome::Unavailable},
+    {"not supported", [](int) { errno = EOPNOTSUPP; return -1; }, FolderLock::Outcome::Unavailable},
+    {"input/output error", [](int) { errno = EIO; return -1; }, FolderLock::Outcome::Failed},
+};
+
+TEST(FolderLock, AFileSystemWithoutLocksIsToldApartFromAFailedLock) {
+  for (const LockFailure& failure : kLockFailures) {
+    SCOPED_TRACE(failure.Name);
+    testing::TempDir dir;
+    FolderLock lock(dir.Path(), failure.Call);
+    EXPECT_EQ(lock.Result(), failure.Expected);
+    EXPECT_NE(lock.Error().find("zuriplan.lock"), std::string::npos) << lock.Error();
+  }
 }
 
 TEST(FolderLock, AFolderThatCannotHoldTheLockFileFailsWithTheReason) {
