@@ -33,6 +33,22 @@ bool TMainForm::WriteDataFile(const std::string& path) {
   return services_.WriteDataFile(*this, path);
 }
 
+bool TMainForm::SaveDataFile(const std::string& path) {
+  return PostRowsInEdit() && WriteDataFile(path);
+}
+
+bool TMainForm::PostRowsInEdit() {
+  DataEntryCommands* frame = MarcoDatos();
+  const std::optional<std::string> refusal =
+      frame != nullptr ? frame->PostRowsInEdit() : std::nullopt;
+  if (!refusal) return true;
+  host_->ShowMessage(MessageCaption::Attention,
+                     messages_.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
+                                             CurrentDataName(), *refusal),
+                     MessageIcon::Stop, MessageButtons::Ok);
+  return false;
+}
+
 void TMainForm::AddDepartments(const std::vector<std::string>& departments) {
   services_.AddDepartments(departments);
 }
@@ -61,7 +77,7 @@ bool TMainForm::OfferToSave() {
   if (host_->ShowMessage(MessageCaption::Warning, question, MessageIcon::Question,
                          MessageButtons::YesNo) != MessageResult::Yes)
     return true;
-  return WriteDataFile(CurrentDataPath());
+  return SaveDataFile(CurrentDataPath());
 }
 
 bool TMainForm::ReplaceDataSet() {
@@ -194,10 +210,11 @@ void TMainForm::MAbrirSolClick() {
 
 bool TMainForm::SaveDataSet() {
   if (IsAnonymousDataSet(CurrentDataPath())) return SaveDataSetAs();
-  return WriteDataFile(CurrentDataPath());
+  return SaveDataFile(CurrentDataPath());
 }
 
 bool TMainForm::SaveDataSetAs() {
+  if (!PostRowsInEdit()) return false;
   const std::string filter = messages_.LoadMessage("SArchiDatos", "Archivos de datos de Vemora") +
                              " (" + CurrentDataName() + ".dat)";
   const std::optional<std::string> chosen = host_->ChooseSaveFile(
