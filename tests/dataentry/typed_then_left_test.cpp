@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/entity_pages.h"
@@ -94,7 +96,8 @@ TEST_P(WindowClosedTest, TheValueTypedIsEndedAndTheSaveAsked) {
     ASSERT_TRUE(dataMod.TablaNomAsg.Locate("ABREV", dbf::Value(std::string("LEN"))));
     grid->setFocus();
     grid->SetCurrentField("NOMBRE");
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.Typed));
+    // The first key opens the cell's editor, which takes the others.
+    for (const QChar key : QString::fromUtf8(c.Typed)) QTest::keyClicks(QApplication::focusWidget(), QString(key));
     ASSERT_TRUE(grid->IsEditing());
   } else if (c.Where == 'A') {
     TypeOver(TeacherEdit("ABREV"), c.Typed);
@@ -140,20 +143,28 @@ TEST_F(TypedThenLeftTest, WhatASaveWroteACancelDoesNotTakeBack) {
   EXPECT_TRUE(FileHolds("Zz Nuevo Nombre"));
 }
 
-// A new teacher row nothing was typed into, then "Salvar datos": the row is dropped, not saved
-// as a blank teacher.
+// A new subject-name row started by Down on the last row, nothing typed into it, then "Salvar
+// datos": the row is dropped, not saved as a blank line.
 TEST_F(TypedThenLeftTest, ASaveDropsANewRowLeftBlank) {
-  TeacherEdit("ABREV");
-  const int rows = dataMod.TablaProf.RecordCount();
-  const int teachers = form.Model().Teachers.InUse();
-  PressNavigator(NavigatorButton::Insert);
-  ASSERT_EQ(dataMod.TablaProf.State(), dbf::TableState::Insert);
+  frame->ChangePage(DataEntryPage::TabNomAsg);
+  auto* grid = frame->findChild<DataGrid*>("DBGridNomAsg");
+  dbf::Table& names = dataMod.TablaNomAsg;
+  const int rows = names.RecordCount();
+  const auto subjects = [this] {
+    const std::vector<SubjectName>& records = form.Model().SubjectNames;
+    return std::count_if(records.begin(), records.end(), [](const SubjectName& n) { return n.Id != kNone; });
+  };
+  const auto subjectsBefore = subjects();
+  ASSERT_TRUE(names.Last());
+  grid->setFocus();
+  QTest::keyClick(grid, Qt::Key_Down);
+  ASSERT_EQ(names.State(), dbf::TableState::Insert);
 
   Press("SpeedButton3");
 
-  EXPECT_EQ(dataMod.TablaProf.State(), dbf::TableState::Browse);
-  EXPECT_EQ(dataMod.TablaProf.RecordCount(), rows);
-  EXPECT_EQ(form.Model().Teachers.InUse(), teachers);
+  EXPECT_EQ(names.State(), dbf::TableState::Browse);
+  EXPECT_EQ(names.RecordCount(), rows);
+  EXPECT_EQ(subjects(), subjectsBefore);
 }
 
 // A row the table refuses to post (another cursor deleted it meanwhile): the save stops with
