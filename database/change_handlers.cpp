@@ -72,6 +72,9 @@ bool DataEntryChangeHandlers::EditEnded(NamedTable table, dbf::Table& rows,
 }
 
 void DataEntryChangeHandlers::ReloadNamedRow(NamedTable table, int slot) {
+  // The row as it stands now goes into the model: after a cancel, its old values, which are a
+  // change like any other when a save came between.
+  model_.Flags.DataModified = 1;
   if (table == NamedTable::SubjectNames)
     transfer_.LoadSubjectNameRow(slot);
   else

@@ -5,7 +5,8 @@
 // connection shown, move the current solution frame to the same teacher, group or room and
 // refresh the side panels. They show no messages. Rows whose "ID" is no slot of their kind
 // leave the model alone. An edit that reached the model and is then cancelled loads the slot
-// again from the row as restored, carrying the old abbreviation back.
+// again from the row as restored, carrying the old abbreviation back, and marks the data set
+// modified.
 #pragma once
 
 #include <array>

@@ -80,7 +80,11 @@ std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
     case dbf::DbfFault::Other:
       break;
   }
-  return texts.FormatMessage("SDbfOtro", "la tabla %s no admitió el cambio", file);
+  return RefusedChangeText(texts, file);
+}
+
+std::string RefusedChangeText(const Messages& texts, const std::string& file) {
+  return texts.FormatMessage("SDbfOtro", "la tabla %s no admitió el cambio", ShortName(file));
 }
 
 }  // namespace zuriplan

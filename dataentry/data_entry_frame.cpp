@@ -26,6 +26,7 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/memo_capacity.h"
+#include "platform/ui/pending_edit_panel.h"
 #include "platform/report/qt_font.h"
 #include "platform/ui/splitter_panes.h"
 #include "dataentry/entity_pages.h"
@@ -199,7 +200,11 @@ void TMarcoDatos::BuildWidgets() {
   QWidget* comment = AddPage(DataEntryPage::TabComent, "TabComent", "Coment.");
   comment->layout()->addWidget(
       new QLabel(QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));
-  MemoComent = new QPlainTextEdit(comment);
+  // A comment typed and not left (a tool-bar command or a close next) reaches the data set first.
+  auto* typed = new PendingEditPanel([this] { EndCommentEdit(); }, comment);
+  new QVBoxLayout(typed);
+  typed->layout()->setContentsMargins(0, 0, 0, 0);
+  MemoComent = new QPlainTextEdit(typed);
   MemoComent->setObjectName("MemoComent");
   MemoComent->setFont(ToQFont(settings_.GridFont));
   // The data comment holds 1190 bytes in Windows-1252, a line break two of them.
@@ -208,7 +213,8 @@ void TMarcoDatos::BuildWidgets() {
       *MemoComent,
       [](const QString& text) { return StoredBytes(text.toStdString()); },
       kCommentLimit);
-  comment->layout()->addWidget(MemoComent);
+  typed->layout()->addWidget(MemoComent);
+  comment->layout()->addWidget(typed);
 
   gridErrores = new DataGrid(dataMod_.TablaErrores, host_, widgetTexts_);
   gridErrores->setObjectName("gridErrores");

@@ -103,6 +103,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void RecoverLine() override;
   void ShowAssignmentFilterDialog() override;
   void ShowPrefPanel() override;
+  std::optional<std::string> PostRowsInEdit() override;
   void RefreshPrefPanel() override;
   void ShowSubjectColourPanel() override;
   void ShowConnectionPanel() override;
@@ -270,6 +271,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void TabAsigProfShow();
   void TabConexShow();
   void TabComentShow();
+  // The comment as typed into the data set; a change asks for a save.
+  void EndCommentEdit();
   void PageControlChanging();
   // What leaving a tab whose lines may have changed runs: connections, missing teacher
   // assignments, the line checks.

@@ -1,12 +1,14 @@
-// What the data-entry frame answers to the row hooks, the change handlers and the transfer, and
-// its activation.
+// What the data-entry frame answers to the row hooks, the change handlers, the transfer and the
+// window's saves, and its activation.
 #include <QComboBox>
 
+#include "database/dbf_reason.h"
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
 #include "dataentry/resource_scratch.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 
@@ -23,6 +25,18 @@ void ReplaceDotSubject(dbf::Table& table) {
 }
 
 }  // namespace
+
+std::optional<std::string> TMarcoDatos::PostRowsInEdit() {
+  for (dbf::Table* table : EditedTables()) {
+    try {
+      if (table->Active() && !table->CheckBrowseMode())
+        return RefusedChangeText(messages_, table->TableName());
+    } catch (const dbf::DbfError& error) {
+      return DbfReasonText(messages_, error, table->TableName());
+    }
+  }
+  return std::nullopt;
+}
 
 bool TMarcoDatos::DataSourcesUpdateData(dbf::Table& table) {
   // Idle, like a data source, while the table's controls are held or a routine writes rows.

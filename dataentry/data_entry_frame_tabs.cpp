@@ -1,5 +1,6 @@
 // The tab views of the data-entry frame and the protocol that runs when a tab is left.
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -166,6 +167,12 @@ void TMarcoDatos::TabComentShow() {
                                                       model_.DataComment.size())));
   if (memo.ends_with('\n')) memo.pop_back();
   MemoComent->setPlainText(QString::fromStdString(memo));
+}
+
+void TMarcoDatos::EndCommentEdit() {
+  const std::vector<char> before = model_.DataComment;
+  transfer_.LoadCommentMemo();
+  if (model_.DataComment != before) model_.Flags.DataModified = 1;
 }
 
 std::string TMarcoDatos::CommentMemoText() {

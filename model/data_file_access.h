@@ -17,6 +17,9 @@ class DataFileAccess {
   // Writes the data set and its solution to file; false, already reported to the user, when it
   // could not.
   virtual bool Write(const std::filesystem::path& file) = 0;
+  // The user's save of the data set to file: what is still being edited goes in first. False,
+  // already reported, when an edit was refused or the write failed.
+  virtual bool Save(const std::filesystem::path& file) = 0;
   // Checks file as the reader does before it changes anything; false, already reported, when the
   // file would be refused.
   virtual bool Check(const std::filesystem::path& file) = 0;

@@ -64,7 +64,7 @@ bool OfferToSave(const SavedStateContext& context) {
   switch (context.UserHost.ShowMessage(MessageCaption::Warning, question, MessageIcon::Question,
                                        MessageButtons::YesNoCancel)) {
     case MessageResult::Yes:
-      return context.Files.Write(context.CurrentDataPath);
+      return context.Files.Save(context.CurrentDataPath);
     case MessageResult::No:
       return true;
     default:

@@ -11,6 +11,7 @@
 #include "model/config_file.h"
 #include "model/recent_files.h"
 #include "platform/text/windows_path.h"
+#include "platform/ui/pending_edit.h"
 #include "platform/ui/qt_host.h"
 #include "platform/ui/status_line.h"
 #include "shell/language_file_texts.h"
@@ -162,7 +163,10 @@ bool TMainForm::event(QEvent* event) {
   return QMainWindow::event(event);
 }
 
+// Every way out comes here: "Salir", the window manager's close button and Alt+F4. What is being
+// typed is ended first, as Enter ends it, so that the save question knows of it.
 void TMainForm::closeEvent(QCloseEvent* event) {
+  EndWindowEdit(*this);
   if (FormClose())
     event->accept();
   else

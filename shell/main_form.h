@@ -146,8 +146,13 @@ class TMainForm : public QMainWindow,
   // What reading and writing the data file work with: this window's model, settings, current
   // data file, host and texts, and its work tables and menus.
   DataFileContext FileContext();
-  // Writes the data set to path; false, already reported, when it could not.
+  // Writes the data set to path as the model holds it; false, already reported, when it could
+  // not. The autosave and a run's backup write through it while the user may be typing.
   bool WriteDataFile(const std::string& path);
+  // The user's save: every row still in edit is posted first, so that afterwards the screen, the
+  // work tables and the file agree and a cancel has nothing to take back. False, already
+  // reported, when a post was refused or the write failed.
+  bool SaveDataFile(const std::string& path);
   // "&Salvar datos" and "Salvar datos &como...": false when nothing was written.
   bool SaveDataSet();
   bool SaveDataSetAs();
@@ -266,6 +271,8 @@ class TMainForm : public QMainWindow,
                                        const SolutionFrameCommands& frame) const;
 
   // The file commands.
+  // Posts the data-entry frame's rows in edit; false, the refusal shown, when one was refused.
+  bool PostRowsInEdit();
   std::optional<std::string> ChooseDataFileToOpen();
   // Opens the data file at path as FileOpen and the recent files do: the file is checked before
   // any frame closes, so that a refused one leaves everything as it was; when the work tables

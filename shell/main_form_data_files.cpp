@@ -9,6 +9,10 @@ bool MainFormDataFiles::Write(const std::filesystem::path& file) {
   return form_.WriteDataFile(file.string());
 }
 
+bool MainFormDataFiles::Save(const std::filesystem::path& file) {
+  return form_.SaveDataFile(file.string());
+}
+
 bool MainFormDataFiles::Check(const std::filesystem::path& file) {
   DataFileContext context = form_.FileContext();
   return CheckDataFile(context, file.string()).has_value();

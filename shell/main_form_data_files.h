@@ -1,6 +1,6 @@
 // The data-file functions as the saved states and the backup reach them, for the data set of
-// the main window: writes go through the window's shell services, checks and reads through the
-// data-file reader.
+// the main window: writes go through the window's shell services, the user's saves through the
+// window's own, checks and reads through the data-file reader.
 #pragma once
 
 #include "model/data_file_access.h"
@@ -14,6 +14,7 @@ class MainFormDataFiles : public DataFileAccess {
   explicit MainFormDataFiles(TMainForm& form) : form_(form) {}
 
   bool Write(const std::filesystem::path& file) override;
+  bool Save(const std::filesystem::path& file) override;
   bool Check(const std::filesystem::path& file) override;
   bool Read(const std::filesystem::path& file, const std::string& dataPath) override;
 

@@ -31,6 +31,22 @@ bool TMainForm::WriteDataFile(const std::string& path) {
   return services_.WriteDataFile(*this, path);
 }
 
+bool TMainForm::SaveDataFile(const std::string& path) {
+  return PostRowsInEdit() && WriteDataFile(path);
+}
+
+bool TMainForm::PostRowsInEdit() {
+  DataEntryCommands* frame = MarcoDatos();
+  const std::optional<std::string> refusal =
+      frame != nullptr ? frame->PostRowsInEdit() : std::nullopt;
+  if (!refusal) return true;
+  host_->ShowMessage(MessageCaption::Attention,
+                     messages_.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
+                                             CurrentDataName(), *refusal),
+                     MessageIcon::Stop, MessageButtons::Ok);
+  return false;
+}
+
 void TMainForm::AddDepartments(const std::vector<std::string>& departments) {
   services_.AddDepartments(departments);
 }
@@ -59,7 +75,7 @@ bool TMainForm::OfferToSave() {
   if (host_->ShowMessage(MessageCaption::Warning, question, MessageIcon::Question,
                          MessageButtons::YesNo) != MessageResult::Yes)
     return true;
-  return WriteDataFile(CurrentDataPath());
+  return SaveDataFile(CurrentDataPath());
 }
 
 void TMainForm::FileNew() {
@@ -163,10 +179,11 @@ void TMainForm::MAbrirSolClick() {
 
 bool TMainForm::SaveDataSet() {
   if (IsAnonymousDataSet(CurrentDataPath())) return SaveDataSetAs();
-  return WriteDataFile(CurrentDataPath());
+  return SaveDataFile(CurrentDataPath());
 }
 
 bool TMainForm::SaveDataSetAs() {
+  if (!PostRowsInEdit()) return false;
   const std::string filter = messages_.LoadMessage("SArchiDatos", "Archivos de datos de Vemora") +
                              " (" + CurrentDataName() + ".dat)";
   const std::optional<std::string> chosen = host_->ChooseSaveFile(

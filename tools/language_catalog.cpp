@@ -90,6 +90,7 @@ class ScratchFolder {
 class CatalogDataFiles : public DataFileAccess {
  public:
   bool Write(const fs::path&) override { return false; }
+  bool Save(const fs::path&) override { return false; }
   bool Check(const fs::path&) override { return false; }
   bool Read(const fs::path&, const std::string&) override { return false; }
 };

@@ -80,16 +80,20 @@ class EditEnder : public QObject {
   }
 };
 
-}  // namespace
-
-void EndFocusedEdit() {
+void EndEditsFrom(QWidget* focus) {
   // An edit ended may close the box it was typed in: the chain is taken first.
   std::vector<QPointer<QWidget>> chain;
-  for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget())
+  for (QWidget* widget = focus; widget != nullptr; widget = widget->parentWidget())
     if (dynamic_cast<PendingEdit*>(widget) != nullptr) chain.emplace_back(widget);
   for (const QPointer<QWidget>& widget : chain)
     if (widget) dynamic_cast<PendingEdit*>(widget.data())->EndPendingEdit();
 }
+
+}  // namespace
+
+void EndFocusedEdit() { EndEditsFrom(QApplication::focusWidget()); }
+
+void EndWindowEdit(const QWidget& window) { EndEditsFrom(window.focusWidget()); }
 
 void MarkDiscardsPendingEdit(QWidget& button) { button.setProperty(kDiscardsPendingEdit, true); }
 

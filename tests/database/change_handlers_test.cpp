@@ -195,6 +195,30 @@ TEST_F(ChangeHandlersTest, TheConnectionsTabShowsTheLinesOfTheConnectionByItsKin
   EXPECT_EQ(model.Flags.DataModified, 0);
 }
 
+// An edit that reached the model and a save wrote it, then a cancel: the model takes the old
+// values back and differs from the file again, so the save question must come.
+TEST_F(ChangeHandlersTest, ACancelAfterASaveMarksTheDataModified) {
+  const struct {
+    dbf::Table& Rows;
+    const char* Abbrev;
+    const char (&Name)[41];  // the model's name of the row
+  } cases[] = {{dataMod.TablaProf, "ANA", model.Teachers[kAna].Name},
+               {dataMod.TablaNomAsg, "LEN", model.SubjectNames[kLen].Name}};
+  ShowEntityTab(ResourceKind::Teacher, dataMod.TablaProf, DataEntryGrid::DBGridAsigProf);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Abbrev);
+    GoTo(c.Rows, "ABREV", c.Abbrev);
+    SetField(c.Rows, "NOMBRE", "Zzprueba");
+    ASSERT_EQ(FieldText(c.Name), "Zzprueba");
+    model.Flags.DataModified = 0;  // the save
+
+    c.Rows.Cancel();
+
+    EXPECT_EQ(FieldText(c.Name), "");
+    EXPECT_EQ(model.Flags.DataModified, 1);
+  }
+}
+
 // --- Lines and teacher assignments.
 
 TEST_F(ChangeHandlersTest, AnEditedLineInItsOwnGridIsLoadedIntoItsSlot) {

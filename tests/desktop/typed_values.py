@@ -16,23 +16,32 @@ def row_of(grid, heading, text):
     return None
 
 
+def len_name_typed_over(screen, name):
+    """The sample opened, and on "Nombres de asig" LEN's name typed over without Enter."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Nombres de asig")
+    grid = screen.need(report, "DBGridNomAsg", "MainForm")
+    click_cell(screen, "DBGridNomAsg", "Nombre", row_of(grid, "Abrev", "LEN"))
+    screen.type(name)
+    screen.screenshot("typed")
+
+
+def check_saved_len_name(screen, name):
+    """The program started again on the sample: the file names LEN so."""
+    open_sample_via_menu(screen)
+    names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
+    check(names.get("LEN") == name, f"the saved file names LEN {names.get('LEN')!r}")
+
+
 @scenario
 def grid_cell_saved_from_tool_bar(screen):
     """"Nombres de asig": LEN's name typed over without Enter, then the tool bar's "Salvar
     datos": the file holds it, and "Salir" right after the save asks nothing."""
-    open_sample_via_menu(screen)
-    report = data_tab(screen, "Nombres de asig")
-    grid = screen.need(report, "DBGridNomAsg", "MainForm")
-    row = row_of(grid, "Abrev", "LEN")
-    click_cell(screen, "DBGridNomAsg", "Nombre", row)
-    screen.type("Zzprueba")
-    screen.screenshot("typed")
+    len_name_typed_over(screen, "Zzprueba")
     save_data(screen)
     screen.screenshot("saved")
     quit_program(screen)
-    open_sample_via_menu(screen)
-    names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
-    check(names.get("LEN") == "Zzprueba", f"the saved file names LEN {names.get('LEN')!r}")
+    check_saved_len_name(screen, "Zzprueba")
 
 
 @scenario

@@ -25,6 +25,11 @@ class FakeDataFiles : public DataFileAccess {
     model_.Flags.SolutionModified = 0;
     return true;
   }
+  // The user's save writes as Write does; the program's posts what is being edited first.
+  bool Save(const std::filesystem::path& file) override {
+    Saves.push_back(file);
+    return Write(file);
+  }
   bool Check(const std::filesystem::path& file) override {
     Checks.push_back(file);
     return !RefuseChecks;
@@ -38,6 +43,7 @@ class FakeDataFiles : public DataFileAccess {
   bool RefuseChecks = false;
   bool FailReads = false;
   std::vector<std::filesystem::path> Writes;
+  std::vector<std::filesystem::path> Saves;
   std::vector<std::filesystem::path> Checks;
   std::vector<std::pair<std::filesystem::path, std::string>> Reads;
 

@@ -170,7 +170,7 @@ TEST_F(StateRecoveryTest, UnsavedDataIsOfferedForSaving) {
     MessageResult answer;
     bool saveFails;
     StateRecovery result;
-    size_t writes;
+    size_t saves;
   } cases[] = {
       {MessageResult::Yes, false, StateRecovery::Recovered, 1},
       {MessageResult::No, false, StateRecovery::Recovered, 0},
@@ -179,7 +179,7 @@ TEST_F(StateRecoveryTest, UnsavedDataIsOfferedForSaving) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.answer));
-    files.Writes.clear();
+    files.Saves.clear();
     files.Reads.clear();
     files.FailWrites = c.saveFails;
     calls.clear();
@@ -191,7 +191,8 @@ TEST_F(StateRecoveryTest, UnsavedDataIsOfferedForSaving) {
     ASSERT_EQ(host.Messages.size(), 1u);
     EXPECT_EQ(host.Messages[0].Text, "Archivo actual (ESCUELA) ha sido modificado. ¿Salvar?");
     EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(files.Writes, std::vector<fs::path>(c.writes, dataPath));
+    // The user's save, which first posts what is being edited.
+    EXPECT_EQ(files.Saves, std::vector<fs::path>(c.saves, dataPath));
     EXPECT_EQ(files.Reads.size(), c.result == StateRecovery::Recovered ? 1u : 0u);
     EXPECT_EQ(calls.empty(), c.result == StateRecovery::Stopped) << "frames stay when stopped";
   }
