@@ -277,6 +277,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // What leaving a tab whose lines may have changed runs: connections, missing teacher
   // assignments, the line checks.
   void CheckChangedLines();
+  // The line checks; they may turn half hours on, which the preference editor follows at once.
+  void CheckLines();
   void PageControlChange();
   // The row being written goes to the errors table first; then EnableErrorList.
   void RefreshErrorList();

@@ -9,6 +9,7 @@
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
 #include "dataentry/entity_pages.h"
+#include "dataentry/pref_form.h"
 #include "model/connections.h"
 #include "model/level_course_hours.h"
 #include "model/stored_data_watch.h"
@@ -47,7 +48,7 @@ int TMarcoDatos::CheckAllData() {
     checks_.CheckResources(kind);
     found += model_.Flags.ErrorsFound;
   }
-  CheckAssignments(checkContext_);
+  CheckLines();
   found += model_.Flags.ErrorsFound;
   static_cast<void>(AssignConnections(model_, host_, messages_));
   checks_.AddMissingTeacherAssignments();
@@ -60,6 +61,11 @@ int TMarcoDatos::CheckAllData() {
   if (model_.Flags.ErrorsFound == 0 && stored.Changed()) model_.Flags.DataModified = 1;
   RefreshErrorList();
   return model_.Flags.ErrorsFound;
+}
+
+void TMarcoDatos::CheckLines() {
+  CheckAssignments(checkContext_);
+  if (TFormPref* form = FormPref()) form->FollowWeek();
 }
 
 void TMarcoDatos::LoadAllTables() { transfer_.LoadAllTables(); }

@@ -10,7 +10,6 @@
 #include <functional>
 #include <unordered_set>
 
-#include "database/check_assignments.h"
 #include "database/error_table.h"
 #include "database/model_slots.h"
 #include "database/row_ids.h"
@@ -448,7 +447,7 @@ void TMarcoDatos::ReloadSortedView(dbf::Table& table) {
     transfer_.LoadAssignments();
     if (!table.Active()) table.Open();
     table.GotoBookmark(row);
-    CheckAssignments(checkContext_);
+    CheckLines();
   }
 }
 

@@ -8,7 +8,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "database/check_assignments.h"
 #include "database/check_data.h"
 #include "database/detail_view.h"
 #include "database/error_table.h"
@@ -219,7 +218,7 @@ void TMarcoDatos::PageControlChange() {
 void TMarcoDatos::CheckChangedLines() {
   static_cast<void>(AssignConnections(model_, host_, messages_));
   checks_.AddMissingTeacherAssignments();
-  CheckAssignments(checkContext_);
+  CheckLines();
 }
 
 void TMarcoDatos::LeaveCurrentTab() {
@@ -236,7 +235,7 @@ void TMarcoDatos::LeaveCurrentTab() {
       case DataEntryPage::TabAulas:
         // By the page: after an activation or a deactivation the entities may name another.
         checks_.CheckResources(*EntityKindOf(page_));
-        CheckAssignments(checkContext_);
+        CheckLines();
         break;
       case DataEntryPage::TabPGA:
         pga_->EndPendingEdit();

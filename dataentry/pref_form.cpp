@@ -49,6 +49,8 @@ QFrame* NewBand(const char* name, QWidget* parent) {
 
 int Hours(const TimetableModel& model) { return ShapeOf(model).CellsPerDay / 2; }
 
+bool HalfHours(const TimetableModel& model) { return model.Parameters.HalfHourMode != 0; }
+
 }  // namespace
 
 TFormPref::TFormPref(const PrefFormContext& context, QWidget* parent)
@@ -171,7 +173,8 @@ void TFormPref::ConnectGrid() {
   };
   gridPref->OnEditorTextChanged = [this](const QString&) { gridPrefTextChanged(); };
   gridPref->OnEditDone = [this](int row, int column, const QString& text) {
-    editor_.EndCellEdit(row, column, text.isEmpty() ? kFreeCode : text[0].toLatin1());
+    editor_.EndCellEdit(row, column, text.isEmpty() ? kFreeCode : text[0].toLatin1(),
+                        halfHourColumns_);
     pendingGrid_ = editor_.Editable();
     gridPref->Refresh();
   };
@@ -181,14 +184,14 @@ void TFormPref::ConnectGrid() {
 void TFormPref::SizePrefGrid() {
   const WeekShape shape = ShapeOf(model_);
   const int hours = Hours(model_);
-  const bool halfHours = model_.Parameters.HalfHourMode != 0;
+  halfHourColumns_ = HalfHours(model_);
   gridPref->SetCounts(hours + 1, kPrefGridDataColumns + 1);
   gridPref->horizontalHeader()->setMinimumSectionSize(kCellWidth);
   gridPref->verticalHeader()->setMinimumSectionSize(kRowHeight);
   gridPref->SetColumnWidthAt(0, kHeadingWidth);
   int width = kHeadingWidth;
   for (int column = 1; column <= kPrefGridDataColumns; ++column) {
-    const bool hidden = column > 2 * shape.Days || (!halfHours && column % 2 == 0);
+    const bool hidden = column > 2 * shape.Days || (!halfHourColumns_ && column % 2 == 0);
     gridPref->SetFieldColumn(column, 1);
     gridPref->SetColumnWidthAt(column, kCellWidth);
     gridPref->SetColumnHiddenAt(column, hidden);
@@ -198,6 +201,17 @@ void TFormPref::SizePrefGrid() {
   gridPref->horizontalHeader()->setFixedHeight(kRowHeight);
   const int frame = 2 * gridPref->frameWidth();
   gridPref->setFixedSize(width + frame + kGridMargin, (hours + 1) * kRowHeight + frame + kGridMargin);
+}
+
+void TFormPref::FollowWeek() {
+  if (halfHourColumns_ == HalfHours(model_)) return;
+  gridPref->CommitEdit();
+  WritePendingEdits();
+  SizePrefGrid();
+  // The text box keeps what it shows: a text refused as too long stays there to be shortened.
+  editor_.BuildGrids();
+  UpdateHourCounts();
+  gridPref->Refresh();
 }
 
 void TFormPref::ShowPrefText() {
@@ -317,8 +331,8 @@ void TFormPref::gridPrefTextChanged() {
 
 void TFormPref::MoveToNextCell() {
   const TableCell at = gridPref->ActiveCell();
-  const PrefGridCell next = NextPrefCell({at.Row, at.Column}, ShapeOf(model_).Days,
-                                         Hours(model_), model_.Parameters.HalfHourMode != 0);
+  const PrefGridCell next =
+      NextPrefCell({at.Row, at.Column}, ShapeOf(model_).Days, Hours(model_), halfHourColumns_);
   gridPref->SetActiveCell(next.Row, next.Column);
 }
 

@@ -42,6 +42,11 @@ class TFormPref : public QWidget {
 
   // Fits the grid to the week's days and hours and the half-hour option.
   void SizePrefGrid();
+  // The days and hours change only with the general parameters, which free the editor; the unit
+  // changes under an open editor when the line checks find a half hour. Then a cell being
+  // edited and every pending edit go back as the grid showed them, and the grid is laid out and
+  // built again in half hours, as a new editor would be.
+  void FollowWeek();
   // Builds the shown grid, shows the text, the title and the counts.
   void LoadGrid();
   void UpdateHourCounts();
@@ -91,6 +96,7 @@ class TFormPref : public QWidget {
   bool pendingGrid_ = false;
   bool inContextMenu_ = false;
   bool showingText_ = false;
+  bool halfHourColumns_ = false;  // the unit the grid is laid out in
 
   QWidget* Panel1 = nullptr;
   QFrame* Draw3D1 = nullptr;

@@ -60,6 +60,8 @@ void TMarcoDatos::RefreshPrefPanel() {
   if (dataMod_.BulkWriting || dataMod_.CheckRunning) return;
   TFormPref* form = FormPref();
   if (form == nullptr || form->isHidden()) return;
+  // The checks of a generation run may have changed the unit since.
+  form->FollowWeek();
   form->WritePendingEdits();
   LoadPrefEditor();
   form->LoadGrid();

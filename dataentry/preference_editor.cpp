@@ -101,11 +101,11 @@ char PreferenceEditor::CycleShownCode(int row, int column) {
   return cell;
 }
 
-void PreferenceEditor::EndCellEdit(int row, int column, char code) {
+void PreferenceEditor::EndCellEdit(int row, int column, char code, bool halfHourColumns) {
   if (!IsDataCell(row, column)) return;
   const int cell = CellIndexOf(row, column);
-  // Without half hours a code covers the hour: the hidden second half follows the first.
-  const int halves = model_.Parameters.HalfHourMode != 0 || cell % 2 == 1 ? 1 : 2;
+  // A whole-hour column covers the hour: the hidden second half follows the first.
+  const int halves = halfHourColumns || cell % 2 == 1 ? 1 : 2;
   for (int at = cell; at < cell + halves; ++at) {
     if (!editable_ || macro_[at] != kFreeCode) {
       shown_[at] = macro_[at];

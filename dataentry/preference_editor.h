@@ -58,8 +58,9 @@ class PreferenceEditor {
   // Space on a cell: its shown code moves one step on the cycle; the new code.
   char CycleShownCode(int row, int column);
   // A cell edit ends with code: a read-only grid, or a cell the text sets, shows its own code
-  // again; otherwise the own grid takes it, in both halves of the hour without half hours.
-  void EndCellEdit(int row, int column, char code);
+  // again; otherwise the own grid takes it, in both halves of the hour when the grid shows
+  // whole hours (halfHourColumns false), whatever the week's unit has become meanwhile.
+  void EndCellEdit(int row, int column, char code, bool halfHourColumns);
 
   // --- Writing back, each under BulkWriting; DataModified is set only when the row changes.
   // The own grid into "CUAD1"/"CUAD2" of the row (posted even unchanged) and into the model

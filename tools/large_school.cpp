@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "generation/headless_school.h"
+#include "model/availability_grid.h"
+#include "model/colours.h"
 #include "model/placement.h"
 #include "model/restriction_code.h"
 #include "model/ring_walk.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kCourses = 6;
 constexpr int kGroupsPerConnection = 5;
 constexpr int kGyms = 6;
+constexpr int kFridayLastHour = 4 * 14 + 2 * 6;  // its first half-hour cell in a week of 5 x 7
 
 // One subject of every group: its session pattern in each week and the room it is taught in
 // ("" the group's home room, otherwise an open list).
@@ -109,6 +112,8 @@ class LargeSchool {
     SetFieldText(name.Abbrev, abbrev);
     SetFieldText(name.Name, abbrev);
     name.Weight = static_cast<int8_t>(1 + Draw(5));
+    // As typed in on an empty subject names' tab: the subject of slot k is line k + 1.
+    GiveNewSubjectColours(model_, slot + 1, name);
   }
 
   Resource& AddResource(ResourceTable& table, const std::string& abbrev) {
@@ -134,7 +139,9 @@ class LargeSchool {
     SetFieldText(group.GroupLetter(), Resource::kGroupLetterSize,
                  std::string(1, static_cast<char>('A' + g % shape_.GroupsPerCourse % 26)));
     group.MaxHours = 20 + static_cast<int>(Draw(12));
-    if (g % 7 == 3) SetRestrictions(group, "Vx(6,7)");
+    // Friday's last hour closed in the group's own grid: closed by a rule, it would shut every
+    // line of the group at an hour its grid keeps open, which the checks before a run refuse.
+    if (g % 7 == 3) std::fill_n(group.Availability + kFridayLastHour, 2, kProhibitedCode);
     AddResource(model_.Rooms, Numbered('A', g)).MaxHours = 32;
   }
 

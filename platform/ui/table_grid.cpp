@@ -206,6 +206,14 @@ void TableGrid::SetPopupMenu(QMenu* menu) {
 
 void TableGrid::Refresh() { model_->Refresh(); }
 
+void TableGrid::CommitEdit() {
+  if (state() != QAbstractItemView::EditingState) return;
+  QWidget* editor = indexWidget(currentIndex());
+  if (editor == nullptr) return;
+  commitData(editor);
+  closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 QString TableGrid::CellText(int row, int column) const {
   if (!CellData || row < 0 || row >= rows_ || column < 0 || column >= columns_) return {};
   QString text = CellData(row, column);

@@ -56,6 +56,9 @@ class TableGrid : public QTableView {
   void SetPopupMenu(QMenu* menu);
   // Tells the grid that the form's data changed: the cells are read again.
   void Refresh();
+  // An open cell editor hands its text to the form (OnEditDone) and closes, as leaving the cell
+  // does; nothing without one.
+  void CommitEdit();
 
   // The grid cell of a body cell of the view; (-1, -1) for none.
   TableCell CellOf(const QModelIndex& index) const;

@@ -185,7 +185,7 @@ TEST_F(PrefEditorTest, TheGridFieldsHoldTheWeekInTwoPartsAndReadBackIntoTheSameC
     delete docking.ToolWindow("FormPref");  // sized for the week, as the main window frees it
     TMarcoDatos& frame = MakeDockedFrame();
     TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
-    form.Editor().EndCellEdit(c.Row, c.Column, 'z');
+    form.Editor().EndCellEdit(c.Row, c.Column, 'z', true);
     form.gridPrefExit();
 
     const int cell = PrefCellIndex(c.Row - 1, c.Column - 1, c.Hours);
@@ -214,6 +214,40 @@ TEST_F(PrefEditorTest, WithoutHalfHoursOneColumnADayAndACodeFillsTheHour) {
   const int cell = PrefCellIndex(1, 2, 6);
   EXPECT_EQ(form.Editor().OwnGrid()[cell], 'x');
   EXPECT_EQ(form.Editor().OwnGrid()[cell + 1], 'x');
+}
+
+// A line's hours typed in halves turn a whole-hour school to half hours while a teacher's grid is
+// open: a click on a title of the lines orders them and runs the line checks. The cell typed
+// before went back as the whole hour it showed, and the grid is laid out in half hours at once,
+// as a new editor is.
+TEST_F(PrefEditorTest, TheOpenGridFollowsTheWeekTurnedToHalfHours) {
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  ASSERT_EQ(form.Editor().Abbrev(), "ANA");
+  DataGrid& lines = *frame.Grid(DataEntryGrid::DBGridAsigProf);
+  FocusOn(lines);
+  lines.SetCurrentField("NHORAS");
+  Type("3\"\n");  // Enter sets the cell
+  ClickAt(TableGridSpot(*form.Grid(), TableCell{5, 5}));  // Wednesday, the fifth hour
+  Type("  ");                                             // "." -> "p" -> "x"
+  ASSERT_EQ(model.Parameters.HalfHourMode, 0);
+
+  ClickAt(SectionSpot(*lines.horizontalHeader(), lines.Model().ColumnOf("NHORAS")));
+  ASSERT_EQ(model.Parameters.HalfHourMode, 1);
+  const int cell = PrefCellIndex(4, 4, 6);
+  EXPECT_EQ(std::string(model.Teachers[kAna].Availability + cell, 2), "xx");
+  EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "CUAD1").substr(cell, 2), "xx");
+  const TFormPref fresh({model, dataMod, host, messages, {}});
+  EXPECT_EQ(form.Grid()->size(), fresh.Grid()->size());
+  for (int column = 1; column <= kPrefGridDataColumns; ++column)
+    EXPECT_EQ(form.Grid()->IsColumnHiddenAt(column), fresh.Grid()->IsColumnHiddenAt(column))
+        << column;
+
+  // A code typed now takes the half it is typed in, and the cursor the next half.
+  ClickAt(TableGridSpot(*form.Grid(), TableCell{5, 6}));
+  Type("p");
+  EXPECT_EQ(form.Grid()->ActiveCell(), (TableCell{5, 7}));
+  EXPECT_EQ(std::string(form.Editor().OwnGrid().data() + cell, 2), "xp");
 }
 
 TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
@@ -330,7 +364,7 @@ TEST_F(PrefEditorTest, AnEditThenARowChangeLandsInTheLoadedRowOnly) {
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
   ASSERT_EQ(form.Editor().Abbrev(), "ANA");
-  form.Editor().EndCellEdit(1, 1, 'x');
+  form.Editor().EndCellEdit(1, 1, 'x', false);
   form.Grid()->OnEditDone(1, 2, "z");
   form.PrefEdit()->setPlainText("Jx(1,1)");
   model.Flags.DataModified = 0;
@@ -442,7 +476,7 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
 
   // The line's grid is its merged availability, read only.
   EXPECT_EQ(Shown(form, 3, 9), 'z');  // Friday, the third hour
-  form.Editor().EndCellEdit(3, 9, '.');
+  form.Editor().EndCellEdit(3, 9, '.', false);
   EXPECT_EQ(Shown(form, 3, 9), 'z');
   docking.Window.show();
   docking.Window.activateWindow();
@@ -507,7 +541,7 @@ TEST_F(PrefEditorTest, APrefTypedOnTheCrossTableChangesNoRowAndReachesTheTableOn
 TEST_F(PrefEditorTest, TheClipboardCarriesGridAndTextToAnotherTeacher) {
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = EditorOn(frame, DataEntryPage::TabProfes);
-  form.Editor().EndCellEdit(1, 1, 'x');
+  form.Editor().EndCellEdit(1, 1, 'x', false);
   form.PrefEdit()->setPlainText("Lp(3,3)");
   form.EditPrefExit();
   form.BCortarClick();

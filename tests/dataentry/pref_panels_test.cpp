@@ -214,7 +214,7 @@ TEST_F(PrefPanelTest, ScreenshotOfTheEditorDockedBesideTheFrame) {
   frame.ChangePage(DataEntryPage::TabProfes);
   TFormPref& form = *frame.FormPref();
   const char codes[] = {'x', 'z', 'p', 'a', 'd', 'o'};
-  for (int i = 0; i < 6; ++i) form.Editor().EndCellEdit(i + 1, i + 1, codes[i]);
+  for (int i = 0; i < 6; ++i) form.Editor().EndCellEdit(i + 1, i + 1, codes[i], true);
   form.PrefEdit()->setPlainText("Vx(5,6)");
   form.EditPrefExit();
   docking.Window.resize(1100, 560);

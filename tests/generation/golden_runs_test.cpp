@@ -32,7 +32,9 @@ struct GoldenRun {
   const char* Checksum;
 };
 
-// Recorded with the engine as it stood before its data structures were reworked.
+// The sample's recorded with the engine as it stood before its data structures were reworked;
+// the large school's recorded again from the reworked engine when the tool's school changed (its
+// closed Friday hours into the groups' grids, the subject names' colours), the same evaluations.
 const GoldenRun kGoldenRuns[] = {
     {School::Sample, GenerationMode::PonerTodas, 2, 1, 7447, "710aebd97d84a8de"},
     {School::Sample, GenerationMode::PonerTodas, 2, 2, 7400, "9f145d0c4ff50ee6"},
@@ -40,10 +42,10 @@ const GoldenRun kGoldenRuns[] = {
     {School::Sample, GenerationMode::PonerTodas, 3, 2, 7400, "9f145d0c4ff50ee6"},
     {School::Sample, GenerationMode::PonerTodas, 4, 1, 7447, "710aebd97d84a8de"},
     {School::Sample, GenerationMode::PonerTodas, 4, 2, 7400, "9f145d0c4ff50ee6"},
-    {School::LargeWholeHours, GenerationMode::PonerTodas, 1, 1, 33666, "c5f56be92dee0fc1"},
-    {School::LargeHalfHours, GenerationMode::PonerTodas, 1, 1, 46897, "fd702ff56c693953"},
-    {School::LargeWholeHours, GenerationMode::PonerNoColocadas, 2, 1, 38806, "d1cd20b619b80dcc"},
-    {School::LargeHalfHours, GenerationMode::PonerNoColocadas, 2, 2, 119182, "38bf751ba50a903c"},
+    {School::LargeWholeHours, GenerationMode::PonerTodas, 1, 1, 33666, "2deb3eea82612d27"},
+    {School::LargeHalfHours, GenerationMode::PonerTodas, 1, 1, 46897, "6fc02d1e2e98560d"},
+    {School::LargeWholeHours, GenerationMode::PonerNoColocadas, 2, 1, 38806, "7c9e70acd98e2836"},
+    {School::LargeHalfHours, GenerationMode::PonerNoColocadas, 2, 2, 119182, "8114bad8a158daca"},
 };
 
 // The data files of the schools, each made once for the whole program.
