@@ -3,6 +3,9 @@
 // the model and the work tables keep.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -225,7 +228,8 @@ TEST_F(TypedValuesTest, WhatIsTypedIsPostedBeforeTheNavigatorMovesTheRow) {
 
 // A cell of a grid typed over and left open: a navigator's button, a click on another tab or a
 // look-up search, none of which takes the focus from it, finds the value set, as Enter sets it,
-// and it stays in the line once the rows shown have changed.
+// as it is pressed, before it acts (the move of a row would set it too, later); and the value
+// stays in the line once the rows shown have changed.
 struct PendingCellCase {
   const char* Name;
   DataEntryPage Page;
@@ -261,15 +265,22 @@ TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
     QTest::keyClicks(QApplication::focusWidget(), QString(key));
   ASSERT_TRUE(grid->IsEditing());
 
+  std::optional<std::string> setWhenPressed;  // the cell's field as the press arrives, once closed
+  const auto pressed = [&] {
+    if (!grid->IsEditing()) setWhenPressed = grid->Table().FieldByName(c.Field).AsString();
+  };
   if (c.Button) {
     QToolButton* button = NavigatorOf(ResourceKind::Teacher)->Button(*c.Button);
     ASSERT_TRUE(button->isEnabled());
+    QObject::connect(button, &QToolButton::pressed, pressed);
     QTest::mouseClick(button, Qt::LeftButton);
   } else {
     QTabBar* tabs = top.findChild<QTabWidget*>("PageControl")->tabBar();
+    QObject::connect(tabs, &QTabBar::tabBarClicked, pressed);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(DataEntryPage::TabAsig)).center());
   }
   QApplication::processEvents();
+  EXPECT_EQ(setWhenPressed, std::optional<std::string>(c.Typed)) << "the command was pressed on an open cell";
   shown.ChangePage(DataEntryPage::TabComent);  // every table posted and read
   bool found = false;
   for (const DbfRow& row : Rows(c.File))

@@ -246,6 +246,12 @@ class Desktop:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
 
+    # What the display hears.
+
+    def bells(self):
+        """The bells the display rings from now on, counted: a context of the count's reader."""
+        return Bells(self)
+
     # Window geometry as the X server sees it.
 
     def x_windows(self, name):
@@ -261,3 +267,49 @@ class Desktop:
                            int(fields["Absolute upper-left Y"]),
                            int(fields["Width"]), int(fields["Height"])))
         return shapes
+
+
+class Bells:
+    """xkbevd told of every bell of the display, each appending a line to a file. The display's
+    own bell (xkbbell) is rung until one is heard, so that no bell of the program rings before
+    the listener is there; that one is not counted."""
+
+    def __init__(self, screen):
+        self.screen = screen
+        self.path = os.path.join(screen.folder, "bells")
+        self.listener = None
+        self.heard_before = 0
+
+    def __enter__(self):
+        config = os.path.join(self.screen.folder, "bells.cf")
+        with open(config, "w") as file:
+            file.write(f'Bell() shell "echo bell >> {self.path}"\n')
+        open(self.path, "w").close()
+        self.listener = subprocess.Popen(["xkbevd", "-cfg", config], env=self.screen.env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while self.rung() == 0:
+            check(time.monotonic() < deadline, "xkbevd heard no bell of the display")
+            subprocess.run(["xkbbell"], env=self.screen.env, check=True)
+            time.sleep(0.2)
+        time.sleep(0.5)  # a second ring of the probe may still be on its way
+        self.restart()
+        return self
+
+    def __exit__(self, *failure):
+        self.listener.terminate()
+        self.listener.wait(5)
+        return False
+
+    def rung(self):
+        with open(self.path) as file:
+            return len(file.readlines())
+
+    def restart(self):
+        """Counts from zero again."""
+        self.heard_before = self.rung()
+
+    def count(self):
+        """The bells rung since the listener was ready or the count restarted."""
+        time.sleep(0.3)
+        return self.rung() - self.heard_before

@@ -1,10 +1,11 @@
 """Scenarios of values typed and left open: a grid cell typed over without Enter, then a tool
-bar or navigator button, which takes no focus from it; and Escape in an edit."""
+bar or navigator button, which takes no focus from it; Escape in an edit; and keys refused with
+a beep."""
 
 from desktop import check
 from new_school import cell_text, click_cell, heading_column
-from scenarios import (data_tab, navigator_button, open_sample_via_menu, quit_program,
-                       read_table, save_data, scenario, type_into)
+from scenarios import (data_tab, field_edit, navigator_button, open_sample_via_menu,
+                       quit_program, read_table, save_data, scenario, type_into)
 
 
 def row_of(grid, heading, text):
@@ -102,3 +103,33 @@ def escape_in_teacher_edit(screen):
     teachers = [r["ABREV"].strip() for r in read_table(screen, "prof.dbf")]
     check(original in teachers and "ZZZ" not in teachers,
           f"the saved file's teachers hold ZZZ or lack {original!r}")
+
+
+@scenario
+def refused_keys_beep(screen):
+    """"Profes.": a fifth letter in the teacher's abbreviation, a letter in its "Máx. h/día" and
+    a letter in a line's "Nº Hor" are refused with a beep the display rings, and the box keeps
+    what it showed; the keys taken ring nothing."""
+    open_sample_via_menu(screen)
+    data_tab(screen, "Profes.")
+    with screen.bells() as bells:
+        refusals = [
+            (lambda: field_edit(screen, screen.report(), "TabProfes", "ABREV"), "ZZZZ", "Q"),
+            (lambda: field_edit(screen, screen.report(), "TabProfes", "MAXHDIA"), "5", "x"),
+        ]
+        for find, taken, refused in refusals:
+            type_into(screen, find(), taken)
+            check(bells.count() == 0, f"{taken!r} rang the bell")
+            screen.type(refused)
+            check(bells.count() == 1, f"{refused!r} after {taken!r} rang {bells.count()} bells")
+            shown = find()["text"].strip()
+            check(shown == taken, f"the box shows {shown!r} after {refused!r}, not {taken!r}")
+            screen.key("Escape")
+            bells.restart()
+        grid = screen.need(screen.report(), "DBGridAsigProf", "MainForm")
+        click_cell(screen, "DBGridAsigProf", "Nº Hor", grid["rows"][0][0])
+        screen.type("2")
+        check(bells.count() == 0, "a number in Nº Hor rang the bell")
+        screen.type("a")
+        check(bells.count() == 1, f"a letter in Nº Hor rang {bells.count()} bells")
+        screen.screenshot("refused")

@@ -380,11 +380,12 @@ TEST_F(ExportTest, ATimetableTableTheUserMayNotWriteIsRefusedBeforeAnythingIsWri
   if (RanAsNobody()) return;
   WritePartnerTables();
   const fs::path timetable = dir.Write("VTEMP/SOLUC.DBF", "the partner's timetable");
+  const fs::path memo = dir.Write("VTEMP/SOLUC.DBT", "its memos");
   const fs::path index = dir.Write("VTEMP/SOLUC.MDX", "its index");
-  for (const fs::path& file : {timetable, index}) {
+  const fs::path files[] = {timetable, memo, index};
+  for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
-    fs::permissions(timetable, fs::perms(file == timetable ? 0444 : 0644));
-    fs::permissions(index, fs::perms(file == index ? 0444 : 0644));
+    for (const fs::path& other : files) fs::permissions(other, fs::perms(other == file ? 0444 : 0644));
     const std::map<std::string, std::string> before = Contents(Exchange());
     shell.Calls.clear();
     Export();

@@ -230,6 +230,16 @@ TEST_F(RegenerationTest, AHeldSessionThatLostItsPlaceIsFollowedToAnUnplacedOneOf
   EXPECT_EQ(model.Held.HeldSession, unplaced);
 }
 
+// Of a line's unplaced sessions of one length, the held one is followed to the one of its rank,
+// not to the first.
+TEST_F(RegenerationTest, AHeldUnplacedSessionKeepsItsRankAmongItsLinesUnplacedOnes) {
+  for (const int ring : RingsOf(b)) RemoveRing(model, ring);
+  model.Held.HeldSession = RingsOf(b)[1];
+  ASSERT_EQ(Regenerate(), 1);
+  ASSERT_EQ(CellsOf(b), (std::vector<int>{-1, -1}));
+  EXPECT_EQ(model.Held.HeldSession, RingsOf(b)[1]);
+}
+
 TEST_F(RegenerationTest, ARingThatWouldClashWithAnEarlierOneIsUnplaced) {
   // C now shares T2 with B, whose first ring stands at C's cell.
   SetFieldText(model.Assignments[c].TeacherAbbrev, "T2");

@@ -8,8 +8,11 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <set>
 
+#include "model/effective_resources.h"
 #include "model/lookups.h"
+#include "model/ring_walk.h"
 #include "platform/report/export_filters.h"
 #include "platform/report/pdf_export.h"
 #include "platform/text/cp1252.h"
@@ -144,46 +147,64 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     return read;
   }
 
-  // A single timetable laid out on a page, read as a reader of the page does: the day names head
-  // the columns and the hours the rows; the words between a day's heading and the next day's,
-  // and between an hour's and the next hour's, are the words the screen shows in that cell. The
-  // number of cells checked; slack is how far left of its heading a cell's word may begin.
-  int CheckPlacedTimetable(const std::vector<PlacedWord>& words, const TimetableView& view, double slack) {
-    std::vector<double> dayX, hourY;
+  // Where a single timetable's cells lie on a page, found as a reader of the page does: the day
+  // names head the columns and the hours the rows. Nothing when a heading is not on the page;
+  // slack is how far left of its heading a cell's word may begin.
+  struct PageGrid {
+    std::vector<double> DayX, HourY;
+  };
+  std::optional<PageGrid> FindPageGrid(const std::vector<PlacedWord>& words, double slack) const {
+    PageGrid grid;
     double dayY = 0;
     for (int d = 0; d < Days(); ++d) {
       const std::string name = Cp1252ToUtf8(FieldText(school.Options.DayNames[d]));
       const auto day = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.Text == name; });
       if (day == words.end()) {
         ADD_FAILURE() << name << " is not on the page";
-        return 0;
+        return std::nullopt;
       }
-      dayX.push_back(day->X);
+      grid.DayX.push_back(day->X);
       dayY = day->Y;
     }
     for (int h = 0; h < Hours(); ++h) {
       const std::string name = Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text)));
       const auto hour = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
-        return w.Text == name && w.X < dayX[0] - slack && w.Y > (hourY.empty() ? dayY : hourY.back());
+        return w.Text == name && w.X < grid.DayX[0] - slack && w.Y > (grid.HourY.empty() ? dayY : grid.HourY.back());
       });
       if (hour == words.end()) {
         ADD_FAILURE() << "hour " << name << " is not on the page";
-        return 0;
+        return std::nullopt;
       }
-      hourY.push_back(hour->Y);
+      grid.HourY.push_back(hour->Y);
     }
+    return grid;
+  }
+
+  // The words between a day's heading and the next day's, and between an hour's and the next
+  // hour's, sorted (day and hour from 0).
+  std::vector<std::string> WordsOfCell(const std::vector<PlacedWord>& words, const PageGrid& grid, int d, int h,
+                                       double slack) const {
+    const std::vector<double>& hourY = grid.HourY;
+    const double bottom = h + 1 < Hours() ? hourY[h + 1] : hourY[h] + (hourY[h] - hourY[h - 1]);
+    const double right = d + 1 < Days() ? grid.DayX[d + 1] - slack : 1e9;
+    std::string found;
+    for (const PlacedWord& w : words)
+      if (w.X >= grid.DayX[d] - slack && w.X < right && w.Y >= hourY[h] && w.Y < bottom) found += w.Text + ' ';
+    return Words(found);
+  }
+
+  // A single timetable laid out on a page: the words of each cell are the words the screen shows
+  // in that cell. The number of cells checked.
+  int CheckPlacedTimetable(const std::vector<PlacedWord>& words, const TimetableView& view, double slack) {
+    const std::optional<PageGrid> grid = FindPageGrid(words, slack);
+    if (!grid) return 0;
     int checked = 0;
-    for (int h = 0; h < Hours(); ++h) {
-      const double bottom = h + 1 < Hours() ? hourY[h + 1] : hourY[h] + (hourY[h] - hourY[h - 1]);
+    for (int h = 0; h < Hours(); ++h)
       for (int d = 0; d < Days(); ++d) {
-        const double right = d + 1 < Days() ? dayX[d + 1] - slack : 1e9;
-        std::string found;
-        for (const PlacedWord& w : words)
-          if (w.X >= dayX[d] - slack && w.X < right && w.Y >= hourY[h] && w.Y < bottom) found += w.Text + ' ';
-        EXPECT_EQ(Words(found), Screen(view, d + 1, h + 1)) << "hour " << h + 1 << " day " << d + 1;
+        EXPECT_EQ(WordsOfCell(words, *grid, d, h, slack), Screen(view, d + 1, h + 1))
+            << "hour " << h + 1 << " day " << d + 1;
         ++checked;
       }
-    }
     return checked;
   }
 
@@ -345,6 +366,54 @@ TEST_F(SampleSchoolTimetableExportsTest, TheSingleTimetablesPagesShowTheScreensC
     for (const std::string& word : Words(screen))
       EXPECT_NE(texts.find(word), std::string::npos) << word << " in the metafile";
   }
+}
+
+// One teacher's print read back from its PDF and checked against the placements themselves, not
+// the screen: each session of the teacher shows its subject and group at the day and hour it
+// starts, and an hour none of them covers is blank.
+TEST_F(SampleSchoolTimetableExportsTest, ATeachersPrintShowsEachOfItsSessionsAtItsDayAndHour) {
+  const SpanishLocale spanish;
+  ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
+  const TimetableModel& model = school.Model;
+  const int teacher = FindResourceByAbbrev(model.Teachers, "LEN1", -1);
+  ASSERT_GE(teacher, 0);
+  const int cellsPerDay = model.Parameters.CellsPerDay();
+  std::map<std::pair<int, int>, std::vector<std::string>> starting;  // (day, hour): the words
+  std::set<std::pair<int, int>> covered;
+  for (int s = 0; s < SessionsInUse(model); ++s) {
+    const Session& session = model.Sessions[s];
+    if (session.StartCell < 0 || EffectiveTeacher(session) != teacher) continue;
+    const int day = session.StartCell / cellsPerDay;
+    std::vector<std::string>& words = starting[{day, session.StartCell % cellsPerDay / 2}];
+    words.push_back(Cp1252ToUtf8(FieldText(model.SubjectNames[session.Subject].Abbrev)));
+    if (const int group = EffectiveGroup(session); IsReal(group, model.Groups.Count))
+      words.push_back(Cp1252ToUtf8(FieldText(model.Groups[group].Abbrev)));
+    for (int cell = session.StartCell; cell < session.StartCell + session.Length; ++cell)
+      covered.insert({day, cell % cellsPerDay / 2});
+  }
+  ASSERT_FALSE(starting.empty());
+
+  PrintSelection only;
+  only.Abbreviations = ",LEN1,";
+  TFormHorario form({model, school.Options, school.Texts, measure}, dataMod.Session(), only);
+  form.OpenTable(ResourceKind::Teacher, dataMod.TablaProf, school.Options.Layout(CellLayoutView::OneTeacher), "");
+  form.LayoutTimetablePage();
+  std::string error;
+  ASSERT_TRUE(ExportPdf(RunReport(form.QR), dir / "profesor.pdf", error)) << error;
+  const std::vector<PlacedWord> words = PdfWords(dir / "profesor.pdf");
+  const std::optional<PageGrid> grid = FindPageGrid(words, 2);
+  ASSERT_TRUE(grid);
+  for (int d = 0; d < Days(); ++d)
+    for (int h = 0; h < Hours(); ++h) {
+      SCOPED_TRACE("day " + std::to_string(d + 1) + " hour " + std::to_string(h + 1));
+      const std::vector<std::string> printed = WordsOfCell(words, *grid, d, h, 2);
+      if (const auto sessions = starting.find({d, h}); sessions != starting.end()) {
+        for (const std::string& word : sessions->second)
+          EXPECT_NE(std::find(printed.begin(), printed.end(), word), printed.end()) << word;
+      } else if (!covered.contains({d, h})) {
+        EXPECT_TRUE(printed.empty()) << printed.front();
+      }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // "Sesión editada" of the generation menus and the pop-up's "Generar" items, run for real in the
 // main window on the solved sample: the session the user picked is the one moved or placed, and
 // is still the one held or shown once the run's regeneration has numbered the sessions afresh.
+// "Reorganizar automáticamente" is off, so that nothing regenerates before the run: the sessions
+// the user picks from still have the numbers the file gave them, which the run's regeneration
+// changes.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QTest>
@@ -16,8 +19,15 @@ namespace {
 
 constexpr int kMiercoles = 2;
 
-class EditedSessionGenerationTest : public SolutionFrameTest {
+// Each case on the file as opened: the first regeneration is the one that renumbers.
+class EditedSessionGenerationTest : public SolutionFrameTest, public ::testing::WithParamInterface<bool> {
  protected:
+  void SetUp() override {
+    SolutionFrameTest::SetUp();
+    Trigger("MReorganizarAutomat");
+    ASSERT_EQ(Model().Flags.AutoReorganize, 0);
+  }
+
   std::unique_ptr<ProgramServices> MakeServices(TDataMod& data) override {
     return std::make_unique<PressingServices>(data);
   }
@@ -70,82 +80,82 @@ class EditedSessionGenerationTest : public SolutionFrameTest {
 };
 
 // The session clicked in the timetable, moved by the menu and by the pop-up's Ctrl+G.
-TEST_F(EditedSessionGenerationTest, MoverMovesTheSessionClicked) {
-  for (const bool shortcut : {true, false}) {
-    SCOPED_TRACE(shortcut ? "Ctrl+G" : "menu");
-    DrawGrid& grid = ClickGroupCell();
-    const int s = Model().Info.Session;
-    ASSERT_GE(s, 0);
-    const int line = Model().Sessions[s].Assignment;
-    const int cell = Model().Sessions[s].StartCell;
-    const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
-    host.Messages.clear();
-    Pressing().Shown.clear();
-    if (shortcut)
-      QTest::keyClick(&grid, Qt::Key_G, Qt::ControlModifier);
-    else
-      Trigger("MMoverEditada");
-    ASSERT_EQ(Pressing().Shown.front(), "FormGenerar");
-    ExpectNoRefusal();
-    // The session picked is still the one the panel shows (the menu) or the one held (the
-    // shortcut's command holds it; releasing the key shows the cell's new occupant), now moved;
-    // or, when the search found no other place, put back with the banner naming it.
-    const int shown = shortcut ? Model().Held.HeldSession : Model().Info.Session;
-    ASSERT_GE(shown, 0);
-    EXPECT_EQ(Model().Sessions[shown].Assignment, line);
-    if (Model().Sessions[shown].StartCell == cell) {
-      EXPECT_NE(Pressing().Banner.find("NO PUEDO MOVER"), std::string::npos) << Pressing().Banner;
-      EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
-    }
-    EXPECT_EQ(UnplacedOfLine(line), 0);
-    ExpectGridsMatchSessions(Model(), true);
+TEST_P(EditedSessionGenerationTest, MoverMovesTheSessionClicked) {
+  const bool shortcut = GetParam();
+  DrawGrid& grid = ClickGroupCell();
+  const int s = Model().Info.Session;
+  ASSERT_GE(s, 0);
+  const int line = Model().Sessions[s].Assignment;
+  const int cell = Model().Sessions[s].StartCell;
+  const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
+  host.Messages.clear();
+  Pressing().Shown.clear();
+  if (shortcut)
+    QTest::keyClick(&grid, Qt::Key_G, Qt::ControlModifier);
+  else
+    Trigger("MMoverEditada");
+  ASSERT_EQ(Pressing().Shown.front(), "FormGenerar");
+  ExpectNoRefusal();
+  // The session picked is still the one the panel shows (the menu) or the one held (the
+  // shortcut's command holds it; releasing the key shows the cell's new occupant), now moved;
+  // or, when the search found no other place, put back with the banner naming it.
+  const int shown = shortcut ? Model().Held.HeldSession : Model().Info.Session;
+  ASSERT_GE(shown, 0);
+  EXPECT_EQ(Model().Sessions[shown].Assignment, line);
+  if (Model().Sessions[shown].StartCell == cell) {
+    EXPECT_NE(Pressing().Banner.find("NO PUEDO MOVER"), std::string::npos) << Pressing().Banner;
+    EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
   }
+  EXPECT_EQ(UnplacedOfLine(line), 0);
+  ExpectGridsMatchSessions(Model(), true);
 }
 
 // The session taken out of the timetable, placed again by the menu; and a session of the
 // unplaced list, placed by the list's Ctrl+G.
-TEST_F(EditedSessionGenerationTest, PonerPlacesTheSessionTakenOut) {
-  for (const bool shortcut : {false, true}) {
-    SCOPED_TRACE(shortcut ? "Ctrl+G" : "menu");
-    ClickGroupCell();
-    TMarcoSoluc& frame = Frame(0);
-    const int s = Model().Info.Session;
-    ASSERT_GE(s, 0);
-    const int line = Model().Sessions[s].Assignment;
-    const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
-    frame.MQuitarClick();
-    ASSERT_EQ(UnplacedOfLine(line), 1);
-    host.Messages.clear();
-    Pressing().Shown.clear();
-    if (shortcut) {
-      Show(frame, frame.TabSinColocar);
-      auto* list = frame.TabSinColocar->findChild<QAbstractItemView*>();
-      ASSERT_NE(list, nullptr);
-      list->setFocus();
-      // The row of the session taken out, which the panel then shows.
-      for (int row = 0; row < list->model()->rowCount() && Model().Info.Session != s; ++row) {
-        list->setCurrentIndex(list->model()->index(row, 0));
-        QApplication::processEvents();
-      }
-      ASSERT_EQ(Model().Info.Session, s);
-      QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
-    } else {
-      Trigger("MPonerEditada");
+TEST_P(EditedSessionGenerationTest, PonerPlacesTheSessionTakenOut) {
+  const bool shortcut = GetParam();
+  ClickGroupCell();
+  TMarcoSoluc& frame = Frame(0);
+  const int s = Model().Info.Session;
+  ASSERT_GE(s, 0);
+  const int line = Model().Sessions[s].Assignment;
+  const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
+  frame.MQuitarClick();
+  ASSERT_EQ(UnplacedOfLine(line), 1);
+  host.Messages.clear();
+  Pressing().Shown.clear();
+  if (shortcut) {
+    Show(frame, frame.TabSinColocar);
+    auto* list = frame.TabSinColocar->findChild<QAbstractItemView*>();
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    // The row of the session taken out, which the panel then shows.
+    for (int row = 0; row < list->model()->rowCount() && Model().Info.Session != s; ++row) {
+      list->setCurrentIndex(list->model()->index(row, 0));
+      QApplication::processEvents();
     }
-    ASSERT_FALSE(Pressing().Shown.empty());
-    EXPECT_EQ(Pressing().Shown.front(), "FormGenerar");
-    ExpectNoRefusal();
-    // Held still and placed again; or, when the search found no place, the banner names it.
-    const int held = Model().Held.HeldSession;
-    ASSERT_GE(held, 0);
-    EXPECT_EQ(Model().Sessions[held].Assignment, line);
-    if (Model().Sessions[held].StartCell < 0) {
-      EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
-    }
-    ExpectGridsMatchSessions(Model(), true);
-    Show(frame, frame.TabGrupo);
+    ASSERT_EQ(Model().Info.Session, s);
+    QTest::keyClick(list, Qt::Key_G, Qt::ControlModifier);
+  } else {
+    Trigger("MPonerEditada");
   }
+  ASSERT_FALSE(Pressing().Shown.empty());
+  EXPECT_EQ(Pressing().Shown.front(), "FormGenerar");
+  ExpectNoRefusal();
+  // Held still and placed again; or, when the search found no place, the banner names it.
+  const int held = Model().Held.HeldSession;
+  ASSERT_GE(held, 0);
+  EXPECT_EQ(Model().Sessions[held].Assignment, line);
+  if (Model().Sessions[held].StartCell < 0) {
+    EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
+  }
+  ExpectGridsMatchSessions(Model(), true);
 }
+
+INSTANTIATE_TEST_SUITE_P(MenuAndShortcut, EditedSessionGenerationTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "CtrlG" : "Menu");
+                         });
 
 }  // namespace
 }  // namespace zuriplan::testing

@@ -170,7 +170,8 @@ TEST_F(DataGridTest, TheMaskRefusesACharacterThatCannotFit) {
 
 // A cell being typed into, left open: its text is set, as Enter sets it, before the table posts
 // or moves (a navigator's button or a form moves it by code) and before a command that leaves
-// the focus where it is (a tool button, a shortcut, a menu) runs.
+// the focus where it is (a tool button, a shortcut, a menu) runs; such a command finds the row
+// posted, so that a save leaves nothing to mark the data changed after it.
 TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
   const std::vector<std::pair<const char*, std::function<void(QWidget& window)>>> ends = {
       {"move", [this](QWidget&) { asig->Next(); }},
@@ -193,10 +194,12 @@ TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
     command->setFocusPolicy(Qt::NoFocus);
     command->move(0, 210);
     int commandsRun = 0;
-    std::string seen;  // what the command finds in the row
+    std::string seen;  // what the command finds in the row, which it neither moves nor posts
+    TableState seenState = TableState::Inactive;
     const auto run = [&] {
       ++commandsRun;
-      seen = asig->Locate("N", Value(1.0)) ? asig->FieldByName("PROF").AsString() : "";
+      seenState = asig->State();
+      seen = asig->FieldByName("PROF").AsString();
     };
     QObject::connect(command, &QToolButton::clicked, run);
     auto* shortcut = new QAction(&window);
@@ -213,6 +216,7 @@ TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
     QApplication::processEvents();
     if (commandsRun > 0) {
       EXPECT_EQ(seen, "P9");
+      EXPECT_EQ(seenState, TableState::Browse);
     }
     EXPECT_FALSE(cells->IsEditing());
     ASSERT_TRUE(asig->CheckBrowseMode());
