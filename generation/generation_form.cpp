@@ -561,7 +561,7 @@ void TFormGenerar::ReadConditions(GenerationContext& run) {
 }
 
 void TFormGenerar::ShowCounters(const RunCounters& counters) {
-  labTotSes->setText(QString::number(counters.Total));
+  if (counters.Total) labTotSes->setText(QString::number(*counters.Total));
   labActSes->setText(QString::number(counters.Current));
   labSinColSes->setText(QString::number(counters.Unplaced));
 }
@@ -606,8 +606,10 @@ double TFormGenerar::TotalClock() {
 
 void TFormGenerar::Close() { BSalirClick(); }
 
+void TFormGenerar::ShowMemory(int64_t figure) { labMemDisp->setText(QString::number(figure)); }
+
 void TFormGenerar::ShowMemoryAndPump(int32_t memoryCounter) {
-  labMemDisp->setText(QString::number(static_cast<int64_t>(memoryCounter) * 100));
+  ShowMemory(static_cast<int64_t>(memoryCounter) * 100);
   labMemDisp->repaint();
   QCoreApplication::processEvents();
 }

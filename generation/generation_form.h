@@ -102,6 +102,7 @@ class TFormGenerar : public QDialog, public RunDialog, public EvaluationPump {
   // RunDialog.
   void ReadConditions(GenerationContext& run) override;
   void ShowCounters(const RunCounters& counters) override;
+  void ShowMemory(int64_t figure) override;
   void ShowBanner(const std::string& text) override;
   void ShowButtons(RunButtons buttons) override;
   void ShowSearchLabels(const SearchLabels& labels) override;

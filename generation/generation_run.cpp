@@ -1,6 +1,7 @@
 #include "generation/generation_run.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 
 #include "generation/condition_checks.h"
@@ -9,6 +10,7 @@
 #include "generation/prepare_regeneration.h"
 #include "generation/ring_steps.h"
 #include "generation/session_description.h"
+#include "generation/solution_before_run.h"
 #include "model/connections.h"
 #include "model/day_spread.h"
 #include "model/messages.h"
@@ -34,8 +36,8 @@ constexpr double kPlacingPauseSeconds = 10;
 constexpr double kMovingPauseSeconds = 1;
 constexpr double kSecondsPerDay = 86400;
 
-// A run that has finished shows this free-memory figure.
-constexpr int kFinishedMemoryFigure = 1048576;
+// A run that has finished shows this memory figure in place of the last search's.
+constexpr int64_t kFinishedMemoryFigure = 1048576;
 
 // The displaced list entries a walk looks at.
 constexpr int kDisplacedEntries = 200;
@@ -169,6 +171,19 @@ void GenerationRun::GenerateAll() {
     }
     if (answer == MessageResult::Yes) shell_.SaveDataFile();
   }
+  // A run refused before it places anything is a failure, and leaves the solution as it was.
+  SolutionBeforeRun before;
+  try {
+    before = TakeSolutionBeforeRun(model);
+  } catch (const std::bad_alloc&) {
+    ShowOutOfMemory("EN GENERAR");
+    dialog_->ShowButtons(RunButtons::Idle);
+    return;
+  }
+  const auto refused = [&] {
+    RestoreSolutionBeforeRun(model, before);
+    shell_.UpdateCaption();
+  };
   run_.Status.RegenerationRun = 0;
   run_.Status.ReviewPassActive = 0;
   model.Flags.ConnectionsPending = 1;
@@ -177,17 +192,20 @@ void GenerationRun::GenerateAll() {
   model.Flags.SolutionPresent = 0;
   shell_.UpdateCaption();
   if (AssignConnections(model, host_, messages_) == 0) {
+    refused();
     dialog_->ShowButtons(RunButtons::Idle);
     return;
   }
   model.Flags.ConnectionsPending = 0;
   if (NumberAssignments(model, run_.Tables, shell_.ChecksBeforeOrganising(), host_, messages_) ==
       0) {
+    refused();
     dialog_->Close();
     shell_.ShowDataFrame();
     return;
   }
   if (StackSessions(model, run_.Tables, host_, messages_) == 0) {
+    refused();
     dialog_->Close();
     return;
   }
@@ -446,7 +464,8 @@ void GenerationRun::FinishRun() {
     if (s.Room == kOpen) s.ChosenRoom = kNone;
     if (s.Teacher == kOpen) s.ChosenTeacher = kNone;
   }
-  dialog_->ShowCounters(RunCounters{SessionsInUse(model), 0, unplaced});
+  dialog_->ShowCounters(RunCounters{std::nullopt, 0, unplaced});
+  dialog_->ShowMemory(kFinishedMemoryFigure);
   dialog_->ShowBanner(" \n* * *   F I N   * * * ");
   run_.Status.PauseStamp = 0;
   model.Flags.SolutionPresent = 1;
@@ -464,7 +483,7 @@ void GenerationRun::ShowProgress(int session) {
   const RunStatus& status = run_.Status;
   const int unplaced =
       mode_ == GenerationMode::PonerTodas ? session + CountUnplaced(session) : CountUnplaced(-1);
-  dialog_->ShowCounters(RunCounters{SessionsInUse(run_.Model), session + 1, unplaced});
+  dialog_->ShowCounters(RunCounters{run_.Model.LastSession, session + 1, unplaced});
   dialog_->ShowCombinationsFound(0);
   std::string banner = status.ReviewPassActive != 0  ? headings_.Reviewing
                        : status.RegenerationRun != 0 ? headings_.Regenerating

@@ -63,6 +63,7 @@ class HeadlessDialog : public RunDialog {
     if (run.Status.ReviewPassActive != 0) run.Parameters.Potencia = 1;
   }
   void ShowCounters(const RunCounters&) override {}
+  void ShowMemory(int64_t) override {}
   void ShowBanner(const std::string&) override {}
   void ShowButtons(RunButtons) override {}
   void ShowSearchLabels(const SearchLabels&) override {}

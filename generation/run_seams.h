@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "generation/ring_placement.h"
@@ -26,9 +27,9 @@ enum class RunButtons {
   ExitOnly,  // "&Salir": the run has finished
 };
 
-// The session counters of the dialog; an empty Current shows "0".
+// The session counters of the dialog.
 struct RunCounters {
-  int32_t Total = 0;     // labTotSes: the number of sessions
+  std::optional<int32_t> Total;  // labTotSes: LastSession; none leaves the figure shown
   int32_t Current = 0;   // labActSes
   int32_t Unplaced = 0;  // labSinColSes
 };
@@ -41,6 +42,7 @@ class RunDialog {
   // Reads the parameters, condition levels and weights into the run: the start of every ring.
   virtual void ReadConditions(GenerationContext& run) = 0;
   virtual void ShowCounters(const RunCounters& counters) = 0;
+  virtual void ShowMemory(int64_t figure) = 0;  // labMemDisp
   virtual void ShowBanner(const std::string& text) = 0;  // labTextoGen
   virtual void ShowButtons(RunButtons buttons) = 0;
   virtual void ShowSearchLabels(const SearchLabels& labels) = 0;

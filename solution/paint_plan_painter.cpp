@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/draw_grid.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -60,6 +61,23 @@ void DrawPaintPlan(QPainter& painter, const PaintPlan& plan,
       }
     }
   }
+}
+
+void ShapeTimetableGrid(DrawGrid& grid, const GridGeometry& geometry) {
+  grid.SetColumnCount(geometry.Columns);
+  grid.SetRowCount(geometry.Rows);
+  grid.SetColumnWidth(0, geometry.FirstColumnWidth);
+  grid.SetDataColumnWidths(geometry.ColumnWidth);
+  grid.SetRowHeight(0, geometry.TextRowHeight);
+  grid.SetDataRowHeights(geometry.RowHeight);
+}
+
+void DrawTimetableCell(QPainter& painter, const TimetableView& view, int column, int row,
+                       const QRect& rect, RowLetters& letters, PaintPlan& plan,
+                       const std::array<QFont, kCellItemSlots + 1>& fonts) {
+  plan.Ops.clear();
+  PaintCell(view, column, row, {0, 0, rect.width(), rect.height()}, letters, plan);
+  DrawPaintPlan(painter, plan, fonts, rect.topLeft());
 }
 
 }  // namespace zuriplan

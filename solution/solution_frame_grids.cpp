@@ -29,12 +29,7 @@ void TMarcoSoluc::LayoutGrid(DrawGrid& grid, SolutionView view) {
       zuriplan::LayoutGrid(ViewOf(view), TextRowHeight(pixels, dpi), [&](std::string_view text) {
         return metrics.horizontalAdvance(QString::fromStdString(Cp1252ToUtf8(text)));
       });
-  grid.SetColumnCount(geometry.Columns);
-  grid.SetRowCount(geometry.Rows);
-  grid.SetColumnWidth(0, geometry.FirstColumnWidth);
-  grid.SetDataColumnWidths(geometry.ColumnWidth);
-  grid.SetRowHeight(0, geometry.TextRowHeight);
-  grid.SetDataRowHeights(geometry.RowHeight);
+  ShapeTimetableGrid(grid, geometry);
 }
 
 std::optional<TimetableCell> TMarcoSoluc::CurrentCell() {
@@ -56,10 +51,7 @@ bool TMarcoSoluc::CellFromMouse(DrawGrid& grid, QPoint position) {
 }
 
 void TMarcoSoluc::DrawGridDrawCell(QPainter& painter, GridCell cell, const QRect& rect) {
-  plan_.Ops.clear();
-  PaintCell(ViewOf(view_), cell.Column, cell.Row, {0, 0, rect.width(), rect.height()}, letters_,
-            plan_);
-  DrawPaintPlan(painter, plan_, fonts_, rect.topLeft());
+  DrawTimetableCell(painter, ViewOf(view_), cell.Column, cell.Row, rect, letters_, plan_, fonts_);
 }
 
 }  // namespace zuriplan

@@ -164,10 +164,13 @@ void DrawGrid::paintEvent(QPaintEvent*) {
     if (!rect.intersects(clip)) return;
     painter.save();
     painter.setClipRect(rect.intersected(clip));
-    if (OnDrawCell) OnDrawCell(painter, {column, row}, rect);
     painter.setPen(kGridLine);
     painter.drawLine(rect.topRight(), rect.bottomRight());
     painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    // The cell paints after its own lines and after those of the cells above and to its left,
+    // and may paint over them: a cell that continues its neighbour then joins it.
+    painter.setClipRect(rect.adjusted(-1, -1, 0, 0).intersected(clip));
+    if (OnDrawCell) OnDrawCell(painter, {column, row}, rect.adjusted(0, 0, -1, -1));
     painter.restore();
   };
   const QRect scrolled(widths_[0], heights_[0], visible.width(), visible.height());

@@ -30,7 +30,9 @@ class DrawGrid : public QAbstractScrollArea {
  public:
   explicit DrawGrid(QWidget* parent = nullptr);
 
-  // Painting one cell: its rectangle in the viewport; the painter clips to it.
+  // Painting one cell: its rectangle in the viewport inside its grid lines, which lie along its
+  // right and bottom edges. The painter clips to the rectangle and the grid lines around it; the
+  // painting may cover those lines (a cell joined to its neighbour).
   std::function<void(QPainter& painter, GridCell cell, const QRect& rect)> OnDrawCell;
   // Called before the cells of a repaint are drawn.
   std::function<void()> OnPaintBegin;

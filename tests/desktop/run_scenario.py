@@ -16,6 +16,7 @@ import program_left  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
 import current_timetable_print  # noqa: F401 (its scenarios join the table)
 import error_list_jumps  # noqa: F401 (its scenarios join the table)
+import lesson_blocks  # noqa: F401 (its scenarios join the table)
 import scenarios
 import timetable_shown  # noqa: F401 (its scenarios join the table)
 import typed_values  # noqa: F401 (its scenarios join the table)

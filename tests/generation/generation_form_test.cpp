@@ -110,6 +110,12 @@ TEST_F(GenerationFormTest, ARunFromGenerarPlacesEverySessionAndLeavesOnlySalir) 
   EXPECT_EQ(UnplacedSessions(), 0);
   EXPECT_EQ(VisibleButtons(), (std::vector<std::string>{"BSalir"}));
   EXPECT_EQ(shell.Backups, 1);
+  // The counters as the run's end leaves them: the last search's memory figure is replaced.
+  const auto label = [&](const char* name) { return dialog->findChild<QLabel*>(name)->text(); };
+  EXPECT_EQ(label("labTotSes"), QString::number(model.LastSession));
+  EXPECT_EQ(label("labActSes"), "0");
+  EXPECT_EQ(label("labSinColSes"), "0");
+  EXPECT_EQ(label("labMemDisp"), "1048576");
 }
 
 TEST_F(GenerationFormTest, PararPressedDuringASearchPausesTheRun) {

@@ -121,7 +121,6 @@ TEST_F(GenerationRunTest, AFailedRingPausesAndGenerarContinuesBelowItThenTheRevi
   EXPECT_TRUE(BannerSays("R E P A S A N D O"));
   EXPECT_EQ(Unplaced(), (std::vector<int>{std::min(a, b), std::max(a, b)}));
   EXPECT_EQ(shell.Dialog.Counters.Unplaced, 2);
-  EXPECT_EQ(shell.Dialog.Counters.Total, model.LastSession + 1) << "the number of sessions";
   EXPECT_EQ(shell.Backups, 1);
   ExpectGridsMatchSessions();
 }
@@ -182,6 +181,55 @@ TEST_F(GenerationRunTest, FailedConnectionsReturnToIdleWithoutBackup) {
   EXPECT_EQ(shell.Backups, 0);
   EXPECT_TRUE(shell.Script.Tried.empty());
   EXPECT_EQ(model.Flags.SolutionPresent, 0);
+}
+
+TEST_F(GenerationRunTest, EveryModeEndsShowingTheLastSessionAndTheFinishedMemoryFigure) {
+  const auto expectEnd = [&](GenerationMode mode) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    EXPECT_TRUE(Run(mode).Finished);
+    EXPECT_EQ(shell.Dialog.Counters.Total, model.LastSession);
+    EXPECT_EQ(shell.Dialog.Counters.Current, 0);
+    EXPECT_EQ(shell.Dialog.Memory, 1048576);
+    NextRun();
+  };
+  expectEnd(GenerationMode::PonerTodas);
+  RemoveRing(model, SessionOf(lineA));
+  expectEnd(GenerationMode::PonerNoColocadas);
+  model.Sessions[3].Flags |= kMarkedFlag;
+  expectEnd(GenerationMode::MoverMarcadas);
+  model.Info.Session = 5;
+  expectEnd(GenerationMode::MoverEditada);
+}
+
+TEST_F(GenerationRunTest, ARunTheChecksRefuseLeavesTheSolutionAsItWas) {
+  Run(GenerationMode::PonerTodas);
+  model.CellTexts[4].CellPosition = 7;
+  for (const int modified : {1, 0}) {
+    SCOPED_TRACE(modified);
+    model.Flags.SolutionModified = static_cast<uint8_t>(modified);
+    const auto places = [&] {
+      std::vector<std::pair<int, int>> lineAndCell;
+      for (int s = 0; s <= model.LastSession; ++s)
+        lineAndCell.emplace_back(model.Sessions[s].Assignment, model.Sessions[s].StartCell);
+      return lineAndCell;
+    };
+    const auto placed = places();
+    const OccupancyGrid groupGrid = model.Groups.Grids[0];
+    NextRun();
+    host.Answers = {MessageResult::No};  // not saved first
+    checks.Result = 0;                   // the checks find what refuses organising
+
+    EXPECT_FALSE(Run(GenerationMode::PonerTodas).Finished);
+    EXPECT_TRUE(shell.Dialog.Closed);
+    EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "ShowDataFrame"), shell.Calls.end());
+    EXPECT_EQ(places(), placed);
+    EXPECT_EQ(model.Groups.Grids[0], groupGrid);
+    EXPECT_EQ(model.CellTexts[4].CellPosition, 7);
+    EXPECT_EQ(model.Flags.SolutionPresent, 1);
+    EXPECT_EQ(model.Flags.SolutionModified, modified);
+    ExpectGridsMatchSessions();
+    checks.Result = 1;
+  }
 }
 
 TEST_F(GenerationRunTest, PonerNoColocadasPlacesOnlyTheUnplacedRings) {

@@ -26,7 +26,12 @@ class RecordingDialog : public RunDialog {
     ++ConditionReads;
     run.Parameters.Potencia = run.Status.ReviewPassActive != 0 ? 1 : Potencia;
   }
-  void ShowCounters(const RunCounters& counters) override { Counters = counters; }
+  void ShowCounters(const RunCounters& counters) override {
+    if (counters.Total) Counters.Total = counters.Total;
+    Counters.Current = counters.Current;
+    Counters.Unplaced = counters.Unplaced;
+  }
+  void ShowMemory(int64_t figure) override { Memory = figure; }
   void ShowBanner(const std::string& text) override { Banners.push_back(text); }
   void ShowButtons(RunButtons buttons) override { Buttons = buttons; }
   void ShowSearchLabels(const SearchLabels&) override {}
@@ -39,7 +44,9 @@ class RecordingDialog : public RunDialog {
 
   int32_t Potencia = 2;
   int ConditionReads = 0;
+  // As the labels show them: a Total left as it was keeps the last one shown.
   RunCounters Counters;
+  int64_t Memory = 0;
   std::vector<std::string> Banners;
   RunButtons Buttons = RunButtons::Idle;
   double Clock = 1.0;

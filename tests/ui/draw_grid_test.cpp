@@ -142,6 +142,20 @@ TEST_F(DrawGridTest, PaintsEachVisibleCellOverTheBackground) {
       << "a column out of view is not painted";
 }
 
+TEST_F(DrawGridTest, ACellPaintsOverTheGridLinesAroundItAndNoFurther) {
+  // Cell (2, 2) lies at (150, 60) and is 100 by 40, its own lines along its right and bottom.
+  grid.OnDrawCell = [&](QPainter& painter, GridCell cell, const QRect& rect) {
+    painter.fillRect(rect, Qt::white);
+    if (cell == GridCell{2, 2}) painter.fillRect(rect.adjusted(-5, -5, 5, 5), Qt::red);
+  };
+  const QImage image = grid.viewport()->grab().toImage();
+  for (const QPoint line : {QPoint(149, 80), QPoint(200, 59), QPoint(249, 80), QPoint(200, 99)})
+    EXPECT_EQ(image.pixelColor(line), QColor(Qt::red)) << line.x() << "," << line.y();
+  for (const QPoint beyond : {QPoint(148, 80), QPoint(200, 58), QPoint(250, 80), QPoint(200, 100)})
+    EXPECT_EQ(image.pixelColor(beyond), QColor(Qt::white)) << beyond.x() << "," << beyond.y();
+  EXPECT_EQ(image.pixelColor(149, 30), QColor(128, 128, 128)) << "another cell's line";
+}
+
 TEST_F(DrawGridTest, TheWheelScrolls) {
   QWheelEvent wheel({100, 100}, grid.viewport()->mapToGlobal(QPoint(100, 100)), {}, {0, -120},
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
