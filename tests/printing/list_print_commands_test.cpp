@@ -268,7 +268,7 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
   for (const RunList& list : EveryList()) {
     SCOPED_TRACE(list.Name);
     if (list.Pages.Pages.empty()) continue;
-    const std::vector<ExportRow> rows = TableRows(list.Pages);
+    const std::vector<ExportRow> rows = TableRows(list.Pages, TableCells::AsPrinted);
     std::size_t headings = 0;
     for (const ExportRow& row : rows)
       if (row.Kind != list.DataBand) headings = std::max(headings, row.Cells.size());
