@@ -12,6 +12,9 @@ namespace {
 
 constexpr int32_t kEndOfList = 29999;
 
+// The cross table is the one table of its report.
+void PlaceInCrossTable(ReportTextElement& text, int row, int column = 0) { text.Place = TablePlace{0, row, column}; }
+
 int LengthOf(const std::vector<int32_t>& list) {
   return static_cast<int>(std::find(list.begin(), list.end(), kEndOfList) - list.begin());
 }
@@ -44,21 +47,25 @@ TFormListasc::TFormListasc(const ListReportContext& context, const PageSetup& pa
   RowCount = LengthOf(List(input_.RowKind));
   ColumnCount = LengthOf(columns);
   const double width = std::trunc(4 * Frame.ListCharWidth);
+  // In the exports' table the column titles are row 0 and the rows follow; the row headings
+  // are column 0 and the table's columns follow.
   rowHeading_ = &Frame.BandaDetalle.AddLabel();
   rowHeading_->SetBounds(0, 2, width, Frame.ListTextHeight);
   // A blank title over the row headings, so that an export keeps each cell under its column's.
-  Frame.AddColumnTitle("", 0, width);
-  double x = std::trunc(5 * Frame.ListCharWidth);
-  // Only the columns that fit the band: a wider table would print beyond the sheet.
-  for (int c = 0; c < ColumnCount && x + width <= QR.BandWidth(); ++c) {
-    Frame.AddColumnTitle(Abbrev(input_.ColumnKind, columns[c]), x, width);
+  PlaceInCrossTable(Frame.AddColumnTitle("", 0, width), 0);
+  const double first = std::trunc(5 * Frame.ListCharWidth);
+  StripColumns = std::clamp(static_cast<int>((QR.BandWidth() - first) / width), 1, std::max(1, ColumnCount));
+  StripCount = std::max(1, (ColumnCount + StripColumns - 1) / StripColumns);
+  for (int place = 0; place < StripColumns; ++place) {
+    const double x = first + place * width;
+    titles_.push_back(&Frame.AddColumnTitle("", x, width));
     ReportLabel& cell = Frame.BandaDetalle.AddLabel();
     cell.SetBounds(x, 2, width, Frame.ListTextHeight);
     cells_.push_back(&cell);
-    x += width;
   }
   QR.BeforePrint = [this](Report&, bool&) { QRBeforePrint(); };
   QR.OnNeedData = [this](bool& more) { QRNeedData(more); };
+  Frame.BandaTitulo.BeforePrint = [this](ReportBand&, bool&) { BandaTituloBeforePrint(); };
   Frame.BandaDetalle.BeforePrint = [this](ReportBand&, bool&) { BandaDetalleBeforePrint(); };
 }
 
@@ -87,15 +94,47 @@ std::string TFormListasc::LineText(int32_t line) const {
   return Cp1252ToUtf8(FieldText(assignment->TeacherAbbrev));
 }
 
+void TFormListasc::QRBeforePrint() {
+  currentRow_ = -1;
+  currentStrip_ = 0;
+}
+
+// Every row of a strip, then the next strip from a new page.
 void TFormListasc::QRNeedData(bool& moreData) {
-  moreData = currentRow_ < RowCount - 1;
-  if (moreData) ++currentRow_;
+  moreData = true;
+  if (++currentRow_ < RowCount) return;
+  if (RowCount <= 0 || currentStrip_ + 1 >= StripCount) {
+    moreData = false;
+    return;
+  }
+  ++currentStrip_;
+  currentRow_ = 0;
+  QR.NewPage();
+}
+
+void TFormListasc::BandaTituloBeforePrint() {
+  const std::vector<int32_t>& columns = List(input_.ColumnKind);
+  for (int place = 0; place < StripColumns; ++place) {
+    const int column = ColumnAt(place);
+    ReportMemo& title = *titles_[place];
+    title.Enabled = column < ColumnCount;
+    ListReportFrame::SetColumnTitle(title, title.Enabled ? Abbrev(input_.ColumnKind, columns[column]) : "");
+    PlaceInCrossTable(title, 0, 1 + column);
+  }
 }
 
 void TFormListasc::BandaDetalleBeforePrint() {
   rowHeading_->Caption = Abbrev(input_.RowKind, List(input_.RowKind)[currentRow_]);
-  for (int c = 0; c < static_cast<int>(cells_.size()); ++c)
-    cells_[c]->Caption = input_.CellAssignment ? LineText(input_.CellAssignment(currentRow_ + 1, c + 1)) : "";
+  PlaceInCrossTable(*rowHeading_, 1 + currentRow_);
+  for (int place = 0; place < StripColumns; ++place) {
+    const int column = ColumnAt(place);
+    ReportLabel& cell = *cells_[place];
+    cell.Enabled = column < ColumnCount;
+    cell.Caption = cell.Enabled && input_.CellAssignment
+                       ? LineText(input_.CellAssignment(currentRow_ + 1, column + 1))
+                       : "";
+    PlaceInCrossTable(cell, 1 + currentRow_, 1 + column);
+  }
 }
 
 }  // namespace zuriplan

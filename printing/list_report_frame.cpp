@@ -76,11 +76,15 @@ std::vector<std::string> TitleLines(const std::string& title) {
 ReportMemo& ListReportFrame::AddColumnTitle(const std::string& title, double left, double width,
                                             std::optional<double> top) {
   ReportMemo& memo = BandaTitulo.AddMemo();
-  memo.Lines = TitleLines(title);
-  if (memo.Lines.size() == 1) memo.Lines.insert(memo.Lines.begin(), "");
+  SetColumnTitle(memo, title);
   const double lower = top.value_or(BandaTitulo.Height - ListTextHeight - 2);
   memo.SetBounds(left, lower - ListTextHeight, width, 2 * ListTextHeight);
   return memo;
+}
+
+void ListReportFrame::SetColumnTitle(ReportMemo& memo, const std::string& title) {
+  memo.Lines = TitleLines(title);
+  if (memo.Lines.size() == 1) memo.Lines.insert(memo.Lines.begin(), "");
 }
 
 double ListReportFrame::WidthFor(const std::string& title, double width) const {

@@ -51,6 +51,8 @@ class ListReportFrame {
   // its first "~" as the grids show it, or the whole title on the lower line.
   ReportMemo& AddColumnTitle(const std::string& title, double left, double width,
                              std::optional<double> top = std::nullopt);
+  // A column title's lines, as AddColumnTitle gives them.
+  static void SetColumnTitle(ReportMemo& memo, const std::string& title);
 
   Report QR;
   ReportBand& BandaTitulo;

@@ -289,53 +289,94 @@ void TFormHorario::DetailBandBeforePrint(ReportBand&, bool& print) {
   FillSubjectListAndComments();
 }
 
-// Walks the day's shown half-hours (one per row without the half-hour option) in order; a unit
-// that continues the ring of the one before joins its run, whose frame then reaches down to it.
-void TFormHorario::FillDay(int day) {
+std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day) const {
   const TimetableModel& model = context_.Model;
-  const CellLayout& layout = *layout_;
   const bool halves = model.Parameters.HalfHourMode != 0;
   const int dayStart = day * model.Parameters.CellsPerDay();
   const int32_t* occupancy = model.Resources(kind_).Grids[EntityIndex].data() + dayStart;
-  const TimetablePrint print = Print();
-  ReportShape* runFrame = nullptr;
+  std::vector<DayUnit> units;
   for (int r = 0; r < RowsShown; ++r) {
-    PrintedCell& cell = CellAt(day, r);
-    for (std::size_t c = 0; c < cell.Lines.size(); ++c) {
-      ClearPrintedLine(cell.Lines[c]);
-      PlaceLineInTable(cell.Lines[c], PrintedRecordCount, r + 1, day + 1, static_cast<int>(c));
-    }
-    const double y = cell.HalfFrames[0]->Top - 1;
     for (int half = 0; half < (halves ? 2 : 1); ++half) {
-      const int a = 2 * (layout.FirstHour - 1 + r) + half;
-      ReportShape& frame = *cell.HalfFrames[half];
-      if (!halves) {
-        frame.SetBounds(frame.Left, y + 1, frame.Width, CellHeight - 2);
-      } else {
-        frame.SetBounds(frame.Left, half == 0 ? y + 1 : y + 1 + (CellHeight - 4) * 0.5,
-                        frame.Width, (CellHeight - 2) * 0.5);
-      }
-      frame.Brush = {kReportWhite, kFillSolid};
-      frame.Enabled = true;
+      const int a = 2 * (layout_->FirstHour - 1 + r) + half;
       const int text = FindCellTextAt(model, day, a, kind_, EntityIndex);
       const int previous = halves ? a - 1 : a - 2;
-      const bool firstUnit = r == 0 && half == 0;
-      const bool continues = !firstUnit && layout.RepeatInEveryCell == 0 && previous >= 0 &&
+      const bool continues = !units.empty() && layout_->RepeatInEveryCell == 0 && previous >= 0 &&
                              occupancy[a] >= 0 && text < 0 &&
                              RingsEquivalentAt(model, occupancy[a], occupancy[previous],
                                                dayStart + a, dayStart + previous, kind_,
                                                EntityIndex) != 0;
-      if (continues && runFrame != nullptr) {
-        frame.Enabled = false;
-        runFrame->Height = frame.Top + frame.Height - runFrame->Top;
-        continue;
-      }
-      runFrame = &frame;
-      FillHalfHour(print, cell.Lines,
-                   {EntityIndex, day, a, occupancy[a], text, half * linesFirstHalf_,
-                    half == 0 ? linesFirstHalf_ : linesSecondHalf_},
-                   letters_);
+      units.push_back({r, half, a, occupancy[a], text, continues});
     }
+  }
+  return units;
+}
+
+// A row's cell in the exports' table takes the rows below it that a run takes whole, as long as
+// the run took it whole too; those rows take none (0).
+std::vector<int> TFormHorario::TableRowSpans(const std::vector<DayUnit>& units) const {
+  const int perRow = RowsShown > 0 ? static_cast<int>(units.size()) / RowsShown : 1;
+  const auto wholeRun = [&](int r) {  // every unit of the row but the first continues
+    for (int k = 1; k < perRow; ++k)
+      if (!units[r * perRow + k].Continues) return false;
+    return true;
+  };
+  std::vector<int> spans(RowsShown, 1);
+  int top = 0;
+  for (int r = 1; r < RowsShown; ++r) {
+    if (units[r * perRow].Continues && wholeRun(r) && wholeRun(r - 1)) {
+      ++spans[top];
+      spans[r] = 0;
+    } else {
+      top = r;
+    }
+  }
+  return spans;
+}
+
+// Walks the day's shown half-hours (one per row without the half-hour option) in order; a unit
+// that continues the ring of the one before joins its run, whose frame then reaches down to it.
+// A run that reaches into a row it does not merge with in the exports' table writes its items
+// at the top of that row's cell for the tables only, so that no hour it takes reads as free.
+void TFormHorario::FillDay(int day) {
+  const bool halves = context_.Model.Parameters.HalfHourMode != 0;
+  const std::vector<DayUnit> units = UnitsOfDay(day);
+  const std::vector<int> spans = TableRowSpans(units);
+  for (int r = 0; r < RowsShown; ++r) {
+    PrintedCell& cell = CellAt(day, r);
+    for (std::size_t c = 0; c < cell.Lines.size(); ++c) {
+      ClearPrintedLine(cell.Lines[c]);
+      PlaceLineInTable(cell.Lines[c], PrintedRecordCount, r + 1, day + 1, static_cast<int>(c),
+                       std::max(1, spans[r]));
+    }
+  }
+  const TimetablePrint print = Print();
+  ReportShape* runFrame = nullptr;
+  for (const DayUnit& unit : units) {
+    PrintedCell& cell = CellAt(day, unit.Row);
+    ReportShape& frame = *cell.HalfFrames[unit.Half];
+    const double y = cell.HalfFrames[0]->Top - 1;
+    if (!halves) {
+      frame.SetBounds(frame.Left, y + 1, frame.Width, CellHeight - 2);
+    } else {
+      frame.SetBounds(frame.Left, unit.Half == 0 ? y + 1 : y + 1 + (CellHeight - 4) * 0.5,
+                      frame.Width, (CellHeight - 2) * 0.5);
+    }
+    frame.Brush = {kReportWhite, kFillSolid};
+    frame.Enabled = true;
+    const PrintedHalfHour half{EntityIndex, day, unit.HalfHour, unit.Occupant, unit.CellText,
+                               unit.Half * linesFirstHalf_,
+                               unit.Half == 0 ? linesFirstHalf_ : linesSecondHalf_};
+    if (unit.Continues && runFrame != nullptr) {
+      frame.Enabled = false;
+      runFrame->Height = frame.Top + frame.Height - runFrame->Top;
+      if (unit.Half != 0 || spans[unit.Row] == 0) continue;
+      FillHalfHour(print, cell.Lines, half, letters_);
+      const int lines = std::min<int>(half.FirstLine + half.Lines, static_cast<int>(cell.Lines.size()));
+      for (int line = half.FirstLine; line < lines; ++line) KeepForTablesOnly(cell.Lines[line]);
+      continue;
+    }
+    runFrame = &frame;
+    FillHalfHour(print, cell.Lines, half, letters_);
   }
 }
 

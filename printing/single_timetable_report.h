@@ -70,6 +70,17 @@ class TFormHorario {
   ReportShape& CreateCellShape(double left, double top, double width, double height);
   ReportLabel& CreateCellLabel(double left, double top, double width, double height);
   void LayoutCells(double gridTop, int days);
+  // A shown half-hour of a day (an hour without the half-hour option), in order.
+  struct DayUnit {
+    int Row;
+    int Half;
+    int HalfHour;
+    int Occupant;
+    int CellText;
+    bool Continues;  // the run of the unit before goes on in it
+  };
+  std::vector<DayUnit> UnitsOfDay(int day) const;
+  std::vector<int> TableRowSpans(const std::vector<DayUnit>& units) const;
   void FillDay(int day);
   TimetablePrint Print() const;
   const ResourceTable& Resources() const { return context_.Model.Resources(kind_); }

@@ -9,8 +9,13 @@
 namespace zuriplan {
 
 // Every text of a printed line goes into the cell at row and column of the table, on the line's
-// own line of that cell.
-void PlaceLineInTable(PrintedLine& line, int table, int row, int column, int lineOfCell);
+// own line of that cell; the cell takes rowSpan rows from its own down (a lesson's block).
+void PlaceLineInTable(PrintedLine& line, int table, int row, int column, int lineOfCell,
+                      int rowSpan = 1);
+
+// A line written for the tables only: its texts do not print and its background stays off, so
+// that the page keeps the block of the lesson while a merged table shows the lesson in the hour.
+void KeepForTablesOnly(PrintedLine& line);
 
 // A heading or name: alone in its cell.
 void PlaceInTable(ReportTextElement& text, int table, int row, int column, bool repeated = false);

@@ -14,17 +14,18 @@
 namespace zuriplan {
 
 // Pages as printed, their rows as lines with the texts at their columns; a form feed parts the
-// pages.
+// pages. A table's cells as the page shows them.
 bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF. A text a
-// spreadsheet would run as a formula gets a leading apostrophe.
+// spreadsheet would run as a formula gets a leading apostrophe. A table's cells as the page shows
+// them.
 bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error);
-// One table per page.
+// One table per page; a block of a table's rows one cell (rowspan).
 bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
-// One worksheet of the table rows.
+// One worksheet of the table rows; a block of a table's rows one merged cell.
 bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Each row a table row whose cells stand where the texts printed, a page break between pages;
-// code page 1252.
+// a block of a table's rows one cell merged down; code page 1252.
 bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Placeable Windows metafiles, one per page, named by WmfPagePaths.
 bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);

@@ -26,6 +26,7 @@ using TableRowKey = std::pair<int, int>;  // table, row
 struct TableCellTexts {
   int Band = -1;
   std::vector<const PageText*> Texts;
+  int RowSpan = 1;
 };
 
 struct TableRowTexts {
@@ -46,31 +47,37 @@ struct PageEntry {
 
 // The rows of a page in print order. The texts of tables go into tableRows, each text into the
 // cell of its row and column unless another band filled that cell before; repeated headings are
-// left out when leaveOutRepeated.
+// left out when leaveOutRepeated, and merged cells take the texts only tables hold.
 std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTexts& tableRows,
-                                  bool leaveOutRepeated) {
+                                  bool leaveOutRepeated, TableCells cells) {
   // By band (in print order), then by top. A blank text keeps its cell, so that every value
   // stays under its heading.
   std::map<RowPosition, ExportRow> placed;
   std::map<TableRowKey, RowPosition> tableRowsHere;
+  const auto intoTable = [&](const PageText& text) {
+    if (leaveOutRepeated && text.Place->Repeated) return;
+    const RowPosition at{text.Band, text.Bounds.Top};
+    const TableRowKey key{text.Place->Table, text.Place->Row};
+    const auto [here, first] = tableRowsHere.try_emplace(key, at);
+    if (!first) here->second = std::min(here->second, at);
+    TableRowTexts& row = tableRows[key];
+    row.Kind = model.Bands[text.Band].Kind;
+    TableCellTexts& cell = row.Cells[text.Place->Column];
+    if (cell.Band < 0) cell.Band = text.Band;
+    if (cell.Band != text.Band) return;
+    cell.Texts.push_back(&text);
+    if (cells == TableCells::Merged) cell.RowSpan = std::max(cell.RowSpan, text.Place->RowSpan);
+  };
   ExportCell* last = nullptr;
   for (const PageItem& item : model.Pages[page].Items) {
     const auto* text = std::get_if<PageText>(&item);
     if (!text) continue;
-    const RowPosition at{text->Band, text->Bounds.Top};
     if (text->Place) {
       last = nullptr;
-      if (leaveOutRepeated && text->Place->Repeated) continue;
-      const TableRowKey key{text->Place->Table, text->Place->Row};
-      const auto [here, first] = tableRowsHere.try_emplace(key, at);
-      if (!first) here->second = std::min(here->second, at);
-      TableRowTexts& row = tableRows[key];
-      row.Kind = model.Bands[text->Band].Kind;
-      TableCellTexts& cell = row.Cells[text->Place->Column];
-      if (cell.Band < 0) cell.Band = text->Band;
-      if (cell.Band == text->Band) cell.Texts.push_back(text);
+      intoTable(*text);
       continue;
     }
+    const RowPosition at{text->Band, text->Bounds.Top};
     if (text->Continues && last != nullptr) {
       if (!text->Text.empty()) last->Text += (last->Text.empty() ? "" : " ") + text->Text;
       continue;
@@ -80,6 +87,8 @@ std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTex
     row.Cells.push_back({text->Text, text->Bounds.Left, text->Bounds.Right()});
     last = &row.Cells.back();
   }
+  if (cells == TableCells::Merged)
+    for (const PageText& text : model.Pages[page].TableOnlyTexts) intoTable(text);
   std::vector<PageEntry> entries;
   for (auto& [at, row] : placed) {
     if (!KeepsBlankRows(row.Kind) && AllBlank(row)) continue;
@@ -136,45 +145,65 @@ ColumnSpans SpansOf(const TableRowsTexts& rows) {
   return spans;
 }
 
-ExportRow TableRow(const TableRowKey& key, const TableRowTexts& texts, const ColumnSpans& spans) {
+// The table's cells that a cell above takes: table, row, column.
+using CoveredCells = std::set<std::tuple<int, int, int>>;
+
+CoveredCells CoveredBy(const TableRowsTexts& rows) {
+  CoveredCells covered;
+  for (const auto& [key, row] : rows)
+    for (const auto& [column, cell] : row.Cells)
+      for (int below = 1; below < cell.RowSpan; ++below) covered.insert({key.first, key.second + below, column});
+  return covered;
+}
+
+ExportRow TableRow(const TableRowKey& key, const TableRowTexts& texts, const ColumnSpans& spans,
+                   const CoveredCells& covered) {
   ExportRow row;
   row.Kind = texts.Kind;
   for (const auto& [column, span] : spans.at(key.first)) {
+    ExportCell exported{{}, span.first, span.second};
+    exported.Covered = covered.contains({key.first, key.second, column});
     const auto cell = texts.Cells.find(column);
-    row.Cells.push_back({cell == texts.Cells.end() ? std::string() : CellText(cell->second.Texts),
-                         span.first, span.second});
+    if (cell != texts.Cells.end() && !exported.Covered) {
+      exported.Text = CellText(cell->second.Texts);
+      exported.RowSpan = cell->second.RowSpan;
+    }
+    row.Cells.push_back(std::move(exported));
   }
   return row;
 }
 
-}  // namespace
-
-std::vector<ExportRow> PageRows(const PageModel& model, int page) {
-  TableRowsTexts tableRows;
-  std::vector<PageEntry> entries = GatherPage(model, page, tableRows, false);
+// The rows of the entries, the tables' rows made of their gathered texts.
+std::vector<ExportRow> RowsOf(std::vector<PageEntry>& entries, const TableRowsTexts& tableRows) {
   const ColumnSpans spans = SpansOf(tableRows);
+  const CoveredCells covered = CoveredBy(tableRows);
   std::vector<ExportRow> rows;
   for (PageEntry& entry : entries)
-    rows.push_back(entry.Placed ? std::move(*entry.Placed) : TableRow(entry.Key, tableRows.at(entry.Key), spans));
+    rows.push_back(entry.Placed ? std::move(*entry.Placed)
+                                : TableRow(entry.Key, tableRows.at(entry.Key), spans, covered));
   return rows;
 }
 
-std::vector<ExportRow> TableRows(const PageModel& model) {
+}  // namespace
+
+std::vector<ExportRow> PageRows(const PageModel& model, int page, TableCells cells) {
+  TableRowsTexts tableRows;
+  std::vector<PageEntry> entries = GatherPage(model, page, tableRows, false, cells);
+  return RowsOf(entries, tableRows);
+}
+
+std::vector<ExportRow> TableRows(const PageModel& model, TableCells cells) {
   TableRowsTexts tableRows;
   std::vector<PageEntry> order;
   std::set<TableRowKey> listed;
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
-    for (PageEntry& entry : GatherPage(model, page, tableRows, true)) {
+    for (PageEntry& entry : GatherPage(model, page, tableRows, true, cells)) {
       if (entry.Placed && (page > 0 && entry.Placed->Kind == BandKind::PageHeader)) continue;
       if (!entry.Placed && !listed.insert(entry.Key).second) continue;
       order.push_back(std::move(entry));
     }
   }
-  const ColumnSpans spans = SpansOf(tableRows);
-  std::vector<ExportRow> rows;
-  for (PageEntry& entry : order)
-    rows.push_back(entry.Placed ? std::move(*entry.Placed) : TableRow(entry.Key, tableRows.at(entry.Key), spans));
-  return rows;
+  return RowsOf(order, tableRows);
 }
 
 std::vector<std::string> CellTexts(const ExportRow& row) {

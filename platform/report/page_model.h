@@ -60,6 +60,8 @@ struct Page {
   double Width = 0;
   double Height = 0;
   std::vector<PageItem> Items;
+  // Texts placed in a table only (TablePlace::TableOnly): no painter draws them.
+  std::vector<PageText> TableOnlyTexts;
   bool operator==(const Page&) const = default;
 };
 

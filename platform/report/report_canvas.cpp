@@ -4,9 +4,9 @@
 
 namespace zuriplan {
 
-ReportCanvas::ReportCanvas(const Report& report, std::vector<PageItem>& items, int band,
-                           ReportRect bandArea, ReportRect bandClip)
-    : report_(report), items_(items), band_(band), bandArea_(bandArea), bandClip_(bandClip) {}
+ReportCanvas::ReportCanvas(const Report& report, Page& page, int band, ReportRect bandArea,
+                           ReportRect bandClip)
+    : report_(report), page_(page), band_(band), bandArea_(bandArea), bandClip_(bandClip) {}
 
 const TextMeasure& ReportCanvas::Measure() const { return report_.Measure(); }
 
@@ -17,20 +17,24 @@ ReportRect ReportCanvas::Place(const ReportRect& bounds) const {
 void ReportCanvas::AddText(PageText text) {
   if (text.Clip.Empty()) return;
   text.Band = band_;
-  items_.emplace_back(std::move(text));
+  if (text.Place && text.Place->TableOnly) {
+    page_.TableOnlyTexts.push_back(std::move(text));
+    return;
+  }
+  page_.Items.emplace_back(std::move(text));
 }
 
 void ReportCanvas::AddRectangle(const ReportRect& bounds, const ReportPen& pen,
                                 const ReportBrush& brush) {
   const ReportRect clip = Clip(bounds);
   if (clip.Empty()) return;
-  items_.emplace_back(PageRectangle{bounds, clip, pen, brush, band_});
+  page_.Items.emplace_back(PageRectangle{bounds, clip, pen, brush, band_});
 }
 
 void ReportCanvas::AddLine(double x1, double y1, double x2, double y2, const ReportRect& clip,
                            const ReportPen& pen) {
   if (pen.Style == PenStyle::None) return;
-  items_.emplace_back(PageLine{x1, y1, x2, y2, clip, pen, band_});
+  page_.Items.emplace_back(PageLine{x1, y1, x2, y2, clip, pen, band_});
 }
 
 }  // namespace zuriplan

@@ -1,5 +1,5 @@
 // Where a band's elements print during a run: the band's place on the page, its clip, and the
-// page's items that they add to.
+// page that they add their items to.
 #pragma once
 
 #include <string>
@@ -15,8 +15,7 @@ class Report;
 
 class ReportCanvas {
  public:
-  ReportCanvas(const Report& report, std::vector<PageItem>& items, int band, ReportRect bandArea,
-               ReportRect bandClip);
+  ReportCanvas(const Report& report, Page& page, int band, ReportRect bandArea, ReportRect bandClip);
 
   const Report& Owner() const { return report_; }
   const TextMeasure& Measure() const;
@@ -36,7 +35,7 @@ class ReportCanvas {
 
  private:
   const Report& report_;
-  std::vector<PageItem>& items_;
+  Page& page_;
   int band_;
   ReportRect bandArea_;
   ReportRect bandClip_;

@@ -116,6 +116,7 @@ void ReportMemo::Print(ReportCanvas& canvas) const {
     canvas.AddRectangle(placed, {PenStyle::None}, {Colour, kFillSolid});
   }
   double top = placed.Top;
+  int printed = 0;
   for (const std::string& paragraph : Lines) {
     for (std::string& line : Wrap(canvas.Measure(), Font(), paragraph, Width)) {
       if (top >= placed.Bottom()) return PrintFrame(canvas);
@@ -126,8 +127,14 @@ void ReportMemo::Print(ReportCanvas& canvas) const {
       text.Clip = canvas.Clip(placed).Intersected(text.Bounds);
       text.Font = Font();
       text.Alignment = Alignment;
+      // In a table's cell, the memo's lines are the cell's lines.
+      if (Place) {
+        text.Place = Place;
+        text.Place->Line += printed;
+      }
       canvas.AddText(std::move(text));
       top += lineHeight;
+      ++printed;
     }
   }
   PrintFrame(canvas);

@@ -110,7 +110,7 @@ class ReportRun {
   }
 
   void StartPage() {
-    model_.Pages.push_back({report_.PageWidth(), report_.PageHeight(), {}});
+    model_.Pages.push_back({report_.PageWidth(), report_.PageHeight(), {}, {}});
     pageOpen_ = true;
     bodyOnPage_ = bodyInColumn_ = false;
     column_ = 0;
@@ -146,7 +146,7 @@ class ReportRun {
     const int index = static_cast<int>(model_.Bands.size());
     const int page = static_cast<int>(model_.Pages.size()) - 1;
     model_.Bands.push_back({band.Kind(), page, area});
-    ReportCanvas canvas(report_, model_.Pages.back().Items, index, area, area.Intersected(area_));
+    ReportCanvas canvas(report_, model_.Pages.back(), index, area, area.Intersected(area_));
     canvas.PageNumber = page + 1;
     canvas.DetailNumber = detailNumber_;
     canvas.Now = now_;

@@ -61,6 +61,12 @@ struct TablePlace {
   int Line = 0;    // the line within the cell
   // A heading printed again at the head of a later strip: joined rows leave it out.
   bool Repeated = false;
+  // The rows of the table the cell takes from its own down: a lesson of several hours prints as
+  // one block, and the exports that can merge cells make them one.
+  int RowSpan = 1;
+  // A text the page does not show but a merged table does: a lesson's items in an hour its block
+  // reaches into but cannot merge with (a half-hour of it), so that no taken hour reads as free.
+  bool TableOnly = false;
   bool operator==(const TablePlace&) const = default;
 };
 

@@ -56,7 +56,9 @@ std::string Twips(double pixels) { return std::to_string(static_cast<long>(pixel
 
 // A row as a table row of its own: each cell from where its text printed to where the next
 // one's did (the last to its text's right edge), so that every value keeps its cell and its
-// place; the lines of a cell one below the other. The group keeps the row's settings to it.
+// place; the lines of a cell one below the other. A cell merged down over the rows below marks
+// its start, and each cell it takes below marks that it continues it. The group keeps the row's
+// settings to it.
 std::string TableRow(const ExportRow& row, double left) {
   if (row.Cells.empty()) return {};
   std::string out = "{\\trowd\\trgaph30\\trleft" + Twips(std::max(0.0, row.Cells.front().Left - left));
@@ -64,6 +66,8 @@ std::string TableRow(const ExportRow& row, double left) {
   for (std::size_t c = 0; c < row.Cells.size(); ++c) {
     const double right = c + 1 < row.Cells.size() ? row.Cells[c + 1].Left : row.Cells[c].Right;
     edge = std::max(edge + 1, right - left);
+    if (row.Cells[c].RowSpan > 1) out += "\\clvmgf";
+    if (row.Cells[c].Covered) out += "\\clvmrg";
     out += "\\cellx" + Twips(edge);
   }
   out += '\n';
@@ -91,7 +95,7 @@ bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::s
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += "\\page\n";
     const double left = PageLeft(model, page);
-    for (const ExportRow& row : PageRows(model, page)) out += TableRow(row, left);
+    for (const ExportRow& row : PageRows(model, page, TableCells::Merged)) out += TableRow(row, left);
   }
   out += "}\n";
   return WriteFileAtomically(path, out, error);

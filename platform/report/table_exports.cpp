@@ -1,4 +1,5 @@
-// The text, CSV and HTML filters: small writers of the rows, all UTF-8.
+// The text, CSV and HTML filters: small writers of the rows, all UTF-8. Text and CSV cannot
+// merge cells: they write a table's cells as the page shows them.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -75,7 +76,7 @@ bool ExportText(const PageModel& model, const std::filesystem::path& path, std::
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += '\f';
     const double left = PageLeft(model, page);
-    for (const ExportRow& row : PageRows(model, page)) {
+    for (const ExportRow& row : PageRows(model, page, TableCells::AsPrinted)) {
       // A cell of several lines takes as many lines of the text, each at the cell's column.
       std::vector<std::vector<std::string>> cellLines;
       std::size_t lines = 1;
@@ -105,7 +106,7 @@ bool ExportText(const PageModel& model, const std::filesystem::path& path, std::
 
 bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error) {
   std::string out;
-  for (const ExportRow& row : TableRows(model)) {
+  for (const ExportRow& row : TableRows(model, TableCells::AsPrinted)) {
     std::string line;
     for (std::size_t i = 0; i < row.Cells.size(); ++i) {
       if (i > 0) line += ',';
@@ -123,9 +124,13 @@ bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += "<hr style=\"page-break-after: always\">\n";
     out += "<table>\n";
-    for (const ExportRow& row : PageRows(model, page)) {
+    for (const ExportRow& row : PageRows(model, page, TableCells::Merged)) {
       out += "<tr>";
-      for (const ExportCell& cell : row.Cells) out += "<td>" + HtmlEscaped(cell.Text) + "</td>";
+      for (const ExportCell& cell : row.Cells) {
+        if (cell.Covered) continue;
+        out += cell.RowSpan > 1 ? "<td rowspan=\"" + std::to_string(cell.RowSpan) + "\">" : "<td>";
+        out += HtmlEscaped(cell.Text) + "</td>";
+      }
       out += "</tr>\n";
     }
     out += "</table>\n";

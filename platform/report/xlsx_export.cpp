@@ -56,11 +56,17 @@ bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::
     lxw_format* lines = workbook_add_format(workbook);
     format_set_text_wrap(lines);
     lxw_row_t row = 0;
-    for (const ExportRow& exported : TableRows(model)) {
-      lxw_col_t column = 0;
-      for (const ExportCell& cell : exported.Cells)
-        worksheet_write_string(sheet, row, column++, cell.Text.c_str(),
-                               cell.Text.find('\n') == std::string::npos ? nullptr : lines);
+    // The rows a merged cell takes follow it, each keeping a blank cell under it.
+    for (const ExportRow& exported : TableRows(model, TableCells::Merged)) {
+      for (lxw_col_t column = 0; column < exported.Cells.size(); ++column) {
+        const ExportCell& cell = exported.Cells[column];
+        if (cell.Covered) continue;
+        lxw_format* format = cell.Text.find('\n') == std::string::npos ? nullptr : lines;
+        if (cell.RowSpan > 1)
+          worksheet_merge_range(sheet, row, column, row + cell.RowSpan - 1, column, cell.Text.c_str(), format);
+        else
+          worksheet_write_string(sheet, row, column, cell.Text.c_str(), format);
+      }
       ++row;
     }
     const lxw_error closed = workbook_close(workbook);

@@ -195,7 +195,7 @@ TEST_F(AllTimetablesPrintTest, TheTableExportsJoinTheStripsIntoARowPerEntity) {
   const PageModel pages = All(ResourceKind::Room);
   ASSERT_GT(all.StripCount, 5) << "strips that begin in the middle of a day";
   std::vector<std::vector<std::string>> table;
-  for (const ExportRow& row : TableRows(pages))
+  for (const ExportRow& row : TableRows(pages, TableCells::AsPrinted))
     if (row.Cells.size() == 1u + 5 * 7) table.push_back(CellTexts(row));  // the grid's rows
   ASSERT_EQ(table.size(), 4u);
   for (int column = 1; column <= 5 * 7; ++column) {

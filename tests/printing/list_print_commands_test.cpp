@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <numeric>
+#include <set>
 
 #include "database/table_transfer.h"
 #include "generation/headless_school.h"
@@ -268,7 +269,7 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
   for (const RunList& list : EveryList()) {
     SCOPED_TRACE(list.Name);
     if (list.Pages.Pages.empty()) continue;
-    const std::vector<ExportRow> rows = TableRows(list.Pages);
+    const std::vector<ExportRow> rows = TableRows(list.Pages, TableCells::AsPrinted);
     std::size_t headings = 0;
     for (const ExportRow& row : rows)
       if (row.Kind != list.DataBand) headings = std::max(headings, row.Cells.size());
@@ -339,14 +340,21 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
   }
 }
 
-// The cross table read back as the data-entry frame shows it: under each group's abbreviation,
-// beside each teacher's, the subject of the line that joins them, a blank where none does.
+// The cross table on the default A4 portrait page, read back as the data-entry frame shows it:
+// under each group's abbreviation, beside each teacher's, the subject of the line that joins
+// them, a blank where none does. The page holds fewer groups than the sample has: the formats of
+// one table hold them all in one row of titles, the page formats on the strips' pages.
 TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideItsTeacher) {
   const CrossTableInput input = CrossTableOfTheSample();
-  TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
+  TFormListasc cross(Context(), PageSetup{}, 1, school.Model, CrossTableOfTheSample());
+  ASSERT_GT(cross.StripCount, 1) << "the sample's groups are wider than the page";
   const PageModel pages = RunReport(cross.QR);
   const auto abbrev = [&](const ResourceTable& table, int32_t id) { return Cp1252ToUtf8(FieldText(table[id].Abbrev)); };
-  const std::string firstGroup = abbrev(school.Model.Groups, input.Groups[0]);
+  std::map<std::string, int> groupColumn, teacherRow;  // from 1, by abbreviation
+  for (std::size_t g = 0; g < input.Groups.size() && input.Groups[g] != 29999; ++g)
+    groupColumn[abbrev(school.Model.Groups, input.Groups[g])] = static_cast<int>(g) + 1;
+  for (std::size_t t = 0; t < input.Teachers.size() && input.Teachers[t] != 29999; ++t)
+    teacherRow[abbrev(school.Model.Teachers, input.Teachers[t])] = static_cast<int>(t) + 1;
   std::string error;
   std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"}, {"html", dir / "cuadro.htm"}};
   ASSERT_TRUE(ExportCsv(pages, files[0].second, error)) << error;
@@ -361,27 +369,25 @@ TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideIts
   }
   for (const auto& [format, path] : files) {
     SCOPED_TRACE(format);
-    const auto rows = ReadBack(format.c_str(), path);
-    const auto heading = std::find_if(rows.begin(), rows.end(), [&](const std::vector<std::string>& row) {
-      return row.size() > 1 && row[0].empty() && row[1] == firstGroup;
-    });
-    ASSERT_NE(heading, rows.end());
-    // A page format repeats the title band on every page; the teachers follow in their order.
-    int teacherRows = 0, lines = 0;
-    for (auto row = heading + 1; row != rows.end() && teacherRows < static_cast<int>(input.Teachers.size()); ++row) {
-      const int r = teacherRows;
-      if (row->empty() || (*row)[0] != abbrev(school.Model.Teachers, input.Teachers[r])) continue;
-      ++teacherRows;
-      for (std::size_t c = 1; c < heading->size() && !(*heading)[c].empty(); ++c) {
-        ASSERT_EQ((*heading)[c], abbrev(school.Model.Groups, input.Groups[c - 1]));
-        const int32_t line = input.CellAssignment(r + 1, static_cast<int>(c));
+    // Each teacher's row read under the titles above it; every pair of teacher and group found.
+    std::set<std::pair<int, int>> found;
+    int lines = 0;
+    const std::vector<std::string>* titles = nullptr;
+    for (const std::vector<std::string>& row : ReadBack(format.c_str(), path)) {
+      if (row.size() > 1 && row[0].empty() && groupColumn.contains(row[1])) titles = &row;
+      const auto teacher = row.empty() ? teacherRow.end() : teacherRow.find(row[0]);
+      if (titles == nullptr || teacher == teacherRow.end()) continue;
+      for (std::size_t c = 1; c < titles->size() && !(*titles)[c].empty(); ++c) {
+        const auto group = groupColumn.find((*titles)[c]);
+        ASSERT_NE(group, groupColumn.end()) << (*titles)[c];
+        const int32_t line = input.CellAssignment(teacher->second, group->second);
         const Assignment* assignment = line == 29999 ? nullptr : school.Model.AssignmentAt(line);
-        EXPECT_EQ(c < row->size() ? (*row)[c] : "", assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
-            << (*row)[0] << " under " << (*heading)[c];
-        lines += assignment != nullptr;
+        EXPECT_EQ(c < row.size() ? row[c] : "", assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
+            << row[0] << " under " << (*titles)[c];
+        lines += found.insert({teacher->second, group->second}).second && assignment != nullptr;
       }
     }
-    EXPECT_EQ(teacherRows, static_cast<int>(input.Teachers.size()));
+    EXPECT_EQ(found.size(), teacherRow.size() * groupColumn.size());
     EXPECT_GT(lines, 50);
   }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "platform/report/export_rows.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
 #include "printing/connections_report.h"
@@ -295,13 +297,36 @@ TEST_F(ListReportsTest, TheCrossTableTitlesItsPairAndShowsTheThirdKindOfEachLine
   }
 }
 
-TEST_F(ListReportsTest, TheCrossTablePrintsOnlyTheColumnsThatFitTheSheet) {
+// Columns wider than the sheet continue on further pages under their own titles, the row
+// headings repeated; the table of the exports holds every column in its place.
+TEST_F(ListReportsTest, TheCrossTableContinuesTheColumnsThatDoNotFitOnFurtherPages) {
+  SetFieldText(model.Assignments[0].TeacherAbbrev, "T0");
   CrossTableInput input{'A', 'G', {}, {}, {0, 29999}};
   for (int g = 0; g < 300; ++g) input.Groups.push_back(g % kUsedResources);
+  input.CellAssignment = [](int, int column) { return column % 2 == 0 ? 0 : 29999; };
   TFormListasc form(Context(), {}, 1, model, std::move(input));
   const PageModel pages = RunReport(form.QR);
   for (const PageText& text : TextsOf(pages)) EXPECT_LE(text.Bounds.Right(), pages.Pages[0].Width);
   EXPECT_EQ(form.ColumnCount, 300);
+  ASSERT_GT(form.StripCount, 1);
+  EXPECT_EQ(form.StripCount, (300 + form.StripColumns - 1) / form.StripColumns);
+  ASSERT_EQ(pages.Pages.size(), static_cast<std::size_t>(form.StripCount)) << "a page for each strip of the one row";
+  for (int page = 0; page < form.StripCount; ++page) EXPECT_EQ(CountText(pages, "S0", page), 1) << "page " << page;
+  const std::vector<ExportRow> rows = TableRows(pages, TableCells::AsPrinted);
+  const auto titles = std::find_if(rows.begin(), rows.end(), [](const ExportRow& row) {
+    return row.Cells.size() > 1 && row.Cells[0].Text.empty() && row.Cells[1].Text == "G0";
+  });
+  const auto line = std::find_if(rows.begin(), rows.end(), [](const ExportRow& row) {
+    return !row.Cells.empty() && row.Cells[0].Text == "S0";
+  });
+  ASSERT_NE(titles, rows.end());
+  ASSERT_NE(line, rows.end());
+  ASSERT_EQ(titles->Cells.size(), 301u);
+  ASSERT_EQ(line->Cells.size(), 301u);
+  for (int c = 1; c <= 300; ++c) {
+    EXPECT_EQ(titles->Cells[c].Text, "G" + std::to_string((c - 1) % kUsedResources)) << "column " << c;
+    EXPECT_EQ(line->Cells[c].Text, c % 2 == 0 ? "T0" : "") << "column " << c;
+  }
 }
 
 TEST_F(ListReportsTest, TitlesComeFromTheLanguageFileOrElseAreTheBuiltInOnes) {

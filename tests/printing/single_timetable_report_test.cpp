@@ -7,7 +7,9 @@
 #include "model/placement.h"
 #include "platform/report/export_rows.h"
 #include "model/resource_comments.h"
+#include "platform/report/export_filters.h"
 #include "tests/printing/timetable_print_fixture.h"
+#include "tests/report/report_test_support.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -243,7 +245,7 @@ TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndA
   const PageModel pages = Single(ResourceKind::Teacher, both);
   ASSERT_GT(single.PageColumns, 1);
   ASSERT_EQ(pages.Pages.size(), 1u) << "side by side";
-  const std::vector<ExportRow> rows = TableRows(pages);
+  const std::vector<ExportRow> rows = TableRows(pages, TableCells::AsPrinted);
   // Each record's table: the rows after its record's row ("Nº n", the abbreviation, the name).
   std::vector<std::vector<std::vector<std::string>>> tables;
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -267,6 +269,97 @@ TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndA
   EXPECT_EQ(tables[0][4][2].find('\n'), std::string::npos) << "one session, one line";
   EXPECT_EQ(tables[1][7][5], "Guardia\nPatio");
   EXPECT_EQ(tables[1][4][2], ".");
+}
+
+// Group G1's timetable with lessons of several hours, exported and read back by independent
+// readers: the formats that merge cells show every hour a lesson takes as taken (the block's one
+// cell, or the lesson's items where a lesson reaches into part of an hour) and every free hour
+// blank; CSV writes what the print shows, the items once unless "RepeatInEveryCell" is on.
+class LessonExportsTest : public SingleTimetablePrintTest {
+ protected:
+  struct Lesson {
+    int Line, Day, Hour, Half, Units;
+  };
+
+  void CheckExports(bool halves, const std::vector<Lesson>& lessons) {
+    model.Parameters.HalfHourMode = halves ? 1 : 0;
+    DefaultViewCellLayout(layout, CellLayoutView::OneGroup, 6);  // no "Pref": a free hour is blank
+    // The subject ("S1"...) of each day and hour, "" for a free one, and whether it begins there.
+    std::vector<std::vector<std::string>> taken(5, std::vector<std::string>(7));
+    std::vector<std::vector<bool>> begins(5, std::vector<bool>(7));
+    for (const Lesson& lesson : lessons) {
+      const int first = AddBlock(lesson.Line, 1, lesson.Line, lesson.Line, lesson.Units);
+      ASSERT_EQ(PlaceRing(model, first, Cell(lesson.Day, lesson.Hour, lesson.Half)), 0);
+      const int from = 2 * (lesson.Hour - 1) + lesson.Half;
+      for (int h = from; h < from + (halves ? 1 : 2) * lesson.Units; ++h)
+        taken[lesson.Day][h / 2 + 1] = "S" + std::to_string(lesson.Line);
+      begins[lesson.Day][lesson.Hour] = true;
+    }
+    const std::vector<ExportFilter> filters = FileExportFilters();
+    const auto writer = [&](const std::string& extension) {
+      return std::find_if(filters.begin(), filters.end(), [&](const ExportFilter& f) { return f.Extension == extension; })->Write;
+    };
+    std::vector<std::pair<std::string, std::string>> formats = {{"csv", ".csv"}, {"html-merged", ".htm"}};
+    if (HasCommand("unrtf")) formats.push_back({"rtf-merged", ".rtf"});
+    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) formats.push_back({"xlsx-merged", ".xlsx"});
+    for (const int repeat : {0, 1}) {
+      layout.RepeatInEveryCell = repeat;
+      const PageModel pages = Single(ResourceKind::Group, Only("G1"));
+      for (const auto& [format, extension] : formats) {
+        SCOPED_TRACE(format + (repeat ? " repeated in every cell" : ""));
+        const std::filesystem::path path = dir / ("horario" + extension);
+        std::string error;
+        ASSERT_TRUE(writer(extension)(pages, path, error)) << error;
+        const auto rows = ReadBack(format.c_str(), path);
+        const auto record = std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
+          return !row.empty() && row[0].starts_with("Nº ");
+        });
+        ASSERT_GE(rows.end() - record, 8) << "the record's row, the days and six hours";
+        for (int hour = 1; hour <= 6; ++hour) {
+          const std::vector<std::string>& row = record[1 + hour];
+          ASSERT_EQ(row.size(), 6u) << "hour " << hour;
+          EXPECT_EQ(row[0], std::to_string(hour));
+          for (int day = 0; day < 5; ++day) {
+            const std::string& subject = taken[day][hour];
+            const bool shown = !subject.empty() && (format != "csv" || repeat == 1 || begins[day][hour]);
+            if (shown) {
+              EXPECT_NE(row[day + 1].find(subject), std::string::npos) << "day " << day + 1 << " hour " << hour;
+            } else {
+              EXPECT_EQ(row[day + 1], "") << "day " << day + 1 << " hour " << hour;
+            }
+          }
+        }
+      }
+    }
+    // The print of all groups writes each hour of a lesson in a cell of its own, and so do the
+    // exports.
+    const std::vector<ExportRow> rows = TableRows(All(ResourceKind::Group), TableCells::AsPrinted);
+    const auto g1 = std::find_if(rows.begin(), rows.end(), [](const ExportRow& row) {
+      return !row.Cells.empty() && row.Cells[0].Text == "G1";
+    });
+    ASSERT_NE(g1, rows.end());
+    ASSERT_EQ(g1->Cells.size(), 1u + 5 * 6);
+    for (int day = 0; day < 5; ++day) {
+      for (int hour = 1; hour <= 6; ++hour) {
+        const std::string& cell = g1->Cells[1 + day * 6 + hour - 1].Text;
+        if (taken[day][hour].empty()) {
+          EXPECT_EQ(cell, "") << "all groups, day " << day + 1 << " hour " << hour;
+        } else {
+          EXPECT_NE(cell.find(taken[day][hour]), std::string::npos) << "all groups, day " << day + 1 << " hour " << hour;
+        }
+      }
+    }
+  }
+};
+
+TEST_F(LessonExportsTest, WholeHoursTwoAndThreeHourLessons) {
+  CheckExports(false, {{1, 0, 2, 0, 2}, {2, 1, 3, 0, 3}});
+}
+
+// An hour and a half from hour 2 (into the first half of hour 3), two hours from the second half
+// of hour 3 (through hour 4 into the first half of hour 5), and two hours from hour 1.
+TEST_F(LessonExportsTest, HalfHoursLessonsThatEndOrBeginInTheMiddleOfAnHour) {
+  CheckExports(true, {{1, 0, 2, 0, 3}, {2, 1, 3, 1, 4}, {3, 2, 1, 0, 4}});
 }
 
 }  // namespace

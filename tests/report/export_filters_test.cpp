@@ -1,5 +1,6 @@
 // Each export filter's file read back by an independent reader: Python's csv and html.parser,
 // openpyxl, unrtf and libwmf's wmf2svg.
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/report/export_filters.h"
@@ -259,7 +260,7 @@ class TableExportTest : public ExportFiltersTest {
     model = {};
     for (int page = 0; page < 2; ++page) {
       const std::string number = std::to_string(page + 1);
-      model.Pages.push_back({800, 1100, {}});
+      model.Pages.push_back({800, 1100, {}, {}});
       const int header = Band(BandKind::PageHeader, page);
       Text(header, "Horarios", 0, 0);
       Text(header, "P.: " + number, 600, 0);
@@ -348,6 +349,66 @@ TEST_F(TableExportTest, ThePageFormatsShowEachStripUnderItsOwnHeadings) {
   EXPECT_EQ(at("MAT 2B").first, at("LEN 3EA").first + 1);
   EXPECT_EQ(at("MAT 2B").second, at("LEN 3EA").second);
   EXPECT_TRUE(text[at("Luis").first].ends_with(" .")) << text[at("Luis").first];
+}
+
+// A group's timetable as its print places it in a table: a lesson of two hours printed once in a
+// block whose cell takes both hours, and a lesson that reaches into part of the next hour, whose
+// items the print keeps there for the tables only.
+class MergedTableTest : public ExportFiltersTest {
+ protected:
+  MergedTableTest() {
+    model = {};
+    model.Pages.push_back({800, 1100, {}, {}});
+    model.Bands.push_back({BandKind::Detail, 0, {50, 50, 700, 200}});
+    Put("Lunes", 100, 0, {0, 0, 1});
+    Put("Martes", 200, 0, {0, 0, 2});
+    for (int hour = 1; hour <= 3; ++hour) Put(std::to_string(hour), 0, 40.0 * hour, {0, hour, 0});
+    TablePlace block{0, 1, 1};
+    block.RowSpan = 2;
+    Put("EF", 100, 40, block);
+    Put("MAT", 200, 80, {0, 2, 2});
+    TablePlace reached{0, 3, 2};
+    reached.TableOnly = true;
+    Put("MAT", 200, 120, reached);
+  }
+
+  void Put(std::string text, double left, double top, const TablePlace& place) {
+    PageText printed;
+    printed.Text = std::move(text);
+    printed.Bounds = {50 + left, 50 + top, 30, 16};
+    printed.Place = place;
+    Page& page = model.Pages[0];
+    if (place.TableOnly) {
+      page.TableOnlyTexts.push_back(printed);
+    } else {
+      page.Items.push_back(printed);
+    }
+  }
+
+  // The table as the page shows it, and as a reader of the merged cells finds it.
+  const std::vector<std::string> kAsPrinted = {"\tLunes\tMartes", "1\tEF\t", "2\t\tMAT", "3\t\t"};
+  const std::vector<std::string> kMerged = {"\tLunes\tMartes", "1\tEF\t", "2\tEF\tMAT", "3\t\tMAT"};
+};
+
+TEST_F(MergedTableTest, TheFormatsThatMergeTakeEveryHourOfALessonTheOthersShowThePage) {
+  EXPECT_EQ(Read("csv", Export(ExportCsv, "grupo.csv")), kAsPrinted);
+  std::string error;
+  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "grupo.txt"), error));
+  EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& line) { return line.find("MAT") != std::string::npos; }), 1);
+
+  std::vector<std::string> html = {"charset\tutf-8", "<table>"};
+  html.insert(html.end(), kMerged.begin(), kMerged.end());
+  EXPECT_EQ(Read("html-merged", Export(ExportHtml, "grupo.htm")), html);
+  // The block's cell takes the hour below it: that hour's row holds no cell of its own there.
+  html[4] = "2\t\tMAT";
+  EXPECT_EQ(Read("html", dir / "grupo.htm"), html);
+  if (HasCommand("unrtf")) {
+    EXPECT_EQ(Read("rtf-merged", Export(ExportRtf, "grupo.rtf")), kMerged);
+    EXPECT_EQ(Read("rtf", dir / "grupo.rtf")[2], "2\t\tMAT");
+  }
+  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  EXPECT_EQ(Read("xlsx-merged", Export(ExportXlsx, "grupo.xlsx")), kMerged);
+  EXPECT_EQ(Read("xlsx", dir / "grupo.xlsx")[2], "2\t\tMAT");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // tables on the database "Vemora", and a page's texts as one line per printed band.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,26 @@ inline std::vector<std::string> Lines(const std::string& text) {
     start = end + 1;
   }
   return lines;
+}
+
+// The rows of an export read back by an independent reader, each row's cells, a cell's lines
+// parted by "\n".
+inline std::vector<std::vector<std::string>> ReadBack(const char* format, const std::filesystem::path& path) {
+  const std::string reader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
+  std::vector<std::vector<std::string>> rows;
+  for (const std::string& line : Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(reader) + " " +
+                                                     format + " " + ShellQuoted(path.string())))) {
+    rows.emplace_back();
+    for (std::size_t start = 0;;) {
+      const std::size_t tab = line.find('\t', start);
+      std::string cell = line.substr(start, tab - start);
+      for (std::size_t at = 0; (at = cell.find("\\n", at)) != std::string::npos;) cell.replace(at, 2, "\n");
+      rows.back().push_back(std::move(cell));
+      if (tab == std::string::npos) break;
+      start = tab + 1;
+    }
+  }
+  return rows;
 }
 
 }  // namespace zuriplan::testing
