@@ -520,6 +520,7 @@ TEST_F(TypedValuesTest, SubjectRowsBegunByDownTakeTheAbbreviationTyped) {
     for (const QChar key : QString::fromUtf8(abbreviation))  // to the grid, then to its editor
       QTest::keyClicks(QApplication::focusWidget(), QString(key));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor's Enter commits through a queued call
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // back from "Abrev. larga"
   }
   shown.ChangePage(DataEntryPage::TabProfes);
