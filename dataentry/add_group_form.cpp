@@ -22,6 +22,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/typed_characters.h"
+#include "platform/ui/typed_text_limit.h"
 
 namespace zuriplan {
 
@@ -47,7 +48,7 @@ QPushButton* Button(const char* name, const char* text, QWidget* parent) {
 QLineEdit* Edit(const char* name, int maximum, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setMaxLength(maximum);
+  TypedTextLimit::Apply(*edit, {.Capacity = maximum});
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(maximum + 2, 'W')));
   return edit;
 }

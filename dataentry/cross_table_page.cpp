@@ -27,6 +27,7 @@
 #include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/typed_characters.h"
+#include "platform/ui/typed_text_limit.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -193,6 +194,9 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
       edit->setValidator(PictureMaskValidator::ForMask(display->EditMask, edit));
     FilterTypedCharacters(*edit, &TMarcoDatos::wwDBEditSesionesKeyPress);
   }
+  // Each holds what its field stores, over the rules above; nothing typed becomes "?".
+  for (QLineEdit* edit : {EdNAlum, EdNHoras, EdSesion, EdEdificio, EdNCon, EdNConFlex, EdSesicon})
+    TypedTextLimit::Apply(*edit, {.Capacity = edit->maxLength()});
   const std::pair<QWidget*, const char*> fields[] = {
       {EdNAlum, "NALUM"},         {EdNHoras, "NHORAS"},      {EdSesion, "SESI"},
       {EdEdificio, "EDIFICIO"},   {wwDBComboTipoHora2, "TIPO"}, {EdNCon, "NCON"},

@@ -122,6 +122,7 @@ DataGrid* TMarcoDatos::AddGrid(QWidget* page, const char* name, dbf::Table& tabl
   widget->setObjectName(name);
   widget->setFont(ToQFont(settings_.GridFont));
   widget->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
+  widget->SetRowNumberField("N");
   if (grid == DataEntryGrid::DBGridAsig) {
     widget->OnCellChanged = [this] { DBGridAsigCellChanged(); };
     widget->OnRowChanged = [this] { DBGridAsigRowChanged(); };

@@ -231,6 +231,7 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
   Splitter2->addWidget(DBGridNivCur);
 
   for (DataGrid* grid : {DBGridNomAsgPl, DBGridAsigCurPl}) {
+    grid->SetRowNumberField("N");
     dbf::Table& table = grid->Table();
     grid->OnTitleClick = [this, &table](const std::string& field) {
       DBGridPlTitleButtonClick(table, field);

@@ -1,5 +1,6 @@
 #include "shell/language_dialog_text_editor.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include "platform/text/cp1252.h"
@@ -10,11 +11,12 @@ namespace zuriplan {
 LanguageTextValidator::LanguageTextValidator(std::size_t maxBytes, QObject* parent)
     : QValidator(parent), maxBytes_(maxBytes) {}
 
+// A refusal beeps, as a refused key does in every other box.
 QValidator::State LanguageTextValidator::validate(QString& input, int&) const {
   const std::string text = input.toStdString();
-  if (!IsLanguageFileText(text)) return Invalid;
-  if (maxBytes_ != 0 && Cp1252Length(text) > maxBytes_) return Invalid;
-  return Acceptable;
+  if (IsLanguageFileText(text) && (maxBytes_ == 0 || Cp1252Length(text) <= maxBytes_)) return Acceptable;
+  QApplication::beep();
+  return Invalid;
 }
 
 LanguageTextDelegate::LanguageTextDelegate(std::size_t maxBytes, QObject* parent)

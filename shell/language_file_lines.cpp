@@ -19,9 +19,8 @@ bool LosesEnds(std::string_view value) {
 }  // namespace
 
 bool IsLanguageFileText(std::string_view utf8) {
-  const std::string bytes = Utf8ToCp1252(utf8);
-  if (Cp1252ToUtf8(bytes) != utf8) return false;  // a character without a Windows-1252 form
-  for (const char byte : bytes)
+  if (!HasCp1252Form(utf8)) return false;
+  for (const char byte : Utf8ToCp1252(utf8))
     if (IsControl(Cp1252CodePoint(byte))) return false;
   return true;
 }

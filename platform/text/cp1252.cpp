@@ -51,6 +51,14 @@ char Cp1252Byte(char32_t code) {
   return '?';
 }
 
+bool HasCp1252Form(std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = NextCodePoint(utf8, pos);
+    if (code == kMalformedUtf8 || (Cp1252Byte(code) == '?' && code != U'?')) return false;
+  }
+  return true;
+}
+
 std::size_t Cp1252Length(std::string_view utf8) { return Utf8Length(utf8); }
 
 }  // namespace zuriplan

@@ -21,6 +21,10 @@ char32_t Cp1252CodePoint(char byte);
 // The Windows-1252 byte of a character, "?" when it has none.
 char Cp1252Byte(char32_t code);
 
+// Every character of utf8 has a Windows-1252 byte, so that the text is stored as it stands:
+// false for a character that would become "?" and for malformed UTF-8.
+bool HasCp1252Form(std::string_view utf8);
+
 // The width of utf8 in Windows-1252 bytes: one per character or malformed sequence.
 std::size_t Cp1252Length(std::string_view utf8);
 

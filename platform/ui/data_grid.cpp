@@ -145,11 +145,28 @@ void DataGrid::SetCurrentField(const std::string& field) {
   if (row < model_->rowCount()) setCurrentIndex(model_->index(row, column));
 }
 
-// Puts the current cell on the table's row, keeping the column.
+bool DataGrid::TakesTyping(int row, int column) const {
+  return (model_->flags(model_->index(row, column)) & Qt::ItemIsEditable) &&
+         !EqualsNoCase(model_->ColumnField(column).Name, rowNumberField_);
+}
+
+int DataGrid::TypingColumn(int row, int column) const {
+  if (options_.ReadOnly || TakesTyping(row, column)) return column;
+  for (int other = 0; other < model_->columnCount(); ++other)
+    if (TakesTyping(row, other)) return other;
+  return column;
+}
+
+// Puts the current cell on the table's row, keeping the column; a row just begun starts where
+// typing goes.
 void DataGrid::FollowTable() {
   if (Table().ControlsDisabled()) return;
   const int row = model_->CurrentRow();
-  const int column = std::max(currentIndex().column(), 0);
+  const std::uint32_t record = model_->CurrentRecord();
+  const bool rowChanged = row != lastRow_ || record != lastRecord_;
+  int column = column_ < model_->columnCount() ? column_ : 0;
+  if (rowChanged && row >= 0 && row < model_->rowCount() && Table().State() == dbf::TableState::Insert)
+    column = TypingColumn(row, column);
   following_ = true;
   if (row >= 0 && row < model_->rowCount() && column < model_->columnCount()) {
     if (currentIndex().row() != row || currentIndex().column() != column)
@@ -160,8 +177,7 @@ void DataGrid::FollowTable() {
   following_ = false;
   viewport()->update();
   // A filter or a deletion may put another record at the same position.
-  const std::uint32_t record = model_->CurrentRecord();
-  if (row != lastRow_ || record != lastRecord_) {
+  if (rowChanged) {
     lastRow_ = row;
     lastRecord_ = record;
     if (OnRowChanged) OnRowChanged();
@@ -183,6 +199,7 @@ bool DataGrid::MoveTableToRow(int row) {
 
 void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
   QTableView::currentChanged(current, previous);
+  if (current.isValid()) column_ = current.column();
   if (following_ || !current.isValid()) return;
   if (current.row() != model_->CurrentRow() && !MoveTableToRow(current.row())) {
     // Refused (a post the table would not take): the grid stays on the table's row.

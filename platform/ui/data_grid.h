@@ -91,6 +91,9 @@ class DataGrid : public QTableView, public PendingEdit {
   // The field of the current column; setting it moves the current cell along the row.
   std::string CurrentField() const;
   void SetCurrentField(const std::string& field);
+  // The field that numbers the rows (N), which the form keeps: a new row never starts in its
+  // column, so that what is typed next goes into the row.
+  void SetRowNumberField(const std::string& field) { rowNumberField_ = field; }
 
   // The rows the form marked, painted through CellColoursOf as selected whatever the order.
   std::vector<dbf::Bookmark> SelectedRows;
@@ -132,6 +135,10 @@ class DataGrid : public QTableView, public PendingEdit {
   void ApplyColumnWidths();
   void ApplyColours();
   bool MoveTableToRow(int row);
+  bool TakesTyping(int row, int column) const;
+  // The column where typing goes on a row: the given one when it takes typing, else the first
+  // that does.
+  int TypingColumn(int row, int column) const;
   void MoveToNextCell();
   void DeleteCurrentRow();
   // The open cell editor's text goes into its field and the editor closes.
@@ -144,6 +151,8 @@ class DataGrid : public QTableView, public PendingEdit {
   const DialogTexts& texts_;
   DataGridOptions options_;
   std::map<std::string, FieldEditor> editors_;  // by upper-case field name
+  std::string rowNumberField_;
+  int column_ = 0;  // the current column, kept while a reset of the rows clears the current cell
   bool following_ = false;
   bool replayingKey_ = false;
   QPointer<QWidget> editor_;  // the cell editor last opened

@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 
+#include "platform/text/cp1252.h"
+
 namespace zuriplan {
 namespace {
 
@@ -39,8 +41,9 @@ class MemoCapacity : public QObject {
   void TextChanged() {
     const QString text = memo_.toPlainText();
     const std::size_t size = storedSize_(text);
-    // A text set by the program, or already too long, may always shrink.
-    if (size <= capacity_ || size <= size_) {
+    // A text set by the program, or already too long, may always shrink; a character the
+    // stored form has no byte for is never taken.
+    if (HasCp1252Form(text.toStdString()) && (size <= capacity_ || size <= size_)) {
       Accept();
       return;
     }

@@ -1,6 +1,7 @@
-// A memo that holds no more than its stored form can: a change that would make the text too
-// long, and does not shorten it, is refused with a beep, the text and the cursor staying as
-// they were. Nothing already in the memo is ever cut, whether typed, pasted or dropped.
+// A memo that holds no more than its stored form can: a change that brings in a character
+// Windows-1252 has no byte for, or would make the text too long and does not shorten it, is
+// refused with a beep, the text and the cursor staying as they were. Nothing already in the
+// memo is ever cut, whether typed, pasted or dropped.
 #pragma once
 
 #include <cstddef>

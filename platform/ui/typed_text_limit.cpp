@@ -53,7 +53,7 @@ bool TypedTextLimit::IsNumberText(const QString& input) const {
 }
 
 QValidator::State TypedTextLimit::validate(QString& input, int& position) const {
-  if (!Fits(input) || (limit_.Number && !IsNumberText(input))) {
+  if (!HasCp1252Form(input.toStdString()) || !Fits(input) || (limit_.Number && !IsNumberText(input))) {
     QApplication::beep();
     return Invalid;
   }

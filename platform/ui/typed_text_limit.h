@@ -1,5 +1,6 @@
-// What a text box takes from the user: no more than its field holds (counted in Windows-1252
-// bytes), only what makes a number in a number field, and what a picture mask lets through. A
+// What a text box takes from the user: only characters that Windows-1252 stores as they are, no
+// more than its field holds (counted in Windows-1252 bytes), only what makes a number in a
+// number field, and what a picture mask lets through. A
 // key or a paste it refuses changes nothing and beeps, the text and the cursor staying as they
 // were; nothing is ever cut. A text the program sets is kept even when longer, and may be
 // shortened by hand.

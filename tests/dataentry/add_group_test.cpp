@@ -17,6 +17,7 @@
 #include "tests/dataentry/dbf_rows.h"
 #include "tests/dataentry/template_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(AddGroupTest, ALevelChosenShowsItsCommonSubjectsInTheGroupAndTheOthersAsO
   });
 }
 
-TEST_F(AddGroupTest, TheLevelLookUpShowsKeyLevelAndCourseAndADoubleQuoteIsAHalfSign) {
+// A double quote typed is the half sign; a letter Windows-1252 has no byte for is refused.
+TEST_F(AddGroupTest, TheLevelLookUpShowsKeyLevelAndCourseAndTheBoxesTakeWhatIsStored) {
   RunWizard([](TFormAnadirGrupo& wizard) {
     auto* levels = wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur");
     levels->SetText("BAC2");
@@ -118,6 +120,9 @@ TEST_F(AddGroupTest, TheLevelLookUpShowsKeyLevelAndCourseAndADoubleQuoteIsAHalfS
       edit->clear();
       QTest::keyClicks(edit, "\"");
       EXPECT_EQ(edit->text(), QString::fromUtf8("½")) << name;
+      edit->clear();
+      TypeInto(edit, QString::fromUtf8("Ł"));
+      EXPECT_EQ(edit->text(), "") << name;
     }
   });
 }

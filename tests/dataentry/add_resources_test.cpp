@@ -17,6 +17,7 @@
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/dataentry/dbf_rows.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -207,8 +208,9 @@ TEST_P(AddResourcesTest, TheMergeStopsForWantOfASlotOrAtTheCapacityAndSaysWhatIt
 }
 
 // The abbreviation's start takes two characters and the name's fifteen, typed or pasted: "BIO"
-// keeps "BI" and the third key is refused; a start the form set longer may be shortened.
-TEST_P(AddResourcesTest, TheStartsTakeNoMoreThanTheirWidth) {
+// keeps "BI" and the third key is refused; a start the form set longer may be shortened. A
+// letter Windows-1252 has no byte for is refused too.
+TEST_P(AddResourcesTest, TheStartsTakeNoMoreThanTheirWidthAndOnlyWhatIsStored) {
   RunDialog([](AddResourcesForm& dialog) {
     dialog.show();
     const struct {
@@ -216,19 +218,20 @@ TEST_P(AddResourcesTest, TheStartsTakeNoMoreThanTheirWidth) {
       const char* Typed;
       const char* Kept;
     } cases[] = {{"EdAbrevEmpieza", "BIO", "BI"}, {"EdNombreEmpieza", "Profesor de Bio", "Profesor de Bio"},
-                 {"EdNombreEmpieza", "Profesor de Biologia", "Profesor de Bio"}};
+                 {"EdNombreEmpieza", "Profesor de Biologia", "Profesor de Bio"},
+                 {"EdNombreEmpieza", "Łódź", "ód"}};
     for (const auto& c : cases) {
       SCOPED_TRACE(c.Typed);
       auto* edit = dialog.findChild<QLineEdit*>(c.Edit);
       edit->setFocus();
       edit->selectAll();
       QTest::keyClick(edit, Qt::Key_Delete);
-      QTest::keyClicks(edit, c.Typed);
-      EXPECT_EQ(edit->text(), c.Kept);
+      TypeInto(edit, QString::fromUtf8(c.Typed));
+      EXPECT_EQ(edit->text(), QString::fromUtf8(c.Kept));
       edit->clear();
       QApplication::clipboard()->setText(QString::fromUtf8(c.Typed));
       QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(edit->text(), std::string(c.Typed) == c.Kept ? c.Kept : "");
+      EXPECT_EQ(edit->text(), QString::fromUtf8(std::string(c.Typed) == c.Kept ? c.Kept : ""));
     }
     dialog.reject();
   });

@@ -31,6 +31,7 @@
 #include "platform/ui/table_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/dataentry/dbf_rows.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -473,8 +474,9 @@ TEST_F(TypedValuesTest, AFullCommentRefusesMoreLosingNothing) {
 }
 
 
-// The cross table's hours and sessions boxes take what the grids take, '"' being the half sign.
-TEST_F(TypedValuesTest, TheCrossTablesHoursAndSessionsTakeTheHalfSign) {
+// The cross table's hours and sessions boxes take what the grids take, '"' being the half sign;
+// the building's box takes no letter Windows-1252 has no byte for.
+TEST_F(TypedValuesTest, TheCrossTablesSideFieldsTakeTheHalfSignAndWhatIsStored) {
   TMarcoDatos& shown = ShowFrame();
   shown.ChangePage(DataEntryPage::TabPGA);
   QApplication::processEvents();
@@ -484,12 +486,12 @@ TEST_F(TypedValuesTest, TheCrossTablesHoursAndSessionsTakeTheHalfSign) {
     const char* Typed;
     const char* Shown;
   } cases[] = {{page.EdNHoras, "1\"a9", "1½"}, {page.EdSesion, "1\"1\"", "1½1½"},
-               {page.EdSesicon, "(1\")", "(1½)"}};
+               {page.EdSesicon, "(1\")", "(1½)"}, {page.EdEdificio, "Ł", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);
     c.Edit->setFocus();
     c.Edit->clear();
-    QTest::keyClicks(c.Edit, QString::fromUtf8(c.Typed));
+    TypeInto(c.Edit, QString::fromUtf8(c.Typed));
     EXPECT_EQ(c.Edit->text(), QString::fromUtf8(c.Shown));
   }
 }
@@ -513,6 +515,82 @@ TEST_F(TypedValuesTest, TheOfferedFirstSubjectRowTakesWhatIsTyped) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("ABREV"), "MAT");
   EXPECT_NE(FindSubjectName(model, "MAT", -1), kNone);
+}
+
+// Subject names typed row by row: Down on the last row begins a row in the column the cursor was
+// in, so each abbreviation typed goes into a row of its own and none is lost.
+TEST_F(TypedValuesTest, SubjectRowsBegunByDownTakeTheAbbreviationTyped) {
+  TMarcoDatos& shown = ShowFrame();
+  auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+  const int last = grid->model()->rowCount() - 1;
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(last, grid->Model().ColumnOf("ABREV"))).center());
+  for (const char* abbreviation : {"LEX", "MUX"}) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(grid->CurrentField(), "ABREV");
+    for (const QChar key : QString::fromUtf8(abbreviation))  // to the grid, then to its editor
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();  // the editor's Enter commits through a queued call
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // back from "Abrev. larga"
+  }
+  shown.ChangePage(DataEntryPage::TabProfes);
+  std::vector<std::string> stored;
+  for (const DbfRow& row : Rows("NomAsg.dbf")) stored.push_back(row.at("ABREV"));
+  ASSERT_GE(stored.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(stored.end() - 2, stored.end()), (std::vector<std::string>{"LEX", "MUX"}));
+}
+
+// A letter Windows-1252 has no byte for is refused at the key, typed or pasted, wherever the data
+// entry stores a text: a teacher's edit, a subject's grid cell, the data comment. What was there
+// stays, and no "?" reaches the tables or the model.
+TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
+  const auto type = [](const char* text) { TypeAtFocus(QString::fromUtf8(text)); };
+  const auto paste = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); };
+  QApplication::clipboard()->setText(QString::fromUtf8("Ćw"));
+  TMarcoDatos& shown = ShowFrame();
+
+  shown.ChangePage(DataEntryPage::TabProfes);
+  QApplication::processEvents();
+  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
+  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
+  TypeOver(name, "");
+  type("Łukasz ");
+  paste();
+  type("Ćwik");
+  EXPECT_EQ(name->text(), "ukasz wik");
+  QTest::keyClick(name, Qt::Key_Tab);
+  QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+
+  shown.ChangePage(DataEntryPage::TabNomAsg);
+  GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
+  auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+  grid->setFocus();
+  grid->SetCurrentField("NOMBRE");
+  type("Ştiinţe şi muzică");
+  paste();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  shown.ChangePage(DataEntryPage::TabComent);
+  auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
+  memo->setPlainText(QStringLiteral("abc"));
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::End);
+  type("Ł");
+  paste();
+  type("d");
+  EXPECT_EQ(memo->toPlainText(), "abcd");
+  shown.ChangePage(DataEntryPage::TabProfes);
+
+  for (const DbfRow& row : Rows("Prof.dbf"))
+    if (row.at("ABREV") == teacher) {
+      EXPECT_EQ(row.at("NOMBRE"), "ukasz wik");
+    }
+  for (const DbfRow& row : Rows("NomAsg.dbf"))
+    if (row.at("ABREV") == "LEN") {
+      EXPECT_EQ(row.at("NOMBRE"), "tiine i muzic");
+    }
+  EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "abcd");
 }
 
 // The connections grid shows only while some connection has lines: the small school has none.

@@ -3,7 +3,7 @@ bar or navigator button, which takes no focus from it; Escape in an edit; and ke
 a beep."""
 
 from desktop import check
-from new_school import cell_text, click_cell, heading_column
+from new_school import cell_text, click_cell, grid_rows, heading_column
 from scenarios import (data_tab, field_edit, navigator_button, open_sample_via_menu,
                        quit_program, read_table, save_data, scenario, type_into)
 
@@ -133,3 +133,32 @@ def refused_keys_beep(screen):
         screen.type("a")
         check(bells.count() == 1, f"a letter in Nº Hor rang {bells.count()} bells")
         screen.screenshot("refused")
+
+
+@scenario
+def subject_rows_typed_by_keyboard(screen):
+    """"Nombres de asig": from the last row's "Abrev", rows typed with the keyboard alone, each
+    begun by Down: every abbreviation and name typed is in the file saved and opened again."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Nombres de asig")
+    grid = screen.need(report, "DBGridNomAsg", "MainForm")
+    click_cell(screen, "DBGridNomAsg", "Abrev", grid["rows"][0][0])
+    # To the last row's "Abrev": its last cell, its first ("Nº"), one to the right.
+    screen.key("ctrl+End", "Home", "Right")
+    subjects = [("ZZA", "Zeta a"), ("ZZB", "Zeta b")]
+    for abbreviation, name in subjects:
+        screen.key("Down")
+        screen.type(abbreviation)
+        screen.key("Return", "Return")  # set, then on past "Abrev. larga" to "Nombre"
+        screen.type(name)
+        screen.key("Return", "Left", "Left", "Left")  # set, then back from "Pond" to "Abrev"
+    screen.screenshot("typed")
+    shown = [row for row in grid_rows(screen, "DBGridNomAsg", ("Abrev", "Nombre"))
+             if row[0].startswith("ZZ")]
+    check(shown == subjects, f"the grid shows {shown} of the rows typed")
+    save_data(screen)
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
+    stored = [(a, names.get(a)) for a, _ in subjects]
+    check(stored == subjects, f"the saved file holds {stored} of the rows typed")

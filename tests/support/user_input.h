@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyle>
@@ -80,6 +81,12 @@ inline void TypeInto(QWidget* widget, const QString& text) {
       QTest::sendKeyEvent(QTest::Click, widget, static_cast<Qt::Key>(letter.toUpper().unicode()),
                           QString(letter), Qt::NoModifier);
   }
+}
+
+// Types text key by key into whichever widget has the focus at each key: a grid's first key
+// opens its cell editor, which takes the rest.
+inline void TypeAtFocus(const QString& text) {
+  for (QChar letter : text) TypeInto(QApplication::focusWidget(), QString(letter));
 }
 
 }  // namespace zuriplan::testing

@@ -52,6 +52,19 @@ TEST(Cp1252, UnmappableAndMalformedBecomeOneQuestionMarkEach) {
     SCOPED_TRACE(c.utf8);
     EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
     EXPECT_EQ(Cp1252Length(c.utf8), std::string_view(c.cp1252).size());
+    EXPECT_FALSE(HasCp1252Form(c.utf8));
+  }
+}
+
+TEST(Cp1252, ATextHasItsFormOnlyWhenEveryCharacterHasAByte) {
+  std::string all;
+  for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);
+  EXPECT_TRUE(HasCp1252Form(Cp1252ToUtf8(all)));
+  EXPECT_TRUE(HasCp1252Form("¿Qué? 3½ €"));
+  EXPECT_TRUE(HasCp1252Form(""));
+  for (const char* text : {"Łukasz Ćwik", "Ştiinţe şi muzică", "a\u2028b"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(HasCp1252Form(text));
   }
 }
 

@@ -3,12 +3,15 @@
 #include "platform/ui/data_grid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 
 #include "tests/dbf/python_dbf_scripts.h"
+#include "tests/support/user_input.h"
 #include "tests/ui/ui_tables.h"
 
 namespace zuriplan::dbf::testing {
@@ -168,6 +171,20 @@ TEST_F(DataGridTest, TheMaskRefusesACharacterThatCannotFit) {
   EXPECT_EQ(editor->text(), "234");
 }
 
+// A character Windows-1252 has no byte for, typed or pasted into a cell, is refused at the key
+// and never reaches the field as "?"; what the cell had stays.
+TEST_F(DataGridTest, ACharacterTheFileCannotHoldIsRefusedTypedOrPasted) {
+  ShowActive(grid);
+  grid.setCurrentIndex(grid.Model().index(0, Column("PROF")));
+  zuriplan::testing::TypeAtFocus(QString::fromUtf8("Şi"));
+  ASSERT_TRUE(grid.IsEditing());
+  QApplication::clipboard()->setText(QString::fromUtf8("ţ"));
+  PressKey(grid, Qt::Key_V, Qt::ControlModifier);
+  zuriplan::testing::TypeAtFocus(QString::fromUtf8("€ă"));
+  PressKey(grid, Qt::Key_Return);
+  EXPECT_EQ(grid.Model().CellText(0, Column("PROF")), QString::fromUtf8("i€"));
+}
+
 // A cell being typed into, left open: its text is set, as Enter sets it, before the table posts
 // or moves (a navigator's button or a form moves it by code) and before a command that leaves
 // the focus where it is (a tool button, a shortcut, a menu) runs; such a command finds the row
@@ -277,6 +294,39 @@ TEST_F(DataGridTest, DownOnTheLastRowAppendsAndCtrlDeleteAsks) {
   EXPECT_EQ(Texts("ASIG"), (std::vector<std::string>{"LEN", "HIS", "ING"}));
   ASSERT_EQ(host.Messages.size(), 2u);
   EXPECT_EQ(host.Messages[0].Text, "¿Borrar registro actual?");
+}
+
+// A row begun from the keyboard starts where typing goes: in the column the cursor was in, or,
+// from the row number's column, which the form fills, in the first column that takes typing.
+TEST_F(DataGridTest, ARowBegunByAKeyStartsInAColumnThatTakesTyping) {
+  grid.SetRowNumberField("N");
+  ShowActive(grid);
+  const struct {
+    Qt::Key Key;
+    const char* From;
+    const char* Starts;
+  } cases[] = {{Qt::Key_Down, "PROF", "PROF"},
+               {Qt::Key_Down, "N", "ASIG"},
+               {Qt::Key_Insert, "NHORAS", "NHORAS"},
+               {Qt::Key_Insert, "N", "ASIG"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.Key == Qt::Key_Down ? "Down from " : "Insert from ") + c.From);
+    if (c.Key == Qt::Key_Down) {
+      asig->Last();
+    } else {
+      asig->First();
+    }
+    grid.SetCurrentField(c.From);
+    PressKey(grid, c.Key);
+    ASSERT_EQ(asig->State(), TableState::Insert);
+    EXPECT_EQ(grid.CurrentField(), c.Starts);
+    const int row = grid.currentIndex().row();
+    TypeText(grid, "7");
+    PressKey(grid, Qt::Key_Return);
+    EXPECT_EQ(grid.Model().CellText(row, Column(c.Starts)), "7");
+    PressKey(grid, Qt::Key_Escape);
+    ASSERT_EQ(asig->State(), TableState::Browse);
+  }
 }
 
 // The form orders the table on a title click and paints the sorted title red, the subjects in

@@ -130,8 +130,9 @@ TEST_F(FieldWidgetsTest, EscapeShowsTheValueTheEditShowedWhenEntered) {
 }
 
 // Refused input is refused at the key, with a beep: a letter in a number field, a character
-// beyond the field's width, a paste that does not fit whole, and what the mask refuses. The text
-// and the cursor stay as they were; nothing is cut.
+// beyond the field's width, a paste that does not fit whole, what the mask refuses, and a letter
+// Windows-1252 has no byte for, which would be stored as "?". The text and the cursor stay as
+// they were; nothing is cut.
 TEST_F(FieldWidgetsTest, WhatTheFieldCannotHoldIsRefusedAtTheKey) {
   struct Case {
     const char* Field;
@@ -147,6 +148,8 @@ TEST_F(FieldWidgetsTest, WhatTheFieldCannotHoldIsRefusedAtTheKey) {
       {"PROF", "", "€€€€→", nullptr, "€€€€"},     // counted in Windows-1252 bytes
       {"PROF", "P", nullptr, "1234", "P"},        // a paste that does not fit whole is refused
       {"PROF", "P", nullptr, "123", "P123"},      // one that fits is taken
+      {"PROF", "", "ŁuĆ", nullptr, "u"},          // no Windows-1252 byte
+      {"PROF", "P", nullptr, "Ćw", "P"},          // a paste bringing one is refused whole
       {"NHORAS", "", "2a½", nullptr, "2½"},       // the mask refuses the letter
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "platform/ui/data_grid.h"
+#include "tests/support/user_input.h"
 #include "tests/ui/ui_tables.h"
 
 namespace zuriplan::dbf::testing {
@@ -93,6 +94,11 @@ TEST_F(LookupComboTest, AnUnboundBoxKeepsWhatWasTypedAndTheListGivesKeys) {
     TypeText(window, typed);
     EXPECT_EQ(combo->Text().toStdString(), typed.toStdString());
   }
+  // A letter Windows-1252 has no byte for is refused at the key.
+  combo->SetText({});
+  combo->setFocus();
+  zuriplan::testing::TypeAtFocus(QString::fromUtf8("ŁM"));
+  EXPECT_EQ(combo->Text(), "M");
 
   combo->Box()->showPopup();
   ASSERT_EQ(combo->Box()->count(), 5);
