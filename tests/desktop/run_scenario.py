@@ -13,6 +13,7 @@ import desktop
 import edited_session  # noqa: F401 (its scenarios join the table)
 import new_school  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
+import menu_keys  # noqa: F401 (its scenarios join the table)
 import current_timetable_print  # noqa: F401 (its scenarios join the table)
 import error_list_jumps  # noqa: F401 (its scenarios join the table)
 import scenarios
