@@ -21,9 +21,9 @@ bool IsModalWindow(const QObject* object) {
   return widget->isWindow() && widget->isModal();
 }
 
-// A menu walked by the keys holds the focus for them only while it is open: the menu bar opened by
-// its Alt keys takes the focus, the pop-up of the Menu key the keys. The keys belong to the widget
-// that had the focus before.
+// A menu walked by the keys has them only while it is open: the menu bar that its Alt keys open
+// takes the focus, a pop-up menu takes the keys. They belong to the widget that had the focus
+// before the menu opened.
 bool HoldsKeysForAMenu(const QWidget* widget) {
   return qobject_cast<const QMenuBar*>(widget) != nullptr ||
          widget->window()->windowType() == Qt::Popup;
