@@ -322,6 +322,9 @@ class TMainForm : public QMainWindow,
   void FitFontBoxToName();
   void OpenLanguageFile();
   void FocusChanged(QWidget* old, QWidget* now);
+  // Where the keys go when no widget the user chose has them: the frame the tool bar acts on, at
+  // its widget that had them last.
+  QWidget* KeyboardHome() const;
   void EventLoopGoesIdle();
   // The tool windows, the data-entry frame and the solution frames, in the order they close.
   std::vector<QPointer<QWidget>> OpenFrames() const;

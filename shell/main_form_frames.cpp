@@ -246,6 +246,14 @@ void TMainForm::FocusChanged(QWidget* old, QWidget* now) {
   }
 }
 
+QWidget* TMainForm::KeyboardHome() const {
+  QWidget* frame = PanelSBSoluc->isHidden() ? nullptr : SolutionFrameWidget(currentSolutionSlot_);
+  if (frame == nullptr) frame = dataFrame_;
+  if (frame == nullptr) return nullptr;
+  QWidget* last = frame->focusWidget();
+  return last != nullptr && last->isVisible() && last->isEnabled() ? last : frame;
+}
+
 void TMainForm::PanelSolEnter() {
   if (DataEntryCommands* frame = MarcoDatos()) frame->CheckAllData();
 }

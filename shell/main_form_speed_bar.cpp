@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "platform/ui/speed_button.h"
+#include "platform/ui/user_placed_focus.h"
 #include "shell/main_form.h"
 #include "shell/window_commands.h"
 
@@ -90,6 +91,8 @@ void TMainForm::BuildSpeedBar() {
   PanelSBGuardar->layout()->addWidget(OvcComboSizeFontBox);
   connect(OvcComboSizeFontBox, &QComboBox::currentTextChanged, this,
           &TMainForm::OvcComboSizeFontBoxChange);
+  TakeFocusOnlyFromTheUser({OvcFontComboBox, OvcComboSizeFontBox},
+                           [this] { return KeyboardHome(); });
 
   PanelSBDatos = NewGroup("PanelSBDatos", SpeedBarInicio, 130);
   addButtons(PanelSBDatos, kDatosButtons);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +21,14 @@ bool IsModalWindow(const QObject* object) {
   return widget->isWindow() && widget->isModal();
 }
 
+// A menu walked by the keys has them only while it is open: the menu bar that its Alt keys open
+// takes the focus, a pop-up menu takes the keys. They belong to the widget that had the focus
+// before the menu opened.
+bool HoldsKeysForAMenu(const QWidget* widget) {
+  return qobject_cast<const QMenuBar*>(widget) != nullptr ||
+         widget->window()->windowType() == Qt::Popup;
+}
+
 bool IsUserInput(QEvent::Type type) {
   return type == QEvent::KeyPress || type == QEvent::ShortcutOverride ||
          type == QEvent::MouseButtonPress;
@@ -34,10 +43,11 @@ struct Openers {
 
 // The opener's window becomes active again, with the opener holding the focus. Nothing happens
 // while another modal window (a dialog shown again, the next box of a command) has the keyboard,
-// or once the program has put the focus somewhere else itself (a data set opened meanwhile).
+// or once the program has put the focus somewhere else itself (a data set opened meanwhile); a
+// menu bar left with it by the menu that opened the dialog does not count.
 void GiveBack(const Openers& openers) {
   const QWidget* now = QApplication::focusWidget();
-  if (now != nullptr && now != openers.Shown) return;
+  if (now != nullptr && now != openers.Shown && !HoldsKeysForAMenu(now)) return;
   for (const QPointer<QWidget>& opener : {openers.Input, openers.Shown}) {
     if (opener.isNull() || !opener->isVisible() || !opener->isEnabled()) continue;
     const QWidget* modal = QApplication::activeModalWidget();
@@ -59,7 +69,7 @@ class FocusReturn : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (IsUserInput(event->type()) && watched->isWidgetType())
-      inputFocus_ = QApplication::focusWidget();
+      Input(QApplication::focusWidget());
     else if (event->type() == QEvent::Show && IsModalWindow(watched))
       Opened(static_cast<QWidget*>(watched));
     else if (event->type() == QEvent::Hide && IsModalWindow(watched))
@@ -68,11 +78,14 @@ class FocusReturn : public QObject {
   }
 
  private:
+  void Input(QWidget* focus) {
+    if (focus == nullptr || !HoldsKeysForAMenu(focus)) inputFocus_ = focus;
+  }
+
   void Opened(QWidget* dialog) {
-    // Shown again after closing, the focus may still lie in it; a pop-up menu is gone by now.
+    // Shown again after closing, the focus may still lie in it.
     const auto outside = [dialog](QWidget* widget) {
-      return widget != nullptr && !Inside(*dialog, widget) &&
-                     widget->window()->windowType() != Qt::Popup
+      return widget != nullptr && !Inside(*dialog, widget) && !HoldsKeysForAMenu(widget)
                  ? widget
                  : nullptr;
     };
