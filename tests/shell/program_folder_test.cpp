@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QTimer>
-#include <QTreeView>
 #include <cerrno>
 #include <optional>
 
 #include "platform/host/scripted_host.h"
 #include "platform/text/atomic_file.h"
 #include "platform/ui/qt_host.h"
+#include "tests/support/file_chooser.h"
 #include "tests/support/other_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -103,14 +102,7 @@ TEST(ProgramFolderTest, TheFolderStaysHeldWhileAndAfterAChooserListsIt) {
   QTimer::singleShot(0, [&] {
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(chooser, nullptr);
-    auto* files = chooser->findChild<QTreeView*>("treeView");
-    ASSERT_NE(files, nullptr);
-    const QDeadlineTimer deadline(5000);
-    while (files->model()->rowCount(files->rootIndex()) == 0 && !deadline.hasExpired())
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
-    listed = files->model()->rowCount(files->rootIndex()) == 1;
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    chooser->grab();  // every row painted, its type column too
+    listed = ListAndPaintChooser(*chooser, 1) == 1;  // the data file, its type column too
     EXPECT_TRUE(HeldAgainstAnotherProgram(home.Path())) << "while the chooser is shown";
     chooser->reject();
   });

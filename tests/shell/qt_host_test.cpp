@@ -5,17 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTranslator>
-#include <QTreeView>
 #include <fstream>
 #include <set>
 #include <tuple>
 
+#include "tests/support/file_chooser.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -73,13 +72,7 @@ void PaintChooserOver(const std::filesystem::path& folder) {
   QTimer::singleShot(0, [&] {
     auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(chooser, nullptr);
-    auto* files = chooser->findChild<QTreeView*>("treeView");
-    ASSERT_NE(files, nullptr);
-    const QDeadlineTimer deadline(5000);
-    while (files->model()->rowCount(files->rootIndex()) < 2 && !deadline.hasExpired())
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
-    for (int i = 0; i < 20; ++i) QApplication::processEvents();  // sizes follow the rows
-    chooser->grab();
+    ListAndPaintChooser(*chooser, 2);
     SaveScreenshot(*chooser, "abrir_datos_columnas");
     chooser->reject();
   });
