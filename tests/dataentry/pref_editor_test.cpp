@@ -250,6 +250,26 @@ TEST_F(PrefEditorTest, TheOpenGridFollowsTheWeekTurnedToHalfHours) {
   EXPECT_EQ(std::string(form.Editor().OwnGrid().data() + cell, 2), "xp");
 }
 
+// A menu leaves a cell of the grid being edited; its command runs the checks, which find a line
+// of three and a half hours and turn the school to half hours: the cell goes back first, as the
+// whole hour it showed, and the grid is laid out in half hours.
+TEST_F(PrefEditorTest, ACellBeingEditedGoesBackAsTheWholeHourItShowedBeforeHalfHours) {
+  SetFieldText(model.Assignments[0].Hours, "3\xBD");  // ANA's line, not checked yet
+  TMarcoDatos& frame = MakeDockedFrame();
+  TFormPref& form = TeacherEditor(frame);
+  ClickAt(TableGridSpot(*form.Grid(), TableCell{5, 5}));  // Wednesday, the fifth hour
+  Type("  ");                                             // "." -> "p" -> "x", still open
+  OnNextMenu([&] { frame.CheckAllData(); });
+  OpenWindowMenu();
+  ASSERT_EQ(model.Parameters.HalfHourMode, 1);
+  EXPECT_FALSE(form.Grid()->IsColumnHiddenAt(6));
+  frame.setFocus();  // the editor is left
+  QApplication::processEvents();
+  const int cell = PrefCellIndex(4, 4, 6);
+  EXPECT_EQ(std::string(model.Teachers[kAna].Availability + cell, 2), "xx");
+  EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "CUAD1").substr(cell, 2), "xx");
+}
+
 TEST_F(PrefEditorTest, ThePrefTextIsStoredCanonicalOrEmptyWhenUnreadable) {
   model.Parameters.PreferenceMacros = 1;
   TMarcoDatos& frame = MakeDockedFrame();
