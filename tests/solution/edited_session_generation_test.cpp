@@ -1,9 +1,8 @@
 // "Sesión editada" of the generation menus and the pop-up's "Generar" items, run for real in the
 // main window on the solved sample: the session the user picked is the one moved or placed, and
 // is still the one held or shown once the run's regeneration has numbered the sessions afresh.
-// "Reorganizar automáticamente" is off, so that nothing regenerates before the run: the sessions
-// the user picks from still have the numbers the file gave them, which the run's regeneration
-// changes.
+// "Reorganizar automáticamente" is off, so that activating the frame regenerates nothing before
+// the run.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QTest>
