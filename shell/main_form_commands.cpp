@@ -2,6 +2,7 @@
 // the language and the printed texts, the toggles and the synchronisation of the views.
 #include <QAction>
 #include <QCheckBox>
+#include <functional>
 #include <variant>
 
 #include "exchange/exchange_commands.h"
@@ -37,7 +38,7 @@ void TMainForm::RunWindowCommand(const WindowCommand& command) {
                  [this](ExchangeRun run) {
                    if (ExchangeCommands* exchange = services_.Exchange(*this)) (exchange->*run)();
                  },
-                 [this](ServicesRun run) { (services_.*run)(*this); },
+                 [this](ServicesRun run) { std::invoke(run, services_, *this); },
                  [this](PanelLayout layout) { ShowPanelLayout(layout); },
                  [this](GenerationMode mode) { RunGenerationMode(mode); },
                  [this](WindowRun run) { (this->*run)(); },

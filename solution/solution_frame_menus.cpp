@@ -3,6 +3,7 @@
 // from these rows and their items enabled by them.
 #include <QAction>
 #include <QMenu>
+#include <functional>
 #include <iterator>
 
 #include "model/timetable_model.h"
@@ -96,7 +97,7 @@ QMenu* NewPopup(QWidget* frame, const char* name) {
 }  // namespace
 
 void TMarcoSoluc::Run(SolutionCommand command) {
-  (this->*kHandlers[static_cast<std::size_t>(command)].second)();
+  std::invoke(kHandlers[static_cast<std::size_t>(command)].second, this);
 }
 
 void TMarcoSoluc::BuildPopupMenus() {

@@ -26,7 +26,7 @@ namespace {
 std::optional<dbf::Value> TypedValue(const dbf::FieldDef& def, const QString& text) {
   const std::string bytes = Utf8ToCp1252(text.toStdString());
   if (dbf::IsNumeric(def.Type)) {
-    if (text.trimmed().isEmpty()) return dbf::Value{};
+    if (text.trimmed().isEmpty()) return std::optional<dbf::Value>(std::in_place);
     const std::optional<double> number = dbf::TextToNumber(bytes);
     if (!number) return std::nullopt;
     return dbf::Value{*number};
