@@ -15,7 +15,8 @@ run_program(make_large_school output errors
 
 run_program(generate output errors
   ${CMAKE_COMMAND} -E env TMPDIR=${temporary} ${GENERATE} ${FOLDER}/REFUSED.DAT)
-if(NOT output MATCHES "finished=0 sessions=0 ")
+# A refused run ends unfinished, having searched nothing, with the school's solution as it was.
+if(NOT output MATCHES "finished=0 .* evaluations=0 ")
   message(FATAL_ERROR "the refused run is not reported as such:\n${output}")
 endif()
 if(NOT errors MATCHES "generate: Profesor desconocido en l.+nea n.+ 1\n")

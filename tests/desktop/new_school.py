@@ -92,11 +92,13 @@ def new_data_set_first_subject(screen):
 
 
 def type_grid_row(screen, grid_name, row, values, window="MainForm"):
-    """Types each (heading, text) into its cell of the row, ending each with Enter."""
+    """Types each (heading, text) into its cell of the row, ending each with Enter; then Home,
+    back to the row's first column, since a row begun next keeps the column it starts from."""
     for heading, text in values:
         click_cell(screen, grid_name, heading, row, window)
         screen.type(text)
         screen.key("Return")
+    screen.key("Home")
 
 
 def grid_rows(screen, grid_name, headings, window="MainForm"):
