@@ -64,7 +64,8 @@ class EditedSessionGenerationTest : public SolutionFrameTest, public ::testing::
   void DeleteLinesStackedBefore(int s) {
     const int picked = Model().Sessions[s].Assignment;
     int toShift = 0;
-    for (int i = s; i < SessionsInUse(Model()) && Model().Sessions[i].Assignment == picked; ++i) ++toShift;
+    for (int i = s; i < SessionsInUse(Model()) && Model().Sessions[i].Assignment == picked; ++i)
+      ++toShift;
     std::set<int> deleted;
     for (int i = 0; i < s && toShift > 0; ++i) {
       const int other = Model().Sessions[i].Assignment;
