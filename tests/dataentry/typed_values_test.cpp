@@ -227,10 +227,11 @@ TEST_F(TypedValuesTest, WhatIsTypedIsPostedBeforeTheNavigatorMovesTheRow) {
     }
 }
 
-// A cell of a grid typed over and left open: a navigator's button, a click on another tab or a
-// look-up search, none of which takes the focus from it, finds the value set, as Enter sets it,
-// as it is pressed, before it acts (the move of a row would set it too, later); and the value
-// stays in the line once the rows shown have changed.
+// A cell of a grid typed over and left open: a navigator's button or a look-up search, neither of
+// which takes the focus from it, finds the value set, as Enter sets it, as it is pressed, before
+// it acts (the move of a row would set it too, later). A click on another tab takes the focus
+// as it is pressed, and the cell, left, is set then. The value stays in the line once the rows
+// shown have changed.
 struct PendingCellCase {
   const char* Name;
   DataEntryPage Page;
@@ -267,7 +268,11 @@ TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
   ASSERT_TRUE(grid->IsEditing());
 
   std::optional<std::string> setWhenPressed;  // the cell's field as the press arrives, once closed
+  // The tab bar has had the focus, if only until the grid of the cell it closed took it back.
+  bool tabFocused = false;
+  bool tabFocusedWhenPressed = false;
   const auto pressed = [&] {
+    tabFocusedWhenPressed = tabFocused;
     if (!grid->IsEditing()) setWhenPressed = grid->Table().FieldByName(c.Field).AsString();
   };
   if (c.Button) {
@@ -277,8 +282,14 @@ TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
     QTest::mouseClick(button, Qt::LeftButton);
   } else {
     QTabBar* tabs = top.findChild<QTabWidget*>("PageControl")->tabBar();
+    const QMetaObject::Connection focus =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget* now) {
+          tabFocused |= old == tabs || now == tabs;
+        });
     QObject::connect(tabs, &QTabBar::tabBarClicked, pressed);
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(DataEntryPage::TabAsig)).center());
+    QObject::disconnect(focus);
+    EXPECT_TRUE(tabFocusedWhenPressed) << "the tab took no focus from the cell";
   }
   QApplication::processEvents();
   EXPECT_EQ(setWhenPressed, std::optional<std::string>(c.Typed)) << "the command was pressed on an open cell";

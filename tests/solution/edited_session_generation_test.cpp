@@ -2,12 +2,15 @@
 // main window on the solved sample: the session the user picked is the one moved or placed, and
 // is still the one held or shown once the run's regeneration has numbered the sessions afresh.
 // "Reorganizar automáticamente" is off, so that activating the frame regenerates nothing before
-// the run.
+// the run; lines stacked before the picked session are deleted, so that the run's regeneration
+// gives the picked session another number.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QTest>
+#include <set>
 
 #include "generation/session_description.h"
+#include "model/connection_fields.h"
 #include "model/ring_walk.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/grid_consistency.h"
@@ -18,7 +21,6 @@ namespace {
 
 constexpr int kMiercoles = 2;
 
-// Each case on the file as opened: the first regeneration is the one that renumbers.
 class EditedSessionGenerationTest : public SolutionFrameTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
@@ -56,6 +58,29 @@ class EditedSessionGenerationTest : public SolutionFrameTest, public ::testing::
       if (Abbrev(ResourceKind::Group, g) == "1EA") return g;
     return -1;
   }
+  // Deletes from the assignments table lines without connections stacked before session s, with
+  // more sessions than s's line has from s on: the run, which reads the lines from the table,
+  // then numbers another line's session s.
+  void DeleteLinesStackedBefore(int s) {
+    const int picked = Model().Sessions[s].Assignment;
+    int toShift = 0;
+    for (int i = s; i < SessionsInUse(Model()) && Model().Sessions[i].Assignment == picked; ++i)
+      ++toShift;
+    std::set<int> deleted;
+    for (int i = 0; i < s && toShift > 0; ++i) {
+      const int other = Model().Sessions[i].Assignment;
+      if (!deleted.contains(other)) {
+        if (!IsReal(other, LineSlotsInUse(Model())) || other == picked) continue;
+        const Assignment& line = Model().Assignments[other];
+        if (ConnectionNumberOf(line) != kNone || FlexConnectionNumberOf(line) != kNone) continue;
+        ASSERT_TRUE(dataMod->TablaAsig.Locate("ID", dbf::Value(static_cast<double>(other))));
+        ASSERT_TRUE(dataMod->TablaAsig.Delete());
+        deleted.insert(other);
+      }
+      --toShift;
+    }
+    ASSERT_EQ(toShift, 0) << "too few lines without connections are stacked before session " << s;
+  }
   int UnplacedOfLine(int line) {
     int unplaced = 0;
     for (int s = 0; s < SessionsInUse(Model()); ++s)
@@ -87,6 +112,7 @@ TEST_P(EditedSessionGenerationTest, MoverMovesTheSessionClicked) {
   const int line = Model().Sessions[s].Assignment;
   const int cell = Model().Sessions[s].StartCell;
   const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
+  DeleteLinesStackedBefore(s);
   host.Messages.clear();
   Pressing().Shown.clear();
   if (shortcut)
@@ -100,6 +126,7 @@ TEST_P(EditedSessionGenerationTest, MoverMovesTheSessionClicked) {
   // or, when the search found no other place, put back with the banner naming it.
   const int shown = shortcut ? Model().Held.HeldSession : Model().Info.Session;
   ASSERT_GE(shown, 0);
+  EXPECT_NE(shown, s) << "the regeneration kept the number";
   EXPECT_EQ(Model().Sessions[shown].Assignment, line);
   if (Model().Sessions[shown].StartCell == cell) {
     EXPECT_NE(Pressing().Banner.find("NO PUEDO MOVER"), std::string::npos) << Pressing().Banner;
@@ -119,6 +146,7 @@ TEST_P(EditedSessionGenerationTest, PonerPlacesTheSessionTakenOut) {
   ASSERT_GE(s, 0);
   const int line = Model().Sessions[s].Assignment;
   const std::string described = Cp1252ToUtf8(DescribeSession(Model(), s).View());
+  DeleteLinesStackedBefore(s);
   frame.MQuitarClick();
   ASSERT_EQ(UnplacedOfLine(line), 1);
   host.Messages.clear();
@@ -144,6 +172,7 @@ TEST_P(EditedSessionGenerationTest, PonerPlacesTheSessionTakenOut) {
   // Held still and placed again; or, when the search found no place, the banner names it.
   const int held = Model().Held.HeldSession;
   ASSERT_GE(held, 0);
+  EXPECT_NE(held, s) << "the regeneration kept the number";
   EXPECT_EQ(Model().Sessions[held].Assignment, line);
   if (Model().Sessions[held].StartCell < 0) {
     EXPECT_NE(Pressing().Banner.find(described), std::string::npos) << Pressing().Banner;
