@@ -1,9 +1,9 @@
 #include "database/dbf_reason.h"
 
-#include <cerrno>
 #include <filesystem>
 
 #include "model/messages.h"
+#include "model/system_error_text.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/cp1252.h"
 
@@ -18,27 +18,6 @@ std::string ShortName(const std::string& file) {
 }
 
 }  // namespace
-
-std::string SystemErrorText(const Messages& texts, int errorNumber) {
-  switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-      return texts.LoadMessage("SSisPermiso", "permiso denegado");
-    case ENOSPC:
-    case EDQUOT:
-      return texts.LoadMessage("SSisEspacio", "no queda espacio en el disco");
-    case EROFS:
-      return texts.LoadMessage("SSisSoloLectura", "el disco es de solo lectura");
-    case ENOENT:
-      return texts.LoadMessage("SSisNoExiste", "no existe");
-    case ENOTDIR:
-      return texts.LoadMessage("SSisNoEsCarpeta", "una parte de la ruta no es una carpeta");
-    case EISDIR:
-      return texts.LoadMessage("SSisCarpeta", "es una carpeta");
-    default:
-      return texts.FormatMessage("SSisOtro", "error del sistema nº %d", errorNumber);
-  }
-}
 
 std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
                           const std::string& fallbackFile) {

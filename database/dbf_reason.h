@@ -19,7 +19,4 @@ std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
 // A table that did not take a change and gave no reason of the kinds above, naming file.
 std::string RefusedChangeText(const Messages& texts, const std::string& file);
 
-// The system's error (an errno value) in words.
-std::string SystemErrorText(const Messages& texts, int errorNumber);
-
 }  // namespace zuriplan

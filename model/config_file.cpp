@@ -1,6 +1,7 @@
 #include "model/config_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <optional>
 
@@ -67,14 +68,15 @@ bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings&
 
 bool SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
                   const GeneralParameters& parameters, const StateFlags& flags,
-                  std::string& error) {
+                  std::string& error, int* errorNumber) {
   const std::filesystem::path path = ConfigFilePath(mode, where);
   if (path.empty()) {
     error = "no data file to keep the settings beside";
+    if (errorNumber) *errorNumber = ENOENT;
     return false;
   }
   return WriteFileAtomically(
-      path, EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize), error);
+      path, EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize), error, errorNumber);
 }
 
 }  // namespace zuriplan

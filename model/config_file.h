@@ -26,9 +26,11 @@ std::filesystem::path ConfigFilePath(SettingsMode mode, const SettingsEnvironmen
 bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings& settings,
                   GeneralParameters& parameters, StateFlags& flags);
 
-// Replaces the file of the mode. False, with error filled and any previous file untouched, when
-// it cannot be written (or, in mode 2, when there is no data file).
+// Replaces the file of the mode. False, with error (and errorNumber, when given, the system's
+// errno) filled and any previous file untouched, when it cannot be written (or, in mode 2, when
+// there is no data file: ENOENT).
 bool SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
-                  const GeneralParameters& parameters, const StateFlags& flags, std::string& error);
+                  const GeneralParameters& parameters, const StateFlags& flags, std::string& error,
+                  int* errorNumber = nullptr);
 
 }  // namespace zuriplan

@@ -24,12 +24,9 @@ inline constexpr DataFileMessage kSaveAnonymous{
     "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. ¿Salvar?"};
 
 // An error box: caption "Atención", stop icon, OK.
-// The message, and on a line of its own the reason the system gave, when there is one.
-inline void ShowDataFileError(Host& host, const Messages& messages, const DataFileMessage& message,
-                              const std::string& reason = {}) {
-  std::string text = messages.LoadMessage(message.Key, message.Builtin);
-  if (!reason.empty()) text += "\n" + reason;
-  host.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
+inline void ShowDataFileError(Host& host, const Messages& messages, const DataFileMessage& message) {
+  host.ShowMessage(MessageCaption::Attention, messages.LoadMessage(message.Key, message.Builtin),
+                   MessageIcon::Stop, MessageButtons::Ok);
 }
 
 inline const DataFileMessage& RefusalMessage(DataFileRefusal refusal) {

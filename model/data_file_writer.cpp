@@ -1,5 +1,6 @@
 #include "model/data_file_writer.h"
 
+#include <cerrno>
 #include <cstring>
 #include <span>
 
@@ -8,6 +9,7 @@
 #include "model/data_file_messages.h"
 #include "model/data_file_paths.h"
 #include "model/record_codec.h"
+#include "model/system_error_text.h"
 #include "model/working_status.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
@@ -92,15 +94,19 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
     return 0;
 
   std::string error;
+  int errorNumber = ENOENT;  // a data set without a path has no file to write
   bool written = false;
   {
     WorkingStatus status(context.Ui, context.Texts, target);
     PrepareModelForWrite(context.Model);
-    written = !target.empty() && WriteFileAtomically(target, EncodeDataFile(context.Model), error);
+    written = !target.empty() &&
+              WriteFileAtomically(target, EncodeDataFile(context.Model), error, &errorNumber);
   }
   if (!written) {
-    // Why it failed ("No space left on device", "Read-only file system") is the user's to know.
-    ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile, error);
+    // Why it failed (a full disk, a read-only file system) is the user's to know.
+    context.Ui.ShowMessage(MessageCaption::Attention,
+                           CannotSaveText(context.Texts, target, errorNumber), MessageIcon::Stop,
+                           MessageButtons::Ok);
     return 0;
   }
   if (IsSameFile(target, context.Where.CurrentDataPath)) {

@@ -22,7 +22,7 @@ std::string EncodeDataFile(const TimetableModel& model);
 // place. A file named "anonimo.dat" is written only after the user agrees ("SGuardaAnonimo").
 // On success the per-file ConfigFile of CurrentDataPath is rewritten, and a write to
 // CurrentDataPath itself clears DataModified and SolutionModified. Returns 1 when written, 0
-// when not ("SImposibleAbrir" shown on failure, flags as they were).
+// when not (a message naming the file and the system's reason shown, flags as they were).
 int WriteDataFile(DataFileContext& context, const std::optional<std::string>& path = std::nullopt);
 
 }  // namespace zuriplan

@@ -10,6 +10,7 @@
 
 #include "model/config_file.h"
 #include "model/recent_files.h"
+#include "model/system_error_text.h"
 #include "platform/text/windows_path.h"
 #include "platform/ui/pending_edit.h"
 #include "platform/ui/qt_host.h"
@@ -196,11 +197,13 @@ bool TMainForm::SaveDataFileSettings() { return SaveSettingsFile(SettingsMode::D
 
 bool TMainForm::SaveSettingsFile(SettingsMode mode) {
   std::string error;
-  if (SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags, error))
+  int errorNumber = 0;
+  if (SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags, error,
+                   &errorNumber))
     return true;
   host_->ShowMessage(
       MessageCaption::Attention,
-      messages_.LoadMessage("SImposibleAbrir", "Imposible abrir archivo.") + "\n" + error,
+      CannotSaveText(messages_, ConfigFilePath(mode, Environment()).string(), errorNumber),
       MessageIcon::Exclamation, MessageButtons::Ok);
   return false;
 }

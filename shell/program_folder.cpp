@@ -78,6 +78,11 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
              holder + ". Este no se abre, para no tocar las tablas de trabajo del otro: ciérrelo "
              "antes, o elija otra carpeta con la variable ZURIPLAN_HOME.";
     }
+    case FolderLock::Outcome::NotOwnFile:
+      return "El archivo de bloqueo " + (folder / FolderLock::kFileName).string() +
+             " no es un archivo propio del programa (es un enlace, un archivo con otro nombre "
+             "más o no es un archivo normal), y no se toca. Zuriplan no se abre: bórrelo o "
+             "elija otra carpeta con la variable ZURIPLAN_HOME.";
     case FolderLock::Outcome::Failed:
       break;
   }

@@ -83,6 +83,23 @@ bool KeepModeOf(const fs::path& path, int fd) {
   return ::fchmod(fd, previous.st_mode & 07777) == 0;
 }
 
+// The file a save of path replaces: path itself, or the file at the end of its chain of
+// symbolic links, so that the link stays a link and the file it names gets the new bytes (a
+// dangling link names a file that the save creates). 0, or the errno that stopped the walk.
+int SaveTarget(const fs::path& path, fs::path& target) {
+  constexpr int kMostLinks = 40;  // as the system's own walk, which stops a loop of links
+  target = path;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(target, error);
+    if (error || !fs::is_symlink(status)) return 0;  // a missing file is made where it is named
+    const fs::path named = fs::read_symlink(target, error);
+    if (error) return error.value();
+    target = named.is_absolute() ? named : target.parent_path() / named;
+  }
+  return ELOOP;
+}
+
 // Makes the rename itself durable; the new file is in place whatever this gives.
 void SyncFolder(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -94,9 +111,14 @@ void SyncFolder(const fs::path& path) {
 
 bool WriteFileThrough(const fs::path& path, const TemporaryWriter& write, std::string& error,
                       int* errorNumber) {
-  RemoveStaleTemporaries(path);
+  fs::path target;
+  if (const int failure = SaveTarget(path, target); failure != 0) {
+    error = Failure("cannot follow the link", path, failure, errorNumber);
+    return false;
+  }
+  RemoveStaleTemporaries(target);
   fs::path temporary;
-  FileDescriptor fd(CreateTemporary(path, temporary));
+  FileDescriptor fd(CreateTemporary(target, temporary));
   if (!fd.Valid()) {
     error = Failure("cannot create a temporary file for", path, errno, errorNumber);
     return false;
@@ -109,15 +131,15 @@ bool WriteFileThrough(const fs::path& path, const TemporaryWriter& write, std::s
     code = errno;
     reason = std::move(why);
   };
-  if (!KeepModeOf(path, fd.Get())) failed(std::strerror(errno));
+  if (!KeepModeOf(target, fd.Get())) failed(std::strerror(errno));
   if (reason.empty()) {
     std::string why = write(fd.Get(), temporary);
     if (!why.empty()) failed(std::move(why));
   }
   if (reason.empty() && ::fsync(fd.Get()) != 0) failed(std::strerror(errno));
   if (!fd.Close() && reason.empty()) failed(std::strerror(errno));
-  if (reason.empty() && ::rename(temporary.c_str(), path.c_str()) == 0) {
-    SyncFolder(path);
+  if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    SyncFolder(target);
     return true;
   }
   const char* what = reason.empty() ? "cannot replace" : "cannot write";

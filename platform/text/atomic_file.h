@@ -11,7 +11,9 @@
 
 namespace zuriplan {
 
-// Replaces the file at path with bytes, keeping the permissions of the file it replaces. On
+// Replaces the file at path with bytes, keeping the permissions of the file it replaces. A path
+// that is a symbolic link keeps its link: the file the link names is replaced, by a temporary
+// file beside that one (a school kept in a shared folder and linked from the user's own). On
 // failure the temporary file is removed, the previous file is untouched, error says what went
 // wrong (and errorNumber, when given, the system's errno) and the result is false.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,

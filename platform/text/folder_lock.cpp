@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zuriplan {
@@ -18,9 +19,23 @@ int FolderLock::LockOpenFile(int descriptor) {
 
 FolderLock::FolderLock(const std::filesystem::path& folder, LockCall lock) {
   const std::filesystem::path file = folder / kFileName;
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link is never followed, so a file outside the folder is never made through one either.
+  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd_ < 0 && errno == ELOOP) {
+    outcome_ = Outcome::NotOwnFile;
+    return;
+  }
   if (fd_ < 0) {
     error_ = file.string() + ": " + std::strerror(errno);
+    return;
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    error_ = file.string() + ": " + std::strerror(errno);
+    return;
+  }
+  if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
+    outcome_ = Outcome::NotOwnFile;
     return;
   }
   if (lock(fd_) == 0) {

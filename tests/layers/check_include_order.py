@@ -13,12 +13,18 @@ An include line counts whether quoted or in angle brackets (every target has the
 its include path), from the root, beside the file, or up through "..". Given the build tree
 BUILD, the check also reads what the compiler really followed there (ninja's dependency log), so
 that no spelling hides an include: a macro, a continued line, a comment before "#",
-#include_next. Such an include is named at the first line that names the header's file.
-The tests themselves (tests/) sit outside the order and are not read.
+#include_next. Each header the build compiled is also preprocessed alone once, with the flags of
+a source that compiled it (a small ninja tree under BUILD keeps the results until a file
+changes), so that an include hidden in a header is judged by the header's own folder, not by the
+folder of the source that happened to compile it. Such an include is named at the first line
+that names the header's file. The tests themselves (tests/) sit outside the order and are not
+read.
 """
 
+import json
 import os
 import re
+import shlex
 import subprocess
 import sys
 
@@ -175,39 +181,48 @@ def wrong_includes(root, build=None):
     forms = forms_among(sources, includes)
     problems = written_includes_problems(sources, includes, forms)
     if build is not None:
-        for problem in compiled_includes_problems(root, build, sources, includes):
+        for problem in compiled_includes_problems(root, build, sources, includes, forms):
             if problem not in problems:
                 problems.append(problem)
     return problems
 
 
-def compiled_includes_problems(root, build, sources, includes):
+def compiled_includes_problems(root, build, sources, includes, forms):
     """The wrong includes the compiler followed in the build tree (its dependency log), whatever
-    their spelling: a macro, a continued line, #include_next. Each is named at the first line,
-    along the includes the checker can read, that names the header's file."""
+    their spelling: a macro, a continued line, #include_next. Each header is judged by the folder
+    of the file that holds it: a header the compiler reached from another is charged to that one
+    when that one, preprocessed alone, reaches it too. Each is named at the first line, along the
+    includes the checker can read, that names the header's file."""
+    units = [(unit, headers, is_form) for unit, headers, is_form, _ in compiled_units(root, build)]
+    alone = headers_alone(root, build, sources)
+    compiled = units + [(header, reached, is_form or header in forms)
+                        for header, (reached, is_form) in sorted(alone.items())]
     problems = []
-    for unit, headers, is_form in compiled_units(root, build):
-        folder = folder_of(unit)
-        if unit not in sources or folder not in LEVEL and not headers:
+    for path, headers, is_form in compiled:
+        folder = folder_of(path)
+        if path not in sources or folder not in LEVEL and not headers:
             continue
-        seen = reachable_in_writing(unit, includes)
+        explained = reachable_in_writing(path, includes)
         for header in headers:
-            if header in seen:
-                continue  # the written includes explain it, and were checked as written
+            if header in alone and header != path:
+                explained.update(alone[header][0])
+        for header in headers:
+            if header in explained:
+                continue  # written, or reached through a header judged on its own
             if folder not in LEVEL:
-                reason = f"{unit} lies in no folder of the layer order"
+                reason = f"{path} lies in no folder of the layer order"
             else:
                 reason = broken_rule(folder, folder_of(header), is_form)
             if reason:
-                path, number = line_naming(header, unit, includes, sources)
-                problems.append(describe(f"{path}:{number}: {folder} reaches {header} when "
-                                         f"{unit} is compiled", reason))
+                where, number = line_naming(header, path, includes, sources)
+                problems.append(describe(f"{where}:{number}: {folder} reaches {header} when "
+                                         f"{path} is compiled", reason))
     return problems
 
 
 def compiled_units(root, build):
-    """(source, project headers, whether Qt is among its headers) of every product source the
-    build tree compiled, read from ninja's dependency log."""
+    """(source, project headers, whether Qt is among its headers, source's full path) of every
+    source the build tree compiled, read from ninja's dependency log."""
     log = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True,
                          check=True).stdout
     root = os.path.realpath(root)
@@ -223,7 +238,118 @@ def compiled_units(root, build):
         headers = [p for p in (product_path(path, root, build) for path in paths[1:])
                    if p is not None]
         is_form = any(QT_HEADER_DIRECTORY.search(path) for path in paths)
-        yield unit, headers, is_form
+        yield unit, headers, is_form, paths[0]
+
+
+# The flags of a compile that say nothing about what a header includes, with whether each takes
+# the next argument: outputs, dependency files, the precompiled header.
+DROPPED_FLAGS = {"-o": True, "-MF": True, "-MT": True, "-MQ": True, "-include": True,
+                 "-c": False, "-E": False, "-MD": False, "-MMD": False, "-MP": False,
+                 "-Winvalid-pch": False}
+LAUNCHERS = ("ccache", "sccache")
+HEADERS_TREE = "include_order_headers"
+
+
+def headers_alone(root, build, sources):
+    """{header: (project files it reaches, whether Qt is among them)} for every header of the
+    product the build compiled, each preprocessed alone with the flags of the first source that
+    compiled it. A header that cannot be preprocessed alone is left out: the sources that
+    compiled it answer for what it reaches."""
+    commands = compile_commands(build)
+    flags_of = {}
+    for unit, headers, _, unit_path in sorted(compiled_units(root, build)):
+        if unit_path not in commands:
+            continue
+        for header in headers:
+            if header in sources and header not in flags_of:
+                flags_of[header] = (commands[unit_path], unit_path)
+    tree = os.path.join(os.path.realpath(build), HEADERS_TREE)
+    os.makedirs(tree, exist_ok=True)
+    stamps = write_headers_tree(tree, root, flags_of)
+    # -k 0: a header that fails alone does not stop the others.
+    subprocess.run(["ninja", "-C", tree, "-k", "0", "-j", "4"], capture_output=True)
+    root = os.path.realpath(root)
+    build = os.path.realpath(build)
+    alone = {}
+    for stamp, paths in read_deps(tree).items():
+        header = stamps.get(stamp)
+        if header is None or not os.path.exists(os.path.join(tree, stamp)):
+            continue
+        directory = flags_of[header][0][0]
+        full = [os.path.realpath(os.path.join(directory, path)) for path in paths]
+        reached = {p for p in (product_path(path, root, build) for path in full) if p is not None}
+        reached.discard(header)
+        alone[header] = (reached, any(QT_HEADER_DIRECTORY.search(path) for path in full))
+    return alone
+
+
+def compile_commands(build):
+    """{source's full path: (folder, the compiler's arguments)} of the build tree's compiles."""
+    listing = subprocess.run(["ninja", "-C", build, "-t", "compdb"], capture_output=True,
+                             text=True, check=True).stdout
+    commands = {}
+    for entry in json.loads(listing):
+        directory = entry["directory"]
+        source = os.path.realpath(os.path.join(directory, entry["file"]))
+        commands[source] = (directory, shlex.split(entry["command"]))
+    return commands
+
+
+def header_command(arguments, unit_path, header, directory, stamp, full_stamp):
+    """The shell command that writes the dependencies of header alone into full_stamp.d, for
+    the output stamp, with the flags of the compile of unit_path."""
+    kept, skip = [], False
+    if os.path.basename(arguments[0]) in LAUNCHERS:
+        arguments = arguments[1:]
+    for argument in arguments:
+        if skip:
+            skip = False
+        elif argument in DROPPED_FLAGS:
+            skip = DROPPED_FLAGS[argument]
+        elif os.path.realpath(os.path.join(directory, argument)) != unit_path:
+            kept.append(argument)
+    # Only the preprocessor runs: a header is no unit, and "#pragma once" in it warns.
+    kept += ["-w", "-x", "c++", "-M", "-MF", full_stamp + ".d", "-MT", stamp, header,
+             "-o", "/dev/null"]
+    return f"cd {shlex.quote(directory)} && {shlex.join(kept)} && touch {shlex.quote(full_stamp)}"
+
+
+def write_headers_tree(tree, root, flags_of):
+    """Writes the ninja tree that preprocesses each header alone; {stamp: header}."""
+    stamps = {}
+    lines = ["rule alone", "  command = $command", "  deps = gcc", "  depfile = $out.d", ""]
+    for number, header in enumerate(sorted(flags_of)):
+        (directory, arguments), unit_path = flags_of[header]
+        stamp = f"h{number}"
+        full_stamp = os.path.join(tree, stamp)
+        full_header = os.path.join(os.path.realpath(root), header)
+        command = header_command(arguments, unit_path, full_header, directory, stamp, full_stamp)
+        lines += [f"build {stamp}: alone {ninja_escape(full_header)}",
+                  f"  command = {command.replace('$', '$$')}"]
+        stamps[stamp] = header
+    text = "\n".join(lines) + "\n"
+    path = os.path.join(tree, "build.ninja")
+    if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+        with open(path, "w", encoding="utf-8") as ninja:
+            ninja.write(text)
+    return stamps
+
+
+def ninja_escape(path):
+    return path.replace("$", "$$").replace(" ", "$ ").replace(":", "$:")
+
+
+def read_deps(tree):
+    """{output: its dependencies, as the compiler wrote them} from a ninja tree's log."""
+    log = subprocess.run(["ninja", "-C", tree, "-t", "deps"], capture_output=True, text=True,
+                         check=True).stdout
+    found = {}
+    for block in log.split("\n\n"):
+        lines = block.splitlines()
+        if lines and ":" in lines[0]:
+            found[lines[0].split(":")[0].strip()] = [line.strip() for line in lines[1:]
+                                                     if line.strip()]
+    return found
 
 
 def product_path(path, root, build):

@@ -81,6 +81,10 @@ COMPILED_CLEAN_TREE = {
     "database/table.cpp": '#define SETTINGS "model/settings.h"\n#include SETTINGS\n',
     "dataentry/commands.h": "",
     "dataentry/commands.cpp": '#include "dataentry/commands.h"\n',
+    # A header that only a folder above its own compiles.
+    "model/layout.h": "",
+    "shell/window.h": "",
+    "shell/main.cpp": '#include "model/layout.h"\n#include "shell/window.h"\n',
 }
 
 # (what is planted, file, its text: line 3 names the header)
@@ -90,6 +94,9 @@ HIDDEN = [
     ("#include_next", "model/week.cpp", '#include_next "dataentry/commands.h"'),
     ("a continued line", "model/week.cpp", '#include \\\n"dataentry/commands.h"'),
     ("a macro", "model/week.cpp", '#define COMMANDS "dataentry/commands.h"\n#include COMMANDS'),
+    # Judged by the header's own folder, not by the folder of the source that compiles it.
+    ("a macro in a header only a folder above compiles", "model/layout.h",
+     '#define WINDOW "shell/window.h"\n#include WINDOW'),
 ]
 
 PREPROCESS = """rule preprocess

@@ -52,9 +52,8 @@ TEST_F(DataFileSaveAsTest, FailedWriteKeepsTheOldNameAndItsCommentFile) {
   EXPECT_EQ(app.where.CurrentDataPath, PathOf("school.dat"));
   EXPECT_EQ(ReadFile(PathOf("school.VOM")), "comments");
   EXPECT_EQ(app.model.Flags.DataModified, 1);
-  EXPECT_EQ(Shown(), std::vector<std::string>{
-                         "Imposible abrir archivo.\ncannot create a temporary file for \"" +
-                         PathOf("missing/other.dat") + "\": No such file or directory"});
+  EXPECT_EQ(Shown(), std::vector<std::string>{"No se ha podido guardar el archivo " +
+                                              PathOf("missing/other.dat") + ": no existe."});
 }
 
 TEST_F(DataFileSaveAsTest, DecliningTheAnonymousNameKeepsTheOldOne) {

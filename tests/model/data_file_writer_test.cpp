@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <span>
 
 #include "model/data_file_reader.h"
@@ -13,6 +21,17 @@ namespace zuriplan::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> DirectoryNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void PutBytes(const fs::path& file, std::string_view bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
 
 template <std::size_t N, class Record>
 std::string Image(const Record& record) {
@@ -159,20 +178,82 @@ TEST_F(DataFileWriterTest, OnlyAWriteToTheCurrentDataFileClearsTheModifiedFlags)
   EXPECT_EQ(app.host.StatusTexts[0].front(), " - Trabajando . . .: " + PathOf("RESPALDO.DAT"));
 }
 
-TEST_F(DataFileWriterTest, FailedWriteKeepsTheFileAndTheFlags) {
-  // A folder where the file should go: nothing can be renamed onto it.
-  fs::create_directory(dir / "school.dat");
-  app.model.Flags.DataModified = 1;
+struct RefusedSave {
+  const char* Name;
+  const char* File;  // the data file, from the folder
+  void (*Plant)(const fs::path& folder);
+  const char* Reason;
+};
 
-  EXPECT_EQ(WriteDataFile(app.context), 0);
-  EXPECT_EQ(Shown(), std::vector<std::string>{"Imposible abrir archivo.\ncannot replace \"" +
-                                              PathOf("school.dat") + "\": Is a directory"})
-      << "the message, then the reason";
-  EXPECT_EQ(app.model.Flags.DataModified, 1);
-  EXPECT_TRUE(fs::is_directory(dir / "school.dat"));
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1)
-      << "no temporary file and no ConfigFile left behind";
-  EXPECT_EQ(app.host.HourglassDepth, 0);
+// Root writes wherever permissions forbid it, so each refusal is one the system gives anyone.
+const RefusedSave kRefusedSaves[] = {
+    // Nothing can be renamed onto a folder.
+    {"a folder in its place", "school.dat",
+     [](const fs::path& folder) { fs::create_directory(folder / "school.dat"); },
+     "es una carpeta"},
+    {"a file where its folder should be", "archivo/school.dat",
+     [](const fs::path& folder) { PutBytes(folder / "archivo", "x"); },
+     "una parte de la ruta no es una carpeta"},
+    {"a missing folder", "falta/school.dat", [](const fs::path&) {}, "no existe"},
+};
+
+// The save is refused, and the message says in the program's language which file could not be
+// written and why.
+TEST_F(DataFileWriterTest, FailedWriteKeepsTheFileAndTheFlagsAndSaysWhy) {
+  for (const RefusedSave& save : kRefusedSaves) {
+    SCOPED_TRACE(save.Name);
+    TempDir folder;
+    Workspace workspace(folder.Path());
+    ASSERT_TRUE(workspace.allocated);
+    save.Plant(folder.Path());
+    workspace.where.CurrentDataPath = (folder / save.File).string();
+    workspace.model.Flags.DataModified = 1;
+    const auto before = DirectoryNames(folder.Path());
+
+    EXPECT_EQ(WriteDataFile(workspace.context), 0);
+    ASSERT_EQ(workspace.host.Messages.size(), 1u);
+    EXPECT_EQ(workspace.host.Messages[0].Text, "No se ha podido guardar el archivo " +
+                                                   (folder / save.File).string() + ": " +
+                                                   save.Reason + ".");
+    EXPECT_EQ(workspace.host.Messages[0].Caption, MessageCaption::Attention);
+    EXPECT_EQ(workspace.model.Flags.DataModified, 1);
+    EXPECT_EQ(DirectoryNames(folder.Path()), before)
+        << "no temporary file and no ConfigFile left behind";
+    EXPECT_EQ(workspace.host.HourglassDepth, 0);
+  }
+}
+
+// A small file system of its own, mounted where only a child process sees it, which the data file
+// does not fit on: the old file stays byte for byte and the message tells why. Where the system
+// gives a test no mount of its own, there is no full disk to try.
+TEST_F(DataFileWriterTest, AFullDiskKeepsTheOldFileAndSaysSo) {
+  constexpr int kNoDiskOfItsOwn = 77;
+  FillSchool(app.model);
+  const fs::path disk = dir / "disco";
+  const fs::path data = disk / "school.dat";
+  fs::create_directory(disk);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=16k") != 0)
+      std::_Exit(kNoDiskOfItsOwn);
+    PutBytes(data, "antiguo");
+    app.where.CurrentDataPath = data.string();
+    const bool refused = WriteDataFile(app.context) == 0 && ReadFile(data.string()) == "antiguo" &&
+                         DirectoryNames(disk) == std::vector<std::string>{"school.dat"} &&
+                         app.host.Messages.size() == 1;
+    PutBytes(dir / "mensaje", refused ? app.host.Messages[0].Text : "");
+    std::_Exit(refused ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kNoDiskOfItsOwn) GTEST_SKIP() << "no mount of its own here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save went through, or the old file changed";
+  EXPECT_EQ(ReadFile(PathOf("mensaje")),
+            "No se ha podido guardar el archivo " + data.string() + ": no queda espacio en el disco.");
 }
 
 TEST_F(DataFileWriterTest, AnonymousNameIsWrittenOnlyWhenTheUserAgrees) {

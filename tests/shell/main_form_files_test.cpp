@@ -2,11 +2,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
+#include "model/config_file.h"
 #include "model/placement.h"
 #include "model/regeneration.h"
 #include "platform/text/atomic_file.h"
@@ -370,9 +369,14 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   Model().Flags.DataModified = 1;
   host.FileChoices.push_back(Path("falta/Nuevo.dat"));
   EXPECT_FALSE(form->SaveDataSetAs());
-  EXPECT_EQ(host.Messages.back().Text.rfind("Imposible abrir archivo.\n", 0), 0u);
-  // The system's reason, in the user's language.
-  EXPECT_NE(host.Messages.back().Text.find(std::strerror(ENOENT)), std::string::npos);
+  // Which file, and the system's reason, in the program's language.
+  EXPECT_EQ(host.Messages.back().Text,
+            "No se ha podido guardar el archivo " + Path("falta/Nuevo.DAT") + ": no existe.");
+  fs::create_directory(folder / kProgramConfigFileName);
+  EXPECT_FALSE(form->SaveProgramSettings());
+  EXPECT_EQ(host.Messages.back().Text, "No se ha podido guardar el archivo " +
+                                           Path(kProgramConfigFileName) + ": es una carpeta.");
+  fs::remove(folder / kProgramConfigFileName);
   EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
   EXPECT_EQ(Model().Flags.DataModified, 1);
 

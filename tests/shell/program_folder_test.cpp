@@ -88,6 +88,20 @@ TEST(ProgramFolderTest, ASecondProgramOnTheFolderIsRefusedWhileTheFirstLives) {
   EXPECT_NE(FolderLockRefusal(home / "missing", nowhere).find("No se puede reservar"), std::string::npos);
 }
 
+// A lock file planted as a link to the sample stops the start with a message naming it.
+TEST(ProgramFolderTest, ALinkedLockFileStopsTheStartNamingIt) {
+  TempDir home;
+  const std::filesystem::path data = home.Write("EJEMPLO.DAT", "datos de la escuela");
+  std::filesystem::create_symlink(data, home / FolderLock::kFileName);
+  const FolderLock lock(home.Path());
+  const std::string refusal = FolderLockRefusal(home.Path(), lock);
+  EXPECT_EQ(refusal.rfind("El archivo de bloqueo " + (home / FolderLock::kFileName).string() +
+                              " no es un archivo propio del programa",
+                          0),
+            0u)
+      << refusal;
+}
+
 // "Abrir datos" shows the chooser on the program folder, which opens and closes the files it
 // lists to tell their types: the folder stays held all the same.
 TEST(ProgramFolderTest, TheFolderStaysHeldWhileAndAfterAChooserListsIt) {

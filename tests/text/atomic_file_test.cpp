@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,67 @@ TEST(AtomicFile, WritesAndReplacesWholeFiles) {
   EXPECT_EQ(ReadOrFail(file), "nuevo");
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ajustes.cfg"});  // no temporary left
+}
+
+struct LinkedSave {
+  const char* Name;
+  // The link the save goes through, relative to the user's folder, and the chain it follows.
+  std::vector<std::pair<std::string, std::string>> Links;  // (link, what it names)
+};
+
+// A school kept in a shared folder and linked from the user's own: the save writes the shared
+// file, beside it, and the user's link stays a link to it.
+const LinkedSave kLinkedSaves[] = {
+    {"absolute link", {{"mio/datos.dat", "<shared>/escuela.dat"}}},
+    {"relative link", {{"mio/datos.dat", "../compartida/escuela.dat"}}},
+    {"chain of links", {{"mio/datos.dat", "otro.dat"}, {"mio/otro.dat", "../compartida/escuela.dat"}}},
+};
+
+TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
+  for (const LinkedSave& save : kLinkedSaves) {
+    SCOPED_TRACE(save.Name);
+    testing::TempDir dir;
+    fs::create_directory(dir / "mio");
+    fs::create_directory(dir / "compartida");
+    const fs::path shared = dir.Write("compartida/escuela.dat", "antiguo");
+    fs::permissions(shared, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    for (auto [link, named] : save.Links) {
+      if (named.starts_with("<shared>")) named = shared.string();
+      fs::create_symlink(named, dir / link);
+    }
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(dir / "mio" / "datos.dat", "nuevo", error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "mio" / "datos.dat"));
+    EXPECT_EQ(ReadOrFail(shared), "nuevo");
+    EXPECT_EQ(fs::status(shared).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
+
+    // A failed write leaves both as they were.
+    EXPECT_FALSE(WriteFileThrough(
+        dir / "mio" / "datos.dat", [](int, const fs::path&) { return std::string("disco lleno"); },
+        error));
+    EXPECT_TRUE(fs::is_symlink(dir / "mio" / "datos.dat"));
+    EXPECT_EQ(ReadOrFail(shared), "nuevo");
+    EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
+  }
+}
+
+TEST(AtomicFile, ADanglingLinkGetsItsFileAndALoopOfLinksIsRefused) {
+  testing::TempDir dir;
+  fs::create_symlink("nuevo.dat", dir / "datos.dat");
+  std::string error;
+  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo", error)) << error;
+  EXPECT_TRUE(fs::is_symlink(dir / "datos.dat"));
+  EXPECT_EQ(ReadOrFail(dir / "nuevo.dat"), "nuevo");
+
+  fs::create_symlink("b.dat", dir / "a.dat");
+  fs::create_symlink("a.dat", dir / "b.dat");
+  int errorNumber = 0;
+  EXPECT_FALSE(WriteFileAtomically(dir / "a.dat", "x", error, &errorNumber));
+  EXPECT_EQ(errorNumber, ELOOP);
+  EXPECT_TRUE(fs::is_symlink(dir / "a.dat"));
+  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "datos.dat", "nuevo.dat"}));
 }
 
 TEST(AtomicFile, TargetThatIsAFolderFailsAndLeavesNoTemporary) {

@@ -87,6 +87,53 @@ TEST(FolderLock, AFileSystemWithoutLocksIsToldApartFromAFailedLock) {
   }
 }
 
+struct ForeignLockFile {
+  const char* Name;
+  // Puts something other than the program's own file under the lock file's name.
+  void (*Plant)(const std::filesystem::path& lockFile, const std::filesystem::path& dataFile);
+};
+
+const ForeignLockFile kForeignLockFiles[] = {
+    {"symbolic link to a data file",
+     [](const std::filesystem::path& lock, const std::filesystem::path& data) {
+       std::filesystem::create_symlink(data, lock);
+     }},
+    {"hard link to a data file",
+     [](const std::filesystem::path& lock, const std::filesystem::path& data) {
+       std::filesystem::create_hard_link(data, lock);
+     }},
+    {"dangling symbolic link",
+     [](const std::filesystem::path& lock, const std::filesystem::path& data) {
+       std::filesystem::create_symlink(data.parent_path() / "fuera" / "nuevo.lock", lock);
+     }},
+    {"named pipe",
+     [](const std::filesystem::path& lock, const std::filesystem::path&) {
+       ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+     }},
+};
+
+// The lock file is the program's own: a link planted under its name (by mistake, or to make the
+// program cut another file to the holder's number) is refused, and nothing is written anywhere.
+TEST(FolderLock, ALockFileThatIsNoPlainFileOfItsOwnIsRefusedUntouched) {
+  for (const ForeignLockFile& planted : kForeignLockFiles) {
+    SCOPED_TRACE(planted.Name);
+    testing::TempDir dir;
+    std::filesystem::create_directory(dir / "fuera");
+    const std::string sample(4096, '\xBD');
+    const std::filesystem::path data = dir.Write("EJEMPLO.DAT", sample);
+    const std::filesystem::path lockFile = dir / FolderLock::kFileName;
+    planted.Plant(lockFile, data);
+    const auto linkStatus = std::filesystem::symlink_status(lockFile).type();
+    {
+      FolderLock lock(dir.Path());
+      EXPECT_EQ(lock.Result(), FolderLock::Outcome::NotOwnFile);
+    }
+    EXPECT_EQ(testing::FileBytes(data), sample);
+    EXPECT_EQ(std::filesystem::symlink_status(lockFile).type(), linkStatus);
+    EXPECT_FALSE(std::filesystem::exists(dir / "fuera" / "nuevo.lock"));
+  }
+}
+
 TEST(FolderLock, AFolderThatCannotHoldTheLockFileFailsWithTheReason) {
   testing::TempDir dir;
   FolderLock lock(dir / "missing");
