@@ -371,7 +371,9 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   EXPECT_FALSE(form->SaveDataSetAs());
   // Which file, and the system's reason, in the program's language.
   EXPECT_EQ(host.Messages.back().Text,
-            "No se ha podido guardar el archivo " + Path("falta/Nuevo.DAT") + ": no existe.");
+            "No se ha podido guardar el archivo " + Path("falta/Nuevo.dat") + ": no existe.");
+  // The program's settings, where a folder stands in their file's place.
+  fs::remove(folder / kProgramConfigFileName);
   fs::create_directory(folder / kProgramConfigFileName);
   EXPECT_FALSE(form->SaveProgramSettings());
   EXPECT_EQ(host.Messages.back().Text, "No se ha podido guardar el archivo " +
