@@ -193,10 +193,11 @@ def compiled_includes_problems(root, build, sources, includes, forms):
     of the file that holds it: a header the compiler reached from another is charged to that one
     when that one, preprocessed alone, reaches it too. Each is named at the first line, along the
     includes the checker can read, that names the header's file."""
-    units = [(unit, headers, is_form) for unit, headers, is_form, _ in compiled_units(root, build)]
-    alone = headers_alone(root, build, sources)
-    compiled = units + [(header, reached, is_form or header in forms)
-                        for header, (reached, is_form) in sorted(alone.items())]
+    units = list(compiled_units(root, build))
+    alone = headers_alone(root, build, sources, units)
+    compiled = [(unit, headers, is_form) for unit, headers, is_form, _ in units]
+    compiled += [(header, reached, is_form or header in forms)
+                 for header, (reached, is_form) in sorted(alone.items())]
     problems = []
     for path, headers, is_form in compiled:
         folder = folder_of(path)
@@ -250,14 +251,14 @@ LAUNCHERS = ("ccache", "sccache")
 HEADERS_TREE = "include_order_headers"
 
 
-def headers_alone(root, build, sources):
+def headers_alone(root, build, sources, units):
     """{header: (project files it reaches, whether Qt is among them)} for every header of the
-    product the build compiled, each preprocessed alone with the flags of the first source that
-    compiled it. A header that cannot be preprocessed alone is left out: the sources that
-    compiled it answer for what it reaches."""
+    product that the compiled units reached, each preprocessed alone with the flags of the first
+    source that compiled it. A header that cannot be preprocessed alone is left out: the sources
+    that compiled it answer for what it reaches."""
     commands = compile_commands(build)
     flags_of = {}
-    for unit, headers, _, unit_path in sorted(compiled_units(root, build)):
+    for unit, headers, _, unit_path in sorted(units):
         if unit_path not in commands:
             continue
         for header in headers:
@@ -277,8 +278,8 @@ def headers_alone(root, build, sources):
             continue
         directory = flags_of[header][0][0]
         full = [os.path.realpath(os.path.join(directory, path)) for path in paths]
-        reached = {p for p in (product_path(path, root, build) for path in full) if p is not None}
-        reached.discard(header)
+        reached = sorted({p for p in (product_path(path, root, build) for path in full)
+                          if p is not None and p != header})
         alone[header] = (reached, any(QT_HEADER_DIRECTORY.search(path) for path in full))
     return alone
 
@@ -336,6 +337,7 @@ def write_headers_tree(tree, root, flags_of):
 
 
 def ninja_escape(path):
+    """A path as a ninja build line takes it."""
     return path.replace("$", "$$").replace(" ", "$ ").replace(":", "$:")
 
 
