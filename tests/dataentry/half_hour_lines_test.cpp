@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
