@@ -529,28 +529,45 @@ TEST_F(TypedValuesTest, TheOfferedFirstSubjectRowTakesWhatIsTyped) {
 }
 
 // Subject names typed row by row: Down on the last row begins a row in the column the cursor was
-// in, so each abbreviation typed goes into a row of its own and none is lost.
-TEST_F(TypedValuesTest, SubjectRowsBegunByDownTakeTheAbbreviationTyped) {
+// in, or, from the row number's column, which the frame fills, in the first that takes typing; so
+// each value typed goes into a row of its own and none is lost.
+struct BegunRowCase {
+  const char* Name;
+  const char* Clicked;  // the last row's column clicked before Down
+  const char* BegunIn;  // where the new row's cursor stands, and what is typed there
+  std::vector<std::string> Typed;
+};
+
+class BegunRowTest : public TypedValuesTest, public ::testing::WithParamInterface<BegunRowCase> {};
+
+TEST_P(BegunRowTest, SubjectRowsBegunByDownTakeWhatIsTyped) {
+  const BegunRowCase& c = GetParam();
   TMarcoDatos& shown = ShowFrame();
   auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
   const int last = grid->model()->rowCount() - 1;
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                    grid->visualRect(grid->model()->index(last, grid->Model().ColumnOf("ABREV"))).center());
-  for (const char* abbreviation : {"LEX", "MUX"}) {
+  ClickAt(CellSpot(*grid, last, grid->Model().ColumnOf(c.Clicked)));
+  for (const std::string& typed : c.Typed) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(grid->CurrentField(), "ABREV");
-    for (const QChar key : QString::fromUtf8(abbreviation))  // to the grid, then to its editor
+    EXPECT_EQ(grid->CurrentField(), c.BegunIn);
+    for (const QChar key : QString::fromStdString(typed))  // to the grid, then to its editor
       QTest::keyClicks(QApplication::focusWidget(), QString(key));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QApplication::processEvents();  // the editor's Enter commits through a queued call
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // back from "Abrev. larga"
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);  // back from the next column
   }
   shown.ChangePage(DataEntryPage::TabProfes);
   std::vector<std::string> stored;
-  for (const DbfRow& row : Rows("NomAsg.dbf")) stored.push_back(row.at("ABREV"));
-  ASSERT_GE(stored.size(), 2u);
-  EXPECT_EQ(std::vector<std::string>(stored.end() - 2, stored.end()), (std::vector<std::string>{"LEX", "MUX"}));
+  for (const DbfRow& row : Rows("NomAsg.dbf")) stored.push_back(row.at(c.BegunIn));
+  ASSERT_GE(stored.size(), c.Typed.size());
+  EXPECT_EQ(std::vector<std::string>(stored.end() - static_cast<std::ptrdiff_t>(c.Typed.size()), stored.end()),
+            c.Typed);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnClicked, BegunRowTest,
+    ::testing::Values(BegunRowCase{"Name", "NOMBRE", "NOMBRE", {"Lexico", "Musica"}},
+                      BegunRowCase{"RowNumber", "N", "ABREV", {"LEX", "MUX"}}),
+    [](const ::testing::TestParamInfo<BegunRowCase>& info) { return std::string(info.param.Name); });
 
 // A letter Windows-1252 has no byte for is refused at the key, typed or pasted, wherever the data
 // entry stores a text: a teacher's edit, a subject's grid cell, the data comment. What was there

@@ -65,11 +65,14 @@ class KeyboardPlaceTest : public SolutionFrameTest {
     EXPECT_TRUE(grid.hasFocus());
     return grid;
   }
-  // Each key to the menu open, or else to the focus.
+  // Each key to the menu open, or else to the focus; with neither, the test fails and the keys
+  // go nowhere (a key sent to no widget would end the whole program).
   static void Keys(const KeyList& keys) {
     for (const auto& [key, modifiers] : keys) {
       QWidget* popup = QApplication::activePopupWidget();
-      QTest::keyClick(popup != nullptr ? popup : QApplication::focusWidget(), key, modifiers);
+      QWidget* target = popup != nullptr ? popup : QApplication::focusWidget();
+      ASSERT_NE(target, nullptr) << "no menu open and no focus for the keys";
+      QTest::keyClick(target, key, modifiers);
     }
   }
   static void WaitFor(const std::function<bool()>& condition) {
@@ -99,8 +102,8 @@ TEST_F(KeyboardPlaceTest, ADialogChosenInTheMenuBarByKeysGivesTheKeysBack) {
     ASSERT_EQ(Showing().Shown.size(), shown + 1);
     EXPECT_EQ(Showing().Shown.back(), "FormGenerar");
     WaitFor([&grid] { return grid.hasFocus(); });
-    EXPECT_EQ(QApplication::focusWidget(), &grid);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, Qt::Key_Right);
     EXPECT_EQ(grid.Current(), (GridCell{3, 2})) << "the arrows move the current cell at once";
   }
 }
