@@ -20,6 +20,7 @@
 #include "dataentry/data_entry_window.h"
 #include "dataentry/row_colour_edit.h"
 #include "frames/memo_lines.h"
+#include "model/working_status.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
@@ -86,7 +87,7 @@ void TMarcoDatos::FormCreate(int fromTables) {
   dataMod_.SyncingFrames = false;
   currentTable_ = nullptr;
   {
-    HourglassScope hourglass(host_);
+    const WorkingStatus working(host_, messages_);
     OpenTables();
     structureChanged_ = true;
     if (fromTables == 0)

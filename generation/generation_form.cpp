@@ -29,6 +29,7 @@
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/named_component.h"
 #include "generation/weight_sets_form.h"
+#include "generation/condition_symbols.h"
 
 namespace zuriplan {
 namespace {
@@ -41,6 +42,12 @@ constexpr int kSearchLabelWidth = 16;  // one letter beside each condition
 constexpr int kCancelResult = 2;       // "&Salir" closes as Cancel
 constexpr int kHeavyRuleImage = 3;     // the images of "?", "P", "F", "A" follow
 constexpr char kHeavyRules[] = "?PFA";
+
+// An item keeps its image index and draws its symbol.
+void ShowSymbol(QTreeWidgetItem& item, int image) {
+  item.setData(0, kImageRole, image);
+  item.setIcon(0, ConditionSymbol(image));
+}
 
 // The conditions as the tree names them, with the language-file key of their display text.
 struct ConditionText {
@@ -409,7 +416,7 @@ void TFormGenerar::TreeCondicionesToggleCheckbox(QTreeWidgetItem* choice) {
   }
   for (int i = 0; i < condition->childCount(); ++i)
     if (condition->child(i) != choice) condition->child(i)->setCheckState(0, Qt::Unchecked);
-  condition->setData(0, kImageRole, choice->data(0, kImageRole));
+  ShowSymbol(*condition, choice->data(0, kImageRole).toInt());
 }
 
 void TFormGenerar::CBGenAvanzadaClick() { LoadConditionsTree(); }
@@ -438,7 +445,7 @@ void TFormGenerar::ShowTree(const ConditionTree& tree) {
   const auto addItem = [](QTreeWidgetItem* item, const ConditionItem& from) {
     item->setText(0, QString::fromStdString(from.Caption));
     item->setData(0, kKeyRole, QString::fromStdString(from.Key));
-    item->setData(0, kImageRole, from.Image);
+    ShowSymbol(*item, from.Image);
     if (from.Kind != ConditionItemKind::Plain) {
       item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
       item->setCheckState(0, from.Checked ? Qt::Checked : Qt::Unchecked);
@@ -515,7 +522,7 @@ void TFormGenerar::ShowParametersInTree() {
       choice->setCheckState(0, i == s.Checked ? Qt::Checked : Qt::Unchecked);
     }
     if (s.Checked >= 0 && s.Checked < condition->childCount())
-      condition->setData(0, kImageRole, s.FirstImage + s.Checked);
+      ShowSymbol(*condition, s.FirstImage + s.Checked);
   }
 }
 

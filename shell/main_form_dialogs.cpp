@@ -46,6 +46,9 @@ void TMainForm::MRecuperarEstadosAnterioresClick() {
                       this);
   TranslateForm(dialog, CurrentLanguageFilePath(*this));
   services_.ExecDialog(dialog);
+  // The frames that had the keys were made anew behind the dialog: the window takes the keys back
+  // itself, also where no window manager activates it.
+  activateWindow();
 }
 
 void TMainForm::MCopiaSeguridadClick() {

@@ -114,7 +114,8 @@ void TMainForm::AddDataSetMenus() {
   MSincro->setCheckable(true);
   Bind(MSincro, &TMainForm::CBSincroClick);  // the menu item toggles as the check box does
 
-  MExportar = AddSubmenu(MenuDatos, "MExportar", "&Exportar");
+  MExportar = AddSubmenu(MSoluciones, "MExportar", "&Exportar");
+  MExportar->menuAction()->setStatusTip("Exporta datos y soluciones a archivos dbase");
   MExportar->menuAction()->setEnabled(false);
   AddWindowCommandItems(MExportar, false,
                         {"MExportarHorariosGestion1", "MExportarHorariosGestion2"});

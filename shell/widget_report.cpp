@@ -229,7 +229,8 @@ QByteArray WidgetReport() {
                                {"widgets", widgets}});
   }
   const QRect available = QApplication::primaryScreen()->availableGeometry();
-  return QJsonDocument(QJsonObject{{"active", Described(QApplication::activeWindow())},
+  return QJsonDocument(QJsonObject{{"application", QApplication::applicationName()},
+                                   {"active", Described(QApplication::activeWindow())},
                                    {"modal", Described(QApplication::activeModalWidget())},
                                    {"popup", Described(QApplication::activePopupWidget())},
                                    {"focus", Described(QApplication::focusWidget())},

@@ -8,8 +8,12 @@
 
 namespace zuriplan {
 
+void NameTheProgram(QCoreApplication& application) {
+  application.setApplicationName(QString::fromUtf8(kProgramTitle));
+}
+
 ZuriplanApplication::ZuriplanApplication(int& argc, char** argv) : QApplication(argc, argv) {
-  setApplicationName("zuriplan");
+  NameTheProgram(*this);
   PrepareQtDefaults(*this);
   PrepareDesktopBehaviour(*this);
 }

@@ -7,6 +7,13 @@
 
 namespace zuriplan {
 
+// The program's title, its trailing blank included.
+inline constexpr char kProgramTitle[] = "Zuriplan. Generador de horarios ";
+
+// Gives the program its title as the name the desktop shows for it. Not as its display name: Qt
+// appends that to every window caption on Linux, and the captions are the system's own.
+void NameTheProgram(QCoreApplication& application);
+
 class ZuriplanApplication : public QApplication {
  public:
   ZuriplanApplication(int& argc, char** argv);

@@ -291,22 +291,26 @@ void TFormInfoSesion::ShowCellTextTab() {
   for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
   ShowViewEntity(model, ViewEntities, ViewEntityIndex, owners);
   InfoSelection& info = model.Info;
-  if (info.CellText < 0) info.CellText = model.Held.HeldCellText;
-  if (info.CellText < 0) {
+  if (info.CellText < 0 && model.Held.HeldCellText < 0) {
     info.CellText = AllocCellText(model);
     if (info.CellText < 0 && frame != nullptr) {
       EditingContext editing = frame->Editing();
       ShowCellTextLimit(editing);
     }
   }
+  // A held text is offered in the boxes to be put elsewhere, but it is not the shown one: what is
+  // typed over it goes to no record until Poner puts it at the panel's cell.
   shownTextSlot_ = -1;
-  if (const CellText* text = model.CellTextAt(info.CellText)) {
-    shownTextSlot_ = info.CellText;
-    shownText_ = *text;
+  const int offered = info.CellText >= 0 ? info.CellText : model.Held.HeldCellText;
+  if (const CellText* text = model.CellTextAt(offered)) {
     ShowCellText(model, *text, DBLookupComboDlgTexto, owners);
     ShowViewEntity(model, ViewEntities, ViewEntityIndex, owners);
-    for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto}) b->setEnabled(true);
-    BQuitarTexto->setEnabled(text->CellPosition >= 0);
+    if (offered == info.CellText) {
+      shownTextSlot_ = offered;
+      shownText_ = *text;
+      for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto}) b->setEnabled(true);
+      BQuitarTexto->setEnabled(text->CellPosition >= 0);
+    }
   }
   if (model.Held.HeldCellText >= 0)
     for (QPushButton* b : {BEditar, BPonerTexto, BLimpiarTexto}) b->setEnabled(true);
@@ -447,7 +451,7 @@ void TFormInfoSesion::DBLookupComboDlgTextoDropDown() {
   const CellText shown = shownText_;
   context_.Model.Held.HeldCellText = -1;
   ShowCellTextTab();
-  if (slot >= 0 && shownTextSlot_ == slot && SameSlot(shownText_, shown))
+  if (slot < 0 || (shownTextSlot_ == slot && SameSlot(shownText_, shown)))
     for (int line = 0; line < kCellTextLines; ++line)
       if (!typed[line].isEmpty()) DBLookupComboDlgTexto[line]->SetText(typed[line]);
   CollectCellTexts();
@@ -472,10 +476,8 @@ void TFormInfoSesion::BPonerTextoClick() {
   EditingContext editing = frame->Editing();
   CollectCellTexts();
   InfoSelection& info = model.Info;
-  if (info.CellText < 0 && model.Held.HeldCellText >= 0) {
-    info.CellText = model.Held.HeldCellText;
-    ShowSelection();
-  }
+  // The boxes offer the held text already; showing it again would drop owners typed meanwhile.
+  if (info.CellText < 0 && model.Held.HeldCellText >= 0) info.CellText = model.Held.HeldCellText;
   const int cell = CellDay * model.Parameters.CellsPerDay() + CellSlot;
   const CellText* shown = model.CellTextAt(info.CellText);
   if (shown == nullptr || shown->CellPosition != static_cast<int16_t>(cell)) {

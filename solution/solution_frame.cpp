@@ -347,7 +347,8 @@ void TMarcoSoluc::FollowTable(ResourceKind kind) {
   }
   RefreshStatistics();
   if (context_.DataMod.SyncingFrames || viewGrid_ == nullptr) return;
-  if (shown && KindOf(*shown) == kind) PageControl->currentWidget()->setFocus();
+  // The page shown takes the keys in its timetable, where they move the current cell.
+  if (shown && KindOf(*shown) == kind) viewGrid_->setFocus();
 }
 
 void TMarcoSoluc::SolutionChanged() { context_.Window.SolutionChanged(*this); }

@@ -37,6 +37,9 @@ TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindin
   settings.GridFont.Name = "Courier New";
   settings.GridFont.Size = 13;
   TMarcoDatos& frame = MakeFrame(0);
+  // The status line says the program works while the frame is made, and then nothing.
+  EXPECT_EQ(host.StatusTexts[0], (std::vector<std::string>{" - Trabajando . . .", ""}));
+  EXPECT_EQ(host.HourglassDepth, 0);
 
   EXPECT_EQ(Column(dataMod.TablaNomAsg, "ABREV"), (std::vector<std::string>{"MAT", "LEN"}));
   EXPECT_EQ(Column(dataMod.TablaNomAsg, "ID"), (std::vector<std::string>{"0", "1"}));

@@ -39,8 +39,8 @@ def font_shown(screen, report):
 def menu_keys_give_the_keys_back(screen):
     """Alt+G, Right, Enter: "Poner" > "Todas las sesiones" opens the generation dialog, whose
     "Salir" gives the arrows back to the timetable; so does the session editor chosen in the
-    Menu key's pop-up; "Recuperar estados anteriores", chosen by keys, leaves a Down with the
-    frames, the grid font as it was."""
+    Menu key's pop-up; "Recuperar estados anteriores", chosen by keys, gives the keys to the
+    rebuilt timetable, whose cell a Down moves, the grid font as it was."""
     open_sample_via_menu(screen, SOLVED)
     click_teacher_cell(screen, 2, 2)
 
@@ -91,8 +91,44 @@ def menu_keys_give_the_keys_back(screen):
     screen.screenshot("state-recovered")
     check(screen.focus_name(report) not in FONT_BOXES,
           f"after the recovery the keys are in the tool bar's {screen.focus_name(report)}")
+    report = keys_in_grid(screen, "after the recovery the rebuilt timetable has no keys")
+    column, row = screen.need(report, "DrawGridProf", "MainForm")["current"]
     screen.key("Down")
-    report = screen.report()
+    report = screen.wait_for(lambda r: screen.need(r, "DrawGridProf", "MainForm")["current"] ==
+                             [column, row + 1], "a Down after the recovery moved no cell")
     check(font_shown(screen, report) == before,
           f"a Down after the recovery changed the grid font from {before} to "
           f"{font_shown(screen, report)}")
+
+
+@scenario
+def exportar_among_the_solutions(screen):
+    """The desktop knows the program by its title while the main window keeps the caption the
+    program gives it; "Exportar" lies in "Soluciones": Alt+S, E opens it and Enter asks the
+    question of its first export, which Esc declines; Alt+E, in the data entry, opens "Editar"
+    at the first press."""
+    open_sample_via_menu(screen, SOLVED)
+    report = screen.report()
+    check(report.get("application") == "Zuriplan. Generador de horarios ",
+          f"the program is named {report.get('application')!r}")
+    caption = screen.windows(report, "MainForm")[0]["title"]
+    ids = screen.x_output(["xdotool", "search", "--onlyvisible", "--name", "^Zuriplan"]).split()
+    names = [screen.x_output(["xdotool", "getwindowname", window]).rstrip("\n") for window in ids]
+    check(caption in names, f"X names the main window {names}, the program {caption!r}")
+
+    screen.click(screen.need(report, "DBGridNomAsg", "MainForm"))
+    screen.key("alt+e")
+    popup_named(screen, "MEditar", "Alt+E opened no Editar menu")
+    screen.key("Escape")
+    screen.wait_for(lambda r: r["popup"] is None, "Esc left the Editar menu open")
+
+    screen.key("alt+s")
+    popup_named(screen, "MSoluciones", "Alt+S opened no Soluciones menu")
+    screen.key("e")
+    popup_named(screen, "MExportar", "E in Soluciones opened no Exportar menu")
+    screen.screenshot("exportar-in-soluciones")
+    screen.key("Return")
+    screen.wait_for(lambda r: (r["modal"] or {}).get("class") == "QMessageBox",
+                    "the first export asked nothing")
+    screen.key("Escape")
+    screen.wait_for(lambda r: r["modal"] is None, "Esc left the export's question open")

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "platform/ui/data_navigator.h"
@@ -209,6 +210,37 @@ TEST_F(GenerationFormTest, TheConditionsShownAreTheConditionsReadBack) {
   EXPECT_EQ(read.MinutesPerSession, 75);
   EXPECT_EQ(model.Parameters.MidHourStarts, 0);
   EXPECT_TRUE(host.Messages.empty());
+}
+
+// Each choice of a condition picked as the user does (a click on it, then Space); the condition
+// then draws its choice's symbol, one of its own for each choice.
+TEST_F(GenerationFormTest, ChoosingAChildDrawsItsSymbolBesideTheCondition) {
+  Open();
+  dialog->show();
+  auto* tree = dialog->findChild<QTreeWidget*>("TreeCondiciones");
+  const auto symbol = [](const QTreeWidgetItem* item) { return item->icon(0).pixmap(16).toImage(); };
+  for (const char* key : {"Ponderación", "Asig. con ponderación alta"}) {
+    SCOPED_TRACE(key);
+    QTreeWidgetItem* condition = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+      if (tree->topLevelItem(i)->data(0, Qt::UserRole).toString() == QString::fromUtf8(key))
+        condition = tree->topLevelItem(i);
+    ASSERT_NE(condition, nullptr);
+    std::vector<QImage> drawn;
+    for (int i = 0; i < condition->childCount(); ++i) {
+      QTreeWidgetItem* choice = condition->child(i);
+      tree->scrollToItem(choice);
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(choice).center());
+      QTest::keyClick(tree, Qt::Key_Space);
+      ASSERT_EQ(choice->checkState(0), Qt::Checked) << i;
+      EXPECT_FALSE(symbol(condition).isNull()) << i;
+      EXPECT_EQ(symbol(condition), symbol(choice)) << i;
+      tree->scrollToItem(condition);
+      drawn.push_back(tree->viewport()->grab(tree->visualItemRect(condition)).toImage());
+      for (int before = 0; before < i; ++before)
+        EXPECT_NE(drawn[i], drawn[before]) << "choices " << before << " and " << i << " look alike";
+    }
+  }
 }
 
 TEST_F(GenerationFormTest, MostrarCambiosTurnsOnAdvancedGeneration) {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QStatusTipEvent>
 #include <QToolButton>
+#include <map>
 
 #include "platform/ui/status_line.h"
 #include "tests/shell/main_form_fixture.h"
@@ -58,6 +59,31 @@ TEST_F(MainFormTest, MenuItemsCarryTheirNamesCaptionsAndKeys) {
   // The help file of the original platform cannot exist here.
   for (const char* help : {"MContenidos0", "MComoUsarAyuda0", "MContenidos", "MComoUsar"})
     EXPECT_EQ(form->findChild<QAction*>(help), nullptr) << help;
+}
+
+// The letter after a single "&", lower case; none when the caption has none.
+QChar Mnemonic(const QString& caption) {
+  for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&') return caption[i + 1].toLower();
+    ++i;
+  }
+  return {};
+}
+
+TEST_F(MainFormTest, EveryMenuOfABarHasAHotKeyOfItsOwn) {
+  Open();
+  for (const char* bar : {"MenuInicio", "MenuDatos"}) {
+    SCOPED_TRACE(bar);
+    std::map<QChar, QStringList> menus;
+    for (const QAction* menu : Component(bar)->actions())
+      if (!Mnemonic(menu->text()).isNull()) menus[Mnemonic(menu->text())] << menu->text();
+    for (const auto& [key, captions] : menus) EXPECT_EQ(captions.size(), 1) << captions.join(", ").toStdString();
+  }
+  // "Exportar" is offered among the solutions, with its hint.
+  auto* exports = Component<QMenu>("MExportar");
+  EXPECT_TRUE(Component<QMenu>("MSoluciones")->actions().contains(exports->menuAction()));
+  EXPECT_EQ(exports->menuAction()->statusTip(), "Exporta datos y soluciones a archivos dbase");
 }
 
 TEST_F(MainFormTest, MenuItemsRunTheirHandlers) {

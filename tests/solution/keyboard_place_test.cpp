@@ -1,7 +1,7 @@
 // Where the keys are after a dialog, in the main window on the solved sample: a dialog chosen in
 // the menu bar walked by the keys gives them back to the timetable that had them before the menu
-// opened, and a state recovered, which frees the frames that had them, leaves none in the tool
-// bar's font boxes.
+// opened, and a state recovered, which frees the frames that had them, gives them to the
+// timetable of the rebuilt frame, none to the tool bar's font boxes.
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
@@ -108,7 +108,7 @@ TEST_F(KeyboardPlaceTest, ADialogChosenInTheMenuBarByKeysGivesTheKeysBack) {
   }
 }
 
-TEST_F(KeyboardPlaceTest, ARecoveredStateLeavesNoKeysInTheFontBoxes) {
+TEST_F(KeyboardPlaceTest, ARecoveredStateGivesTheKeysToTheRebuiltTimetable) {
   form->findChild<QAction*>("MSalvarestadoactual")->trigger();
   ClickTeacherCell({2, 2});
   const auto* fontName = form->findChild<QComboBox*>("OvcFontComboBox");
@@ -130,8 +130,14 @@ TEST_F(KeyboardPlaceTest, ARecoveredStateLeavesNoKeysInTheFontBoxes) {
   EXPECT_TRUE(inFrames()) << "the keys are in "
                           << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
                                                           : std::string("nothing"));
+  // They are in the timetable of the rebuilt frame, at its current cell.
+  const DrawGrid* grid = Frame(0).ViewGrid();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  const GridCell current = grid->Current();
   if (QApplication::focusWidget() != nullptr)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(grid->Current(), (GridCell{current.Column, current.Row + 1})) << "Down moves the cell at once";
   EXPECT_EQ(fontName->currentText(), name);
   EXPECT_EQ(fontSize->currentText(), size);
 }

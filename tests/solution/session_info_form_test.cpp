@@ -2,11 +2,13 @@
 // school: what it shows for a picked session, its buttons by page, cut and paste through it.
 #include "solution/session_info_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -17,6 +19,7 @@
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/grid_consistency.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
@@ -265,6 +268,96 @@ TEST_F(InfoPanelTextsTest, OpeningATextListReleasesTheHeldTextAndCollectsIntoThe
   EXPECT_EQ(Line(t, 3), "Patio");
   EXPECT_EQ(panel.DBLookupComboDlgTexto[3]->Text().toStdString(), "Patio");
   EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(std::string("Patio"))})) << "a new phrase";
+}
+
+// A group's week of six days on the solved sample: free texts typed into the panel's boxes,
+// judged from the file saved.
+class SixDayTextsTest : public InfoPanelTextsTest {
+ protected:
+  const std::string& School() override { return SolvedSixDaySample(); }
+  struct Cell {
+    int Day;
+    int Hour;
+  };
+  // The free cells of the shown group, Saturday's first.
+  std::vector<Cell> FreeCells() {
+    const int group = frame().ShownEntity();
+    const GeneralParameters& week = Model().Parameters;
+    std::vector<Cell> free;
+    for (int day : {5, 0, 1, 2, 3, 4})
+      for (int hour = 1; hour <= week.HoursPerDay; ++hour)
+        if (Model().Groups.Grids[group][day * week.CellsPerDay() + 2 * (hour - 1)] == kFreeCell)
+          free.push_back({day, hour});
+    return free;
+  }
+  void Press(Cell cell) {
+    DrawGrid& grid = *frame().DrawGridGrup;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({cell.Day + 1, cell.Hour}).center());
+    ASSERT_EQ(grid.Current(), (GridCell{cell.Day + 1, cell.Hour}));
+  }
+  static void Click(QWidget* button) {
+    ASSERT_TRUE(button->isVisible() && button->isEnabled()) << button->objectName().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+};
+
+TEST_F(SixDayTextsTest, TypedTextsGoOnlyToTheCellTheyWerePutFor) {
+  ASSERT_EQ(Model().Parameters.DaysPerWeek, 6);
+  Show(frame(), frame().TabGrupo);
+  const int group = frame().ShownEntity();
+  const std::vector<Cell> free = FreeCells();
+  ASSERT_GE(free.size(), 3u);
+  ASSERT_EQ(free[0].Day, 5) << "a free hour on Saturday";
+  const Cell saturday = free[0];
+  const Cell weekday = free[1];
+  const Cell another = free[2];
+
+  Press(weekday);
+  auto& panel = *form->findChild<TFormInfoSesion*>("FormInfoSesion");
+  panel.resize(360, 620);  // every button within reach
+  QTabBar& tabs = *panel.PageControl->tabBar();
+  QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(panel.PageControl->indexOf(panel.TabTextoLibre)).center());
+  TypeAndLeave(panel, 0, "Reunion tutores");
+  TypeAndLeave(panel, 1, "Sala 2");
+  Click(panel.BPonerTexto);
+
+  // Another free cell: the boxes offer the text held, and what is typed over it is put there alone.
+  Press(saturday);
+  EXPECT_EQ(Model().Info.CellText, -1) << "a free cell shows no cell text";
+  EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Reunion tutores");
+  TypeAndLeave(panel, 0, "Claustro");
+  Click(panel.BPonerTexto);
+
+  // Typed at a third free cell and never put.
+  Press(another);
+  TypeAndLeave(panel, 2, "Patio");
+
+  form->findChild<QAction*>("MSalvarDatos")->trigger();
+  TempDir readFolder;
+  HeadlessSchool saved(readFolder.Path());
+  ASSERT_TRUE(saved.Load(form->CurrentDataPath()));
+  struct Expected {
+    const char* Name;
+    Cell At;
+    std::vector<std::string> Lines;  // none: no text there
+  };
+  const Expected expected[] = {
+      {"the first cell", weekday, {"Reunion tutores", "Sala 2", "", "", ""}},
+      {"Saturday", saturday, {"Claustro", "Sala 2", "", "", ""}},
+      {"typed, never put", another, {}},
+  };
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.Name);
+    const int t = FindCellTextAt(saved.Model, e.At.Day, 2 * (e.At.Hour - 1), ResourceKind::Group, group);
+    if (e.Lines.empty()) {
+      EXPECT_LT(t, 0);
+      continue;
+    }
+    ASSERT_GE(t, 0);
+    std::vector<std::string> lines;
+    for (const auto& line : saved.Model.CellTexts[t].Lines) lines.emplace_back(FieldText(line));
+    EXPECT_EQ(lines, e.Lines);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "database/data_module.h"
 #include "database/table_transfer.h"
 #include "generation/headless_school.h"
+#include "model/week_reshape.h"
 #include "model/colours.h"
 #include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
@@ -62,24 +63,37 @@ class FramesTransfer : public QuietTransfer {
 
 class SolutionFrameTest : public ::testing::Test {
  protected:
+  // The sample school, in a week of the given days (0: its own week), its timetable generated and
+  // written into folder; returns the file's path.
+  static std::string SolveSample(const fs::path& folder, int days) {
+    const fs::path copy = folder / "EJEMPLO.DAT";
+    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
+    HeadlessSchool school(folder);
+    EXPECT_TRUE(school.Load(copy.string()));
+    if (days > 0)
+      ReshapeWeek(school.Model, school.Options, days, school.Model.Parameters.HoursPerDay);
+    school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
+    const std::string solved = (folder / "RESUELTO.DAT").string();
+    EXPECT_TRUE(school.Write(solved));
+    return solved;
+  }
   // The sample school with its timetable generated once for every test.
   static const std::string& SolvedSample() {
     static TempDir folder;
-    static const std::string path = [] {
-      const fs::path copy = folder / "EJEMPLO.DAT";
-      fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
-      HeadlessSchool school(folder.Path());
-      EXPECT_TRUE(school.Load(copy.string()));
-      school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
-      const std::string solved = (folder / "RESUELTO.DAT").string();
-      EXPECT_TRUE(school.Write(solved));
-      return solved;
-    }();
+    static const std::string path = SolveSample(folder.Path(), 0);
     return path;
   }
+  // The same with a sixth day.
+  static const std::string& SolvedSixDaySample() {
+    static TempDir folder;
+    static const std::string path = SolveSample(folder.Path(), 6);
+    return path;
+  }
+  // The solved school the main window opens.
+  virtual const std::string& School() { return SolvedSample(); }
 
   void SetUp() override {
-    const std::string sample = SolvedSample();
+    const std::string sample = School();
     dataMod = std::make_unique<TDataMod>(folder.Path());
     services = MakeServices(*dataMod);
     form = std::make_unique<TMainForm>(*services, folder.Path(), &host);
