@@ -53,6 +53,8 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   top->addWidget(searchTextLabel_);
   top->addWidget(searchText_, 1);
   layout->addLayout(top);
+  // The search is opened to type what is sought.
+  searchText_->setFocus();
 
   rows_ = new QTableWidget(this);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
