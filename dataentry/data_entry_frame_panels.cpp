@@ -1,4 +1,5 @@
 // The cross-table tab and the two colour tool windows of the data-entry frame.
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -10,7 +11,6 @@
 #include "dataentry/show_side_panel.h"
 #include "dataentry/subject_colour_panel.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/data_grid.h"
 
 namespace zuriplan {
 
@@ -89,8 +89,10 @@ void TMarcoDatos::ShowConnectionPanel() {
               if (LFlex != nullptr) LFlex->setText(QString::fromStdString(text));
             },
             [this] { window_.AdjustPanels(); },
+            // The timetables beside the frame paint their sessions' connections too.
             [this] {
-              if (DataGrid* grid = Grid(DataEntryGrid::DBGridConex)) grid->viewport()->update();
+              for (QAbstractScrollArea* view : window()->findChildren<QAbstractScrollArea*>())
+                view->viewport()->update();
             }},
         nullptr);
   }));

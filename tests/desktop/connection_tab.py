@@ -3,8 +3,8 @@ show a later connection's lines, and "Color" colours them on the tab and in the 
 
 from desktop import ScenarioFailure, check
 from lesson_blocks import screen_pixels
-from scenarios import SOLVED, data_tab, navigator_button, open_sample_via_menu, read_table
-from scenarios import scenario
+from scenarios import SOLVED, data_tab, dock_session_panel, navigator_button, open_sample_via_menu
+from scenarios import read_table, scenario
 
 NAVIGATOR = "wwDBNavigatorConex"
 # The colour list's swatches: nine a row in cells of 24 pixels, 6 pixels in from its edges.
@@ -57,24 +57,27 @@ def later_connection_coloured(screen):
     gives that one a colour that its lines' "Conex" cells and its teacher's week then show, and
     conex.dbf keeps."""
     open_sample_via_menu(screen, SOLVED)
-    data_tab(screen, "Conex.")
-    report = wait_lines_of(screen, "001", "the tab shown")
-    numbers = [row["ABREV"] for row in read_table(screen, "conex.dbf")]
-    check(len(numbers) == 80, f"conex.dbf holds {len(numbers)} connections, not the sample's 80")
-    screen.click(navigator_button(screen, report, NAVIGATOR, ">"))
-    wait_lines_of(screen, numbers[1], "next")
-    later = numbers[-4]
-    search(screen, NAVIGATOR, "Conexiones", later)
-    report = wait_lines_of(screen, later, "search")
-    screen.screenshot("later-connection")
-
-    teacher = next(row["PROF"] for row in read_table(screen, "asig.dbf") if row["NCON"] == later)
+    dock_session_panel(screen)
+    lines = read_table(screen, "asig.dbf")
+    later = sorted({row["NCON"] for row in lines if row["NCON"].strip()})[-4]
+    # The week of a teacher of that connection, in the timetable.
+    teacher = next(row["PROF"] for row in lines if row["NCON"] == later)
     search(screen, "wwDBNavigatorProf", "Lista de profesores", teacher)
     report = screen.wait_for(
         lambda r: screen.need(r, "DBTextProfABREV", "MainForm")["text"].strip() == teacher,
         f"the timetable never showed {teacher}")
     week = screen.need(report, "DrawGridProf", "MainForm")["rect"]
     before = colours_in(screen_pixels(screen), week)
+
+    data_tab(screen, "Conex.")
+    report = wait_lines_of(screen, "001", "the tab shown")
+    numbers = [row["ABREV"] for row in read_table(screen, "conex.dbf")]
+    check(len(numbers) == 80, f"conex.dbf holds {len(numbers)} connections, not the sample's 80")
+    screen.click(navigator_button(screen, report, NAVIGATOR, ">"))
+    wait_lines_of(screen, numbers[1], "next")
+    search(screen, NAVIGATOR, "Conexiones", later)
+    report = wait_lines_of(screen, later, "search")
+    screen.screenshot("later-connection")
 
     screen.click(screen.need(report, "BColorConex", "MainForm"))
     report = screen.wait_widget("FormColor")

@@ -1,7 +1,7 @@
 """The side fields of "Pr/Gr/As" on the 1600 x 1000 screen: each shows the whole text of the
 line of the cell picked."""
 
-from desktop import check
+from desktop import ScenarioFailure, check
 from scenarios import click_cross_cell, cross_table, data_tab, filled_cells, open_sample_via_menu
 from scenarios import scenario, set_general_parameters
 
@@ -17,10 +17,23 @@ def inside(rect, area):
             and rect[1] + rect[3] <= area[1] + area[3])
 
 
+def scrolled_to(screen, name):
+    """The field once the side column, scrolled by the wheel over its labels, shows it whole."""
+    for _ in range(20):
+        report = screen.report()
+        column = screen.need(report, "ScrollBoxPGA", "MainForm")["rect"]
+        field = screen.need(report, name, "MainForm")
+        if inside(field["rect"], column):
+            return field
+        wheel = 4 if field["rect"][1] < column[1] else 5
+        screen.click_at(column[0] + 8, column[1] + column[3] // 2, button=wheel)
+    raise ScenarioFailure(f"the side column never showed {name} whole")
+
+
 @scenario
 def cross_table_side_fields_whole(screen):
-    """"Usar Vista Pr/Gr/As" on, a cell with a line clicked: the 13 side fields lie in the tab,
-    each higher than a line of its text, and their subject, teacher and group are the cell's."""
+    """"Usar Vista Pr/Gr/As" on, a cell with a line clicked: each of the 13 side fields, the
+    column scrolled to it, lies whole in view and is higher than a line of its text."""
     open_sample_via_menu(screen)
     set_general_parameters(screen, "CBPrGrAs")
     data_tab(screen, "Pr/Gr/As")
@@ -32,13 +45,10 @@ def cross_table_side_fields_whole(screen):
         lambda r: screen.need(r, "wwDBLookupComboDlgAsig2", "MainForm")["text"].strip(),
         "the click filled no side field")
     screen.screenshot("side-fields")
-    page = screen.need(report, "TabPGA", "MainForm")["rect"]
     problems = []
     for name in SIDE_FIELDS:
-        field = screen.need(report, name, "MainForm")
+        field = scrolled_to(screen, name)
         if field["rect"][3] < field["fontHeight"] + FRAME:
             problems.append(f"{name} is {field['rect'][3]} px high for a text of "
                             f"{field['fontHeight']} px ({field.get('text', '')!r})")
-        if not inside(field["rect"], page):
-            problems.append(f"{name} at {field['rect']} lies outside the tab {page}")
     check(not problems, "; ".join(problems))
