@@ -1,5 +1,4 @@
 // The cross-table tab and the two colour tool windows of the data-entry frame.
-#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -11,6 +10,8 @@
 #include "dataentry/show_side_panel.h"
 #include "dataentry/subject_colour_panel.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/data_grid.h"
+#include "platform/ui/draw_grid.h"
 
 namespace zuriplan {
 
@@ -91,8 +92,9 @@ void TMarcoDatos::ShowConnectionPanel() {
             [this] { window_.AdjustPanels(); },
             // The timetables beside the frame paint their sessions' connections too.
             [this] {
-              for (QAbstractScrollArea* view : window()->findChildren<QAbstractScrollArea*>())
-                view->viewport()->update();
+              Grid(DataEntryGrid::DBGridConex)->viewport()->update();
+              for (DrawGrid* timetable : window()->findChildren<DrawGrid*>())
+                timetable->viewport()->update();
             }},
         nullptr);
   }));
