@@ -217,6 +217,9 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   column->addLayout(form);
   column->addStretch();
   scroll->setWidget(side);
+  // On the tab's own background, as the fields lay before they scrolled.
+  side->setAutoFillBackground(false);
+  scroll->viewport()->setAutoFillBackground(false);
   // Room for the whole column beside the scroll bar it may need.
   scroll->setMinimumWidth(side->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
   return scroll;

@@ -83,6 +83,14 @@ class ConnectionTabTest : public SolutionFrameTest {
       numbers.insert(grid.Model().CellText(row, column).trimmed().toStdString());
     return numbers;
   }
+  // The N of the tab's lines, in the order shown.
+  std::vector<std::string> LineNumbers() {
+    DataGrid& grid = *frame->Grid(DataEntryGrid::DBGridConex);
+    std::vector<std::string> numbers;
+    for (int row = 0; row < grid.Model().rowCount(); ++row)
+      numbers.push_back(grid.Model().CellText(row, grid.Model().ColumnOf("N")).trimmed().toStdString());
+    return numbers;
+  }
   void Press(NavigatorButton button) { QTest::mouseClick(navigator->Button(button), Qt::LeftButton); }
 
   TMarcoDatos* frame = nullptr;
@@ -128,6 +136,12 @@ TEST_F(ConnectionTabTest, TheNavigatorAndItsSearchShowEveryConnectionsLines) {
     const std::optional<int> number = ConnectionNumberIn(step.Shows);
     ASSERT_TRUE(number) << step.Name;
     EXPECT_EQ(LineConnections(*number), std::set<std::string>{step.Shows}) << step.Name;
+    // Numbered from 1 as shown, and the distribution panel on the same connection.
+    std::vector<std::string> numbered;
+    for (std::size_t n = 1; n <= LineNumbers().size(); ++n) numbered.push_back(std::to_string(n));
+    EXPECT_EQ(LineNumbers(), numbered) << step.Name;
+    EXPECT_EQ(frame->ConnectionPanel()->DGConex->RowCount(), form->Model().Connections[*number].Rows + 1)
+        << step.Name;
   }
   EXPECT_EQ(Answering().Shown, std::vector<std::string>{"wwSearchDialogConex"});
 }
