@@ -161,7 +161,7 @@ void TFormDistriConex::BColorConexClick() {
     connection.BackgroundStyle = static_cast<int32_t>(ReadWhole(conex.FieldByName("ESTILOFOND")));
     connection.FontColour = ReadColour(conex.FieldByName("COLORFUENT"));
   }
-  if (context_.RepaintConnectionGrid) context_.RepaintConnectionGrid();
+  if (context_.RepaintConnectionColours) context_.RepaintConnectionColours();
 }
 
 }  // namespace zuriplan

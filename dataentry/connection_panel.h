@@ -30,8 +30,8 @@ struct ConnectionPanelContext {
   // The frame's label LFlex.
   std::function<void(const std::string& text)> SetFlexLabel;
   std::function<void()> AdjustPanels;
-  // The frame's grid DBGridConex.
-  std::function<void()> RepaintConnectionGrid;
+  // What shows the connections' colours: the frame's grid DBGridConex and the timetables.
+  std::function<void()> RepaintConnectionColours;
 };
 
 // DGConex: cells of 14 x 14 pixels between lines of 2, a block strip of 3 pixels on top.

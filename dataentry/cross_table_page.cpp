@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "database/data_module.h"
@@ -117,8 +119,14 @@ void TCrossTablePage::BuildWidgets(QWidget& page) {
 }
 
 QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
+  // However low the tab, each field keeps the height its text needs: the column scrolls instead.
+  auto* scroll = NamedComponent<QScrollArea>(&page, "ScrollBoxPGA");
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFocusPolicy(Qt::NoFocus);
   // A side field typed into and not left (a tool-bar command next) gives its value as if left.
-  auto* side = new PendingEditPanel([this] { EndPendingEdit(); }, &page);
+  auto* side = new PendingEditPanel([this] { EndPendingEdit(); }, scroll);
   side->setObjectName("PanelPGA");
   auto* column = new QVBoxLayout(side);
   auto* kinds = new QHBoxLayout;
@@ -208,7 +216,13 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   }
   column->addLayout(form);
   column->addStretch();
-  return side;
+  scroll->setWidget(side);
+  // On the tab's own background, as the fields lay before they scrolled.
+  side->setAutoFillBackground(false);
+  scroll->viewport()->setAutoFillBackground(false);
+  // Room for the whole column beside the scroll bar it may need.
+  scroll->setMinimumWidth(side->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  return scroll;
 }
 
 LookupCombo* TCrossTablePage::EntityLookup(char kind) const {

@@ -172,6 +172,21 @@ void TMarcoDatos::BuildEntityPage(const EntityPageLayout& layout) {
   AddGrid(page, layout.GridName, dataMod_.TablaAsigEstruct, layout.Grid);
 }
 
+// Only the rebuild of conex.dbf writes its rows: the navigator moves and searches, nothing more.
+// Its search reads a cursor of its own, so that filling the dialog moves no row of the tab.
+void TMarcoDatos::BuildConnectionNavigator(QWidget* page) {
+  auto* navigator = new DataNavigator(host_, widgetTexts_, exec_, page);
+  navigator->setObjectName(kConnectionNavigator);
+  navigator->SetButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
+                         NavigatorButton::Last, NavigatorButton::Search});
+  navigator->SetTable(&dataMod_.TablaConex);
+  connectionList_.emplace(dataMod_, dataMod_.Database, "conex.dbf", "ABREV");
+  auto* row = new QHBoxLayout;
+  row->addWidget(navigator);
+  row->addStretch();
+  static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+}
+
 void TMarcoDatos::BuildWidgets() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -196,8 +211,9 @@ void TMarcoDatos::BuildWidgets() {
   AddGrid(assignments, "DBGridAsig", dataMod_.TablaAsig, DataEntryGrid::DBGridAsig);
   AddGrid(AddPage(DataEntryPage::TabAsigProf, "TabAsigProf", "Asig. de prof."),
           "DBGridAsigDeProf", dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);
-  AddGrid(AddPage(DataEntryPage::TabConex, "TabConex", "Conex."), "DBGridConex",
-          dataMod_.TablaAsigEstruct, DataEntryGrid::DBGridConex);
+  QWidget* connections = AddPage(DataEntryPage::TabConex, "TabConex", "Conex.");
+  BuildConnectionNavigator(connections);
+  AddGrid(connections, "DBGridConex", dataMod_.TablaAsigEstruct, DataEntryGrid::DBGridConex);
   BuildResPrefPage(AddPage(DataEntryPage::TabResPref, "TabResPref", "Resumen de pref."));
   QWidget* comment = AddPage(DataEntryPage::TabComent, "TabComent", "Coment.");
   comment->layout()->addWidget(

@@ -23,6 +23,7 @@
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/edit_command.h"
 #include "dataentry/line_commands.h"
+#include "dataentry/own_cursor.h"
 #include "dataentry/pref_summary.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
@@ -73,6 +74,9 @@ struct DataEntryContext {
   // The lines' order and the all-lines view's line, kept from one frame to the next.
   LineCommands& Lines;
 };
+
+// The object name of the connections tab's navigator.
+inline constexpr const char* kConnectionNavigator = "wwDBNavigatorConex";
 
 class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFrame {
   Q_OBJECT
@@ -222,6 +226,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   QWidget* AddPage(DataEntryPage page, const char* name, const char* caption);
   DataGrid* AddGrid(QWidget* page, const char* name, dbf::Table& table, DataEntryGrid grid);
   void BuildEntityPage(const EntityPageLayout& layout);
+  // The connections tab's navigator over conex.dbf.
+  void BuildConnectionNavigator(QWidget* page);
   // The look-up boxes: subject, group, teacher and room cells of the five assignment grids, the
   // entity navigators' searches and the teacher's department.
   void InstallAssignmentLookups();
@@ -322,6 +328,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
 
   int errorsHandler_ = 0;  // the error list's handler of TablaErrores' changes
   bool errorListPending_ = false;
+  std::optional<OwnCursor> connectionList_;  // the connection navigator's search list
   QSplitter* SplitErrores = nullptr;
   QTabWidget* PageControl = nullptr;
   DataGrid* gridErrores = nullptr;

@@ -11,6 +11,7 @@
 #include "dataentry/subject_colour_panel.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/draw_grid.h"
 
 namespace zuriplan {
 
@@ -89,8 +90,11 @@ void TMarcoDatos::ShowConnectionPanel() {
               if (LFlex != nullptr) LFlex->setText(QString::fromStdString(text));
             },
             [this] { window_.AdjustPanels(); },
+            // The timetables beside the frame paint their sessions' connections too.
             [this] {
-              if (DataGrid* grid = Grid(DataEntryGrid::DBGridConex)) grid->viewport()->update();
+              Grid(DataEntryGrid::DBGridConex)->viewport()->update();
+              for (DrawGrid* timetable : window()->findChildren<DrawGrid*>())
+                timetable->viewport()->update();
             }},
         nullptr);
   }));

@@ -54,23 +54,33 @@ void TMarcoDatos::InstallAssignmentLookups() {
   }
 }
 
-// The entity tabs' navigators search their tables' list copies by abbreviation.
+// The entity tabs' navigators search their tables' list copies by abbreviation, the connections
+// tab's its list of connection numbers.
 void TMarcoDatos::SetNavigatorSearches() {
   struct Search {
     ResourceKind Kind;
+    const char* Name;
     const char* CaptionKey;
     const char* Caption;
   };
   const Search searches[] = {
-      {ResourceKind::Teacher, "SListaProf", "Lista de profesores"},
-      {ResourceKind::Group, "SListaGrup", "Lista de grupos"},
-      {ResourceKind::Room, "SListaAulas", "Lista de aulas"},
+      {ResourceKind::Teacher, "wwSearchDialogProf", "SListaProf", "Lista de profesores"},
+      {ResourceKind::Group, "wwSearchDialogGrup", "SListaGrup", "Lista de grupos"},
+      {ResourceKind::Room, "wwSearchDialogAula", "SListaAulas", "Lista de aulas"},
   };
   for (const Search& search : searches) {
     LookupSettings settings = search.Kind == ResourceKind::Group ? GroupLookupSettings() : LookupSettings{};
     settings.Caption = messages_.LoadMessage(search.CaptionKey, search.Caption);
+    settings.Name = search.Name;
     findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)->SetSearch(dataMod_.EntityList(search.Kind), std::move(settings));
   }
+  constexpr int kConnectionDigits = 3;
+  const LookupSettings connections{.KeyField = "ABREV",
+                                   .KeyLength = kConnectionDigits,
+                                   .Columns = {{"ABREV", kConnectionDigits}},
+                                   .Caption = messages_.LoadMessage("SConexiones", "Conexiones"),
+                                   .Name = "wwSearchDialogConex"};
+  findChild<DataNavigator*>(kConnectionNavigator)->SetSearch(**connectionList_, connections);
 }
 
 // Every department typed for a teacher becomes a choice (DataSourcesUpdateData appends it).

@@ -191,7 +191,9 @@ void AddWidgets(QWidget& widget, QJsonArray& widgets) {
                       {"class", widget.metaObject()->className()},
                       {"rect", ScreenRect(widget, widget.rect())},
                       {"enabled", widget.isEnabled()},
-                      {"focus", widget.hasFocus()}};
+                      {"focus", widget.hasFocus()},
+                      // What a line of its text needs: a box lower than that cuts it.
+                      {"fontHeight", widget.fontMetrics().height()}};
     AddContents(widget, entry);
     widgets.append(entry);
   }

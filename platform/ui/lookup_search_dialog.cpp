@@ -11,6 +11,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/typed_text_limit.h"
 
 namespace zuriplan {
 
@@ -35,6 +36,7 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
                                        QWidget* parent)
     : QDialog(parent), list_(list), settings_(settings) {
   setWindowTitle(QString::fromStdString(settings_.Caption));
+  setObjectName(QString::fromStdString(settings_.Name));
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   searchByLabel_ = new QLabel(QString::fromStdString(texts.SearchByLabel), this);
@@ -43,12 +45,16 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   searchByLabel_->setBuddy(searchBy_);
   searchTextLabel_ = new QLabel(QString::fromStdString(texts.SearchCharLabel), this);
   searchText_ = new QLineEdit(this);
+  // Nothing longer than a value of the list can be found.
+  TypedTextLimit::Apply(*searchText_, {.Capacity = WidestColumn()});
   searchTextLabel_->setBuddy(searchText_);
   top->addWidget(searchByLabel_);
   top->addWidget(searchBy_);
   top->addWidget(searchTextLabel_);
   top->addWidget(searchText_, 1);
   layout->addLayout(top);
+  // The search is opened to type what is sought.
+  searchText_->setFocus();
 
   rows_ = new QTableWidget(this);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -69,6 +75,20 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   int width = 0;
   for (int column = 0; column < rows_->columnCount(); ++column) width += rows_->columnWidth(column);
   resize(std::max(width + 4 * digit, 360), 360);
+}
+
+int LookupSearchDialog::WidestColumn() const {
+  int widest = 0;
+  for (const LookupColumn& column : settings_.Columns) {
+    int characters = column.Width;
+    try {
+      if (characters <= 0 && list_.Active()) characters = list_.FieldByName(column.Field).Def().Width;
+    } catch (const dbf::DbfError&) {
+      // A column the list lacks shows nothing.
+    }
+    widest = std::max(widest, characters);
+  }
+  return widest;
 }
 
 void LookupSearchDialog::FillRows() {

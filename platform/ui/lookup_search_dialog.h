@@ -30,6 +30,7 @@ struct LookupSettings {
   int KeyLength = 4;
   std::vector<LookupColumn> Columns = {{"ABREV", 4}, {"NOMBRE", 40}};
   std::string Caption{};  // UTF-8, such as the text of "SListaProf"
+  std::string Name{};     // the dialog's component name, such as "wwSearchDialogProf"
 };
 
 // What a look-up of the group list offers.
@@ -57,6 +58,8 @@ class LookupSearchDialog : public QDialog {
  private:
   void FillRows();
   void Search();
+  // The widest text a column of the settings holds, in characters.
+  int WidestColumn() const;
 
   dbf::Table& list_;
   LookupSettings settings_;

@@ -16,6 +16,8 @@ import program_left  # noqa: F401 (its scenarios join the table)
 import exports  # noqa: F401 (its scenarios join the table)
 import menu_keys  # noqa: F401 (its scenarios join the table)
 import current_timetable_print  # noqa: F401 (its scenarios join the table)
+import connection_tab  # noqa: F401 (its scenarios join the table)
+import cross_table_fields  # noqa: F401 (its scenarios join the table)
 import error_list_jumps  # noqa: F401 (its scenarios join the table)
 import lesson_blocks  # noqa: F401 (its scenarios join the table)
 import scenarios
