@@ -50,7 +50,14 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
       transfer_(context.Model, context.DataMod, context.UserHost, context.Texts, context.Checks,
                 *this),
       hooks_(context.Model, context.DataMod, context.UserHost, transfer_, *this),
-      handlers_(context.Model, context.DataMod, context.UserHost, context.Texts, transfer_, *this) {
+      handlers_(context.Model, context.DataMod, context.UserHost, context.Texts, transfer_, *this),
+      commentWork_(context.Window.Pending(), PendingWorkStage::Editor,
+                   [this] {
+                     EndCommentEdit();
+                     return std::optional<std::string>();
+                   }),
+      rowsWork_(context.Window.Pending(), PendingWorkStage::Rows,
+                [this] { return PostRowsInEdit(); }) {
   setObjectName("MarcoDatos");
   FormCreate(fromTables);
 }
