@@ -71,7 +71,8 @@ TFormPref::TFormPref(const PrefFormContext& context, QWidget* parent)
           [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
-TFormPref::~TFormPref() = default;
+// The children going away move the focus; the form no longer follows it.
+TFormPref::~TFormPref() { disconnect(qApp, nullptr, this, nullptr); }
 
 void TFormPref::BuildWidgets() {
   auto* layout = new QVBoxLayout(this);

@@ -345,7 +345,9 @@ TEST_P(CommentTabTest, LeavingTheTabTakesOnlyWhatWasTyped) {
   frame.ChangePage(DataEntryPage::TabNomAsg);
 
   EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), c.Left);
-  if (c.Typed == nullptr) EXPECT_EQ(model.DataComment, stored);
+  if (c.Typed == nullptr) {
+    EXPECT_EQ(model.DataComment, stored);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

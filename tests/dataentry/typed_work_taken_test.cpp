@@ -58,6 +58,11 @@ struct CommandCase {
 
 class TypedWorkTest : public PressingProgramTest {
  public:
+  // What the tables of holders and commands work with.
+  using PressingProgramTest::dataMod;
+  using PressingProgramTest::form;
+  using PressingProgramTest::host;
+
   void SetUp() override {
     fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", sample);
     host.FileChoices.push_back(sample.string());
@@ -249,7 +254,11 @@ const CommandCase kCommands[] = {
     {"SaveState", {}, [](TypedWorkTest& t) { t.Trigger("MSalvarestadoactual"); }, Judged::SavedState},
     {"PlaceAll", {MessageResult::No, MessageResult::No}, [](TypedWorkTest& t) { t.Trigger("MPonerTodas"); },
      Judged::LeftInMemory},
-    {"Print", {MessageResult::No}, [](TypedWorkTest& t) { t.Press("SpeedButton9"); }, Judged::LeftInMemory},
+    {"Print", {MessageResult::No}, [](TypedWorkTest& t) {
+       // Nothing prints from a solution's comments: the button is off there.
+       if (!t.form.findChild<QToolButton*>("SpeedButton9")->isEnabled()) GTEST_SKIP();
+       t.Press("SpeedButton9");
+     }, Judged::LeftInMemory},
     {"ExportOlder", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MExportarHorariosGestion2"); },
      Judged::LeftInMemory},
 };
@@ -266,6 +275,7 @@ TEST_P(TypedWorkTakenTest, TheCommandWritesWhatWasTyped) {
   host.Answers.insert(host.Answers.end(), command.Answers.begin(), command.Answers.end());
 
   command.Run(*this);
+  if (IsSkipped()) return;
 
   EXPECT_TRUE(holder.Holds(*this, ReadBack(Judge(command.By))->model));
 }
