@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/pref_form.h"
 #include "model/data_file_reader.h"
@@ -30,6 +31,7 @@
 #include "tests/model/data_file_builders.h"
 #include "tests/support/pressing_program.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -139,6 +141,8 @@ class TypedWorkTest : public PressingProgramTest {
   TMarcoDatos* frame = nullptr;
   std::string teacher;             // Windows-1252
   AvailabilityGrid typedGrid{};    // the preference grid as typed
+  int crossLine = kNone;           // the line the cross table's side fields show
+  std::string crossHours;          // as typed there
 };
 
 bool HasText(const char* field, std::string_view text) {
@@ -233,6 +237,26 @@ const HolderCase kHolders[] = {
      },
      [](const TypedWorkTest&, const TimetableModel& model) {
        return HasText(model.SolutionComment.data(), "Zz solucion tecleada");
+     }},
+    {"CrossTableHours",
+     [](TypedWorkTest& t) {
+       t.ChangePage(DataEntryPage::TabPGA);
+       TCrossTablePage& page = *t.frame->CrossTablePage();
+       TableGrid& grid = *page.OvcTablePGA;
+       for (int row = 1; row < grid.RowCount() && t.crossLine == kNone; ++row)
+         for (int column = 1; column < grid.ColumnCount() && t.crossLine == kNone; ++column)
+           if (page.PGACellAssignment(row, column) != kNone) {
+             ClickAt(TableGridSpot(grid, TableCell{row, column}));
+             t.crossLine = page.CurrentLine();
+           }
+       ASSERT_NE(t.crossLine, kNone);
+       t.crossHours = FieldText(t.form.Model().Assignments[t.crossLine].Hours) == "7" ? "6" : "7";
+       QTest::mouseClick(page.EdNHoras, Qt::LeftButton);
+       QTest::keyClick(page.EdNHoras, Qt::Key_A, Qt::ControlModifier);
+       QTest::keyClicks(page.EdNHoras, QString::fromStdString(t.crossHours));
+     },
+     [](const TypedWorkTest& t, const TimetableModel& model) {
+       return t.crossLine != kNone && FieldText(model.Assignments[t.crossLine].Hours) == t.crossHours;
      }},
 };
 
