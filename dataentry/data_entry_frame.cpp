@@ -56,8 +56,12 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
                      EndCommentEdit();
                      return std::optional<std::string>();
                    }),
-      rowsWork_(context.Window.Pending(), PendingWorkStage::Rows,
-                [this] { return PostRowsInEdit(); }) {
+      rowsWork_(context.Window.Pending(), PendingWorkStage::Rows, [this] {
+        // What the cross table changed is in the model only until its tab is left; a run reads
+        // the lines back from their table.
+        if (page_ == DataEntryPage::TabPGA && structureChanged_) transfer_.StoreAssignments();
+        return PostRowsInEdit();
+      }) {
   setObjectName("MarcoDatos");
   FormCreate(fromTables);
 }
