@@ -37,7 +37,9 @@ void TableTransfer::LoadAllTables() {
 }
 
 void TableTransfer::LoadCommentMemo() {
-  const std::string comment = Utf8ToCp1252(frame_.CommentMemoText());
+  const std::optional<std::string> edited = frame_.EditedCommentMemo();
+  if (!edited) return;
+  const std::string comment = Utf8ToCp1252(*edited);
   SetFieldText(model_.DataComment.data(), model_.DataComment.size(),
                std::string_view(comment).substr(0, kDataCommentLimit));
 }

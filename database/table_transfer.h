@@ -52,9 +52,10 @@ class TableTransfer {
   void LoadTeacherAssignmentRow(int i);
 
   // Every table in the order the generation run needs, and the comment memo into the data
-  // comment, with the hourglass.
+  // comment as LoadCommentMemo does, with the hourglass.
   void LoadAllTables();
-  // The comment memo into the data comment: at most 1190 bytes, the rest zero.
+  // The comment memo, when the user changed it, into the data comment: at most 1190 bytes, the
+  // rest zero.
   void LoadCommentMemo();
   // The two directions in which the frame opens: the model into every table (teacher
   // assignments included), or, after an import, the tables into the model with the checks

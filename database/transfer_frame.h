@@ -4,6 +4,7 @@
 // The frame implements it; tests use a fake.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ class TransferFrame {
   // Binds the four look-up dialogs of the assignments tab to the all-lines source.
   virtual void BindAssignmentLookups() = 0;
   virtual void ShowConnectionGrid(bool visible) = 0;
-  // The comment memo's text, UTF-8.
-  virtual std::string CommentMemoText() = 0;
+  // The comment memo's text as stored (Windows-1252 aside: UTF-8, line breaks CR LF) when the
+  // user changed it since it showed the data comment; none when it was never shown or not
+  // touched, and the data comment stays as it is, byte for byte.
+  virtual std::optional<std::string> EditedCommentMemo() = 0;
 
   // The main window fits its panels to ErrorsFound.
   virtual void AdjustPanels() = 0;

@@ -74,7 +74,14 @@ QRadioButton* KindButton(const char* name, const char* caption, int tag, QWidget
 }  // namespace
 
 TCrossTablePage::TCrossTablePage(const CrossTableContext& context, QWidget& page)
-    : QObject(&page), context_(context), table_(context.Model) {
+    : QObject(&page),
+      context_(context),
+      typedWork_(context.Pending, PendingWorkStage::Editor,
+                 [this] {
+                   EndPendingEdit();
+                   return std::optional<std::string>();
+                 }),
+      table_(context.Model) {
   BuildWidgets(page);
 }
 

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include "dataentry/cross_table.h"
+#include "frames/pending_work.h"
 #include "platform/ui/exec_dialog.h"
 #include "platform/ui/table_grid.h"
 
@@ -38,6 +39,8 @@ struct CrossTableContext {
   const DialogTexts& WidgetTexts;
   ExecDialogFunction Exec;
   const FontSpec& GridFont;
+  // Where the tab registers the side field being typed into.
+  PendingWorkList& Pending;
   // The current cell changed: the preference editor shows its line.
   std::function<void()> RefreshPrefPanel;
   std::function<void()> SetStructureChanged;
@@ -132,6 +135,7 @@ class TCrossTablePage : public QObject {
   void UpdateCommands();
 
   CrossTableContext context_;
+  PendingWorkOf typedWork_;
   CrossTable table_;
   bool dragging_ = false;
   int dragRow_ = 0;

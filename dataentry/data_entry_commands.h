@@ -38,11 +38,6 @@ class DataEntryCommands : public TableEventFrame {
 
   // The preference panel of the current tab and row.
   virtual void ShowPrefPanel() = 0;
-
-  // Posts every row being edited or inserted, as a move to another row does: a new row nothing
-  // was typed into is dropped. The reason, in the user's words, when a table refused a post,
-  // which stops there; nothing when every row went in.
-  virtual std::optional<std::string> PostRowsInEdit() = 0;
 };
 
 }  // namespace zuriplan

@@ -51,7 +51,18 @@ TMarcoDatos::TMarcoDatos(const DataEntryContext& context, int fromTables, QWidge
       transfer_(context.Model, context.DataMod, context.UserHost, context.Texts, context.Checks,
                 *this),
       hooks_(context.Model, context.DataMod, context.UserHost, transfer_, *this),
-      handlers_(context.Model, context.DataMod, context.UserHost, context.Texts, transfer_, *this) {
+      handlers_(context.Model, context.DataMod, context.UserHost, context.Texts, transfer_, *this),
+      commentWork_(context.Window.Pending(), PendingWorkStage::Editor,
+                   [this] {
+                     EndCommentEdit();
+                     return std::optional<std::string>();
+                   }),
+      rowsWork_(context.Window.Pending(), PendingWorkStage::Rows, [this] {
+        // What the cross table changed is in the model only until its tab is left; a run reads
+        // the lines back from their table.
+        if (page_ == DataEntryPage::TabPGA && structureChanged_) transfer_.StoreAssignments();
+        return PostRowsInEdit();
+      }) {
   setObjectName("MarcoDatos");
   FormCreate(fromTables);
 }

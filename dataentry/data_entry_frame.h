@@ -25,6 +25,7 @@
 #include "dataentry/line_commands.h"
 #include "dataentry/own_cursor.h"
 #include "dataentry/pref_summary.h"
+#include "frames/pending_work.h"
 #include "model/settings.h"
 #include "platform/ui/exec_dialog.h"
 
@@ -107,7 +108,6 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void RecoverLine() override;
   void ShowAssignmentFilterDialog() override;
   void ShowPrefPanel() override;
-  std::optional<std::string> PostRowsInEdit() override;
   void RefreshPrefPanel() override;
   void ShowSubjectColourPanel() override;
   void ShowConnectionPanel() override;
@@ -130,7 +130,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion> criteria) override;
   void BindAssignmentLookups() override {}  // in-grid editors edit their own grid's table
   void ShowConnectionGrid(bool visible) override;
-  std::string CommentMemoText() override;
+  std::optional<std::string> EditedCommentMemo() override;
   void AdjustPanels() override;
   std::vector<SolutionFrameTables*> OpenSolutionFrames() override;
 
@@ -279,6 +279,10 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void TabComentShow();
   // The comment as typed into the data set; a change asks for a save.
   void EndCommentEdit();
+  // Posts every row being edited or inserted, as a move to another row does: a new row nothing
+  // was typed into is dropped. The reason, in the user's words, when a table refused a post,
+  // which stops there; nothing when every row went in.
+  std::optional<std::string> PostRowsInEdit();
   void PageControlChanging();
   // What leaving a tab whose lines may have changed runs: connections, missing teacher
   // assignments, the line checks.
@@ -311,6 +315,9 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   TableTransfer transfer_;
   DataEntryRowHooks hooks_;
   DataEntryChangeHandlers handlers_;
+  // What the frame holds of the typed work: the comment memo, and the rows in edit.
+  PendingWorkOf commentWork_;
+  PendingWorkOf rowsWork_;
 
   DataEntryPage page_ = DataEntryPage::TabNomAsg;
   DataEntryGrid currentGrid_ = DataEntryGrid::None;

@@ -41,6 +41,7 @@ void TMarcoDatos::BuildCrossTableAndPanels() {
                              QStringLiteral("Cuadro de Profesores frente a grupos"));
   pga_ = new TCrossTablePage(
       CrossTableContext{model_, dataMod_, host_, widgetTexts_, exec_, settings_.GridFont,
+                        window_.Pending(),
                         [this] { SetPGAPrefLine(pga_ != nullptr ? pga_->CurrentLine() : kNone); },
                         [this] { SetStructureChanged(); },
                         [this](bool lineInCell, bool clipboardFull) {

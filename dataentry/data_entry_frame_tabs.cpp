@@ -166,6 +166,7 @@ void TMarcoDatos::TabComentShow() {
                                                       model_.DataComment.size())));
   if (memo.ends_with('\n')) memo.pop_back();
   MemoComent->setPlainText(QString::fromStdString(memo));
+  MemoComent->document()->setModified(false);
 }
 
 void TMarcoDatos::EndCommentEdit() {
@@ -174,7 +175,8 @@ void TMarcoDatos::EndCommentEdit() {
   if (model_.DataComment != before) model_.Flags.DataModified = 1;
 }
 
-std::string TMarcoDatos::CommentMemoText() {
+std::optional<std::string> TMarcoDatos::EditedCommentMemo() {
+  if (!MemoComent->document()->isModified()) return std::nullopt;
   return StoredLines(MemoComent->toPlainText().toStdString());
 }
 

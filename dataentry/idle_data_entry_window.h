@@ -16,6 +16,7 @@ class IdleDataEntryWindow : public DataEntryWindow {
   void UpdateCaption() override {}
   void EnablePlacementCommands(bool) override {}
   void HideSessionInfoPanel() override {}
+  PendingWorkList& Pending() override { return pending_; }
   void AdjustPanels() override {}
   void SyncSolutionFrame() override {}
   SolutionFrameTables* MarcoSoluc() const override { return nullptr; }
@@ -37,6 +38,7 @@ class IdleDataEntryWindow : public DataEntryWindow {
   }
 
  private:
+  PendingWorkList pending_;
   std::unique_ptr<QWidget> holder_;
 };
 

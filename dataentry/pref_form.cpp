@@ -58,7 +58,8 @@ TFormPref::TFormPref(const PrefFormContext& context, QWidget* parent)
       model_(context.Model),
       host_(context.UserHost),
       messages_(context.Texts),
-      editor_(context.Model, context.DataMod) {
+      editor_(context.Model, context.DataMod),
+      typedWork_(context.Pending, PendingWorkStage::Editor, [this] { return WriteTypedWork(); }) {
   setObjectName("FormPref");
   setWindowTitle(QStringLiteral("Preferencias"));
   BuildWidgets();
@@ -70,7 +71,8 @@ TFormPref::TFormPref(const PrefFormContext& context, QWidget* parent)
           [this](QWidget* old, QWidget* now) { FocusMoved(old, now); });
 }
 
-TFormPref::~TFormPref() = default;
+// The children going away move the focus; the form no longer follows it.
+TFormPref::~TFormPref() { disconnect(qApp, nullptr, this, nullptr); }
 
 void TFormPref::BuildWidgets() {
   auto* layout = new QVBoxLayout(this);
@@ -242,18 +244,21 @@ QString TFormPref::NameLine() const { return stNombre->text(); }
 QString TFormPref::CountsLine() const { return stRecuento->text(); }
 
 void TFormPref::EditPrefExit() {
+  if (const std::optional<std::string> refusal = WritePrefText())
+    host_.ShowMessage(MessageCaption::Attention, *refusal, MessageIcon::Exclamation,
+                      MessageButtons::Ok);
+}
+
+std::optional<std::string> TFormPref::WritePrefText() {
   pendingText_ = false;
-  if (editor_.Kind() == PrefKind::None) return;
-  if (!editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString())))) {
-    // Stored cut, the text would compile to other rules: it stays as typed, to be shortened.
-    host_.ShowMessage(MessageCaption::Attention,
-                      messages_.LoadMessage("SPrefNoCabe",
-                                            "Las preferencias escritas no caben en el campo "
-                                            "(80 caracteres en forma normalizada). Acorte el texto."),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
-    return;
-  }
+  if (editor_.Kind() == PrefKind::None) return std::nullopt;
+  // Stored cut, the text would compile to other rules: it stays as typed, to be shortened.
+  if (!editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString()))))
+    return messages_.LoadMessage("SPrefNoCabe",
+                                 "Las preferencias escritas no caben en el campo "
+                                 "(80 caracteres en forma normalizada). Acorte el texto.");
   LoadGrid();
+  return std::nullopt;
 }
 
 void TFormPref::gridPrefExit() {
@@ -269,6 +274,13 @@ void TFormPref::FormDeactivate() {
 void TFormPref::WritePendingEdits() {
   if (pendingText_) EditPrefExit();
   if (pendingGrid_) gridPrefExit();
+}
+
+std::optional<std::string> TFormPref::WriteTypedWork() {
+  gridPref->CommitEdit();
+  const std::optional<std::string> refusal = pendingText_ ? WritePrefText() : std::nullopt;
+  if (pendingGrid_) gridPrefExit();
+  return refusal;
 }
 
 void TFormPref::FormActivate() {

@@ -1,15 +1,18 @@
 // The preference editor TFormPref: the week grid and the "PREF" line of one teacher, group or
 // room, or of one assignment line, as a tool window of the info panel. It shows and edits a
 // copy (PreferenceEditor) and writes it back when the focus leaves the line, the grid or the
-// editor, and, when an edit is pending, before it is reloaded, hidden or freed.
+// editor, when a command takes the typed work, and, when an edit is pending, before it is
+// reloaded, hidden or freed.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QWidget>
 
 #include "dataentry/preference_editor.h"
+#include "frames/pending_work.h"
 
 class QFrame;
 class QLabel;
@@ -27,6 +30,8 @@ struct PrefFormContext {
   TDataMod& DataMod;
   Host& UserHost;
   const Messages& Texts;
+  // Where the editor registers what it holds of the typed work.
+  PendingWorkList& Pending;
   // Translates the form from the language file in use.
   std::function<void(QWidget&)> Translate;
 };
@@ -58,6 +63,9 @@ class TFormPref : public QWidget {
   void FormActivate();
   // What was edited since the last load or write-back goes to the row it was loaded from.
   void WritePendingEdits();
+  // The same with an open cell of the grid, as a command asks it: the reason when the text
+  // could not be written.
+  std::optional<std::string> WriteTypedWork();
   void BCortarClick();
   void BCopiarClick();
   void BPegarClick();
@@ -84,12 +92,15 @@ class TFormPref : public QWidget {
   void gridPrefTextChanged();
   void MoveToNextCell();
   void ShowPrefText();
+  // The text box into the row and the model; the reason when it does not fit.
+  std::optional<std::string> WritePrefText();
   void AfterClipboard();
 
   TimetableModel& model_;
   Host& host_;
   const Messages& messages_;
   PreferenceEditor editor_;
+  PendingWorkOf typedWork_;
   QString prefCaption_;
   bool prefAdvance_ = false;
   bool pendingText_ = false;

@@ -49,7 +49,7 @@ void TMarcoDatos::ShowPrefPanel() {
     return;
   }
   QWidget& form = ShowSidePanel(window_, "FormPref", [this] {
-    return new TFormPref({model_, dataMod_, host_, messages_,
+    return new TFormPref({model_, dataMod_, host_, messages_, window_.Pending(),
                           [this](QWidget& widget) { window_.TranslateFrame(widget); }});
   });
   window_.TranslateFrame(form);

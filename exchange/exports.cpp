@@ -234,19 +234,9 @@ void PutInPlace(const fs::path& folder, dbf::FileReplacement& replacement) {
   Writing(folder, [&] { replacement.Commit(); });
 }
 
-// A pending edit of the five data-entry tables is written first; false when one was refused.
-bool PostPendingEdits(TDataMod& dataMod) {
-  for (dbf::Table* table : {&dataMod.TablaNomAsg, &dataMod.TablaProf, &dataMod.TablaGrup,
-                            &dataMod.TablaAula, &dataMod.TablaAsig}) {
-    if (table->Active() && !table->CheckBrowseMode()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void ExportOlder(ExchangeContext& context) {
-  if (!PostPendingEdits(context.DataMod)) return;
   const fs::path programFolder = context.DataMod.ProgramFolder();
   const fs::path folder = ExportFolder(programFolder);
   const std::string text =

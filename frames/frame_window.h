@@ -1,10 +1,12 @@
 // What every frame asks of the main window it lives in: the caption, the placement commands of
-// "Generar" and the tool windows of the info panel. The data-entry frame and the solution frames
-// each ask more through an interface of their own; the main window implements both.
+// "Generar", the tool windows of the info panel and the list of typed work not yet taken. The
+// data-entry frame and the solution frames each ask more through an interface of their own; the
+// main window implements both.
 #pragma once
 
 #include <QWidget>
 
+#include "frames/pending_work.h"
 #include "frames/side_panels.h"
 
 namespace zuriplan {
@@ -27,6 +29,8 @@ class FrameWindow {
   }
   // The session information panel of the solution views is hidden, when it exists.
   virtual void HideSessionInfoPanel() = 0;
+  // The list of what is typed and not yet taken, where every holder of the frame registers.
+  virtual PendingWorkList& Pending() = 0;
 };
 
 }  // namespace zuriplan

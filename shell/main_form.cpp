@@ -29,7 +29,11 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 }  // namespace
 
 TMainForm::TMainForm(ShellServices& services, std::filesystem::path programFolder, Host* host)
-    : services_(services) {
+    : services_(services),
+      focusedEdit_(pending_, PendingWorkStage::TypedValue, [this] {
+        EndWindowEdit(*this);
+        return std::optional<std::string>();
+      }) {
   setObjectName("MainForm");
   setWindowTitle("Zuriplan");
   environment_.ProgramFolder = std::move(programFolder);
@@ -167,7 +171,6 @@ bool TMainForm::event(QEvent* event) {
 // Every way out comes here: "Salir", the window manager's close button and Alt+F4. What is being
 // typed is ended first, as Enter ends it, so that the save question knows of it.
 void TMainForm::closeEvent(QCloseEvent* event) {
-  EndWindowEdit(*this);
   if (FormClose())
     event->accept();
   else

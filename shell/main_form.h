@@ -19,6 +19,7 @@
 
 #include "dataentry/data_entry_commands.h"
 #include "dataentry/data_entry_window.h"
+#include "frames/pending_work.h"
 #include "model/data_file_context.h"
 #include "model/data_set_snapshot.h"
 #include "model/legacy_data_reader.h"
@@ -149,9 +150,9 @@ class TMainForm : public QMainWindow,
   // Writes the data set to path as the model holds it; false, already reported, when it could
   // not. The autosave and a run's backup write through it while the user may be typing.
   bool WriteDataFile(const std::string& path);
-  // The user's save: every row still in edit is posted first, so that afterwards the screen, the
-  // work tables and the file agree and a cancel has nothing to take back. False, already
-  // reported, when a post was refused or the write failed.
+  // The user's save: the typed work is taken first, so that afterwards the screen, the work
+  // tables and the file agree and a cancel has nothing to take back. False, already reported,
+  // when a holder refused or the write failed.
   bool SaveDataFile(const std::string& path);
   // "&Salvar datos" and "Salvar datos &como...": false when nothing was written.
   bool SaveDataSet();
@@ -165,8 +166,16 @@ class TMainForm : public QMainWindow,
 
   void UpdateCaption() override;
 
+  // Every holder of typed work not yet taken writes it (PendingWorkList::TakePendingWork); false,
+  // the refusal shown, when one could not, and the command that asked must stop. Every command
+  // that writes the data set, reads it for the user or leaves it calls this first; the autosave
+  // and a run's backup do not, so that an idle tick does not end the typing.
+  [[nodiscard]] bool TakePendingWork();
+  PendingWorkList& Pending() override { return pending_; }
+
   // What the file commands and the imports share. The save question while the data set has
-  // unsaved changes: false when the user's save failed, and the command that asked must stop.
+  // unsaved changes, once the typed work is taken: false when that was refused or the user's
+  // save failed, and the command that asked must stop.
   bool OfferToSave();
   // Closes every frame with the checks off and recreates the work tables; false when the tables
   // could not be made.
@@ -216,7 +225,8 @@ class TMainForm : public QMainWindow,
   void MCambioIdiomaClick();
   void MCambioTextosImpHorariosClick();
   void HelpAbout();
-  // Runs a row of the command table: what it runs, where that belongs (see WindowCommandRun).
+  // Runs a row of the command table: what it runs, where that belongs (see WindowCommandRun),
+  // after the typed work when the row takes it.
   void RunWindowCommand(const WindowCommand& command);
   void MParametrosGeneralesClick();
   void MReorganizarSistemaClick();
@@ -271,8 +281,6 @@ class TMainForm : public QMainWindow,
                                        const SolutionFrameCommands& frame) const;
 
   // The file commands.
-  // Posts the data-entry frame's rows in edit; false, the refusal shown, when one was refused.
-  bool PostRowsInEdit();
   std::optional<std::string> ChooseDataFileToOpen();
   // Opens the data file at path as FileOpen and the recent files do: the file is checked before
   // any frame closes, so that a refused one leaves everything as it was; when the work tables
@@ -330,6 +338,9 @@ class TMainForm : public QMainWindow,
   std::vector<QPointer<QWidget>> OpenFrames() const;
 
   ShellServices& services_;
+  PendingWorkList pending_;
+  // The value in the cell or field that has the window's focus goes into its field first.
+  PendingWorkOf focusedEdit_;
   TimetableModel model_;
   Settings settings_;
   SettingsEnvironment environment_;

@@ -25,6 +25,7 @@ struct Overloaded : Runs... {
 }  // namespace
 
 void TMainForm::RunWindowCommand(const WindowCommand& command) {
+  if (command.Typing == TypedWork::TakenFirst && !TakePendingWork()) return;
   std::visit(Overloaded{
                  [](std::monostate) {},
                  [this](DataFrameRun run) {

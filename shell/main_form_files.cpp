@@ -32,13 +32,11 @@ bool TMainForm::WriteDataFile(const std::string& path) {
 }
 
 bool TMainForm::SaveDataFile(const std::string& path) {
-  return PostRowsInEdit() && WriteDataFile(path);
+  return TakePendingWork() && WriteDataFile(path);
 }
 
-bool TMainForm::PostRowsInEdit() {
-  DataEntryCommands* frame = MarcoDatos();
-  const std::optional<std::string> refusal =
-      frame != nullptr ? frame->PostRowsInEdit() : std::nullopt;
+bool TMainForm::TakePendingWork() {
+  const std::optional<std::string> refusal = pending_.TakePendingWork();
   if (!refusal) return true;
   host_->ShowMessage(MessageCaption::Attention,
                      messages_.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
@@ -68,6 +66,8 @@ void TMainForm::DataFileOpened() {
 // The changes would be lost by the command that asks; a save the user wanted and that failed
 // stops it, so that the data set stays open as it is.
 bool TMainForm::OfferToSave() {
+  // What is typed decides whether there is anything to save.
+  if (!TakePendingWork()) return false;
   const StateFlags& flags = model_.Flags;
   if (flags.DataModified == 0 && flags.SolutionModified == 0) return true;
   const std::string question = messages_.FormatMessage(
@@ -183,7 +183,7 @@ bool TMainForm::SaveDataSet() {
 }
 
 bool TMainForm::SaveDataSetAs() {
-  if (!PostRowsInEdit()) return false;
+  if (!TakePendingWork()) return false;
   const std::string filter = messages_.LoadMessage("SArchiDatos", "Archivos de datos de Vemora") +
                              " (" + CurrentDataName() + ".dat)";
   const std::optional<std::string> chosen = host_->ChooseSaveFile(

@@ -86,6 +86,12 @@ using WindowCommandRun =
     std::variant<std::monostate, DataFrameRun, SolutionFrameCommand, ExchangeRun, ServicesRun,
                  PanelLayout, GenerationMode, WindowRun, WindowQuestion>;
 
+// Whether a command takes the typed work not yet in the data set (TMainForm::TakePendingWork)
+// before anything else: every command that writes the data set, reads it for the user or leaves
+// it does, which is why it is the default. The commands that work on the typing itself (the edit
+// commands), on the timetable on screen, on the panels or on the program's own settings leave it.
+enum class TypedWork { TakenFirst, Left };
+
 struct WindowCommand {
   MenuItemLook Item{};  // in the menu of an open data set
   // In the menu shown until a data set is open; with no caption of its own, the other item's.
@@ -103,6 +109,7 @@ struct WindowCommand {
   // changes; those under DataFrameOpen start disabled.
   CommandConditions EnabledWhile{};
   WindowCommandRun Runs{};
+  TypedWork Typing = TypedWork::TakenFirst;
 };
 
 // Every row; the data-entry frame's commands in the order of the edit menu.

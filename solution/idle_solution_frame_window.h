@@ -14,6 +14,7 @@ class IdleSolutionFrameWindow : public SolutionFrameWindow {
   void EnablePlacementCommands(bool) override {}
   QWidget* ToolWindow(const char*) override { return nullptr; }
   void HideSessionInfoPanel() override {}
+  PendingWorkList& Pending() override { return pending_; }
   void MakeCurrentSolutionFrame(int) override {}
   SolutionFrameCommands* ReportingSolutionFrame() override { return nullptr; }
   std::vector<SolutionFrameCommands*> OpenSolutionFrames() const override { return {}; }
@@ -26,6 +27,9 @@ class IdleSolutionFrameWindow : public SolutionFrameWindow {
   SessionInfoPanel* SessionInfo() override { return nullptr; }
   SessionInfoPanel* ShowSessionInfoPanel() override { return nullptr; }
   int RegenerateSolution() override { return 0; }
+
+ private:
+  PendingWorkList pending_;
 };
 
 }  // namespace zuriplan

@@ -13,6 +13,7 @@
 
 #include "database/assignment_teacher_rows.h"
 #include "database/data_source.h"
+#include "frames/pending_work.h"
 #include "model/messages.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
@@ -295,6 +296,11 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   ReportSortKey ownSortKey_;
   ReportSortKey* sortKey_ = context_.SortKey != nullptr ? context_.SortKey : &ownSortKey_;
   bool commentPageShown_ = false;
+  // The comment page, while shown, holds typed work: its memos and "Aplicar a".
+  PendingWorkOf commentWork_{context_.Window.Pending(), PendingWorkStage::Editor, [this] {
+    TabComentExit();
+    return std::optional<std::string>();
+  }};
 };
 
 }  // namespace zuriplan

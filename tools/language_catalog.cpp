@@ -206,9 +206,10 @@ std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
 
 // The preference editor over the work tables.
 std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
+  static PendingWorkList pending;
   return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogWorkTables(program),
                                                      program.LanguageHost(),
-                                                     program.LanguageTexts(), {}});
+                                                     program.LanguageTexts(), pending, {}});
 }
 
 // The review of combinations as its forms start: nothing to save, translate or show.

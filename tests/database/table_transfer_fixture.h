@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,14 +52,14 @@ class FakeTransferFrame : public TransferFrame {
   }
   void BindAssignmentLookups() override { Calls.emplace_back("BindAssignmentLookups"); }
   void ShowConnectionGrid(bool visible) override { connectionGridVisible = visible; }
-  std::string CommentMemoText() override { return memo; }
+  std::optional<std::string> EditedCommentMemo() override { return memo; }
   void AdjustPanels() override { Calls.emplace_back("AdjustPanels"); }
   std::vector<SolutionFrameTables*> OpenSolutionFrames() override { return frames; }
 
   dbf::Table* current = nullptr;
   std::vector<dbf::FilterCriterion> criteria;
   bool connectionGridVisible = false;
-  std::string memo;
+  std::optional<std::string> memo;  // none: the memo was not edited
   std::vector<SolutionFrameTables*> frames;
   std::vector<std::string> Calls;
 

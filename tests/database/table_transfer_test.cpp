@@ -434,6 +434,19 @@ TEST_F(TableTransferTest, LoadAllTablesReadsInOrderAndTakesTheCommentMemo) {
   EXPECT_EQ(host.HourglassDepth, 0);
 }
 
+// A memo the user did not edit holds nothing of the data comment: a run's reload leaves it as
+// the file gave it, bare line feeds and all.
+TEST_F(TableTransferTest, LoadAllTablesLeavesTheCommentWhenTheMemoWasNotEdited) {
+  const std::string given = std::string("uno\ndos\n") + std::string(1191, 'z');
+  model.DataComment.assign(given.begin(), given.end());
+  model.DataComment.resize(kCommentTextSize, '\0');
+  const std::vector<char> before = model.DataComment;
+
+  transfer.LoadAllTables();
+
+  EXPECT_EQ(model.DataComment, before);
+}
+
 TEST_F(TableTransferTest, ImportedTablesAreReadWithTheChecksDisabled) {
   model.Flags.ChecksEnabled = 1;
   AddRow(dataMod.TablaAsigProf, {{"ID", "0"}, {"ASIG", "MAT"}});

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextCursor>
 
 #include "database/error_table.h"
 #include "model/organising_tables.h"
@@ -319,15 +321,46 @@ TEST_F(DataEntryFrameTest, FindingsOfARunMakeTheErrorListUsableFromEveryTab) {
   }
 }
 
-TEST_F(DataEntryFrameTest, TheCommentKeepsItsLinesAndDropsATrailingEmptyOne) {
-  SetFieldText(model.DataComment.data(), model.DataComment.size(), "uno\r\ndos\r\n");
+// "Coment." shows the data comment's lines; leaving it takes the memo back only when a key was
+// typed there, so a comment shown and not touched stays as the file gave it, byte for byte.
+struct CommentCase {
+  const char* Name;
+  const char* Stored;  // Windows-1252
+  const char* Typed;   // at the end of the memo; null for none
+  const char* Left;    // the data comment once the tab is left
+};
+
+class CommentTabTest : public DataEntryFrameTest, public ::testing::WithParamInterface<CommentCase> {};
+
+TEST_P(CommentTabTest, LeavingTheTabTakesOnlyWhatWasTyped) {
+  const CommentCase& c = GetParam();
+  SetFieldText(model.DataComment.data(), model.DataComment.size(), c.Stored);
+  const std::vector<char> stored = model.DataComment;
   TMarcoDatos& frame = MakeFrame(0);
   frame.ChangePage(DataEntryPage::TabComent);
-  EXPECT_EQ(frame.CommentMemoText(), "uno\r\ndos");
+  auto* memo = frame.findChild<QPlainTextEdit*>("MemoComent");
+  EXPECT_EQ(memo->toPlainText().toStdString(), "uno\ndos");
+  if (c.Typed != nullptr) {
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QString::fromUtf8(c.Typed));
+  }
 
   frame.ChangePage(DataEntryPage::TabNomAsg);
-  EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "uno\r\ndos");
+
+  EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), c.Left);
+  if (c.Typed == nullptr) {
+    EXPECT_EQ(model.DataComment, stored);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Comments, CommentTabTest,
+    ::testing::Values(CommentCase{"UntouchedKeepsATrailingBreak", "uno\r\ndos\r\n", nullptr,
+                                  "uno\r\ndos\r\n"},
+                      CommentCase{"UntouchedKeepsBareLineFeeds", "uno\ndos", nullptr, "uno\ndos"},
+                      CommentCase{"TypedIsStoredWithItsBreaks", "uno\ndos\n", " tres",
+                                  "uno\r\ndos tres"}),
+    [](const ::testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DataEntryFrameTest, TheWorkloadListCountsHalfHoursOfTheLevelAndCourse) {
   TMarcoDatos& frame = MakeFrame(0);
@@ -360,11 +393,15 @@ TEST_F(DataEntryFrameTest, TheCommentTakesNoMoreThanItsBytes) {
   frame.ChangePage(DataEntryPage::TabComent);
   auto* memo = frame.findChild<QPlainTextEdit*>("MemoComent");
   // "é" is one byte stored, a line break two.
-  memo->setPlainText(QString(1180, QChar(0x00E9)) + "\n12345678");
-  EXPECT_EQ(Utf8ToCp1252(frame.CommentMemoText()).size(), 1190u);
-  EXPECT_TRUE(frame.CommentMemoText().ends_with("\r\n12345678"));
-  memo->setPlainText(QString(1180, QChar(0x00E9)) + "\n123456789");
-  EXPECT_TRUE(frame.CommentMemoText().ends_with("\r\n12345678"));
+  // As a paste would put it there: the memo holds what the user gave it.
+  const auto given = [memo, &frame](const QString& text) {
+    memo->setPlainText(text);
+    memo->document()->setModified(true);
+    return frame.EditedCommentMemo().value_or("");
+  };
+  EXPECT_EQ(Utf8ToCp1252(given(QString(1180, QChar(0x00E9)) + "\n12345678")).size(), 1190u);
+  EXPECT_TRUE(given(QString(1180, QChar(0x00E9)) + "\n12345678").ends_with("\r\n12345678"));
+  EXPECT_TRUE(given(QString(1180, QChar(0x00E9)) + "\n123456789").ends_with("\r\n12345678"));
 }
 
 TEST_F(DataEntryFrameTest, EditsInTheGridsAreTidiedAsTyped) {

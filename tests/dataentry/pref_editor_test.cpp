@@ -237,7 +237,8 @@ TEST_F(PrefEditorTest, TheOpenGridFollowsTheWeekTurnedToHalfHours) {
   const int cell = PrefCellIndex(4, 4, 6);
   EXPECT_EQ(std::string(model.Teachers[kAna].Availability + cell, 2), "xx");
   EXPECT_EQ(RowText(dataMod.TablaProf, "ANA", "CUAD1").substr(cell, 2), "xx");
-  const TFormPref fresh({model, dataMod, host, messages, {}});
+  PendingWorkList pending;
+  const TFormPref fresh({model, dataMod, host, messages, pending, {}});
   EXPECT_EQ(form.Grid()->size(), fresh.Grid()->size());
   for (int column = 1; column <= kPrefGridDataColumns; ++column)
     EXPECT_EQ(form.Grid()->IsColumnHiddenAt(column), fresh.Grid()->IsColumnHiddenAt(column))

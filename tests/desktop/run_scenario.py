@@ -23,6 +23,7 @@ import lesson_blocks  # noqa: F401 (its scenarios join the table)
 import scenarios
 import timetable_shown  # noqa: F401 (its scenarios join the table)
 import typed_values  # noqa: F401 (its scenarios join the table)
+import typed_work  # noqa: F401 (its scenarios join the table)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import", "xkbevd", "xkbbell"]
 

@@ -437,27 +437,6 @@ TEST_F(ExportTest, AFailedOlderExportLeavesEveryTableBesideItsOwnIndex) {
   EXPECT_TRUE(Contents(folder) == before);
 }
 
-TEST_F(ExportTest, TheOlderExportPostsAPendingEditFirstAndARefusedPostStopsIt) {
-  dbf::Table& teachers = dataMod.TablaProf;
-  teachers.Open();
-  teachers.First();
-  teachers.Edit();
-  teachers.FieldByName("NOMBRE").SetString("Ana Torres");
-  teachers.Events().BeforePost = [](dbf::Table&) { return false; };
-  exchange.ExportarClick();
-  EXPECT_TRUE(host.Messages.empty());  // not even asked
-  EXPECT_FALSE(fs::exists(ExportFolder(dir.Path())));
-  EXPECT_EQ(teachers.State(), dbf::TableState::Edit);
-
-  teachers.Events().BeforePost = nullptr;
-  Answer({MessageResult::Ok});
-  exchange.ExportarClick();
-  EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
-  EXPECT_EQ(teachers.State(), dbf::TableState::Browse);
-  EXPECT_EQ(Column("Prof.dbf", "NOMBRE", ExportFolder(dir.Path()).string()),
-            (Texts{"Ana Torres", Utf8ToCp1252("Pepe Ñú")}));
-}
-
 TEST_F(ExportTest, TheOlderExportCopiesTheWorkTablesWithTheirTags) {
   if (!dbf::testing::HasPerlModule("XBase::Index")) GTEST_SKIP();
   Answer({MessageResult::Ok});

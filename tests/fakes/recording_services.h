@@ -91,8 +91,6 @@ class RecordingDataEntry : public DataEntryCommands {
   ZP_RECORD(RecoverLine)
   ZP_RECORD(ShowAssignmentFilterDialog)
   ZP_RECORD(ShowPrefPanel)
-  std::optional<std::string> PostRefusal;  // what PostRowsInEdit answers
-  std::optional<std::string> PostRowsInEdit() override { return PostRefusal; }
   ZP_RECORD(RefreshPrefPanel)
   ZP_RECORD(ShowSubjectColourPanel)
   ZP_RECORD(ShowConnectionPanel)

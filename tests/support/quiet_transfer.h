@@ -22,7 +22,7 @@ class QuietTransfer : public TransferChecks, public TransferFrame {
   void ApplyAssignmentFilter(std::vector<dbf::FilterCriterion>) override {}
   void BindAssignmentLookups() override {}
   void ShowConnectionGrid(bool) override {}
-  std::string CommentMemoText() override { return {}; }
+  std::optional<std::string> EditedCommentMemo() override { return std::nullopt; }
   void AdjustPanels() override {}
   std::vector<SolutionFrameTables*> OpenSolutionFrames() override { return {}; }
 };
