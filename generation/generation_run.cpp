@@ -165,11 +165,13 @@ void GenerationRun::GenerateAll() {
         MessageCaption::Warning,
         messages_.LoadMessage("SSolucActModif", "Solución actual han sido modificada. ¿Salvar?"),
         MessageIcon::Question, MessageButtons::YesNoCancel);
-    if (answer == MessageResult::Cancel) {
+    // A save that did not happen stops the run as "Cancelar" does: the run would replace the
+    // timetable the user wanted kept.
+    if (answer == MessageResult::Cancel ||
+        (answer == MessageResult::Yes && !shell_.SaveDataFile())) {
       dialog_->ShowButtons(RunButtons::Idle);
       return;
     }
-    if (answer == MessageResult::Yes) shell_.SaveDataFile();
   }
   // A run refused before it places anything is a failure, and leaves the solution as it was.
   SolutionBeforeRun before;
