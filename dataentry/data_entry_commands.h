@@ -42,7 +42,7 @@ class DataEntryCommands : public TableEventFrame {
   // Posts every row being edited or inserted, as a move to another row does: a new row nothing
   // was typed into is dropped. The reason, in the user's words, when a table refused a post,
   // which stops there; nothing when every row went in.
-  virtual std::optional<std::string> PostRowsInEdit() = 0;
+  [[nodiscard]] virtual std::optional<std::string> PostRowsInEdit() = 0;
 };
 
 }  // namespace zuriplan

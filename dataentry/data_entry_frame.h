@@ -103,7 +103,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void RecoverLine() override;
   void ShowAssignmentFilterDialog() override;
   void ShowPrefPanel() override;
-  std::optional<std::string> PostRowsInEdit() override;
+  [[nodiscard]] std::optional<std::string> PostRowsInEdit() override;
   void RefreshPrefPanel() override;
   void ShowSubjectColourPanel() override;
   void ShowConnectionPanel() override;

@@ -21,6 +21,7 @@
 #include "model/unplaced_tally.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -472,7 +473,9 @@ void GenerationRun::FinishRun() {
   run_.Status.PauseStamp = 0;
   model.Flags.SolutionPresent = 1;
   model.Flags.SolutionModified = 1;
-  shell_.WriteBackup();
+  // The backup is the program's own copy: a failed one was told by its writer, and the finished
+  // solution stays in memory for the user to save.
+  NothingToStop(shell_.WriteBackup());
   dialog_->ShowButtons(RunButtons::ExitOnly);
   finished_ = true;
 }

@@ -148,14 +148,14 @@ class TMainForm : public QMainWindow,
   DataFileContext FileContext();
   // Writes the data set to path as the model holds it; false, already reported, when it could
   // not. The autosave and a run's backup write through it while the user may be typing.
-  bool WriteDataFile(const std::string& path);
+  [[nodiscard]] bool WriteDataFile(const std::string& path);
   // The user's save: every row still in edit is posted first, so that afterwards the screen, the
   // work tables and the file agree and a cancel has nothing to take back. False, already
   // reported, when a post was refused or the write failed.
-  bool SaveDataFile(const std::string& path);
+  [[nodiscard]] bool SaveDataFile(const std::string& path);
   // "&Salvar datos" and "Salvar datos &como...": false when nothing was written.
-  bool SaveDataSet();
-  bool SaveDataSetAs();
+  [[nodiscard]] bool SaveDataSet();
+  [[nodiscard]] bool SaveDataSetAs();
 
   // What a data-file read asks of the window.
   void AddDepartments(const std::vector<std::string>& departments) override;
@@ -167,16 +167,17 @@ class TMainForm : public QMainWindow,
 
   // What the file commands and the imports share. The save question while the data set has
   // unsaved changes: false when the user's save failed, and the command that asked must stop.
-  bool OfferToSave();
+  [[nodiscard]] bool OfferToSave();
   // Closes every frame with the checks off and recreates the work tables; false when the tables
   // could not be made.
-  bool ReplaceDataSet();
+  [[nodiscard]] bool ReplaceDataSet();
   // How every command replaces the open data set (an open, a recent file, a new data set, an
   // import, the recovery of a saved state): ReplaceDataSet, then bringIn fills the model and the
   // frames. When ReplaceDataSet fails, bringIn returns false (it said why) or the work tables
   // refuse the new data set (the user is told so, naming source), the previous data set comes
   // back (RestoreDataSet) and the result is false.
-  bool ReplaceDataSetBy(const std::string& source, const std::function<bool()>& bringIn);
+  [[nodiscard]] bool ReplaceDataSetBy(const std::string& source,
+                                      const std::function<bool()>& bringIn);
   // "anonimo.dat" in the folder of the last data file.
   std::string NewDataSetPath();
   // The general-parameters dialog; true when confirmed.
@@ -272,7 +273,7 @@ class TMainForm : public QMainWindow,
 
   // The file commands.
   // Posts the data-entry frame's rows in edit; false, the refusal shown, when one was refused.
-  bool PostRowsInEdit();
+  [[nodiscard]] bool PostRowsInEdit();
   std::optional<std::string> ChooseDataFileToOpen();
   // Opens the data file at path as FileOpen and the recent files do: the file is checked before
   // any frame closes, so that a refused one leaves everything as it was; when the work tables

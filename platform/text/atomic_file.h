@@ -14,6 +14,7 @@ namespace zuriplan {
 // Replaces the file at path with bytes, keeping the permissions of the file it replaces. On
 // failure the temporary file is removed, the previous file is untouched, error says what went
 // wrong (and errorNumber, when given, the system's errno) and the result is false.
+[[nodiscard]]
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                          int* errorNumber = nullptr);
 
@@ -23,6 +24,7 @@ using TemporaryWriter = std::function<std::string(int fd, const std::filesystem:
 
 // WriteFileAtomically for a writer of its own: the same temporary name, mode, flush and rename.
 // Temporary files of this target that a dead writer left behind are removed first.
+[[nodiscard]]
 bool WriteFileThrough(const std::filesystem::path& path, const TemporaryWriter& write, std::string& error,
                       int* errorNumber = nullptr);
 
