@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "model/data_file_reader.h"
 #include "model/data_file_writer.h"
@@ -23,7 +24,8 @@ struct FullDataSet {
     testing::FillToCapacity(workspace.model);
     PrepareModelForWrite(workspace.model);
     image = EncodeDataFile(workspace.model);
-    WriteDataFile(workspace.context);
+    if (WriteDataFile(workspace.context) != 1)
+      throw std::runtime_error("the data set was not written");
   }
   testing::TempDir folder;
   Workspace workspace;

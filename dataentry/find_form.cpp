@@ -16,6 +16,7 @@
 #include "model/messages.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/ui/field_text.h"
 #include "platform/ui/named_component.h"
 
@@ -123,8 +124,9 @@ void TFormBuscar::BReemplazarClick() {
   dbf::Table* table = context_.Table();
   const std::string field = context_.Field();
   if (table == nullptr || field.empty() || table->IsEmpty()) return;
-  // The row is written when it is left, as a typed cell is.
-  WriteReplacement(*table, field);
+  // The row is written when it is left, as a typed cell is; a value the field cannot hold was
+  // told and left the row as it was, with nothing more to do.
+  NothingToStop(WriteReplacement(*table, field));
 }
 
 void TFormBuscar::ReemplazaTodo0Click() {

@@ -57,7 +57,7 @@ class TFormBuscar : public QDialog {
   void BuildComponents();
   // Writes the replacement into the current row's field; false, with a message, when the field
   // cannot hold it.
-  bool WriteReplacement(dbf::Table& table, const std::string& field);
+  [[nodiscard]] bool WriteReplacement(dbf::Table& table, const std::string& field);
 
   FindFormContext context_;
 

@@ -38,7 +38,7 @@ struct WizardGroup {
 // loses its lines and keeps its row, a new one gets a row; then a line per row of the group's
 // list and each missing subject name the template has, and the subject names renumbered in
 // abbreviation order. False, writing nothing, when some kind has too few free slots.
-bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& handedOut,
+[[nodiscard]] bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& handedOut,
                  const WizardGroup& group);
 
 // Before a row of the created groups is deleted: its lines go, its slot leaves the handed-out

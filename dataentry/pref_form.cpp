@@ -17,6 +17,7 @@
 #include "dataentry/pref_week_grid.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/ui/memo_capacity.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/table_grid.h"
@@ -307,7 +308,8 @@ void TFormPref::BPegarClick() {
 // when the editor is left.
 void TFormPref::AfterClipboard() {
   if (editor_.Kind() == PrefKind::Line) {
-    editor_.WriteText(editor_.Text());
+    // The text pasted was copied from a row, where it was made canonical: it fits.
+    NothingToStop(editor_.WriteText(editor_.Text()));
   } else if (editor_.IsEntity()) {
     pendingGrid_ = true;
   }

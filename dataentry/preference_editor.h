@@ -69,7 +69,7 @@ class PreferenceEditor {
   // The text (Windows-1252), made canonical through its compiled form, into "PREF" of the row
   // and compiled into the resource or line; on the cross table into the line only. A text whose
   // canonical form does not fit the field whole is refused: false, and nothing changes.
-  bool WriteText(std::string typed);
+  [[nodiscard]] bool WriteText(std::string typed);
 
   // --- The editor's own clipboard.
   void Copy();

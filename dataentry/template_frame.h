@@ -86,7 +86,7 @@ class TMarcoPlanti : public QDialog {
   QWidget* BuildCoursesTab();
   void FormCreate();
   // Opens the template of that name; false, said to the user, when its tables cannot be opened.
-  bool OpenNamedTemplate(const std::string& name);
+  [[nodiscard]] bool OpenNamedTemplate(const std::string& name);
   // Only the list (when it has one), "&Crear Plantilla" and "&Salir" stay usable.
   void EnableTemplateWork(bool enabled);
   void RestrictCourseSubjects();

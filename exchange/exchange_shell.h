@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/text/done.h"
+
 namespace zuriplan {
 
 class ExchangeShell {
@@ -14,7 +16,7 @@ class ExchangeShell {
 
   // The save question while the data set has unsaved changes; false when the user wanted the
   // save and it failed, and the command must stop.
-  virtual bool OfferToSave() = 0;
+  virtual Done OfferToSave() = 0;
   // The current data file becomes "anonimo.dat" in the folder of the last data file.
   virtual void SetAnonymousDataPath() = 0;
   // Replaces the open data set as every command does: closes every frame with the checks off,

@@ -71,7 +71,7 @@ ConditionTreeResult ParseConditionTree(std::string_view bytes);
 std::optional<std::string> ConditionTreeBytes(const ConditionTree& tree, std::string& error);
 
 // Writes tree to path under a temporary name first; false with error filled on failure.
-bool WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree,
+[[nodiscard]] bool WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree,
                         std::string& error);
 
 // Replaces tree with the file's tree; on failure tree is left as it was, error holds the

@@ -21,6 +21,7 @@
 #include "model/unplaced_tally.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -165,11 +166,13 @@ void GenerationRun::GenerateAll() {
         MessageCaption::Warning,
         messages_.LoadMessage("SSolucActModif", "Solución actual han sido modificada. ¿Salvar?"),
         MessageIcon::Question, MessageButtons::YesNoCancel);
-    if (answer == MessageResult::Cancel) {
+    // A save that did not happen stops the run as "Cancelar" does: the run would replace the
+    // timetable the user wanted kept.
+    if (answer == MessageResult::Cancel ||
+        (answer == MessageResult::Yes && !shell_.SaveDataFile())) {
       dialog_->ShowButtons(RunButtons::Idle);
       return;
     }
-    if (answer == MessageResult::Yes) shell_.SaveDataFile();
   }
   // A run refused before it places anything is a failure, and leaves the solution as it was.
   SolutionBeforeRun before;
@@ -470,7 +473,9 @@ void GenerationRun::FinishRun() {
   run_.Status.PauseStamp = 0;
   model.Flags.SolutionPresent = 1;
   model.Flags.SolutionModified = 1;
-  shell_.WriteBackup();
+  // The backup is the program's own copy: a failed one was told by its writer, and the finished
+  // solution stays in memory for the user to save.
+  NothingToStop(shell_.WriteBackup());
   dialog_->ShowButtons(RunButtons::ExitOnly);
   finished_ = true;
 }

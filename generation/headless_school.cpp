@@ -96,14 +96,14 @@ class HeadlessShell : public RunShell {
   // The model is the only copy of the data: there are no data-entry tables to read or write.
   void LoadAllTables() override {}
   void StoreAssignments() override {}
-  bool SaveDataFile() override { return false; }
+  Done SaveDataFile() override { return false; }
   void UpdateCaption() override {}
   void ShowDataFrame() override {}
   void OpenSolutionFrameWhenNone() override {}
   OrganisingChecks& ChecksBeforeOrganising() override { return checks_; }
   int RegenerateSolution() override { return regenerate_(); }
   void SessionsOrganisedAfresh() override { RaiseLoadedFormatLetter(files_.State); }
-  bool WriteBackup() override { return WriteDataFile(files_, backup_.string()) == 1; }
+  Done WriteBackup() override { return WriteDataFile(files_, backup_.string()) == 1; }
   void EmptyIncidents() override { zuriplan::EmptyIncidents(dataMod_); }
   void WriteIncidents(IncidentLog& incidents) override {
     zuriplan::WriteIncidents(incidents, dataMod_);

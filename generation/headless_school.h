@@ -54,7 +54,7 @@ class HeadlessSchool : private DataFileServices, private ErrorPanels {
   // Opens a data file; false when it was refused (the reason is on standard error).
   bool Load(const std::string& path);
   // Writes the data set and its solution; false when it could not.
-  bool Write(const std::string& path);
+  [[nodiscard]] bool Write(const std::string& path);
   // Numbers the assignment lines as organising does, after the data checks: true when the
   // checks found no error and organising may go on.
   bool Organises();

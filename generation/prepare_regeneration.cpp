@@ -50,6 +50,7 @@ int PrepareRegeneration(TimetableModel& model, std::optional<GenerationMode> mod
   }
   const bool asksAboutTexts =
       mode == GenerationMode::PonerNoColocadas || mode == GenerationMode::PonerTodas;
+  bool dropTexts = false;
   if (asksAboutTexts && AnyCellTextPlaced(model)) {
     const MessageResult answer = host.ShowMessage(
         MessageCaption::Warning,
@@ -57,11 +58,14 @@ int PrepareRegeneration(TimetableModel& model, std::optional<GenerationMode> mod
                              "Esta solución contiene textos libres. ¿Conservarlos?"),
         MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageResult::Cancel) return 0;
-    if (answer == MessageResult::No)
-      for (CellText& text : model.CellTexts) ClearCellText(text);
+    dropTexts = answer == MessageResult::No;
   }
   const AutoReorganizeOff off(model);
-  return regenerate() == 1 ? 1 : 0;
+  if (regenerate() != 1) return 0;
+  // Only now: a regeneration that failed leaves the solution, its texts included, as it was.
+  if (dropTexts)
+    for (CellText& text : model.CellTexts) ClearCellText(text);
+  return 1;
 }
 
 }  // namespace zuriplan

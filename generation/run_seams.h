@@ -11,6 +11,7 @@
 #include <string>
 
 #include "generation/ring_placement.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -74,7 +75,7 @@ class RunShell {
   virtual void LoadAllTables() = 0;
   virtual void StoreAssignments() = 0;
   // The file command "Salvar"; false when the data set was not saved.
-  virtual bool SaveDataFile() = 0;
+  virtual Done SaveDataFile() = 0;
   virtual void UpdateCaption() = 0;
   // Shows the data-entry frame, so that the errors of a failed organisation are visible.
   virtual void ShowDataFrame() = 0;
@@ -87,7 +88,7 @@ class RunShell {
   // raised (RaiseLoadedFormatLetter), so that the next regeneration matches them as such.
   virtual void SessionsOrganisedAfresh() = 0;
   // The backup data file of a finished run; false when it was not written.
-  virtual bool WriteBackup() = 0;
+  virtual Done WriteBackup() = 0;
   // "Inciden.dbf": emptied at the start of a run, appended between rings, listed after it.
   virtual void EmptyIncidents() = 0;
   virtual void WriteIncidents(IncidentLog& incidents) = 0;

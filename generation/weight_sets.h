@@ -75,7 +75,7 @@ void SetWeightSetFields(dbf::Table& table, const WeightSet& set);
 
 // Clamps the weights of the row being edited or inserted and posts it; nothing to do in browse
 // state. False when the table refused the row.
-bool PostWeightSet(dbf::Table& table);
+[[nodiscard]] bool PostWeightSet(dbf::Table& table);
 
 // The current row may be deleted: a row being inserted (only dropped), or a set that is not the
 // last one. False with no row.

@@ -121,7 +121,8 @@ void TFormConfGenAv2::ControlsEdited() {
 }
 
 void TFormConfGenAv2::BOKClick() {
-  if (table_.Active()) PostWeightSet(table_);
+  // A row the table refused keeps the dialog open on it.
+  if (table_.Active() && !PostWeightSet(table_)) return;
   accept();
 }
 

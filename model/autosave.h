@@ -44,7 +44,7 @@ struct BackupContext {
 // Writes the backup, leaving the modified flags as they were. A backup path that names the
 // current data file itself is not written: that would save the data set behind the user's back.
 // True when written.
-bool WriteBackup(const BackupContext& context);
+[[nodiscard]] bool WriteBackup(const BackupContext& context);
 
 // What decides whether an idle tick may write the backup.
 struct AutosaveConditions {

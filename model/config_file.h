@@ -29,6 +29,7 @@ bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings&
 // Replaces the file of the mode. False, with error (and errorNumber, when given, the system's
 // errno) filled and any previous file untouched, when it cannot be written (or, in mode 2, when
 // there is no data file: ENOENT).
+[[nodiscard]]
 bool SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
                   const GeneralParameters& parameters, const StateFlags& flags, std::string& error,
                   int* errorNumber = nullptr);

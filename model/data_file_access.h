@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "model/timetable_model.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -16,26 +17,26 @@ class DataFileAccess {
 
   // Writes the data set and its solution to file; false, already reported to the user, when it
   // could not.
-  virtual bool Write(const std::filesystem::path& file) = 0;
+  virtual Done Write(const std::filesystem::path& file) = 0;
   // The user's save of the data set to file: what is still being edited goes in first. False,
   // already reported, when an edit was refused or the write failed.
-  virtual bool Save(const std::filesystem::path& file) = 0;
+  virtual Done Save(const std::filesystem::path& file) = 0;
   // Checks file as the reader does before it changes anything; false, already reported, when the
   // file would be refused.
   virtual bool Check(const std::filesystem::path& file) = 0;
   // Reads file into the model as the data file dataPath: dataPath becomes the current data file,
   // so that its settings, the recent files, the caption and the next save name it. False, already
   // reported, when the read failed.
-  virtual bool Read(const std::filesystem::path& file, const std::string& dataPath) = 0;
+  virtual Done Read(const std::filesystem::path& file, const std::string& dataPath) = 0;
 };
 
 // Writes a copy of the data set to a file other than the current data file: the modified flags
 // stay as they were, since the data file itself still lacks the changes.
-inline bool WriteDataCopy(DataFileAccess& files, const std::filesystem::path& file,
+[[nodiscard]] inline bool WriteDataCopy(DataFileAccess& files, const std::filesystem::path& file,
                           TimetableModel& model) {
   const uint8_t dataModified = model.Flags.DataModified;
   const uint8_t solutionModified = model.Flags.SolutionModified;
-  const bool written = files.Write(file);
+  const bool written = static_cast<bool>(files.Write(file));
   model.Flags.DataModified = dataModified;
   model.Flags.SolutionModified = solutionModified;
   return written;

@@ -12,6 +12,6 @@ namespace zuriplan {
 // CurrentDataPath and the data set is written there with its own ConfigFile. On success the old
 // name's ".VOM" comment file is moved to the new name; on failure CurrentDataPath is the old path
 // again and nothing moves. Returns 1 when written.
-int SaveDataFileAs(DataFileContext& context, const std::string& chosenPath);
+[[nodiscard]] int SaveDataFileAs(DataFileContext& context, const std::string& chosenPath);
 
 }  // namespace zuriplan

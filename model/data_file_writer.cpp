@@ -13,6 +13,7 @@
 #include "model/working_status.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
+#include "platform/text/done.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan {
@@ -113,9 +114,10 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
     context.Model.Flags.DataModified = 0;
     context.Model.Flags.SolutionModified = 0;
   }
-  // The data set's own settings travel with it; a file that cannot be written is skipped.
-  SaveSettings(SettingsMode::DataFile, context.Where, context.Options, context.Model.Parameters,
-               context.Model.Flags, error);
+  // The data set's own settings travel with it; a file that cannot be written is skipped: the
+  // data file, which holds the data set, is written.
+  NothingToStop(SaveSettings(SettingsMode::DataFile, context.Where, context.Options,
+                             context.Model.Parameters, context.Model.Flags, error));
   return 1;
 }
 

@@ -11,6 +11,6 @@ namespace zuriplan {
 // data file's ("SIgualNombre") or whose extension does not begin with "R" ("SPriLetraR"), both
 // ignoring case, is refused with its message; any other is read by ReadLegacySolutionFile under
 // the path as chosen. Returns 1 when a solution was read; the caller then opens a solution frame.
-int OpenLegacySolution(DataFileContext& context);
+[[nodiscard]] int OpenLegacySolution(DataFileContext& context);
 
 }  // namespace zuriplan

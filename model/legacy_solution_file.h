@@ -25,6 +25,6 @@ std::optional<std::filesystem::path> FindLegacyCellTextFile(const std::string& s
 // texts (at most 3000) read, with their texts converted from code page 850 below "B"; the
 // sessions are settled as every reader settles them and TablaTextosCelda is filled. Returns 1
 // when the solution was read.
-int ReadLegacySolutionFile(DataFileContext& context, const std::string& path);
+[[nodiscard]] int ReadLegacySolutionFile(DataFileContext& context, const std::string& path);
 
 }  // namespace zuriplan

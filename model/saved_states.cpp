@@ -55,7 +55,7 @@ std::string StateFileName(const std::string& currentDataPath, int number) {
 }
 
 // Offers to save an unsaved data set; false when the user cancelled or the save failed.
-bool OfferToSave(const SavedStateContext& context) {
+Done OfferToSave(const SavedStateContext& context) {
   const StateFlags& flags = context.Model.Flags;
   if (flags.DataModified == 0 && flags.SolutionModified == 0) return true;
   const std::string question = context.Texts.FormatMessage(

@@ -57,7 +57,7 @@ int NextFreeStateNumber(const std::vector<SavedState>& states);
 // Writes the data set as the state with the next free number, leaving the modified flags as they
 // were. Returns that number; 0 when nothing was written: a folder that cannot be listed (silent),
 // all numbers taken ("SLimiteEstados") or a failed write (reported by the writer).
-int SaveNextState(const SavedStateContext& context);
+[[nodiscard]] int SaveNextState(const SavedStateContext& context);
 
 enum class StateRecovery { Stopped, Recovered, ReadFailed };
 

@@ -15,6 +15,7 @@
 #include "model/settings.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/text/ini_file.h"
 #include "platform/ui/maximised_window.h"
 #include "shell/language_dialog_owner.h"
@@ -146,7 +147,12 @@ bool TFormCambioIdioma2::SaveAndApply() {
 }
 
 void TFormCambioIdioma2::ComboBoxSeccionesChange() {
-  SaveAndApply();
+  // Edits that could not be written keep their section shown.
+  if (!SaveAndApply()) {
+    const QSignalBlocker blocker(ComboBoxSecciones);
+    ComboBoxSecciones->setCurrentIndex(ComboBoxSecciones->findText(currentSection_));
+    return;
+  }
   ClearEditor();
   currentSection_ = ComboBoxSecciones->currentText();
   const std::vector<SectionLine> lines =
@@ -162,12 +168,19 @@ void TFormCambioIdioma2::ComboBoxSeccionesChange() {
 }
 
 void TFormCambioIdioma2::ComboBoxIdiomasChange() {
-  SaveAndApply();  // the edits belong to the language shown so far
+  // The edits belong to the language shown so far: when they could not be written, it stays.
+  if (!SaveAndApply()) {
+    const QSignalBlocker blocker(ComboBoxIdiomas);
+    ComboBoxIdiomas->setCurrentIndex(ComboBoxIdiomas->findText(
+        QString::fromStdString(owner_.LanguageSettings().CurrentLanguage), Qt::MatchFixedString));
+    return;
+  }
   ClearEditor();
   currentSection_.clear();
   owner_.LanguageSettings().CurrentLanguage = ComboBoxIdiomas->currentText().toStdString();
   ShowSections();
-  SaveAndApply();  // writes nothing: it shows every open screen in the new language
+  // Writes nothing, as the editor is empty: it shows every open screen in the new language.
+  NothingToStop(SaveAndApply());
 }
 
 void TFormCambioIdioma2::BRecuperarClick() {
@@ -181,7 +194,8 @@ void TFormCambioIdioma2::BRecuperarClick() {
 
 void TFormCambioIdioma2::BSalirClick() {
   const HourglassScope hourglass(owner_.LanguageHost());
-  SaveAndApply();
+  // The edits that could not be written stay in the dialog.
+  if (!SaveAndApply()) return;
   owner_.SaveLanguageSettings();
   reject();
 }

@@ -25,7 +25,7 @@ class TFormCambioIdioma2 : public QDialog {
   // Writes the edited lines into CurrentSection of the current language file, then shows this
   // dialog, every open screen, the message-box captions, the day names and the timetable
   // headings in the language as the file now says. False when the write failed (shown).
-  bool SaveAndApply();
+  [[nodiscard]] bool SaveAndApply();
   // TranslateForm of the dialog itself, then the editor's column titles and the name of the
   // current language, which come from the settings and the messages, not from the dialog's own
   // section. Run right after creation and by every SaveAndApply.

@@ -36,7 +36,7 @@ std::string ReadLineValue(const std::filesystem::path& file, std::string_view se
 // value the file already holds is left alone. The values to write are checked first: one that is
 // not IsLanguageFileText refuses the whole call. A failed write stops there. On failure error
 // says why and the result is false.
-bool WriteSectionLines(const std::filesystem::path& file, std::string_view section,
+[[nodiscard]] bool WriteSectionLines(const std::filesystem::path& file, std::string_view section,
                        const std::vector<SectionLine>& lines, std::string& error);
 
 }  // namespace zuriplan

@@ -149,14 +149,14 @@ class TMainForm : public QMainWindow,
   DataFileContext FileContext();
   // Writes the data set to path as the model holds it; false, already reported, when it could
   // not. The autosave and a run's backup write through it while the user may be typing.
-  bool WriteDataFile(const std::string& path);
+  [[nodiscard]] bool WriteDataFile(const std::string& path);
   // The user's save: the typed work is taken first, so that afterwards the screen, the work
   // tables and the file agree and a cancel has nothing to take back. False, already reported,
   // when a holder refused or the write failed.
-  bool SaveDataFile(const std::string& path);
+  [[nodiscard]] bool SaveDataFile(const std::string& path);
   // "&Salvar datos" and "Salvar datos &como...": false when nothing was written.
-  bool SaveDataSet();
-  bool SaveDataSetAs();
+  [[nodiscard]] bool SaveDataSet();
+  [[nodiscard]] bool SaveDataSetAs();
 
   // What a data-file read asks of the window.
   void AddDepartments(const std::vector<std::string>& departments) override;
@@ -176,16 +176,17 @@ class TMainForm : public QMainWindow,
   // What the file commands and the imports share. The save question while the data set has
   // unsaved changes, once the typed work is taken: false when that was refused or the user's
   // save failed, and the command that asked must stop.
-  bool OfferToSave();
+  [[nodiscard]] bool OfferToSave();
   // Closes every frame with the checks off and recreates the work tables; false when the tables
   // could not be made.
-  bool ReplaceDataSet();
+  [[nodiscard]] bool ReplaceDataSet();
   // How every command replaces the open data set (an open, a recent file, a new data set, an
   // import, the recovery of a saved state): ReplaceDataSet, then bringIn fills the model and the
   // frames. When ReplaceDataSet fails, bringIn returns false (it said why) or the work tables
   // refuse the new data set (the user is told so, naming source), the previous data set comes
   // back (RestoreDataSet) and the result is false.
-  bool ReplaceDataSetBy(const std::string& source, const std::function<bool()>& bringIn);
+  [[nodiscard]] bool ReplaceDataSetBy(const std::string& source,
+                                      const std::function<bool()>& bringIn);
   // "anonimo.dat" in the folder of the last data file.
   std::string NewDataSetPath();
   // The general-parameters dialog; true when confirmed.

@@ -5,11 +5,11 @@
 
 namespace zuriplan {
 
-bool MainFormDataFiles::Write(const std::filesystem::path& file) {
+Done MainFormDataFiles::Write(const std::filesystem::path& file) {
   return form_.WriteDataFile(file.string());
 }
 
-bool MainFormDataFiles::Save(const std::filesystem::path& file) {
+Done MainFormDataFiles::Save(const std::filesystem::path& file) {
   return form_.SaveDataFile(file.string());
 }
 
@@ -18,7 +18,7 @@ bool MainFormDataFiles::Check(const std::filesystem::path& file) {
   return CheckDataFile(context, file.string()).has_value();
 }
 
-bool MainFormDataFiles::Read(const std::filesystem::path& file, const std::string& dataPath) {
+Done MainFormDataFiles::Read(const std::filesystem::path& file, const std::string& dataPath) {
   DataFileContext context = form_.FileContext();
   return LoadDataFileAs(context, file.string(), dataPath) == 1;
 }

@@ -13,10 +13,10 @@ class MainFormDataFiles : public DataFileAccess {
  public:
   explicit MainFormDataFiles(TMainForm& form) : form_(form) {}
 
-  bool Write(const std::filesystem::path& file) override;
-  bool Save(const std::filesystem::path& file) override;
+  Done Write(const std::filesystem::path& file) override;
+  Done Save(const std::filesystem::path& file) override;
   bool Check(const std::filesystem::path& file) override;
-  bool Read(const std::filesystem::path& file, const std::string& dataPath) override;
+  Done Read(const std::filesystem::path& file, const std::string& dataPath) override;
 
  private:
   TMainForm& form_;

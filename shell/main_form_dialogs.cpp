@@ -2,6 +2,7 @@
 // grid font.
 #include <QFontDialog>
 
+#include "platform/text/done.h"
 #include "shell/backup_form.h"
 #include "shell/para_gen_form.h"
 #include "model/saved_states.h"
@@ -30,7 +31,8 @@ void TMainForm::MParametrosGeneralesClick() {
 
 void TMainForm::MSalvarestadoactualClick() {
   MainFormDataFiles files(*this);
-  SaveNextState({model_, CurrentDataPath(), files, *host_, messages_});
+  // The command ends here either way; a state not written was told why.
+  NothingToStop(SaveNextState({model_, CurrentDataPath(), files, *host_, messages_}));
 }
 
 void TMainForm::MRecuperarEstadosAnterioresClick() {

@@ -6,7 +6,7 @@
 
 namespace zuriplan {
 
-bool MainFormExchangeShell::OfferToSave() { return form_.OfferToSave(); }
+Done MainFormExchangeShell::OfferToSave() { return form_.OfferToSave(); }
 
 void MainFormExchangeShell::SetAnonymousDataPath() {
   form_.SetCurrentDataPath(form_.NewDataSetPath());

@@ -12,7 +12,7 @@ class MainFormExchangeShell : public ExchangeShell {
   // The window must outlive the shell.
   explicit MainFormExchangeShell(TMainForm& form) : form_(form) {}
 
-  bool OfferToSave() override;
+  Done OfferToSave() override;
   void SetAnonymousDataPath() override;
   bool ReplaceDataSet(const std::string& source, const std::function<bool()>& bringIn) override;
   void ShowGeneralParameters() override;

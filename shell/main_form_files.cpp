@@ -12,6 +12,7 @@
 #include "model/numbering.h"
 #include "model/regeneration.h"
 #include "model/stacking.h"
+#include "platform/text/done.h"
 #include "platform/text/windows_path.h"
 #include "shell/main_form.h"
 
@@ -28,7 +29,7 @@ DataFileContext TMainForm::FileContext() {
 }
 
 bool TMainForm::WriteDataFile(const std::string& path) {
-  return services_.WriteDataFile(*this, path);
+  return static_cast<bool>(services_.WriteDataFile(*this, path));
 }
 
 bool TMainForm::SaveDataFile(const std::string& path) {
@@ -81,10 +82,11 @@ bool TMainForm::OfferToSave() {
 void TMainForm::FileNew() {
   if (!OfferToSave()) return;
   const std::string path = NewDataSetPath();
-  ReplaceDataSetBy(path, [this, &path] {
+  // A replacement refused was told, and the previous data set is back: the command ends.
+  NothingToStop(ReplaceDataSetBy(path, [this, &path] {
     MakeNewDataSet(path);
     return true;
-  });
+  }));
 }
 
 void TMainForm::MakeNewDataSet(const std::string& path) {
@@ -150,11 +152,12 @@ void TMainForm::OpenDataFile(const std::string& path) {
   DataFileContext context = FileContext();
   const std::optional<CheckedDataFile> file = CheckDataFile(context, path);
   if (!file) return;
-  ReplaceDataSetBy(path, [&] {
+  // A replacement refused was told, and the previous data set is back: the command ends.
+  NothingToStop(ReplaceDataSetBy(path, [&] {
     ApplyDataFile(context, *file, path);
     ShowOpenedDataSet(file->Legacy);
     return true;
-  });
+  }));
 }
 
 void TMainForm::ShowOpenedDataSet(bool legacy) {

@@ -46,6 +46,7 @@ PrintedTexts LoadPrintedTexts(const Messages& messages, const Settings& settings
 // settings. A text wider than its field or not storable (IsLanguageFileText) refuses the whole
 // call; a failed write leaves settings unchanged. On failure error says why and the result is
 // false.
+[[nodiscard]]
 bool ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
                        Settings& settings, std::string& error);
 

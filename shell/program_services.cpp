@@ -104,7 +104,7 @@ void ProgramServices::AssignConnections(TMainForm& form) {
   static_cast<void>(zuriplan::AssignConnections(form.Model(), form.UserHost(), form.Texts()));
 }
 
-bool ProgramServices::WriteDataFile(TMainForm& form, const std::string& path) {
+Done ProgramServices::WriteDataFile(TMainForm& form, const std::string& path) {
   DataFileContext context = form.FileContext();
   return zuriplan::WriteDataFile(context, path) == 1;
 }

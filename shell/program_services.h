@@ -37,7 +37,7 @@ class ProgramServices : public ShellServices {
 
   bool RecreateWorkTables(Host& host, const Messages& texts) override;
   void AssignConnections(TMainForm& form) override;
-  bool WriteDataFile(TMainForm& form, const std::string& path) override;
+  Done WriteDataFile(TMainForm& form, const std::string& path) override;
   void AddDepartments(const std::vector<std::string>& departments) override;
   void AddCellTextPhrases(const std::vector<std::string>& phrases) override;
   void ResetAutosaveClock() override;

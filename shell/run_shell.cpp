@@ -42,7 +42,7 @@ void MainFormRunShell::StoreAssignments() {
       .StoreAssignments();
 }
 
-bool MainFormRunShell::SaveDataFile() { return form_.SaveDataSet(); }
+Done MainFormRunShell::SaveDataFile() { return form_.SaveDataSet(); }
 
 void MainFormRunShell::UpdateCaption() { form_.UpdateCaption(); }
 
@@ -60,7 +60,7 @@ int MainFormRunShell::RegenerateSolution() { return RegenerateMainFormSolution(f
 
 void MainFormRunShell::SessionsOrganisedAfresh() { RaiseLoadedFormatLetter(form_.FileState()); }
 
-bool MainFormRunShell::WriteBackup() {
+Done MainFormRunShell::WriteBackup() {
   const Settings& settings = form_.ProgramSettings();
   MainFormDataFiles files(form_);
   const std::filesystem::path programFolder = form_.ProgramFolder();

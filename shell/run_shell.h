@@ -23,14 +23,14 @@ class MainFormRunShell : public RunShell {
 
   void LoadAllTables() override;
   void StoreAssignments() override;
-  bool SaveDataFile() override;
+  Done SaveDataFile() override;
   void UpdateCaption() override;
   void ShowDataFrame() override;
   void OpenSolutionFrameWhenNone() override;
   OrganisingChecks& ChecksBeforeOrganising() override;
   int RegenerateSolution() override;
   void SessionsOrganisedAfresh() override;
-  bool WriteBackup() override;
+  Done WriteBackup() override;
   void EmptyIncidents() override;
   void WriteIncidents(IncidentLog& incidents) override;
   void ShowIncidentsWhenAny() override;

@@ -9,6 +9,7 @@
 #include "dataentry/data_entry_commands.h"
 #include "generation/generation_mode.h"
 #include "model/records.h"
+#include "platform/text/done.h"
 #include "solution/solution_frame_commands.h"
 
 class QDialog;
@@ -48,7 +49,7 @@ class ShellServices {
   virtual void AssignConnections(TMainForm& form) = 0;
   // Writes the data set and its solution to path; false, already reported to the user, when it
   // could not.
-  virtual bool WriteDataFile(TMainForm& form, const std::string& path) = 0;
+  virtual Done WriteDataFile(TMainForm& form, const std::string& path) = 0;
   // What a data-file read fills besides the model: the departments work table (field "DEP") and
   // the cell-text phrases work table (field "TEXTO"), each text once. Texts are Windows-1252.
   virtual void AddDepartments(const std::vector<std::string>& departments) = 0;

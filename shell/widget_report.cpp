@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/text/atomic_file.h"
+#include "platform/text/done.h"
 #include "platform/ui/draw_grid.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/lookup_combo.h"
@@ -250,7 +251,8 @@ void StartWidgetReportWhenAsked(QObject& owner) {
   QObject::connect(timer, &QTimer::timeout, [file = std::string(path.constData())] {
     if (QFileInfo::exists(QString::fromStdString(file))) return;
     std::string error;
-    WriteFileAtomically(file, WidgetReport().toStdString(), error);
+    // The report is asked for again on the next tick while the file is missing.
+    NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString(), error));
   });
   timer->start(kPollMilliseconds);
 }

@@ -89,10 +89,10 @@ class ScratchFolder {
 // The data files of the states dialog as it starts: none to write, check or read.
 class CatalogDataFiles : public DataFileAccess {
  public:
-  bool Write(const fs::path&) override { return false; }
-  bool Save(const fs::path&) override { return false; }
+  Done Write(const fs::path&) override { return false; }
+  Done Save(const fs::path&) override { return false; }
   bool Check(const fs::path&) override { return false; }
-  bool Read(const fs::path&, const std::string&) override { return false; }
+  Done Read(const fs::path&, const std::string&) override { return false; }
 };
 
 // The program around the forms while they are built: default settings, no language file, and a
@@ -124,7 +124,7 @@ class CatalogServices : public ShellServices {
  public:
   bool RecreateWorkTables(Host&, const Messages&) override { return true; }
   void AssignConnections(TMainForm&) override {}
-  bool WriteDataFile(TMainForm&, const std::string&) override { return false; }
+  Done WriteDataFile(TMainForm&, const std::string&) override { return false; }
   void AddDepartments(const std::vector<std::string>&) override {}
   void AddCellTextPhrases(const std::vector<std::string>&) override {}
   void ResetAutosaveClock() override {}

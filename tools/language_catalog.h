@@ -19,6 +19,7 @@ inline constexpr const char* kShippedLanguageCopy = "Castellano.INI";
 std::optional<std::string> BuildDefaultLanguageFile(std::string& error);
 
 // Writes the default language file and its untouched copy into folder.
+[[nodiscard]]
 bool WriteDefaultLanguageFiles(const std::filesystem::path& folder, std::string& error);
 
 }  // namespace zuriplan

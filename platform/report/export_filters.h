@@ -15,19 +15,25 @@ namespace zuriplan {
 
 // Pages as printed, their rows as lines with the texts at their columns; a form feed parts the
 // pages. A table's cells as the page shows them.
+[[nodiscard]]
 bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF. A text a
 // spreadsheet would run as a formula gets a leading apostrophe. A table's cells as the page shows
 // them.
+[[nodiscard]]
 bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One table per page; a block of a table's rows one cell (rowspan).
+[[nodiscard]]
 bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // One worksheet of the table rows; a block of a table's rows one merged cell.
+[[nodiscard]]
 bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Each row a table row whose cells stand where the texts printed, a page break between pages;
 // a block of a table's rows one cell merged down; code page 1252.
+[[nodiscard]]
 bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // Placeable Windows metafiles, one per page, named by WmfPagePaths.
+[[nodiscard]]
 bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 // "informe.wmf" gives "informe1.wmf", "informe2.wmf"...
 std::vector<std::filesystem::path> WmfPagePaths(const std::filesystem::path& path, int pages);

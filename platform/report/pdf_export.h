@@ -9,6 +9,7 @@
 
 namespace zuriplan {
 
+[[nodiscard]]
 bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::string& error);
 
 // PDF first, then the file filters of the core.

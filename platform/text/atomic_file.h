@@ -16,6 +16,7 @@ namespace zuriplan {
 // file beside that one (a school kept in a shared folder and linked from the user's own). On
 // failure the temporary file is removed, the previous file is untouched, error says what went
 // wrong (and errorNumber, when given, the system's errno) and the result is false.
+[[nodiscard]]
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                          int* errorNumber = nullptr);
 
@@ -25,6 +26,7 @@ using TemporaryWriter = std::function<std::string(int fd, const std::filesystem:
 
 // WriteFileAtomically for a writer of its own: the same temporary name, mode, flush and rename.
 // Temporary files of this target that a dead writer left behind are removed first.
+[[nodiscard]]
 bool WriteFileThrough(const std::filesystem::path& path, const TemporaryWriter& write, std::string& error,
                       int* errorNumber = nullptr);
 

@@ -34,6 +34,7 @@ class IniFile {
   // it stands, then writes the whole file through WriteFileAtomically. The file is read again
   // first, so that another reader's write since Load is kept. A refused name or value, or a
   // failed write, fills error, returns false and changes neither the file nor this object.
+  [[nodiscard]]
   bool Write(std::string_view section, std::string_view key, std::string_view value, std::string& error);
   // Removes every line of key in section; nothing is written when there is none.
   bool EraseKey(std::string_view section, std::string_view key, std::string& error);

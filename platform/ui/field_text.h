@@ -21,6 +21,6 @@ QString FieldText(dbf::Table& table, std::string_view field);
 // table is browsing. Nothing is written when the field already holds the text; a character
 // field takes at most its width in bytes. False when the table refuses: read only, no row, a
 // number field given a text that is no number, a look-up field.
-bool WriteFieldText(dbf::Table& table, std::string_view field, const QString& text);
+[[nodiscard]] bool WriteFieldText(dbf::Table& table, std::string_view field, const QString& text);
 
 }  // namespace zuriplan

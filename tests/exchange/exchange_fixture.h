@@ -40,7 +40,7 @@ class RecordingExchangeShell : public ExchangeShell {
   // What the general-parameters dialog changes when it is confirmed.
   std::function<void()> OnGeneralParameters;
 
-  bool OfferToSave() override { return Record("OfferToSave"), SaveSucceeds; }
+  Done OfferToSave() override { return Record("OfferToSave"), SaveSucceeds; }
   void SetAnonymousDataPath() override { Record("SetAnonymousDataPath"); }
   bool ReplaceDataSet(const std::string&, const std::function<bool()>& bringIn) override {
     Record("ReplaceDataSet");

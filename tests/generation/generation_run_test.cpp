@@ -7,6 +7,7 @@
 #include "generation/prepare_regeneration.h"
 #include "generation/ring_steps.h"
 #include "generation/run_generation.h"
+#include "model/data_file_writer.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
 #include "tests/support/grid_consistency.h"
@@ -201,36 +202,104 @@ TEST_F(GenerationRunTest, EveryModeEndsShowingTheLastSessionAndTheFinishedMemory
   expectEnd(GenerationMode::MoverEditada);
 }
 
-TEST_F(GenerationRunTest, ARunTheChecksRefuseLeavesTheSolutionAsItWas) {
+class RefusedRunTest;
+
+// A step of a run that refuses it, and what makes it refuse on the solved school.
+struct RefusingStep {
+  const char* Name;
+  GenerationMode Mode;
+  void (RefusedRunTest::*MakeItRefuse)();
+  bool ClosesTheDialog;  // else the dialog stands idle for another "&Generar"
+  bool ShowsTheData;     // the data-entry frame is shown with the errors
+};
+
+void PrintTo(const RefusingStep& step, std::ostream* out) { *out << step.Name; }
+
+class RefusedRunTest : public GenerationRunTest,
+                       public ::testing::WithParamInterface<RefusingStep> {
+ public:
+  void RefuseByChecks() { checks.Result = 0; }
+  // One connection number named by more than 100 lines.
+  void RefuseByConnections() {
+    for (int i = 0; i < 101; ++i)
+      AddTimedLine("1", {.Group = "1A", .Sessions = "1", .Connected = "1", .Number = 3});
+    ResolveLines();
+  }
+  // More sessions than the session table holds.
+  void RefuseByStacking() {
+    for (int i = 0; i < kSessionCapacity / 14 + 1; ++i)
+      AddTimedLine("14", {.Group = "1B", .Sessions = "11111111111111"});
+    ResolveLines();
+  }
+  void RefuseByRegeneration() { shell.RegenerateResult = 0; }
+
+ private:
+  // Every run first resolves the lines' references, as loading them from the tables does: the
+  // lines added are resolved before the run, so that the file differs only where the solution
+  // would.
+  void ResolveLines() {
+    Assign();
+    host.Messages.clear();
+  }
+};
+
+// Solved, with a free cell text placed, then refused by the step: the data file the model would
+// write is the one it wrote before, byte for byte, and the flags are as they were.
+TEST_P(RefusedRunTest, KeepsTheSolutionAsItWas) {
+  const RefusingStep& step = GetParam();
   Run(GenerationMode::PonerTodas);
   model.CellTexts[4].CellPosition = 7;
-  for (const int modified : {1, 0}) {
-    SCOPED_TRACE(modified);
-    model.Flags.SolutionModified = static_cast<uint8_t>(modified);
-    const auto places = [&] {
-      std::vector<std::pair<int, int>> lineAndCell;
-      for (int s = 0; s <= model.LastSession; ++s)
-        lineAndCell.emplace_back(model.Sessions[s].Assignment, model.Sessions[s].StartCell);
-      return lineAndCell;
-    };
-    const auto placed = places();
+  (this->*step.MakeItRefuse)();
+  for (const uint8_t modified : {1, 0}) {
+    SCOPED_TRACE(static_cast<int>(modified));
+    model.Flags.SolutionModified = modified;
+    const std::string image = EncodeDataFile(model);
     const OccupancyGrid groupGrid = model.Groups.Grids[0];
+    const int lastSession = model.LastSession;
+    const int regenerateResult = shell.RegenerateResult;
     NextRun();
-    host.Answers = {MessageResult::No};  // not saved first
-    checks.Result = 0;                   // the checks find what refuses organising
+    shell.RegenerateResult = regenerateResult;
+    // Not saved first; the cell texts not kept where the mode asks about them.
+    host.Answers.clear();
+    if (step.Mode != GenerationMode::PonerTodas || modified != 0)
+      host.Answers.push_back(MessageResult::No);
 
-    EXPECT_FALSE(Run(GenerationMode::PonerTodas).Finished);
-    EXPECT_TRUE(shell.Dialog.Closed);
-    EXPECT_NE(std::find(shell.Calls.begin(), shell.Calls.end(), "ShowDataFrame"), shell.Calls.end());
-    EXPECT_EQ(places(), placed);
+    EXPECT_FALSE(Run(step.Mode).Finished);
+    EXPECT_TRUE(host.Answers.empty()) << "every question was asked";
+    EXPECT_TRUE(shell.Script.Tried.empty());
+    EXPECT_EQ(shell.Backups, 0);
+    EXPECT_EQ(shell.Dialog.Closed, step.ClosesTheDialog);
+    if (!step.ClosesTheDialog) {
+      EXPECT_EQ(shell.Dialog.Buttons, RunButtons::Idle);
+    }
+    EXPECT_EQ(std::count(shell.Calls.begin(), shell.Calls.end(), "ShowDataFrame"),
+              step.ShowsTheData ? 1 : 0);
+    const std::string after = EncodeDataFile(model);
+    const auto differs = std::mismatch(image.begin(), image.end(), after.begin(), after.end());
+    EXPECT_EQ(after.size(), image.size());
+    EXPECT_EQ(differs.first, image.end()) << "the data file differs from byte "
+                                          << differs.first - image.begin();
+    EXPECT_EQ(model.LastSession, lastSession);
     EXPECT_EQ(model.Groups.Grids[0], groupGrid);
     EXPECT_EQ(model.CellTexts[4].CellPosition, 7);
     EXPECT_EQ(model.Flags.SolutionPresent, 1);
     EXPECT_EQ(model.Flags.SolutionModified, modified);
     ExpectGridsMatchSessions();
-    checks.Result = 1;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryStep, RefusedRunTest,
+    ::testing::Values(
+        RefusingStep{"Checks", GenerationMode::PonerTodas, &RefusedRunTest::RefuseByChecks, true,
+                     true},
+        RefusingStep{"Connections", GenerationMode::PonerTodas,
+                     &RefusedRunTest::RefuseByConnections, false, false},
+        RefusingStep{"Stacking", GenerationMode::PonerTodas, &RefusedRunTest::RefuseByStacking,
+                     true, false},
+        RefusingStep{"Regeneration", GenerationMode::PonerNoColocadas,
+                     &RefusedRunTest::RefuseByRegeneration, true, false}),
+    [](const ::testing::TestParamInfo<RefusingStep>& info) { return std::string(info.param.Name); });
 
 TEST_F(GenerationRunTest, PonerNoColocadasPlacesOnlyTheUnplacedRings) {
   Run(GenerationMode::PonerTodas);

@@ -104,7 +104,7 @@ class RecordingShell : public RunShell {
 
   void LoadAllTables() override { Calls.push_back("LoadAllTables"); }
   void StoreAssignments() override { Calls.push_back("StoreAssignments"); }
-  bool SaveDataFile() override {
+  Done SaveDataFile() override {
     Calls.push_back("SaveDataFile");
     return true;
   }
@@ -120,7 +120,7 @@ class RecordingShell : public RunShell {
     Calls.push_back("SessionsOrganisedAfresh");
     if (FileState != nullptr) RaiseLoadedFormatLetter(*FileState);
   }
-  bool WriteBackup() override {
+  Done WriteBackup() override {
     ++Backups;
     return true;
   }

@@ -17,7 +17,7 @@ class FakeDataFiles : public DataFileAccess {
  public:
   explicit FakeDataFiles(TimetableModel& model) : model_(model) {}
 
-  bool Write(const std::filesystem::path& file) override {
+  Done Write(const std::filesystem::path& file) override {
     Writes.push_back(file);
     if (FailWrites) return false;
     std::ofstream(file) << "VEMORA-VI.00E";
@@ -26,7 +26,7 @@ class FakeDataFiles : public DataFileAccess {
     return true;
   }
   // The user's save writes as Write does; the program's posts what is being edited first.
-  bool Save(const std::filesystem::path& file) override {
+  Done Save(const std::filesystem::path& file) override {
     Saves.push_back(file);
     return Write(file);
   }
@@ -34,7 +34,7 @@ class FakeDataFiles : public DataFileAccess {
     Checks.push_back(file);
     return !RefuseChecks;
   }
-  bool Read(const std::filesystem::path& file, const std::string& dataPath) override {
+  Done Read(const std::filesystem::path& file, const std::string& dataPath) override {
     Reads.emplace_back(file, dataPath);
     return !FailReads;
   }

@@ -360,7 +360,7 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   Model().Flags.SolutionModified = 1;
   services.RealWrites = true;
 
-  form->SaveDataSet();
+  EXPECT_TRUE(form->SaveDataSet());
   EXPECT_TRUE(fs::exists(Path("Actual.dat")));
   EXPECT_EQ(Model().Flags.DataModified, 0);
   EXPECT_EQ(Model().Flags.SolutionModified, 0);
@@ -385,7 +385,7 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   // A data set never named goes through save-as; a name without ".dat" gets ".DAT".
   form->SetCurrentDataPath(Path("anonimo.dat"));
   host.FileChoices.push_back(Path("Centro"));
-  form->SaveDataSet();
+  EXPECT_TRUE(form->SaveDataSet());
   EXPECT_EQ(form->CurrentDataPath(), Path("Centro.DAT"));
   EXPECT_TRUE(fs::exists(Path("Centro.DAT")));
   EXPECT_EQ(Model().Flags.DataModified, 0);

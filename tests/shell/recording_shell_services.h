@@ -155,7 +155,7 @@ class RecordingShellServices : public ShellServices {
     return RecreateSucceeds;
   }
   void AssignConnections(TMainForm&) override { Calls.emplace_back("AssignConnections"); }
-  bool WriteDataFile(TMainForm& form, const std::string& path) override {
+  Done WriteDataFile(TMainForm& form, const std::string& path) override {
     Calls.emplace_back("WriteDataFile");
     WrittenPaths.push_back(path);
     if (!RealWrites) return WriteSucceeds;
