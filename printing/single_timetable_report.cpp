@@ -28,6 +28,9 @@ E& Placed(E& element, double left, double top, double width, double height) {
   return element;
 }
 
+// The parts that hold count days or rows, perPart to a part.
+int PartsOf(int count, int perPart) { return perPart > 0 ? (count + perPart - 1) / perPart : 1; }
+
 bool SameListEntry(const Session& a, const Session& b) {
   return a.Assignment == b.Assignment ||
          (a.Subject == b.Subject && a.Teacher == b.Teacher && a.ChosenTeacher == b.ChosenTeacher &&
@@ -148,7 +151,7 @@ void TFormHorario::LayoutTimetablePage() {
   QR.PageColumns = 1;
   const int fitting = static_cast<int>(bandWidth / (days_ * CellWidth + HourColumnWidth + 20));
   if (fitting > 1 && layout.OnePerSheet == 0) QR.PageColumns = fitting;
-  LayoutParts(days_);
+  LayoutParts();
 
   // The comment and the subject list follow the grid of the last part.
   const double base = HeadingHeight + kGridTop + PartAt(PartCount - 1).Rows * CellHeight;
@@ -199,18 +202,17 @@ void TFormHorario::LayoutTimetablePage() {
 
 // As many days as fit across the band and as many hour rows as fit down a page, at least one
 // of each: a cell wider or taller than the page prints cut at its edge.
-void TFormHorario::LayoutParts(int days) {
+void TFormHorario::LayoutParts() {
   const double across = QR.BandWidth() / QR.PageColumns - HourColumnWidth + 1;
   const double down = QR.PrintableArea().Bottom() - QR.BandTop(BandKind::Detail) - HeadingHeight - kGridTop - 2;
-  DaysPerPart = days > 0 ? std::clamp(static_cast<int>(across / CellWidth), 1, days) : 0;
+  DaysPerPart = days_ > 0 ? std::clamp(static_cast<int>(across / CellWidth), 1, days_) : 0;
   RowsPerPart = RowsShown > 0 ? std::clamp(static_cast<int>(down / CellHeight), 1, RowsShown) : 0;
-  const auto partsOf = [](int count, int perPart) { return perPart > 0 ? (count + perPart - 1) / perPart : 1; };
-  PartCount = partsOf(days, DaysPerPart) * partsOf(RowsShown, RowsPerPart);
+  PartCount = PartsOf(days_, DaysPerPart) * PartsOf(RowsShown, RowsPerPart);
 }
 
 // Parts run across the days first, then down the hours.
 TFormHorario::TimetablePart TFormHorario::PartAt(int index) const {
-  const int across = DaysPerPart > 0 ? (days_ + DaysPerPart - 1) / DaysPerPart : 1;
+  const int across = PartsOf(days_, DaysPerPart);
   const int firstDay = index % across * DaysPerPart;
   const int firstRow = index / across * RowsPerPart;
   return {index, firstDay, std::min(DaysPerPart, days_ - firstDay), firstRow,

@@ -82,7 +82,7 @@ class TFormHorario {
   PrintedCell& CellAt(int day, int row) { return cells_[day * RowsPerPart + row]; }
   ReportShape& CreateCellShape(double left, double top, double width, double height);
   ReportLabel& CreateCellLabel(double left, double top, double width, double height);
-  void LayoutParts(int days);
+  void LayoutParts();
   void LayoutHeadings();
   void LayoutCells(double gridTop);
   TimetablePart PartAt(int index) const;
