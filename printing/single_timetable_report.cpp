@@ -1,6 +1,7 @@
 #include "printing/single_timetable_report.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "model/cell_texts.h"
@@ -26,6 +27,9 @@ E& Placed(E& element, double left, double top, double width, double height) {
   element.SetBounds(left, top, width, height);
   return element;
 }
+
+// The parts that hold count days or rows, perPart to a part.
+int PartsOf(int count, int perPart) { return perPart > 0 ? (count + perPart - 1) / perPart : 1; }
 
 bool SameListEntry(const Session& a, const Session& b) {
   return a.Assignment == b.Assignment ||
@@ -125,7 +129,7 @@ void TFormHorario::LayoutTimetablePage() {
   const TimetableModel& model = context_.Model;
   const Settings& options = context_.Options;
   CellLayout& layout = *layout_;
-  const int days = std::clamp(model.Parameters.DaysPerWeek, 0, kMaxDays);
+  days_ = std::clamp(model.Parameters.DaysPerWeek, 0, kMaxDays);
   const bool halves = model.Parameters.HalfHourMode != 0;
   RowsShown = std::max(0, ClampShownHours(layout, model.Parameters.HoursPerDay));
 
@@ -145,26 +149,26 @@ void TFormHorario::LayoutTimetablePage() {
 
   const double bandWidth = QR.BandWidth();
   QR.PageColumns = 1;
-  const int fitting = static_cast<int>(bandWidth / (days * CellWidth + HourColumnWidth + 20));
+  const int fitting = static_cast<int>(bandWidth / (days_ * CellWidth + HourColumnWidth + 20));
   if (fitting > 1 && layout.OnePerSheet == 0) QR.PageColumns = fitting;
-  DetailBand.ForceNewPage = layout.OnePerSheet != 0;
+  LayoutParts();
 
-  const double base = HeadingHeight + kGridTop + RowsShown * CellHeight;
-  double needed = base + 40;
+  // The comment and the subject list follow the grid of the last part.
+  const double base = HeadingHeight + kGridTop + PartAt(PartCount - 1).Rows * CellHeight;
+  extrasHeight_ = 0;
   const double columnWidth = bandWidth / QR.PageColumns;
   if (layout.Comments != 0) {
-    needed += 6 * LineTextHeight;
+    extrasHeight_ += 6 * LineTextHeight;
     Placed(MemoComent, 0, base + 20, columnWidth, 6 * LineTextHeight);
-    MemoComent.Enabled = true;
   } else {
     Placed(MemoComent, 0, 0, 0, 0);
-    MemoComent.Enabled = false;
   }
+  MemoComent.Enabled = false;
   const double listTop = base + 20 + (layout.Comments != 0 ? 6 * LineTextHeight : 0);
   for (auto& column : subjectList_) column.clear();
   if (layout.SubjectList != 0) {
     SubjectListRows = MaxAssignmentsPerEntity();
-    needed += SubjectListRows * LineTextHeight;
+    extrasHeight_ += SubjectListRows * LineTextHeight;
     const double lefts[4] = {0, 6 * CharWidth, 12 * CharWidth, 32 * CharWidth};
     const double widths[4] = {5 * CharWidth, 5 * CharWidth, 20 * CharWidth, 30 * CharWidth};
     for (int d = 0; d < std::min(SubjectListRows, kSubjectListRowLimit); ++d)
@@ -172,8 +176,7 @@ void TFormHorario::LayoutTimetablePage() {
         subjectList_[c].push_back(
             &CreateCellLabel(lefts[c], listTop + d * LineTextHeight, widths[c], LineTextHeight));
   }
-  const double cap = QR.PageHeight() - QR.BandTop(BandKind::Detail) - 30;
-  DetailBand.Height = cap > needed ? needed : cap;
+  DetailBand.Height = PartHeight(PartAt(0).Rows, PartCount == 1);
 
   LabCentro.Caption = CentreName(context_.Texts);
   Placed(LabCentro, 0, 21, columnWidth, LineTextHeight);
@@ -184,48 +187,71 @@ void TFormHorario::LayoutTimetablePage() {
   Placed(ExprNombre, 101, 46, std::max(0.0, columnWidth - 101), LineTextHeight);
   Placed(ExprTNCG, 165, 46, std::max(0.0, columnWidth - 165), LineTextHeight);
 
-  const ReportColour headingColour = layout.Draft != 0 ? kReportWhite : kReportSilver;
-  // In the exports' table the days head the columns after the hours' column.
-  headings_.clear();
-  auto heading = [&](std::string text, double left, double top, double width, int row, int column) {
-    ReportLabel& label = Placed(DetailBand.AddLabel(), left, top, width, LineTextHeight);
-    label.Caption = std::move(text);
-    label.SetFont(layout.OtherTextsFont);
-    label.Transparent = false;
-    label.Colour = headingColour;
-    headings_.push_back({&label, row, column});
-  };
-  for (int i = 0; i < days; ++i) {
-    heading(ShortenedToFit(QR, layout.OtherTextsFont, " " + std::string(FieldText(options.DayNames[i])),
-                           CellWidth - 3), i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3,
-            0, i + 1);
-  }
-  for (int r = 0; r < RowsShown; ++r) {
-    const int row = 2 * (layout.FirstHour - 1 + r);
-    if (!IsReal(row, kHourRows)) continue;
-    heading(" " + Cp1252ToUtf8(FieldText(options.HourTable[row].Text)), 2,
-            HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4, r + 1, 0);
-  }
-  LayoutCells(HeadingHeight + kGridTop, days);
+  LayoutHeadings();
+  LayoutCells(HeadingHeight + kGridTop);
+  cutLines_.clear();
   if (layout.DrawLines != 0) {
     for (const int cut : model.Parameters.Cuts) {
       if (cut < 1 || cut < layout.FirstHour || cut > layout.LastHour) continue;
-      ReportShape& line = Placed(DetailBand.AddShape(), HourColumnWidth + 1,
-                                 HeadingHeight + kGridTop + (cut + 1 - layout.FirstHour) * CellHeight,
-                                 days * CellWidth - 1, 2);
+      ReportShape& line = DetailBand.AddShape();
       line.Shape = ShapeKind::HorizontalLine;
+      cutLines_.push_back({cut - layout.FirstHour, &line});
     }
   }
 }
 
-void TFormHorario::LayoutCells(double gridTop, int days) {
+// As many days as fit across the band and as many hour rows as fit down a page, at least one
+// of each: a cell wider or taller than the page prints cut at its edge.
+void TFormHorario::LayoutParts() {
+  const double across = QR.BandWidth() / QR.PageColumns - HourColumnWidth + 1;
+  const double down = QR.PrintableArea().Bottom() - QR.BandTop(BandKind::Detail) - HeadingHeight - kGridTop - 2;
+  DaysPerPart = days_ > 0 ? std::clamp(static_cast<int>(across / CellWidth), 1, days_) : 0;
+  RowsPerPart = RowsShown > 0 ? std::clamp(static_cast<int>(down / CellHeight), 1, RowsShown) : 0;
+  PartCount = PartsOf(days_, DaysPerPart) * PartsOf(RowsShown, RowsPerPart);
+}
+
+// Parts run across the days first, then down the hours.
+TFormHorario::TimetablePart TFormHorario::PartAt(int index) const {
+  const int across = PartsOf(days_, DaysPerPart);
+  const int firstDay = index % across * DaysPerPart;
+  const int firstRow = index / across * RowsPerPart;
+  return {index, firstDay, std::min(DaysPerPart, days_ - firstDay), firstRow,
+          std::min(RowsPerPart, RowsShown - firstRow)};
+}
+
+// The band's height for a part of that many rows; the band never grows beyond the page.
+double TFormHorario::PartHeight(int rows, bool last) const {
+  const double needed = HeadingHeight + kGridTop + rows * CellHeight + 40 + (last ? extrasHeight_ : 0);
+  const double cap = QR.PageHeight() - QR.BandTop(BandKind::Detail) - 30;
+  return cap > needed ? needed : cap;
+}
+
+void TFormHorario::LayoutHeadings() {
+  const CellLayout& layout = *layout_;
+  const ReportColour headingColour = layout.Draft != 0 ? kReportWhite : kReportSilver;
+  const auto heading = [&](double left, double top, double width) {
+    ReportLabel& label = Placed(DetailBand.AddLabel(), left, top, width, LineTextHeight);
+    label.SetFont(layout.OtherTextsFont);
+    label.Transparent = false;
+    label.Colour = headingColour;
+    return &label;
+  };
+  dayHeadings_.clear();
+  hourHeadings_.clear();
+  for (int i = 0; i < DaysPerPart; ++i)
+    dayHeadings_.push_back(heading(i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3));
+  for (int r = 0; r < RowsPerPart; ++r)
+    hourHeadings_.push_back(heading(2, HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4));
+}
+
+void TFormHorario::LayoutCells(double gridTop) {
   const CellLayout& layout = *layout_;
   const bool halves = context_.Model.Parameters.HalfHourMode != 0;
   const int lineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
   const int used = UsedItemSlots(layout);
-  cells_.assign(static_cast<std::size_t>(days) * RowsShown, {});
-  for (int i = 0; i < days; ++i) {
-    for (int r = 0; r < RowsShown; ++r) {
+  cells_.assign(static_cast<std::size_t>(DaysPerPart) * RowsPerPart, {});
+  for (int i = 0; i < DaysPerPart; ++i) {
+    for (int r = 0; r < RowsPerPart; ++r) {
       PrintedCell& cell = CellAt(i, r);
       const double x = i * CellWidth + HourColumnWidth + 2;
       const double y = gridTop + r * CellHeight + 2;
@@ -259,45 +285,103 @@ void TFormHorario::LayoutCells(double gridTop, int days) {
 
 void TFormHorario::QRBeforePrint(Report&, bool& print) {
   PrintedRecordCount = 0;
+  part_ = 0;
   print = true;
 }
 
-void TFormHorario::DetailBandBeforePrint(ReportBand&, bool& print) {
+// A record prints part after part; the band prints again for the same record until its last.
+void TFormHorario::DetailBandBeforePrint(ReportBand& band, bool& print) {
+  print = part_ != 0 || StartRecord();
+  if (!print) return;
+  ShowPart(PartAt(part_));
+  part_ = (part_ + 1) % PartCount;
+  band.RowContinues = part_ != 0;
+}
+
+// The filters and the entity of the record: false when it does not print.
+bool TFormHorario::StartRecord() {
   const std::string abbrev = Tabla.FieldByName("ABREV").AsString();
   ++PrintedRecordCount;
-  print = true;
   const std::string department =
       kind_ == ResourceKind::Teacher ? Tabla.FieldByName("DEPART").AsString() : std::string();
   if (!SelectsTimetable(selection_, {PrintedRecordCount, abbrev, department,
-                                     abbrev == currentAbbrev_})) {
-    print = false;
-    return;
-  }
+                                     abbrev == currentAbbrev_}))
+    return false;
   EntityIndex = FindResourceByAbbrev(Resources(), abbrev, -1);
-  if (!IsReal(EntityIndex, Resources().Count)) {
-    print = false;
-    return;
-  }
+  if (!IsReal(EntityIndex, Resources().Count)) return false;
   linesFirstHalf_ = std::clamp(layout_->LineCount, 1, kMaxCellLines);
   linesSecondHalf_ = context_.Model.Parameters.HalfHourMode != 0 ? linesFirstHalf_ : 0;
   letters_ = AvailabilityLetters(context_.Model, kind_, EntityIndex);
-  // Each record's timetable is a table of its own in the exports.
-  for (const PlacedHeading& heading : headings_)
-    PlaceInTable(*heading.Label, PrintedRecordCount, heading.Row, heading.Column);
-  const int days = RowsShown > 0 ? static_cast<int>(cells_.size()) / RowsShown : 0;
-  for (int day = 0; day < days; ++day) FillDay(day);
-  FillSubjectListAndComments();
+  return true;
 }
 
-std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day) const {
+// The record's title, centre and name head its first part only; the comment and the subject
+// list follow its last. A place of the part that shows no day or hour prints nothing.
+void TFormHorario::ShowPart(const TimetablePart& part) {
+  shown_ = part;
+  const bool first = part.Index == 0;
+  const bool last = part.Index == PartCount - 1;
+  DetailBand.ForceNewPage = first && layout_->OnePerSheet != 0;
+  DetailBand.Height = PartHeight(part.Rows, last);
+  for (ReportElement* line : std::initializer_list<ReportElement*>{&LabTitulo, &LabCentro, &QRSysData2, &ExprAbrev})
+    line->Enabled = first;
+  ExprNombre.Enabled = first && kind_ != ResourceKind::Group;
+  ExprTNCG.Enabled = first && kind_ == ResourceKind::Group;
+  ShowHeadings(part);
+  for (int i = 0; i < DaysPerPart; ++i) {
+    for (int r = 0; r < RowsPerPart; ++r) {
+      PrintedCell& cell = CellAt(i, r);
+      for (ReportShape* frame : cell.HalfFrames)
+        if (frame != nullptr) frame->Enabled = false;
+      for (PrintedLine& line : cell.Lines) ClearPrintedLine(line);
+    }
+  }
+  for (int day = part.FirstDay; day < part.FirstDay + part.Days; ++day) FillDay(day, part);
+  for (const CutLine& cut : cutLines_) {
+    const int row = cut.Row - part.FirstRow;
+    cut.Line->Enabled = row >= 0 && row < part.Rows;
+    Placed(*cut.Line, HourColumnWidth + 1, HeadingHeight + kGridTop + (row + 1) * CellHeight,
+           part.Days * CellWidth - 1, 2);
+  }
+  MemoComent.Enabled = last && layout_->Comments != 0;
+  for (auto& column : subjectList_)
+    for (ReportLabel* label : column) label->Enabled = false;
+  if (last) FillSubjectListAndComments();
+}
+
+// In the exports' table the days head the columns after the hours' column, whichever part
+// shows them: the parts of a record make one table.
+void TFormHorario::ShowHeadings(const TimetablePart& part) {
+  const Settings& options = context_.Options;
+  const CellLayout& layout = *layout_;
+  for (int i = 0; i < DaysPerPart; ++i) {
+    ReportLabel& label = *dayHeadings_[i];
+    const int day = part.FirstDay + i;
+    label.Enabled = i < part.Days;
+    if (!label.Enabled) continue;
+    label.Caption = ShortenedToFit(QR, layout.OtherTextsFont, " " + std::string(FieldText(options.DayNames[day])),
+                                   CellWidth - 3);
+    PlaceInTable(label, PrintedRecordCount, 0, day + 1);
+  }
+  for (int r = 0; r < RowsPerPart; ++r) {
+    ReportLabel& label = *hourHeadings_[r];
+    const int row = 2 * (layout.FirstHour - 1 + part.FirstRow + r);
+    label.Enabled = r < part.Rows && IsReal(row, kHourRows);
+    if (!label.Enabled) continue;
+    label.Caption = " " + Cp1252ToUtf8(FieldText(options.HourTable[row].Text));
+    PlaceInTable(label, PrintedRecordCount, part.FirstRow + r + 1, 0);
+  }
+}
+
+std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day, const TimetablePart& part) const {
   const TimetableModel& model = context_.Model;
   const bool halves = model.Parameters.HalfHourMode != 0;
   const int dayStart = day * model.Parameters.CellsPerDay();
   const int32_t* occupancy = model.Resources(kind_).Grids[EntityIndex].data() + dayStart;
   std::vector<DayUnit> units;
-  for (int r = 0; r < RowsShown; ++r) {
+  for (int r = 0; r < part.Rows; ++r) {
     for (int half = 0; half < (halves ? 2 : 1); ++half) {
-      const int a = 2 * (layout_->FirstHour - 1 + r) + half;
+      const int a = 2 * (layout_->FirstHour - 1 + part.FirstRow + r) + half;
       const int text = FindCellTextAt(model, day, a, kind_, EntityIndex);
       const int previous = halves ? a - 1 : a - 2;
       const bool continues = !units.empty() && layout_->RepeatInEveryCell == 0 && previous >= 0 &&
@@ -313,16 +397,16 @@ std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day) const {
 
 // A row's cell in the exports' table takes the rows below it that a run takes whole, as long as
 // the run took it whole too; those rows take none (0).
-std::vector<int> TFormHorario::TableRowSpans(const std::vector<DayUnit>& units) const {
-  const int perRow = RowsShown > 0 ? static_cast<int>(units.size()) / RowsShown : 1;
+std::vector<int> TFormHorario::TableRowSpans(const std::vector<DayUnit>& units, int rows) const {
+  const int perRow = rows > 0 ? static_cast<int>(units.size()) / rows : 1;
   const auto wholeRun = [&](int r) {  // every unit of the row but the first continues
     for (int k = 1; k < perRow; ++k)
       if (!units[r * perRow + k].Continues) return false;
     return true;
   };
-  std::vector<int> spans(RowsShown, 1);
+  std::vector<int> spans(rows, 1);
   int top = 0;
-  for (int r = 1; r < RowsShown; ++r) {
+  for (int r = 1; r < rows; ++r) {
     if (units[r * perRow].Continues && wholeRun(r) && wholeRun(r - 1)) {
       ++spans[top];
       spans[r] = 0;
@@ -333,26 +417,26 @@ std::vector<int> TFormHorario::TableRowSpans(const std::vector<DayUnit>& units) 
   return spans;
 }
 
-// Walks the day's shown half-hours (one per row without the half-hour option) in order; a unit
-// that continues the ring of the one before joins its run, whose frame then reaches down to it.
-// A run that reaches into a row it does not merge with in the exports' table writes its items
-// at the top of that row's cell for the tables only, so that no hour it takes reads as free.
-void TFormHorario::FillDay(int day) {
+// Walks the day's shown half-hours of the part (one per row without the half-hour option) in
+// order; a unit that continues the ring of the one before joins its run, whose frame then reaches
+// down to it. A run that reaches into a row it does not merge with in the exports' table writes
+// its items at the top of that row's cell for the tables only, so that no hour it takes reads as
+// free. A run that goes on into the next part starts again there, items and all.
+void TFormHorario::FillDay(int day, const TimetablePart& part) {
   const bool halves = context_.Model.Parameters.HalfHourMode != 0;
-  const std::vector<DayUnit> units = UnitsOfDay(day);
-  const std::vector<int> spans = TableRowSpans(units);
-  for (int r = 0; r < RowsShown; ++r) {
-    PrintedCell& cell = CellAt(day, r);
-    for (std::size_t c = 0; c < cell.Lines.size(); ++c) {
-      ClearPrintedLine(cell.Lines[c]);
-      PlaceLineInTable(cell.Lines[c], PrintedRecordCount, r + 1, day + 1, static_cast<int>(c),
-                       std::max(1, spans[r]));
-    }
+  const int place = day - part.FirstDay;
+  const std::vector<DayUnit> units = UnitsOfDay(day, part);
+  const std::vector<int> spans = TableRowSpans(units, part.Rows);
+  for (int r = 0; r < part.Rows; ++r) {
+    PrintedCell& cell = CellAt(place, r);
+    for (std::size_t c = 0; c < cell.Lines.size(); ++c)
+      PlaceLineInTable(cell.Lines[c], PrintedRecordCount, part.FirstRow + r + 1, day + 1,
+                       static_cast<int>(c), std::max(1, spans[r]));
   }
   const TimetablePrint print = Print();
   ReportShape* runFrame = nullptr;
   for (const DayUnit& unit : units) {
-    PrintedCell& cell = CellAt(day, unit.Row);
+    PrintedCell& cell = CellAt(place, unit.Row);
     ReportShape& frame = *cell.HalfFrames[unit.Half];
     const double y = cell.HalfFrames[0]->Top - 1;
     if (!halves) {
@@ -381,10 +465,10 @@ void TFormHorario::FillDay(int day) {
 }
 
 int TFormHorario::FillCellLine(int session, int day, int line, int halfHour) {
-  const int row = halfHour / 2 - (layout_->FirstHour - 1);
-  if (!IsReal(day * RowsShown + row, static_cast<int>(cells_.size())) || !IsReal(row, RowsShown))
-    return -2;
-  PrintedCell& cell = CellAt(day, row);
+  const int row = halfHour / 2 - (layout_->FirstHour - 1) - shown_.FirstRow;
+  const int place = day - shown_.FirstDay;
+  if (!IsReal(place, shown_.Days) || !IsReal(row, shown_.Rows)) return -2;
+  PrintedCell& cell = CellAt(place, row);
   if (!IsReal(line, static_cast<int>(cell.Lines.size()))) return -2;
   return FillPrintedLine(Print(), cell.Lines[line],
                          {session, EntityIndex, day, halfHour, line, letters_});

@@ -1,7 +1,9 @@
 // The print of single timetables: one timetable of a teacher, group or room per record of the
 // kind's work table, in the order of the data-entry grid's index, each a grid of day columns and
-// hour rows, optionally followed by the entity's comment and its subject list. A plain report
-// class: the command opens its table, lays it out once and previews it.
+// hour rows, optionally followed by the entity's comment and its subject list. A timetable wider
+// or taller than the page prints in parts of as many days and hours as fit, each part below the
+// one before or on a further page, so that no day and no hour is lost. A plain report class: the
+// command opens its table, lays it out once and previews it.
 #pragma once
 
 #include <array>
@@ -56,6 +58,10 @@ class TFormHorario {
   int PrintedRecordCount = 0;
   int EntityIndex = -1;
   int RowsShown = 0;
+  // The days and hour rows one part of a timetable holds, and the parts of each timetable.
+  int DaysPerPart = 0;
+  int RowsPerPart = 0;
+  int PartCount = 1;
   int SubjectListRows = 0;
   double LineTextHeight = 0, CharWidth = 0, CellHeight = 0, CellWidth = 0, HeadingHeight = 0,
          HourColumnWidth = 0;
@@ -66,11 +72,26 @@ class TFormHorario {
     std::array<ReportShape*, 2> HalfFrames{};
     std::vector<PrintedLine> Lines;
   };
-  PrintedCell& CellAt(int day, int row) { return cells_[day * RowsShown + row]; }
+  // The days and hour rows of one part: days and rows 0-based, as the band shows them now.
+  struct TimetablePart {
+    int Index;
+    int FirstDay, Days;
+    int FirstRow, Rows;
+  };
+  // By the place in the part, not the day and row it shows.
+  PrintedCell& CellAt(int day, int row) { return cells_[day * RowsPerPart + row]; }
   ReportShape& CreateCellShape(double left, double top, double width, double height);
   ReportLabel& CreateCellLabel(double left, double top, double width, double height);
-  void LayoutCells(double gridTop, int days);
-  // A shown half-hour of a day (an hour without the half-hour option), in order.
+  void LayoutParts();
+  void LayoutHeadings();
+  void LayoutCells(double gridTop);
+  TimetablePart PartAt(int index) const;
+  double PartHeight(int rows, bool last) const;
+  bool StartRecord();
+  void ShowPart(const TimetablePart& part);
+  void ShowHeadings(const TimetablePart& part);
+  // A shown half-hour of a day (an hour without the half-hour option), in order; its row is its
+  // place in the part.
   struct DayUnit {
     int Row;
     int Half;
@@ -79,9 +100,9 @@ class TFormHorario {
     int CellText;
     bool Continues;  // the run of the unit before goes on in it
   };
-  std::vector<DayUnit> UnitsOfDay(int day) const;
-  std::vector<int> TableRowSpans(const std::vector<DayUnit>& units) const;
-  void FillDay(int day);
+  std::vector<DayUnit> UnitsOfDay(int day, const TimetablePart& part) const;
+  std::vector<int> TableRowSpans(const std::vector<DayUnit>& units, int rows) const;
+  void FillDay(int day, const TimetablePart& part);
   TimetablePrint Print() const;
   const ResourceTable& Resources() const { return context_.Model.Resources(kind_); }
 
@@ -91,13 +112,19 @@ class TFormHorario {
   CellLayout* layout_ = nullptr;
   std::string currentAbbrev_;
   std::vector<PrintedCell> cells_;
-  // The day and hour headings with their row and column in the exports' table.
-  struct PlacedHeading {
-    ReportLabel* Label;
+  int days_ = 0;
+  int part_ = 0;  // of the record on the band
+  TimetablePart shown_{0, 0, 0, 0, 0};
+  double extrasHeight_ = 0;  // of the comment and the subject list, under the last part
+  // The headings of the part's places: the day over each column, the hour beside each row.
+  std::vector<ReportLabel*> dayHeadings_;
+  std::vector<ReportLabel*> hourHeadings_;
+  // The break lines, each under the row of its cut (0-based among the rows shown).
+  struct CutLine {
     int Row;
-    int Column;
+    ReportShape* Line;
   };
-  std::vector<PlacedHeading> headings_;
+  std::vector<CutLine> cutLines_;
   std::array<std::vector<ReportLabel*>, 4> subjectList_;
   AvailabilityGrid letters_{};
   int linesFirstHalf_ = 0;

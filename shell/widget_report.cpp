@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 #include "platform/text/atomic_file.h"
@@ -248,11 +249,29 @@ void StartWidgetReportWhenAsked(QObject& owner) {
   const QByteArray path = qgetenv("ZURIPLAN_WIDGET_REPORT");
   if (path.isEmpty()) return;
   auto* timer = new QTimer(&owner);
-  QObject::connect(timer, &QTimer::timeout, [file = std::string(path.constData())] {
-    if (QFileInfo::exists(QString::fromStdString(file))) return;
+  enum class Catching { No, Soon, Now };
+  auto catching = std::make_shared<Catching>(Catching::No);
+  const auto asked = [file = QString::fromLocal8Bit(path)] { return !QFileInfo::exists(file); };
+  const auto write = [asked, file = std::string(path.constData())] {
+    if (!asked()) return;
     std::string error;
     // The report is asked for again on the next tick while the file is missing.
     NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString(), error));
+  };
+  // A report shows the windows after every key and click the display has sent so far: a loaded
+  // machine may hand them over after the report was asked for. The catching up runs apart from
+  // the poll, so that when one of those events opens a modal dialog, the poll, still running in
+  // the dialog's loop, writes the report from there.
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, catching, asked, write] {
+    if (!asked() || *catching == Catching::Soon) return;
+    if (*catching == Catching::Now) return write();
+    *catching = Catching::Soon;
+    QTimer::singleShot(0, timer, [catching, write] {
+      *catching = Catching::Now;
+      QGuiApplication::sync();
+      *catching = Catching::No;
+      write();
+    });
   });
   timer->start(kPollMilliseconds);
 }

@@ -28,6 +28,9 @@ class ReportBand {
   bool ForceNewPage = false;
   // Runs before the band is placed; clearing the flag keeps the band from printing.
   std::function<void(ReportBand& band, bool& print)> BeforePrint;
+  // Set by BeforePrint of a detail band: the row goes on in another print of the band (a row
+  // too large for one page prints in parts). Each print clears it.
+  bool RowContinues = false;
 
   ReportLabel& AddLabel() { return Add<ReportLabel>(); }
   ReportDataText& AddDataText() { return Add<ReportDataText>(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/dbf/frozen_table.h"
 #include "platform/dbf/table.h"
@@ -58,7 +59,10 @@ class ReportRun {
   void PrintRow() {
     ++detailNumber_;
     if (report_.TakeNewPageRequest()) BreakPage();
-    if (ReportBand* detail = report_.FindBand(BandKind::Detail)) PrintFlowing(*detail);
+    if (ReportBand* detail = report_.FindBand(BandKind::Detail)) {
+      do PrintFlowing(*detail);
+      while (std::exchange(detail->RowContinues, false));
+    }
     ReportBand* subDetail = report_.FindBand(BandKind::SubDetail);
     dbf::Table* subRows = report_.SubDetailData;
     if (!subDetail || !subRows || !subRows->Active()) return;

@@ -157,10 +157,11 @@ def second_program_on_the_folder(screen):
                                   stdout=output, stderr=subprocess.STDOUT)
     try:
         screen.wait(lambda: "en uso" in open(output_path).read(),
-                    "the second program did not say the folder is in use", timeout=30)
+                    "the second program did not say the folder is in use", timeout=30, also=[second])
         said = open(output_path).read()
         check(f"proceso {screen.app.pid}" in said, f"the second program does not name the first: {said}")
-        screen.wait(lambda: screen.x_windows("^Atención$"), "the second program showed no message")
+        screen.wait(lambda: screen.x_windows("^Atención$"), "the second program showed no message",
+                    also=[second])
         screen.screenshot("folder-in-use")
         check(work_tables(screen) == tables, "the second program touched the work tables")
         for name in ("asig.dbf", "prof.dbf"):

@@ -4,6 +4,11 @@ program with a fresh program folder, and the timetabler's pointer and keys throu
 Widgets are found in the report the program writes when $ZURIPLAN_WIDGET_REPORT names a file
 (shell/widget_report.h): object names, screen rectangles, focus, texts and grid cells, so no
 step depends on where a font puts a widget.
+
+Every wait is limited in idle time, not in wall time: a sanitizer-built program on a loaded
+machine may work or wait for a processor for a long while, and only time in which neither the
+program nor its X server ran or waited to run counts against a step's limit. A program that
+works forever is caught by the scenario's own time limit.
 """
 
 import json
@@ -20,6 +25,37 @@ FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 
 class ScenarioFailure(AssertionError):
     pass
+
+
+def busy_seconds(process):
+    """The seconds a process's main thread has run or waited for a processor; 0 when it has
+    ended or the kernel does not say."""
+    try:
+        with open(f"/proc/{process.pid}/schedstat") as stat:
+            running, waiting = stat.read().split()[:2]
+        return (int(running) + int(waiting)) / 1e9
+    except (OSError, ValueError):
+        return 0.0
+
+
+class IdleClock:
+    """The seconds since it was made in which none of the processes ran or waited to run: their
+    signs of life stop it, so that a limit in it holds on a busy machine as on an idle one."""
+
+    def __init__(self, processes):
+        self.processes = [process for process in processes if process is not None]
+        self.last = self.sample()
+        self.idle = 0.0
+
+    def sample(self):
+        return time.monotonic(), sum(busy_seconds(process) for process in self.processes)
+
+    def seconds(self):
+        now = self.sample()
+        wall, busy = now[0] - self.last[0], now[1] - self.last[1]
+        self.idle += max(0.0, wall - busy)
+        self.last = now
+        return self.idle
 
 
 def check(condition, message):
@@ -54,6 +90,7 @@ class Desktop:
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         self.processes.append(xvfb)
+        self.xvfb = xvfb
         with os.fdopen(read_end) as numbers:
             display = numbers.readline().strip()
         check(display, "Xvfb gave no display")
@@ -64,7 +101,7 @@ class Desktop:
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
             self.wait(lambda: self.x_output(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).find("window id") >= 0,
-                "openbox never managed the screen")
+                "openbox never managed the screen", also=self.processes)
         return self
 
     def __exit__(self, *failure):
@@ -113,18 +150,25 @@ class Desktop:
     def alive(self):
         return self.app is not None and self.app.poll() is None
 
+    def idle_clock(self, also=()):
+        """The clock of a step's limit: the program's and its X server's signs of life stop it."""
+        return IdleClock([self.app, self.xvfb, *also])
+
     def wait_exit(self, timeout=15):
-        try:
-            return self.app.wait(timeout)
-        except subprocess.TimeoutExpired:
-            raise ScenarioFailure("the program did not end")
+        clock = self.idle_clock()
+        while self.app.poll() is None:
+            if clock.seconds() > timeout:
+                raise ScenarioFailure("the program did not end")
+            time.sleep(0.05)
+        return self.app.returncode
 
     def report(self, timeout=10):
-        """The program's report of its windows now."""
+        """The program's report of its windows now: it writes one within moments whenever its
+        event loop runs, so only a program that sits idle without writing it hangs."""
         if os.path.exists(self.report_path):
             os.remove(self.report_path)
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
+        clock = self.idle_clock()
+        while clock.seconds() < timeout:
             if not self.alive():
                 raise ScenarioFailure(
                     f"the program ended (exit status {self.app.returncode}); see {self.log_path}")
@@ -132,7 +176,7 @@ class Desktop:
                 with open(self.report_path) as report:
                     return json.load(report)
             time.sleep(0.02)
-        raise ScenarioFailure("the program wrote no report: it is busy or hangs")
+        raise ScenarioFailure(f"the program wrote no report in {timeout} s idle: it hangs")
 
     def wait_for(self, predicate, message, timeout=20):
         """The first report for which predicate holds."""
@@ -141,20 +185,22 @@ class Desktop:
 
     def wait_value(self, value, message, timeout=20):
         """The first value of a report that is not empty."""
-        deadline = time.monotonic() + timeout
+        clock = self.idle_clock()
         while True:
             result = value(self.report())
             if result:
                 return result
-            if time.monotonic() > deadline:
+            if clock.seconds() > timeout:
                 self.screenshot("timeout")
                 raise ScenarioFailure(message)
             time.sleep(0.05)
 
-    def wait(self, predicate, message, timeout=10):
-        deadline = time.monotonic() + timeout
+    def wait(self, predicate, message, timeout=10, also=()):
+        """Until predicate holds; the signs of life of the processes also (another program the
+        step waits on) stop the clock too."""
+        clock = self.idle_clock(also)
         while not predicate():
-            if time.monotonic() > deadline:
+            if clock.seconds() > timeout:
                 raise ScenarioFailure(message)
             time.sleep(0.1)
 

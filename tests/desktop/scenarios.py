@@ -426,15 +426,17 @@ def teacher_edit_then_navigator(screen):
     typed = "4" if edit["text"].strip() != "4" else "3"
     type_into(screen, edit, typed)
     screen.screenshot("typed")
+    # A loaded machine may hand the program the click after a report was asked for: each move
+    # is waited for.
     screen.click(navigator_button(screen, screen.report(), "wwDBNavigator1", ">"))
-    report = screen.report()
-    check(screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"] != abbrev,
-          "the navigator did not move to the next teacher")
+    report = screen.wait_for(
+        lambda r: screen.need(r, "wwDBEditAbrevProf", "MainForm")["text"] != abbrev,
+        "the navigator did not move to the next teacher")
     screen.click(navigator_button(screen, report, "wwDBNavigator1", "<"))
-    report = screen.report()
+    report = screen.wait_for(
+        lambda r: screen.need(r, "wwDBEditAbrevProf", "MainForm")["text"] == abbrev,
+        "the navigator did not come back")
     screen.screenshot("back")
-    check(screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"] == abbrev,
-          "the navigator did not come back")
     shown = field_edit(screen, report, "TabProfes", "MAXHDIA")["text"].strip()
     check(shown == typed, f"MAXHDIA shows {shown!r} after the navigator, {typed!r} was typed")
     stored = [row for row in read_table(screen, "prof.dbf") if row["ABREV"] == abbrev]

@@ -4,15 +4,21 @@ place after dialogs, pop-ups and prints."""
 
 import os
 import subprocess
+import sys
 
 from desktop import check
+from exports import export_from_preview
 from scenarios import (SOLVED, activate_main, cell_rect, choose_file, click_tab, data_tab,
-                       open_sample_via_menu, scenario, start_generation, type_file_name,
-                       wait_data_frame)
+                       navigator_button, open_sample_via_menu, scenario, session_at,
+                       start_generation, type_file_name, wait_data_frame)
+
+READ_EXPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "report",
+                           "read_export.py")
 
 # The solved sample under other week shapes: the header's days, hours per day and half-hour
 # mode changed, the sessions read where their cells fall in the new week.
-SHAPES = {"SIETE.DAT": (5, 7, 0), "ANCHA.DAT": (7, 20, 0), "MEDIAS.DAT": (5, 6, 1)}
+SHAPES = {"SIETE.DAT": (5, 7, 0), "ANCHA.DAT": (7, 20, 0), "MEDIAS.DAT": (5, 6, 1),
+          "SEIS.DAT": (6, 5, 0)}
 
 
 def seed_shape(screen, name, days, hours, half_hours):
@@ -313,3 +319,87 @@ def every_hour_printed(screen):
           f"the groups' print heads its hours so many times each: {counts[:9]}, "
           f"not hours 1 to 7 alike")
     screen.key("Escape")
+
+
+def timetables_read(rows, days):
+    """Each timetable of a single print's rows read back, by its record's abbreviation: the day
+    names heading its columns (on every part of it) and its cells by day name and hour."""
+    timetables, columns, record = {}, [], None
+    for row in rows:
+        row = [cell or "" for cell in row]
+        if row and row[0].startswith("Nº "):
+            record = row[1] if len(row) > 1 else ""
+            timetables[record] = {"days": set(), "cells": {}}
+            columns = []
+        elif record is not None and row and row[0] == "" and any(c in days for c in row):
+            columns = row
+            timetables[record]["days"].update(c for c in row if c in days)
+        elif record is not None and row and row[0].isdigit():
+            for day, cell in zip(columns[1:], row[1:]):
+                if day in days:
+                    timetables[record]["cells"][(day, row[0])] = cell
+    return timetables
+
+
+@scenario
+def every_day_printed(screen):
+    """The solved sample on a week of six days of five hours, a room's timetable on "Aula",
+    "Imprimir" with the defaults (A4, portrait) and the preview exported as PDF, workbook and
+    HTML: every room's timetable holds Lunes to Sabado, each day with its five hours, and the
+    lessons the screen shows on Saturday stand in the room's Saturday column."""
+    days, hours = SHAPES["SEIS.DAT"][:2]
+    seed_shape(screen, "SEIS.DAT", *SHAPES["SEIS.DAT"])
+    open_sample_via_menu(screen, SOLVED)
+    open_data_file(screen, "SEIS.DAT")
+    rows, columns = grid_counts(screen, "Aula", "DrawGridAula")
+    check((rows, columns) == (hours + 1, days + 1), f"the room's grid is {columns} x {rows}")
+    # The first room that has a lesson on Saturday, and those lessons' groups, as the session
+    # panel shows them.
+    saturday = {}
+    for _ in range(10):
+        saturday = {str(hour): session_at(screen, "DrawGridAula", days, hour)
+                    for hour in range(1, hours + 1)}
+        if any(saturday.values()):
+            break
+        screen.click(navigator_button(screen, screen.report(), "wwDBNavigatorAula", ">"))
+    check(any(saturday.values()), "no room of the first ten has a lesson on Saturday")
+    room = screen.need(screen.report(), "DBTextAulaABREV", "MainForm")["text"].strip()
+    screen.screenshot("room-saturday")
+
+    screen.click(screen.need(screen.report(), "SpeedButton9", "MainForm"))
+    report = screen.wait_widget("FormSelecImprimir")
+    screen.click(screen.need(report, "BOK", "FormSelecImprimir"))
+    screen.wait_widget("ReportPreview", timeout=60)
+    screen.screenshot("rooms-preview")
+    # The sample's own day names.
+    names = ["Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"]
+    # Read as a reader of each table sees it: a lesson's merged cell in every hour it takes.
+    read = {}
+    for format, extension in (("html-merged", ".html"), ("xlsx-merged", ".xlsx")):
+        path = os.path.join(screen.home, "aulas" + extension)
+        export_from_preview(screen, path)
+        lines = subprocess.run([sys.executable, READ_EXPORT, format, path], capture_output=True,
+                               text=True, check=True).stdout.splitlines()
+        read[format] = [line.split("\t") for line in lines]
+    for format, rows in read.items():
+        timetables = timetables_read(rows, names)
+        check(room in timetables, f"{format}: no timetable of {room}")
+        for abbrev, timetable in timetables.items():
+            check(timetable["days"] == set(names),
+                  f"{format}: {abbrev}'s timetable has the days {sorted(timetable['days'])}")
+            check(len(timetable["cells"]) == days * hours,
+                  f"{format}: {abbrev}'s timetable has {len(timetable['cells'])} cells")
+        for hour, session in saturday.items():
+            cell = timetables[room]["cells"][("Sabado", hour)]
+            group = session[1].strip() if session else ""
+            check(group in cell if session else cell == "",
+                  f"{format}: {room}'s Saturday hour {hour} reads {cell!r}, the screen {session}")
+
+    pdf = os.path.join(screen.home, "aulas.pdf")
+    export_from_preview(screen, pdf)
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    check(text.count("Sabado") == text.count("Lunes") == len(timetables_read(read["html-merged"], names)),
+          f"the PDF names Lunes {text.count('Lunes')} times and Sabado {text.count('Sabado')}")
+    screen.key("Escape")
+    screen.wait_for(lambda r: screen.find(r, "ReportPreview") is None, "the preview stayed open")

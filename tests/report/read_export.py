@@ -1,7 +1,8 @@
 """Reads an export as an independent reader would and prints its rows, one per line, the
 cells parted by tabs, a line break inside a cell written as "\\n":
-python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words FILE (rtf: its table rows,
-"<page>" between pages; pdf-words: page, left, top and text of each word).
+python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words FILE... (rtf: its table rows,
+"<page>" between pages; pdf-words: page, left, top and text of each word; "<file>" between
+files).
 A merged cell shows its text in its first place and leaves the places it takes below blank; with
 html-merged, rtf-merged or xlsx-merged each of those places shows the merged cell's text, as a
 reader of the table sees the cell that takes it."""
@@ -160,11 +161,16 @@ def read_xlsx_parts(path):
                 if name != "docProps/core.xml"]
 
 
-merged_readers = {"html-merged": read_html, "rtf-merged": read_rtf, "xlsx-merged": read_xlsx}
-if sys.argv[1] in merged_readers:
-    rows = merged_readers[sys.argv[1]](sys.argv[2], merged=True)
-else:
-    rows = {"csv": read_csv, "html": read_html, "rtf": read_rtf, "xlsx": read_xlsx, "svg": read_svg,
-            "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words}[sys.argv[1]](sys.argv[2])
-for row in rows:
-    print("\t".join(cell.replace("\n", "\\n") for cell in row))
+def read(reader, path):
+    merged_readers = {"html-merged": read_html, "rtf-merged": read_rtf, "xlsx-merged": read_xlsx}
+    if reader in merged_readers:
+        return merged_readers[reader](path, merged=True)
+    return {"csv": read_csv, "html": read_html, "rtf": read_rtf, "xlsx": read_xlsx, "svg": read_svg,
+            "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words}[reader](path)
+
+
+for index, path in enumerate(sys.argv[2:]):
+    if index > 0:
+        print("<file>")
+    for row in read(sys.argv[1], path):
+        print("\t".join(cell.replace("\n", "\\n") for cell in row))

@@ -115,6 +115,18 @@ const LayoutCase kLayoutCases[] = {
        },
        {"Grupos P.: 1 | 1A Nº 1 curso 1 | 1B Nº 2 curso 1 | 1C Nº 3 curso 1 | 2A Nº 4 curso 2 | "
         "2B Nº 5 curso 2 | 3A Nº 6 curso 3 | 3B Nº 7 curso 3"}},
+      {"a row that goes on prints its band again, part after part, each under its number", 400,
+       [](ReportRunTest& t) {
+         ReportLabel& part = t.report.Detail().AddLabel();
+         part.SetBounds(100, 0, 80, 16);
+         t.report.Detail().BeforePrint = [&part](ReportBand& band, bool&) {
+           part.Caption = part.Caption == "parte 1" ? "parte 2" : "parte 1";
+           band.RowContinues = part.Caption == "parte 1";
+         };
+         t.groups->SetIndexName("ABREV");
+         t.groups->SetRange({Value(std::string("1B"))}, {Value(std::string("1C"))});
+       },
+       {"Grupos P.: 1 | 1B Nº 1 parte 1 | 1B Nº 1 parte 2", "Grupos P.: 2 | 1C Nº 2 parte 1 | 1C Nº 2 parte 2"}},
       {"an expression joins the fields of the row", 20,
        [](ReportRunTest& t) {
          ReportExpression& tncg = t.report.Detail().AddExpression();

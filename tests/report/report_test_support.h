@@ -89,13 +89,15 @@ inline std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The rows of an export read back by an independent reader, each row's cells, a cell's lines
-// parted by "\n".
-inline std::vector<std::vector<std::string>> ReadBack(const char* format, const std::filesystem::path& path) {
-  const std::string reader = std::string(ZURIPLAN_TESTS) + "/report/read_export.py";
+// The rows of exports read back by an independent reader, each row's cells, a cell's lines
+// parted by "\n"; a row "<file>" between the files.
+inline std::vector<std::vector<std::string>> ReadBack(const char* format,
+                                                      const std::vector<std::filesystem::path>& paths) {
+  std::string command = "/usr/bin/python3 " + ShellQuoted(std::string(ZURIPLAN_TESTS) + "/report/read_export.py") +
+                        " " + format;
+  for (const std::filesystem::path& path : paths) command += " " + ShellQuoted(path.string());
   std::vector<std::vector<std::string>> rows;
-  for (const std::string& line : Lines(CommandOutput("/usr/bin/python3 " + ShellQuoted(reader) + " " +
-                                                     format + " " + ShellQuoted(path.string())))) {
+  for (const std::string& line : Lines(CommandOutput(command))) {
     rows.emplace_back();
     for (std::size_t start = 0;;) {
       const std::size_t tab = line.find('\t', start);
@@ -107,6 +109,10 @@ inline std::vector<std::vector<std::string>> ReadBack(const char* format, const 
     }
   }
   return rows;
+}
+
+inline std::vector<std::vector<std::string>> ReadBack(const char* format, const std::filesystem::path& path) {
+  return ReadBack(format, std::vector<std::filesystem::path>{path});
 }
 
 }  // namespace zuriplan::testing
