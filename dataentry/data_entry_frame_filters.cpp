@@ -7,21 +7,36 @@
 
 #include "database/assignment_box_filter.h"
 #include "database/view_numbering.h"
+#include "database/work_table_schema.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/messages.h"
 #include "platform/host/host.h"
 #include "platform/ui/filter_dialog.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
+
+namespace {
+
+// Each box is compared with a field of the assignment lines, and takes its width.
+TextLimit AssignmentFieldLimit(const char* field) {
+  for (const dbf::FieldDef& def : FindTableDef("Asig")->Fields)
+    if (def.Name == field) return {.Capacity = def.Width, .Field = field};
+  return {};
+}
+
+}  // namespace
 
 void TMarcoDatos::BuildFilterControls(QWidget* page) {
   auto* row = new QHBoxLayout;
   const char* boxNames[] = {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro",
                             "CBConexFiltro"};
+  const char* fields[] = {"ASIG", "PROF", "GRUP", "AULA", "NCON"};
   for (std::size_t i = 0; i < filterBoxes_.size(); ++i) {
     QComboBox* box = new QComboBox(page);
     box->setObjectName(boxNames[i]);
     box->setEditable(true);
+    DeclareTextLimit(*box, AssignmentFieldLimit(fields[i]));
     box->setInsertPolicy(QComboBox::NoInsert);
     connect(box, &QComboBox::currentTextChanged, this, [this] { CBFiltroChange(); });
     row->addWidget(box);

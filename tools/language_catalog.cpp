@@ -407,13 +407,19 @@ std::vector<SectionLine> MessageLines() {
 
 }  // namespace
 
-std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
+void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit) {
   CatalogProgram program;
-  std::vector<LanguageSection> sections;
   for (const FormMaker& make : CatalogForms()) {
     const std::unique_ptr<QWidget> form = make(program);
-    sections.push_back({TranslationSection(form->objectName().toStdString()), CaptionLines(*form)});
+    visit(*form);
   }
+}
+
+std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
+  std::vector<LanguageSection> sections;
+  ForEachCatalogForm([&sections](QWidget& form) {
+    sections.push_back({TranslationSection(form.objectName().toStdString()), CaptionLines(form)});
+  });
   sections.push_back({std::string(kMessageSection), MessageLines()});
   return LanguageFileBytes(sections, error);
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/text_limit.h"
 #include "platform/ui/field_widgets.h"
 
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* paren
 
 void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
   binding_.Bind(table, field);
-  TypedTextLimit::Apply(*this, binding_.Limit());
+  DeclareTextLimit(*this, binding_.Limit());
 }
 
 // A text the field refuses is taken back: the edit shows the field as it stands.
@@ -53,7 +54,7 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
 void FieldEdit::SetEditMask(const std::string& utf8Mask) {
   delete validator();
   setValidator(PictureMaskValidator::ForMask(utf8Mask, this));
-  TypedTextLimit::Apply(*this, binding_.Limit());
+  DeclareTextLimit(*this, binding_.Limit());
 }
 
 FieldSpinBox::FieldSpinBox(dbf::Table& table, const std::string& field, QWidget* parent)

@@ -11,6 +11,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -78,6 +79,7 @@ void LookupSearchDialog::FillRows() {
   rows_->setRowCount(0);
   const std::string order = searchBy_->currentText().toStdString();
   const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  DeclareSearchWidth();
   try {
     if (!list_.Active()) return;
     // The list cursor is ordered by the chosen column for the reading, and put back after.
@@ -109,6 +111,19 @@ void LookupSearchDialog::FillRows() {
   }
   SelectKey(keptKey);
   Search();
+}
+
+// The searched text is compared with the chosen column: it takes that field's width.
+void LookupSearchDialog::DeclareSearchWidth() {
+  const std::string field = searchBy_->currentText().toStdString();
+  int width = 0;
+  try {
+    if (list_.Active()) width = list_.FieldByName(field).Def().Width;
+  } catch (const dbf::DbfError&) {
+  }
+  for (const LookupColumn& column : settings_.Columns)
+    if (width == 0 && EqualsNoCase(column.Field, field)) width = column.Width;
+  DeclareTextLimit(*searchText_, {.Capacity = width, .Field = field});
 }
 
 void LookupSearchDialog::SetSearchField(const std::string& field) {

@@ -56,6 +56,7 @@ class LookupSearchDialog : public QDialog {
 
  private:
   void FillRows();
+  void DeclareSearchWidth();
   void Search();
 
   dbf::Table& list_;

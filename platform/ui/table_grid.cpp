@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/text_limit.h"
+
 namespace zuriplan {
 
 // The body cells of the grid, and the headings as the view's headers, read from the form.
@@ -96,7 +98,8 @@ class TableGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    edit->setMaxLength(grid_.FieldLength(grid_.CellOf(index).Column));
+    DeclareTextLimit(*edit, {.Capacity = grid_.FieldLength(grid_.CellOf(index).Column),
+                             .Field = index.model()->headerData(index.column(), Qt::Horizontal).toString().toStdString()});
     edit->installEventFilter(&grid_);
     QObject::connect(edit, &QLineEdit::textEdited, &grid_, [this](const QString& text) {
       if (grid_.OnEditorTextChanged) grid_.OnEditorTextChanged(text);
