@@ -16,17 +16,6 @@
 
 namespace zuriplan {
 
-namespace {
-
-// Each box is compared with a field of the assignment lines, and takes its width.
-TextLimit AssignmentFieldLimit(const char* field) {
-  for (const dbf::FieldDef& def : FindTableDef("Asig")->Fields)
-    if (def.Name == field) return {.Capacity = def.Width, .Field = field};
-  return {};
-}
-
-}  // namespace
-
 void TMarcoDatos::BuildFilterControls(QWidget* page) {
   auto* row = new QHBoxLayout;
   const char* boxNames[] = {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro",
@@ -36,7 +25,8 @@ void TMarcoDatos::BuildFilterControls(QWidget* page) {
     QComboBox* box = new QComboBox(page);
     box->setObjectName(boxNames[i]);
     box->setEditable(true);
-    DeclareTextLimit(*box, AssignmentFieldLimit(fields[i]));
+    // Each box is compared with a field of the assignment lines, and takes its width.
+    DeclareTextLimit(*box, {.Capacity = FieldWidth("Asig", fields[i]), .Field = fields[i]});
     box->setInsertPolicy(QComboBox::NoInsert);
     connect(box, &QComboBox::currentTextChanged, this, [this] { CBFiltroChange(); });
     row->addWidget(box);

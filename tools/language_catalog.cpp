@@ -42,6 +42,7 @@
 #include "dataentry/connection_panel.h"
 #include "dataentry/subject_colour_panel.h"
 #include "database/recreate_work_tables.h"
+#include "database/template_files.h"
 #include "dataentry/add_group_form.h"
 #include "dataentry/add_resources_form.h"
 #include "dataentry/template_frame.h"
@@ -168,11 +169,15 @@ std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
                                              dialogTexts, [](QDialog&) { return 0; });
 }
 
-// The work tables of the scratch program folder, which has none, for the forms that read them;
-// each form made replaces the previous one's.
-TDataMod& CatalogWorkTables(CatalogProgram& program) {
+// The data module of the forms that read the work tables: empty work tables and an empty
+// course template in the scratch program folder.
+TDataMod& CatalogDataModule(CatalogProgram& program) {
   static std::unique_ptr<TDataMod> dataMod;
-  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  if (!dataMod) {
+    dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
+    WriteTemplateFiles(program.ProgramFolder());
+  }
   return *dataMod;
 }
 
@@ -183,7 +188,7 @@ FindSessionDialogs CatalogFindDialogs(CatalogProgram& program, TDataMod& dataMod
 
 std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
   static std::unique_ptr<EditingContext> editing;
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   editing = std::make_unique<EditingContext>(EditingContext{program.Model(), program.LanguageSettings(),
                                                             program.LanguageTexts(), program.LanguageHost(), nullptr});
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
@@ -192,13 +197,13 @@ std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
 }
 
 std::unique_ptr<QWidget> MakeCatalogFindSession(CatalogProgram& program) {
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
   return std::make_unique<TFormBuscarSesion>(dataMod, program.LanguageTexts(), find.WidgetTexts, find.ExecDialog);
 }
 
 std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
   return std::make_unique<TFormInfoSesion>(InfoPanelContext{
       program.Model(), dataMod, find.WidgetTexts, find.ExecDialog, find, {}, [] { return nullptr; }, nullptr});
@@ -206,7 +211,7 @@ std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
 
 // The preference editor over the work tables.
 std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
-  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogWorkTables(program),
+  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogDataModule(program),
                                                      program.LanguageHost(),
                                                      program.LanguageTexts(), {}});
 }
@@ -244,19 +249,8 @@ const ColourDialogServices& CatalogColourServices(CatalogProgram& program) {
 // The connection panel over the tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogConnectionPanel(CatalogProgram& program) {
   return std::make_unique<TFormDistriConex>(ConnectionPanelContext{
-      program.Model(), CatalogWorkTables(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
+      program.Model(), CatalogDataModule(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
       {}});
-}
-
-// The data module of the add dialogs and the template window: empty work tables in the scratch
-// program folder, which has no course template.
-TDataMod& CatalogDataModule(CatalogProgram& program) {
-  static std::unique_ptr<TDataMod> dataMod;
-  if (!dataMod) {
-    dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
-    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
-  }
-  return *dataMod;
 }
 
 AddResourcesContext CatalogAddResources(CatalogProgram& program) {

@@ -134,6 +134,8 @@ void FilterDialog::BuildLayout(const DialogTexts& texts) {
   pages_->addWidget(rangePage);
   layout->addWidget(pages_, 1, 1);
 
+  // Until a field is chosen, each takes what a criterion of any field can hold.
+  for (QLineEdit* edit : {value_, from_, to_}) DeclareTextLimit(*edit, {.Capacity = kValueCriterionWidth, .Field = "Valor"});
   summary_ = new QPlainTextEdit(this);
   summary_->setReadOnly(true);
   summary_->hide();

@@ -1,5 +1,5 @@
 // Every text box the program shows keeps to what its field holds: each form and dialog is
-// opened, each of its pages shown, and every box a user can type into (line edits, editable
+// opened, and every box a user can type into (line edits, editable
 // combo boxes, memos, the editors of grid cells) is sent a letter Windows-1252 has no byte for,
 // a zero character, a control character and a text one character too long. Each must refuse
 // them with the beep, and tell a paste that does not fit, naming its field. A form class of the
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTest>
 #include <cxxabi.h>
 #include <fstream>
@@ -70,9 +69,11 @@ void Type(QWidget& box, const QString& text) {
   }
 }
 
+// Ctrl+V as the display sends it, its text the control character it stands for.
 void Paste(QWidget& box, const QString& text) {
   QApplication::clipboard()->setText(text);
-  QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+  QApplication::sendEvent(&box, &press);
 }
 
 // One box under the census: its text as the program sets it, and what the user does to it.
@@ -85,26 +86,14 @@ struct Box {
 
 class Census {
  public:
-  // Every box of form, its pages shown one by one, and the class of every widget it holds.
+  // Every box of form, on every page (the forms are built whole as they start), and the class
+  // of every widget it holds.
   void Visit(QWidget& form) {
-    form.show();
-    QApplication::processEvents();
-    for (QTabWidget* pages : form.findChildren<QTabWidget*>()) {
-      for (int page = 0; page < pages->count(); ++page) {
-        pages->setCurrentIndex(page);
-        QApplication::processEvents();
-      }
+    try {
+      VisitShown(form);
+    } catch (const std::exception& failure) {
+      Faults.push_back(form.objectName().toStdString() + ": " + failure.what());
     }
-    std::vector<QWidget*> widgets = form.findChildren<QWidget*>();
-    widgets.push_back(&form);
-    for (QWidget* widget : widgets) Classes.insert(ClassName(*widget));
-    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) CheckLine(*edit);
-    for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
-      if (memo->isReadOnly()) continue;
-      Check({*memo, [memo] { return memo->toPlainText(); }, [memo](const QString& text) { memo->setPlainText(text); },
-             false});
-    }
-    for (QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) CheckCellEditors(*view);
     form.hide();
   }
 
@@ -112,6 +101,28 @@ class Census {
   std::vector<std::string> Faults;
 
  private:
+  void VisitShown(QWidget& form) {
+    form.show();
+    QApplication::processEvents();
+    QList<QWidget*> widgets = form.findChildren<QWidget*>();
+    widgets.push_back(&form);
+    for (QWidget* widget : widgets) {
+      Classes.insert(ClassName(*widget));
+      // A form made on a form of ours is that form too.
+      for (const QMetaObject* meta = widget->metaObject(); meta != nullptr; meta = meta->superClass()) {
+        const std::string name = meta->className();
+        Classes.insert(name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
+      }
+    }
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) CheckLine(*edit);
+    for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
+      if (memo->isReadOnly()) continue;
+      Check({*memo, [memo] { return memo->toPlainText(); }, [memo](const QString& text) { memo->setPlainText(text); },
+             false});
+    }
+    for (QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) CheckCellEditors(*view);
+  }
+
   void CheckLine(QLineEdit& edit) {
     // A spin box's own box takes its numbers only; a box the user cannot change takes nothing.
     if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || edit.isReadOnly()) return;
@@ -128,6 +139,7 @@ class Census {
       view.setCurrentIndex(cell);
       view.edit(cell);
       for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>()) {
+        if (!editor->isVisible()) continue;  // one closed before, not yet freed
         CheckLine(*editor);
         QMetaObject::invokeMethod(&view, "closeEditor", Q_ARG(QWidget*, editor),
                                   Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
