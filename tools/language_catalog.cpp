@@ -42,7 +42,6 @@
 #include "dataentry/connection_panel.h"
 #include "dataentry/subject_colour_panel.h"
 #include "database/recreate_work_tables.h"
-#include "database/template_files.h"
 #include "dataentry/add_group_form.h"
 #include "dataentry/add_resources_form.h"
 #include "dataentry/template_frame.h"
@@ -169,14 +168,13 @@ std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
                                              dialogTexts, [](QDialog&) { return 0; });
 }
 
-// The data module of the forms that read the work tables: empty work tables and an empty
-// course template in the scratch program folder.
+// The data module of the forms that read the work tables: empty work tables in the scratch
+// program folder, which has no course template. A catalogue built again has a folder of its own.
 TDataMod& CatalogDataModule(CatalogProgram& program) {
   static std::unique_ptr<TDataMod> dataMod;
-  if (!dataMod) {
+  if (!dataMod || dataMod->ProgramFolder() != program.ProgramFolder()) {
     dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
     static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
-    WriteTemplateFiles(program.ProgramFolder());
   }
   return *dataMod;
 }
@@ -401,8 +399,10 @@ std::vector<SectionLine> MessageLines() {
 
 }  // namespace
 
-void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit) {
+void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit,
+                        const std::function<void(const fs::path& folder)>& prepare) {
   CatalogProgram program;
+  if (prepare) prepare(program.ProgramFolder());
   for (const FormMaker& make : CatalogForms()) {
     const std::unique_ptr<QWidget> form = make(program);
     visit(*form);

@@ -22,8 +22,10 @@ inline constexpr const char* kShippedLanguageCopy = "Castellano.INI";
 std::optional<std::string> BuildDefaultLanguageFile(std::string& error);
 
 // Builds every form of the catalogue in turn, as it starts, and hands it to visit; each is freed
-// before the next is built. Needs a QApplication.
-void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit);
+// before the next is built. prepare, when given, first fills the scratch program folder the forms
+// start in (a course template, say). Needs a QApplication.
+void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit,
+                        const std::function<void(const std::filesystem::path& folder)>& prepare = {});
 
 // Writes the default language file and its untouched copy into folder.
 bool WriteDefaultLanguageFiles(const std::filesystem::path& folder, std::string& error);

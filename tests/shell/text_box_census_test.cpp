@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QTest>
 #include <cxxabi.h>
 #include <fstream>
@@ -28,6 +29,7 @@
 
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
+#include "database/template_files.h"
 #include "model/messages.h"
 #include "platform/host/scripted_host.h"
 #include "platform/ui/dialog_texts.h"
@@ -156,6 +158,11 @@ class Census {
       Faults.push_back(path + ": no declared width and field");
       return;
     }
+    // What the forms around the box do with its text is not under the census, and the
+    // catalogue's forms have no data to do it with (no course template, for one).
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QWidget* widget = box.Widget.parentWidget(); widget != nullptr; widget = widget->parentWidget())
+      quiet.push_back(std::make_unique<QSignalBlocker>(widget));
     const QString filler(limit->Capacity, QLatin1Char('1'));
     struct Attempt {
       const char* What;
@@ -227,7 +234,9 @@ void VisitSearchDialogs(Census& census) {
 
 TEST(TextBoxCensus, EveryBoxOfEveryFormKeepsToItsField) {
   Census census;
-  ForEachCatalogForm([&census](QWidget& form) { census.Visit(form); });
+  // With a course template, without which the add-group dialog is never shown.
+  ForEachCatalogForm([&census](QWidget& form) { census.Visit(form); },
+                     [](const std::filesystem::path& folder) { WriteTemplateFiles(folder); });
   VisitSearchDialogs(census);
   for (const std::string& fault : census.Faults) ADD_FAILURE() << fault;
 
