@@ -49,11 +49,10 @@ class MemoCapacity : public QObject {
   }
   void TextChanged() {
     const QString text = memo_.toPlainText();
-    // A text set by the program starts the memo's history afresh; a text already too long may
-    // always shrink.
+    // A text already too long may always shrink.
     const bool fits = Fits(limit_.StoredSize(text));
     const bool storable = Unstorable(text) <= bad_;
-    if (!memo_.document()->isUndoAvailable() || (fits && storable)) {
+    if (fits && storable) {
       Accept();
       return;
     }

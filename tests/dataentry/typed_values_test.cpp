@@ -78,6 +78,30 @@ class TypedValuesTest : public DataEntryFrameTest {
     return ReadWithDbfread((dir.Path() / file).string());
   }
 
+  // The data comment, holding text, with the cursor at its end.
+  QPlainTextEdit* CommentAtEnd(TMarcoDatos& shown, const char* text) {
+    shown.ChangePage(DataEntryPage::TabComent);
+    auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
+    memo->setPlainText(QString::fromUtf8(text));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    return memo;
+  }
+
+  // What the tables on disk name teacher and the subject LEN.
+  void ExpectStoredNames(const std::string& teacher, const char* teacherName, const char* subjectName) {
+    for (const DbfRow& row : Rows("Prof.dbf")) {
+      if (row.at("ABREV") == teacher) {
+        EXPECT_EQ(row.at("NOMBRE"), teacherName);
+      }
+    }
+    for (const DbfRow& row : Rows("NomAsg.dbf")) {
+      if (row.at("ABREV") == "LEN") {
+        EXPECT_EQ(row.at("NOMBRE"), subjectName);
+      }
+    }
+  }
+
   QWidget top;
   TMarcoDatos* frame = nullptr;
 };
@@ -583,25 +607,14 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
   paste();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-  shown.ChangePage(DataEntryPage::TabComent);
-  auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
-  memo->setPlainText(QStringLiteral("abc"));
-  memo->setFocus();
-  memo->moveCursor(QTextCursor::End);
+  QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
   type("Ł");
   paste();
   type("d");
   EXPECT_EQ(memo->toPlainText(), "abcd");
   shown.ChangePage(DataEntryPage::TabProfes);
 
-  for (const DbfRow& row : Rows("Prof.dbf"))
-    if (row.at("ABREV") == teacher) {
-      EXPECT_EQ(row.at("NOMBRE"), "ukasz wik");
-    }
-  for (const DbfRow& row : Rows("NomAsg.dbf"))
-    if (row.at("ABREV") == "LEN") {
-      EXPECT_EQ(row.at("NOMBRE"), "tiine i muzic");
-    }
+  ExpectStoredNames(teacher, "ukasz wik", "tiine i muzic");
   EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "abcd");
 }
 
@@ -645,11 +658,7 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-  shown.ChangePage(DataEntryPage::TabComent);
-  auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
-  memo->setPlainText(QStringLiteral("abc"));
-  memo->setFocus();
-  memo->moveCursor(QTextCursor::End);
+  QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
   {
     TextRefusals refusals;
     paste(zero);
@@ -659,14 +668,7 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
   EXPECT_EQ(memo->toPlainText(), "abc\nd");
   shown.ChangePage(DataEntryPage::TabProfes);
 
-  for (const DbfRow& row : Rows("Prof.dbf"))
-    if (row.at("ABREV") == teacher) {
-      EXPECT_EQ(row.at("NOMBRE"), "Ana");
-    }
-  for (const DbfRow& row : Rows("NomAsg.dbf"))
-    if (row.at("ABREV") == "LEN") {
-      EXPECT_EQ(row.at("NOMBRE"), "Len");
-    }
+  ExpectStoredNames(teacher, "Ana", "Len");
 }
 
 // The connections grid shows only while some connection has lines: the small school has none.

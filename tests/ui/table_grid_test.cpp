@@ -86,7 +86,7 @@ TEST_F(TableGridTest, TheFieldTakesReplacedKeysAndBeepsAtRefusedOnes) {
   ShowActive(grid);
   grid.SetActiveCell(3, 5);
   {
-    TextRefusals refusals;
+    zuriplan::testing::TextRefusals refusals;
     TypeText(grid, "Q");  // refused by validation
     TypeText(grid, "z");  // refused by the key handler
     EXPECT_EQ(refusals.Seen.size(), 2u);
