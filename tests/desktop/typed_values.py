@@ -174,7 +174,7 @@ def replacement_letter_refused(screen):
     grid = screen.need(report, "DBGridNomAsg", "MainForm")
     click_cell(screen, "DBGridNomAsg", "Nombre", row_of(grid, "Abrev", "MAT"))
     screen.click(screen.need(screen.report(), "SpeedButtonBusca", "MainForm"))
-    search = screen.wait_widget("TextoBuscar", "FormBuscar")
+    search = screen.need(screen.wait_widget("TextoBuscar", "FormBuscar"), "TextoBuscar", "FormBuscar")
     type_into(screen, search, "Matemáticas")
     replacement = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")
     with screen.bells() as bells:
