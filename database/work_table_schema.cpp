@@ -267,4 +267,11 @@ const WorkTableDef* FindTableDef(std::string_view fileName) {
   return nullptr;
 }
 
+int FieldWidth(std::string_view fileName, std::string_view field) {
+  if (const WorkTableDef* table = FindTableDef(fileName))
+    for (const dbf::FieldDef& def : table->Fields)
+      if (def.Name == field) return def.Width;
+  return 0;
+}
+
 }  // namespace zuriplan

@@ -32,4 +32,8 @@ const WorkTableDef& ImportAssignmentLayout();
 // and a ".dbf" ending ignored; null when the catalogue has none.
 const WorkTableDef* FindTableDef(std::string_view fileName);
 
+// The width of field in that table, known whether or not the table is open; 0 when the
+// catalogue has no such field.
+int FieldWidth(std::string_view fileName, std::string_view field);
+
 }  // namespace zuriplan

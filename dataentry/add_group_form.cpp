@@ -22,7 +22,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/typed_characters.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -45,10 +45,10 @@ QPushButton* Button(const char* name, const char* text, QWidget* parent) {
   return button;
 }
 
-QLineEdit* Edit(const char* name, int maximum, QWidget* parent) {
+QLineEdit* Edit(const char* name, int maximum, const char* field, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  TypedTextLimit::Apply(*edit, {.Capacity = maximum});
+  DeclareTextLimit(*edit, {.Capacity = maximum, .Field = field});
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(maximum + 2, 'W')));
   return edit;
 }
@@ -131,9 +131,9 @@ void TFormAnadirGrupo::BuildWidgets() {
   lnivelcur = new QLabel(this);
   lnivelcur->setObjectName("lnivelcur");
   choice->addWidget(lnivelcur, 0, 4);
-  EdTurno = Edit("EdTurno", 1, this);
-  EdGrupo = Edit("EdGrupo", 1, this);
-  EdAbrev = Edit("EdAbrev", 4, this);
+  EdTurno = Edit("EdTurno", 1, "Turno", this);
+  EdGrupo = Edit("EdGrupo", 1, "Grupo", this);
+  EdAbrev = Edit("EdAbrev", 4, "ABREV", this);
   // A double quote typed anywhere in the form is the half sign.
   for (QWidget* box : std::initializer_list<QWidget*>{wwDBLookupComboNivCur->Box(), EdTurno,
                                                      EdGrupo, EdAbrev})

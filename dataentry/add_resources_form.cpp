@@ -15,7 +15,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/lookup_combo.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -25,11 +25,11 @@ constexpr int kNameColumnWidth = 28;          // characters of the grid font
 // The department box: a name such as "Geografía e Historia", its arrow and its search button.
 constexpr int kDepartmentBoxCharacters = 36;
 
-QLineEdit* LimitedEdit(const char* name, int limit, QWidget* parent) {
+QLineEdit* LimitedEdit(const char* name, TextLimit limit, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
   // What the form sets may be longer, and may then be shortened by hand.
-  TypedTextLimit::Apply(*edit, {.Capacity = limit});
+  DeclareTextLimit(*edit, limit);
   return edit;
 }
 
@@ -142,18 +142,18 @@ QWidget* AddResourcesForm::BuildBlockPanel() {
     form->addWidget(Label("LDepart", "Departamento:", panel), row, 0);
     form->addWidget(wwDBLookupDepartProf, row++, 1);
   } else {
-    EdEdificio = LimitedEdit("EdEdificio", 2, panel);
+    EdEdificio = LimitedEdit("EdEdificio", {.Capacity = 2, .Field = "EDIFICIO"}, panel);
     form->addWidget(Label("LEdificio", "Edificio:", panel), row, 0);
     form->addWidget(EdEdificio, row++, 1);
     EdMaxAlumAula = SpinBox("EdMaxAlumAula", 0, 500, 40, panel);
     form->addWidget(Label("LMaxAlum", "Máximo de alumnos por aula: ", panel), row, 0);
     form->addWidget(EdMaxAlumAula, row++, 1);
   }
-  EdAbrevEmpieza = LimitedEdit("EdAbrevEmpieza", 2, panel);
+  EdAbrevEmpieza = LimitedEdit("EdAbrevEmpieza", {.Capacity = 2, .Field = "ABREV"}, panel);
   EdAbrevEmpieza->setText(QString::fromUtf8(kind_.AbbrevStart));
   form->addWidget(Label("LAbrevEmpieza", "Abreviatura empieza por:", panel), row, 0);
   form->addWidget(EdAbrevEmpieza, row++, 1);
-  EdNombreEmpieza = LimitedEdit("EdNombreEmpieza", 15, panel);
+  EdNombreEmpieza = LimitedEdit("EdNombreEmpieza", {.Capacity = 15, .Field = "NOMBRE"}, panel);
   EdNombreEmpieza->setText(
       QString::fromStdString(context_.Texts.LoadMessage(kind_.NameKey, kind_.NameBuiltin)));
   form->addWidget(Label("LNombreEmpieza", "Nombre empieza por:", panel), row, 0);

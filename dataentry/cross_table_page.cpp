@@ -29,7 +29,7 @@
 #include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/typed_characters.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -40,10 +40,10 @@ constexpr char kKinds[] = {'P', 'G', 'A'};  // by Tag - 1
 QString ToText(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 std::string ToBytes(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
-QLineEdit* SideEdit(const char* name, int maxLength, const char* digits, QWidget* parent) {
+QLineEdit* SideEdit(const char* name, TextLimit limit, const char* digits, QWidget* parent) {
   auto* edit = new QLineEdit(parent);
   edit->setObjectName(name);
-  edit->setMaxLength(maxLength);
+  DeclareTextLimit(*edit, limit);
   if (digits != nullptr)
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(digits), edit));
   return edit;
@@ -193,15 +193,15 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   wwDBLookupComboDlgProf2 = lookup("wwDBLookupComboDlgProf2", "Profesores", tables.TablaProfList);
   wwDBLookupComboDlgGrup2 = lookup("wwDBLookupComboDlgGrup2", "Grupos", tables.TablaGrupList);
   wwDBLookupComboDlgAulas2 = lookup("wwDBLookupComboDlgAulas2", "Aulas", tables.TablaAulaList);
-  EdNAlum = SideEdit("EdNAlum", 3, "\\d{0,3}", side);
-  EdNHoras = SideEdit("EdNHoras", 2, nullptr, side);
-  EdSesion = SideEdit("EdSesion", 14, nullptr, side);
-  EdEdificio = SideEdit("EdEdificio", 1, nullptr, side);
+  EdNAlum = SideEdit("EdNAlum", {.Capacity = 3, .Field = "NALUM"}, "\\d{0,3}", side);
+  EdNHoras = SideEdit("EdNHoras", {.Capacity = 2, .Field = "NHORAS"}, nullptr, side);
+  EdSesion = SideEdit("EdSesion", {.Capacity = 14, .Field = "SESI"}, nullptr, side);
+  EdEdificio = SideEdit("EdEdificio", {.Capacity = 1, .Field = "EDIFICIO"}, nullptr, side);
   wwDBComboTipoHora2 = SideChoice("wwDBComboTipoHora2", {" ", "G", "B"}, side);
-  EdNCon = SideEdit("EdNCon", 3, "\\d{0,3}", side);
-  EdNConFlex = SideEdit("EdNConFlex", 3, "\\d{0,3}", side);
+  EdNCon = SideEdit("EdNCon", {.Capacity = 3, .Field = "NCON"}, "\\d{0,3}", side);
+  EdNConFlex = SideEdit("EdNConFlex", {.Capacity = 3, .Field = "NCONFLEX"}, "\\d{0,3}", side);
   wwDBComboBoxNivelCon2 = SideChoice("wwDBComboBoxNivelCon2", {" ", "1", "2", "3", "4", "5"}, side);
-  EdSesicon = SideEdit("EdSesicon", 14, nullptr, side);
+  EdSesicon = SideEdit("EdSesicon", {.Capacity = 14, .Field = "SESICON"}, nullptr, side);
   // Hours and sessions take what the assignment grids take, a double quote being the half sign.
   for (const auto& [edit, field] : {std::pair{EdNHoras, "NHORAS"}, std::pair{EdSesion, "SESI"},
                                     std::pair{EdSesicon, "SESICON"}}) {
@@ -209,9 +209,9 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
       edit->setValidator(PictureMaskValidator::ForMask(display->EditMask, edit));
     FilterTypedCharacters(*edit, &TMarcoDatos::wwDBEditSesionesKeyPress);
   }
-  // Each holds what its field stores, over the rules above; nothing typed becomes "?".
+  // Each keeps the limit declared as it was made, over the rules above.
   for (QLineEdit* edit : {EdNAlum, EdNHoras, EdSesion, EdEdificio, EdNCon, EdNConFlex, EdSesicon})
-    TypedTextLimit::Apply(*edit, {.Capacity = edit->maxLength()});
+    DeclareTextLimit(*edit, *DeclaredTextLimit(*edit));
   const std::pair<QWidget*, const char*> fields[] = {
       {EdNAlum, "NALUM"},         {EdNHoras, "NHORAS"},      {EdSesion, "SESI"},
       {EdEdificio, "EDIFICIO"},   {wwDBComboTipoHora2, "TIPO"}, {EdNCon, "NCON"},

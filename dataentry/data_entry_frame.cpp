@@ -26,7 +26,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
-#include "platform/ui/memo_capacity.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/pending_edit_panel.h"
 #include "platform/report/qt_font.h"
 #include "platform/ui/splitter_panes.h"
@@ -237,11 +237,10 @@ void TMarcoDatos::BuildWidgets() {
   MemoComent->setObjectName("MemoComent");
   MemoComent->setFont(ToQFont(settings_.GridFont));
   // The data comment holds 1190 bytes in Windows-1252, a line break two of them.
-  constexpr std::size_t kCommentLimit = 1190;
-  LimitMemo(
-      *MemoComent,
-      [](const QString& text) { return StoredBytes(text.toStdString()); },
-      kCommentLimit);
+  constexpr int kCommentLimit = 1190;
+  DeclareTextLimit(*MemoComent, {.Capacity = kCommentLimit,
+                                  .Field = "Comentarios",
+                                  .StoredSize = [](const QString& text) { return StoredBytes(text.toStdString()); }});
   typed->layout()->addWidget(MemoComent);
   comment->layout()->addWidget(typed);
 

@@ -7,10 +7,12 @@
 
 #include "database/assignment_box_filter.h"
 #include "database/view_numbering.h"
+#include "database/work_table_schema.h"
 #include "dataentry/data_entry_frame.h"
 #include "model/messages.h"
 #include "platform/host/host.h"
 #include "platform/ui/filter_dialog.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -18,10 +20,13 @@ void TMarcoDatos::BuildFilterControls(QWidget* page) {
   auto* row = new QHBoxLayout;
   const char* boxNames[] = {"CBAsigFiltro", "CBProfFiltro", "CBGrupFiltro", "CBAulaFiltro",
                             "CBConexFiltro"};
+  const char* fields[] = {"ASIG", "PROF", "GRUP", "AULA", "NCON"};
   for (std::size_t i = 0; i < filterBoxes_.size(); ++i) {
     QComboBox* box = new QComboBox(page);
     box->setObjectName(boxNames[i]);
     box->setEditable(true);
+    // Each box is compared with a field of the assignment lines, and takes its width.
+    DeclareTextLimit(*box, {.Capacity = FieldWidth("Asig", fields[i]), .Field = fields[i]});
     box->setInsertPolicy(QComboBox::NoInsert);
     connect(box, &QComboBox::currentTextChanged, this, [this] { CBFiltroChange(); });
     row->addWidget(box);

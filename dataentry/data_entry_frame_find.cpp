@@ -42,6 +42,7 @@ void TMarcoDatos::UpdateFindCaption() {
   if (FormBuscar.isNull() || !FormBuscar->isVisible()) return;
   DataGrid* grid = Grid(currentGrid_);
   if (grid == nullptr || currentTable_ == nullptr) return;
+  FormBuscar->FollowField();
   const std::string field = grid->CurrentField();
   std::string title = field;
   for (const dbf::FieldDisplay& display : grid->Table().DisplayFields())

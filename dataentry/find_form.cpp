@@ -14,13 +14,22 @@
 #include <QVBoxLayout>
 
 #include "model/messages.h"
+#include "platform/dbf/dbf_error.h"
+#include "platform/dbf/table.h"
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/done.h"
 #include "platform/ui/field_text.h"
 #include "platform/ui/named_component.h"
+#include "platform/ui/text_input_guard.h"
 
 namespace zuriplan {
+namespace {
+
+// Until a field is known, the boxes take what the widest character field holds.
+TextLimit AnyField() { return {.Capacity = 254, .Field = "Buscar"}; }
+
+}  // namespace
 
 TFormBuscar::TFormBuscar(FindFormContext context, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -40,6 +49,7 @@ void TFormBuscar::BuildComponents() {
   LReemplazar = NamedComponent<QLabel>(this, "LReemplazar", QStringLiteral("Reemplazar:"));
   TextoReemplazar = NamedComponent<QLineEdit>(this, "TextoReemplazar");
   LReemplazar->setBuddy(TextoReemplazar);
+  for (QLineEdit* box : {TextoBuscar, TextoReemplazar}) DeclareTextLimit(*box, AnyField());
   texts->addWidget(LBuscar, 0, 0);
   texts->addWidget(TextoBuscar, 0, 1);
   texts->addWidget(LReemplazar, 1, 0);
@@ -99,10 +109,44 @@ SearchOptions TFormBuscar::Options() const {
   return {CBMayoMin->isChecked(), CBPalabraCompleta->isChecked(), backward_->isChecked()};
 }
 
+std::optional<TextLimit> TFormBuscar::FieldLimit() const {
+  dbf::Table* table = context_.Table();
+  const std::string field = context_.Field();
+  if (table == nullptr || field.empty()) return std::nullopt;
+  try {
+    if (!table->Active()) return std::nullopt;
+    return TextLimit{.Capacity = table->FieldByName(field).Def().Width, .Field = field};
+  } catch (const dbf::DbfError&) {
+    return std::nullopt;
+  }
+}
+
+void TFormBuscar::FollowField() {
+  if (const std::optional<TextLimit> limit = FieldLimit())
+    for (QLineEdit* box : {TextoBuscar, TextoReemplazar}) DeclareTextLimit(*box, *limit);
+}
+
+bool TFormBuscar::ReplacementFits() {
+  const std::optional<TextLimit> limit = FieldLimit();
+  if (!limit) return false;
+  const QString replacement = TextoReemplazar->text();
+  const std::string text = replacement.toStdString();
+  std::string refusal;
+  if (UnstorableCount(text, false) > 0)
+    refusal = context_.Texts.FormatMessage("SValorNoValido", "'%s' no es un valor válido para %s", text, limit->Field);
+  else if (Cp1252Length(text) > static_cast<std::size_t>(limit->Capacity))
+    refusal = TooLongMessage(*limit).toStdString();
+  if (refusal.empty()) return true;
+  context_.UserHost.Beep();
+  context_.UserHost.ShowMessage(MessageCaption::Attention, refusal, MessageIcon::Exclamation, MessageButtons::Ok);
+  return false;
+}
+
 void TFormBuscar::BBuscaClick() {
   dbf::Table* table = context_.Table();
   const std::string field = context_.Field();
   if (table == nullptr || field.empty()) return;
+  FollowField();
   if (!FindNext(*table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options()))
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
@@ -123,7 +167,7 @@ bool TFormBuscar::WriteReplacement(dbf::Table& table, const std::string& field) 
 void TFormBuscar::BReemplazarClick() {
   dbf::Table* table = context_.Table();
   const std::string field = context_.Field();
-  if (table == nullptr || field.empty() || table->IsEmpty()) return;
+  if (table == nullptr || field.empty() || table->IsEmpty() || !ReplacementFits()) return;
   // The row is written when it is left, as a typed cell is; a value the field cannot hold was
   // told and left the row as it was, with nothing more to do.
   NothingToStop(WriteReplacement(*table, field));
@@ -132,7 +176,7 @@ void TFormBuscar::BReemplazarClick() {
 void TFormBuscar::ReemplazaTodo0Click() {
   dbf::Table* table = context_.Table();
   const std::string field = context_.Field();
-  if (table == nullptr || field.empty()) return;
+  if (table == nullptr || field.empty() || !ReplacementFits()) return;
   const std::vector<dbf::Bookmark> rows = MatchingRowsAhead(
       *table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options());
   for (const dbf::Bookmark& row : rows) {

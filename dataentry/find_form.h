@@ -5,9 +5,11 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "database/table_search.h"
+#include "platform/ui/text_limit.h"
 
 class QCheckBox;
 class QLabel;
@@ -49,12 +51,20 @@ class TFormBuscar : public QDialog {
   // Every match from the current row on to the end (start) takes the replacement, once each.
   void ReemplazaTodo0Click();
   void FormClose();
+  // The two boxes take the width of the field searched: the searched text is compared with it,
+  // the replacement stored into it.
+  void FollowField();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildComponents();
+  std::optional<TextLimit> FieldLimit() const;
+  // A replacement the field cannot hold as it stands (a letter stored as "?", a control
+  // character, a text longer than the field) is refused with the beep and a message before any
+  // row is written.
+  bool ReplacementFits();
   // Writes the replacement into the current row's field; false, with a message, when the field
   // cannot hold it.
   [[nodiscard]] bool WriteReplacement(dbf::Table& table, const std::string& field);

@@ -18,9 +18,9 @@
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/done.h"
-#include "platform/ui/memo_capacity.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/table_grid.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
 
@@ -135,11 +135,10 @@ void TFormPref::BuildWidgets() {
   EditPref->viewport()->installEventFilter(this);
   FilterTypedCharacters(*EditPref, &TMarcoDatos::wwDBEditSesionesKeyPress);
   // The line holds 80 characters of the record.
-  constexpr std::size_t kPrefLimit = 80;
-  LimitMemo(
-      *EditPref,
-      [](const QString& text) { return StoredBytes(text.toStdString()); },
-      kPrefLimit);
+  constexpr int kPrefLimit = 80;
+  DeclareTextLimit(*EditPref, {.Capacity = kPrefLimit,
+                               .Field = "Preferencias",
+                               .StoredSize = [](const QString& text) { return StoredBytes(text.toStdString()); }});
   connect(EditPref, &QPlainTextEdit::textChanged, this, [this] { EditPrefChanged(); });
   Draw3DMacroPref->layout()->addWidget(EditPref);
 

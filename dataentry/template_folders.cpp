@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kTemplateNameBytes = 40;
-
 bool IsTemplateFolder(const fs::directory_entry& entry) {
   std::error_code error;
   const fs::file_status status = entry.symlink_status(error);
@@ -74,7 +72,7 @@ std::string ChooseTemplate(const std::vector<std::string>& listed, const std::st
 
 bool IsValidTemplateName(std::string_view utf8) {
   const std::string bytes = Utf8ToCp1252(utf8);
-  return IsBareFileName(utf8) && !utf8.starts_with('.') && bytes.size() <= kTemplateNameBytes &&
+  return IsBareFileName(utf8) && !utf8.starts_with('.') && bytes.size() <= static_cast<std::size_t>(kTemplateNameBytes) &&
          Cp1252ToUtf8(bytes) == utf8;
 }
 

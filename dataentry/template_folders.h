@@ -21,8 +21,10 @@ std::vector<std::string> ListTemplates(const std::filesystem::path& programFolde
 // The template to open: current when listed, else the first listed; "" when none is.
 std::string ChooseTemplate(const std::vector<std::string>& listed, const std::string& current);
 
-// A bare file name without a leading ".", of at most 40 Windows-1252 bytes, each character
-// having a Windows-1252 form.
+inline constexpr int kTemplateNameBytes = 40;
+
+// A bare file name without a leading ".", of at most kTemplateNameBytes Windows-1252 bytes, each
+// character having a Windows-1252 form.
 bool IsValidTemplateName(std::string_view utf8);
 
 // Makes the template's folder (with any missing parent) and copies into it every ".dbf" and

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "database/row_walk.h"
+#include "database/work_table_schema.h"
 #include "dataentry/colour_sample.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
@@ -28,6 +29,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -175,6 +177,9 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
   EditNivel = new FieldEdit(dataMod.TablaNivCurPl, "NIVEL", courses);
   EditNivel->setObjectName("EditNivel");
   EditCurso = new FieldEdit(dataMod.TablaNivCurPl, "CURSO", courses);
+  // Their fields are known before any template is open.
+  for (const auto& [edit, field] : {std::pair{EditNivel, "NIVEL"}, std::pair{EditCurso, "CURSO"}})
+    DeclareTextLimit(*edit, {.Capacity = FieldWidth("NivCurPl", field), .Field = field});
   EditCurso->setObjectName("EditCurso");
   boxes->addWidget(levelLabel, 0, 0);
   boxes->addWidget(courseLabel, 0, 1);

@@ -13,7 +13,7 @@
 #include "platform/host/host.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/named_component.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -59,7 +59,7 @@ void TFormConfGenAv2::BuildComponents(const DialogTexts& widgetTexts) {
   navigator->addStretch(1);
 
   EdDescrip = NamedComponent<QLineEdit>(this, "EdDescrip");
-  TypedTextLimit::Apply(*EdDescrip, {.Capacity = kWeightSetDescriptionWidth});
+  DeclareTextLimit(*EdDescrip, {.Capacity = kWeightSetDescriptionWidth, .Field = "Descripción"});
   LabelDescrip = NamedComponent<QLabel>(this, "LabelDescrip", "Descripción:");
   LabelDescrip->setBuddy(EdDescrip);
   connect(EdDescrip, &QLineEdit::textEdited, this, [this] { ControlsEdited(); });

@@ -17,7 +17,6 @@ constexpr std::size_t kMagicCompared = 9;  // older versions differ after "VEMOR
 constexpr std::size_t kMagicBlock = 20;
 
 constexpr std::size_t kFontRecordBytes = 112;
-constexpr std::size_t kFontFaceBytes = 100;
 constexpr std::size_t kCellLayoutBytes = 392;
 constexpr std::size_t kViewBlockBytes = kCellLayoutBytes + (1 + kCellItemSlots) * kFontRecordBytes;
 constexpr std::size_t kHourRowBytes = 47;

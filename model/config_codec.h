@@ -13,6 +13,7 @@
 namespace zuriplan {
 
 inline constexpr std::size_t kConfigFileMinimumSize = 12000;
+inline constexpr std::size_t kFontFaceBytes = 100;  // a font's face name, with its closing zero
 inline constexpr std::size_t kDataConfigFileSize = 12458;
 inline constexpr std::size_t kProgramConfigFileSize = 14018;  // with the recent files
 

@@ -16,11 +16,13 @@
 #include <charconv>
 #include <cstring>
 
+#include "model/config_codec.h"
 #include "model/messages.h"
 #include "platform/report/qt_font.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/size_control.h"
 #include "platform/ui/tag.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/windows_colour.h"
 #include "printing/cell_layout_editing.h"
 
@@ -178,10 +180,12 @@ void TFormConfCelda::BuildControls() {
 
   BFuente = Button(this, "BFuente", "&Fuente", {330, 266, 84, 26});
   FontCombo = NamedComponent<QFontComboBox>(this, "FontCombo");
+  DeclareTextLimit(*FontCombo, {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
   FontCombo->setGeometry(420, 266, 163, 26);
   FontSizeCombo = NamedComponent<QComboBox>(this, "FontSizeCombo");
   FontSizeCombo->setGeometry(589, 266, 57, 26);
   FontSizeCombo->setEditable(true);
+  DeclareTextLimit(*FontSizeCombo, {.Capacity = 3, .Number = true, .Field = "Tamaño"});
   for (int size : kFontSizes) FontSizeCombo->addItem(QString::number(size));
   // Beside the longest option and the explanation's lines, which reach past the band.
   BBorrar = Button(this, "BBorrar", "&Borrar elemento", {346, 298, 116, 26});

@@ -11,6 +11,7 @@
 
 #include "platform/ui/button_row.h"
 #include "printing/paper_choice.h"
+#include "printing/timetable_choice_limits.h"
 
 namespace zuriplan {
 namespace {
@@ -54,6 +55,7 @@ void TFormSelecImprimir::BuildComponents() {
   make(LDepart, "LDepart", QString("Departamento:"));
   make(EdDepart, "EdDepart");
   EdDepart->setEditable(true);
+  DeclareTimetableChoiceLimits(*EdDesde, *EdHasta, *EdAbrevHorarios, *EdDepart);
   make(CBBorrador, "CBBorrador", QString("Borrador"));
   make(CBColor, "CBColor", QString("Imprimir en color"));
   make(CBLineas, "CBLineas", QString("Dibujar líneas"));

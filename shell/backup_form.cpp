@@ -10,7 +10,7 @@
 #include "model/autosave.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/named_component.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -25,7 +25,7 @@ TFormRespaldo::TFormRespaldo(Settings& settings, Host& host, const Messages& mes
 
 void TFormRespaldo::BuildComponents() {
   EdArchivo = NamedComponent<QLineEdit>(this, "EdArchivo");
-  TypedTextLimit::Apply(*EdArchivo, {.Capacity = kMaxBackupNameBytes});
+  DeclareTextLimit(*EdArchivo, {.Capacity = kMaxBackupNameBytes, .Field = "Nombre del archivo"});
   LabelArchivo = NamedComponent<QLabel>(this, "LabelArchivo", "Nombre del archivo:");
   LabelArchivo->setBuddy(EdArchivo);
   SpinIntervalo = NamedComponent<QSpinBox>(this, "SpinIntervalo");

@@ -18,6 +18,7 @@
 #include "platform/text/done.h"
 #include "platform/text/ini_file.h"
 #include "platform/ui/maximised_window.h"
+#include "platform/ui/text_limit.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_dialog_text_editor.h"
 #include "shell/language_file.h"
@@ -70,6 +71,8 @@ void TFormCambioIdioma2::BuildComponents() {
   ComboBoxSecciones->setObjectName("ComboBoxSecciones");
   ComboBoxSecciones->setEditable(true);
   ComboBoxSecciones->setInsertPolicy(QComboBox::NoInsert);
+  // A section's name is compared with those of the file, which have no width of their own.
+  DeclareTextLimit(*ComboBoxSecciones, {.Capacity = kLanguageTextWidth, .Field = "Sección"});
   BRecuperar = new QPushButton("&Recuperar línea", this);
   BRecuperar->setObjectName("BRecuperar");
   BSalir = new QPushButton("&Salir", this);
@@ -82,7 +85,7 @@ void TFormCambioIdioma2::BuildComponents() {
   ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
   ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
   ValueListEditor1->setItemDelegateForColumn(kValueColumn,
-                                             new LanguageTextDelegate(0, ValueListEditor1));
+                                             new LanguageTextDelegate({.Capacity = kLanguageTextWidth, .Field = "Texto"}, ValueListEditor1));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(ComboBoxIdiomas);

@@ -3,31 +3,25 @@
 #pragma once
 
 #include <QStyledItemDelegate>
-#include <QValidator>
-#include <cstddef>
+
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
-// Acceptable: Windows-1252 characters only, no line break or other control character, and at
-// most maxBytes of them (0: no limit). Anything else is refused as it is typed or pasted.
-class LanguageTextValidator : public QValidator {
- public:
-  explicit LanguageTextValidator(std::size_t maxBytes, QObject* parent = nullptr);
-  State validate(QString& input, int& position) const override;
+// A text of the language file has no width of its own: room for a translation several times as
+// long as the longest built-in text.
+inline constexpr int kLanguageTextWidth = 1024;
 
- private:
-  std::size_t maxBytes_;
-};
-
-// Edits a table cell in a line edit under a LanguageTextValidator.
+// Edits a table cell in a line edit that takes at most limit's width of Windows-1252 text with
+// no line break or other control character, as a language file line holds it.
 class LanguageTextDelegate : public QStyledItemDelegate {
  public:
-  explicit LanguageTextDelegate(std::size_t maxBytes, QObject* parent = nullptr);
+  explicit LanguageTextDelegate(TextLimit limit, QObject* parent = nullptr);
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
 
  private:
-  std::size_t maxBytes_;
+  TextLimit limit_;
 };
 
 }  // namespace zuriplan

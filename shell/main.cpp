@@ -10,6 +10,7 @@
 
 #include "database/data_module.h"
 #include "platform/ui/maximised_window.h"
+#include "platform/ui/text_input_guard.h"
 #include "shell/main_form.h"
 #include "shell/program_folder.h"
 #include "shell/program_services.h"
@@ -60,6 +61,7 @@ int RunProgram() {
 
 int main(int argc, char* argv[]) {
   zuriplan::ZuriplanApplication application(argc, argv);
+  zuriplan::TextInputGuard::Install(application, zuriplan::TellInMessageBox);
   try {
     return zuriplan::RunProgram();
   } catch (const std::exception& failure) {

@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
+#include "model/config_codec.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/text_limit.h"
 #include "platform/ui/user_placed_focus.h"
 #include "shell/main_form.h"
 #include "shell/window_commands.h"
@@ -76,6 +78,7 @@ void TMainForm::BuildSpeedBar() {
   PanelSBGuardar->layout()->addWidget(CBSincro);
   connect(CBSincro, &QCheckBox::clicked, this, &TMainForm::CBSincroClick);
   OvcFontComboBox = new QFontComboBox(PanelSBGuardar);
+  DeclareTextLimit(*OvcFontComboBox, {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
   OvcFontComboBox->setObjectName("OvcFontComboBox");
   SetHint(OvcFontComboBox, "Fuentes|Seleccionar fuente");
   PanelSBGuardar->layout()->addWidget(OvcFontComboBox);
@@ -85,6 +88,7 @@ void TMainForm::BuildSpeedBar() {
   OvcComboSizeFontBox->setObjectName("OvcComboSizeFontBox");
   OvcComboSizeFontBox->setEditable(true);
   OvcComboSizeFontBox->setInsertPolicy(QComboBox::NoInsert);
+  DeclareTextLimit(*OvcComboSizeFontBox, {.Capacity = 3, .Number = true, .Field = "Tamaño"});
   OvcComboSizeFontBox->setFixedWidth(48);
   for (const char* size : kFontSizes) OvcComboSizeFontBox->addItem(size);
   SetHint(OvcComboSizeFontBox, QString::fromUtf8("Tamaño|Seleccionar tamaño de fuente"));

@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "platform/ui/text_limit.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_dialog_text_editor.h"
 #include "shell/translation.h"
@@ -35,7 +36,9 @@ std::string Cell(const QTableWidget* table, int row, int column) {
 }
 
 void LimitColumn(QTableWidget* table, int column, std::size_t width) {
-  table->setItemDelegateForColumn(column, new LanguageTextDelegate(width, table));
+  const QString field = table->horizontalHeaderItem(column)->text();
+  table->setItemDelegateForColumn(
+      column, new LanguageTextDelegate({.Capacity = static_cast<int>(width), .Field = field.toStdString()}, table));
 }
 
 }  // namespace
@@ -62,8 +65,9 @@ QLineEdit* TFormCambioIdioma::AddWordEdit(QFormLayout* layout, const char* name,
                                           QLabel*& label) {
   auto* edit = new QLineEdit(this);
   edit->setObjectName(name);
-  edit->setValidator(new LanguageTextValidator(kPrintedWordLimit, edit));
   label = new QLabel(caption, this);
+  DeclareTextLimit(*edit, {.Capacity = static_cast<int>(kPrintedWordLimit),
+                           .Field = label->text().remove(QLatin1Char(':')).toStdString()});
   label->setObjectName(labelName);
   label->setBuddy(edit);
   layout->addRow(label, edit);

@@ -11,6 +11,7 @@
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/template_folders.h"
 #include "dataentry/template_frame.h"
 #include "exchange/exchange_commands.h"
 #include "generation/prepare_regeneration.h"
@@ -20,6 +21,7 @@
 #include "model/messages.h"
 #include "printing/cell_layout_editor.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/ui/text_limit.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
 #include "dataentry/list_report_inputs.h"
@@ -217,12 +219,15 @@ SessionInfoPanel* ProgramServices::CreateSessionInfoPanel(TMainForm& form) {
 }
 
 void ProgramServices::ConfigureTemplates(TMainForm& form) {
-  const auto askName = [&form](const std::string& title) -> std::optional<std::string> {
-    bool ok = false;
-    const QString name = QInputDialog::getText(&form, QString::fromStdString(title), QString(),
-                                               QLineEdit::Normal, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return name.toStdString();
+  const auto askName = [this, &form](const std::string& title) -> std::optional<std::string> {
+    QInputDialog dialog(&form);
+    dialog.setObjectName("TemplateName");
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* name = dialog.findChild<QLineEdit*>())
+      DeclareTextLimit(*name, {.Capacity = kTemplateNameBytes, .Field = title});
+    if (ExecDialog(dialog) != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
   };
   TMarcoPlanti window({form.Model(), dataMod_, form.UserHost(), form.Texts(), form.WidgetTexts(),
                        [this](QDialog& dialog) { return ExecDialog(dialog); },

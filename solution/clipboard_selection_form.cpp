@@ -14,6 +14,7 @@
 #include "platform/ui/button_row.h"
 #include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
+#include "printing/timetable_choice_limits.h"
 
 namespace zuriplan {
 namespace {
@@ -61,6 +62,7 @@ TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>
   LDepart = NamedComponent<QLabel>(this, "LDepart", "Departamento:");
   EdDepart = NamedComponent<QComboBox>(this, "EdDepart");
   EdDepart->setEditable(true);
+  DeclareTimetableChoiceLimits(*EdDesde, *EdHasta, *EdAbrevHorarios, *EdDepart);
   EdDepart->addItem(QString());
   for (const std::string& department : departments) EdDepart->addItem(QString::fromStdString(department));
   CBMarcas = NamedComponent<QCheckBox>(

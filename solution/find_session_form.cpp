@@ -14,6 +14,7 @@
 #include "platform/ui/button_row.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/named_component.h"
+#include "platform/ui/text_limit.h"
 #include "solution/session_text_widgets.h"
 
 namespace zuriplan {
@@ -49,6 +50,8 @@ TFormBuscarSesion::TFormBuscarSesion(TDataMod& dataMod, const Messages& texts, c
   wwDBLookupComboDlgAulas = Lookup(this, "wwDBLookupComboDlgAulas", dataMod.TablaAulaList, {},
                                    texts.LoadMessage("SListaAulas", "Lista de aulas"), dialogTexts, exec);
   EdSesion = NamedComponent<QLineEdit>(this, "EdSesion");
+  // Compared with the session field of the assignment lines.
+  DeclareTextLimit(*EdSesion, {.Capacity = 28, .Field = "SESI"});
   wwDBComboBoxTipo = NamedComponent<QComboBox>(this, "wwDBComboBoxTipo");
   wwDBComboBoxTipo->addItems({"", "G", "B"});
   BOK = NamedComponent<QPushButton>(this, "BOK", "OK");

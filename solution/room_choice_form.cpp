@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "platform/ui/text_limit.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
@@ -33,7 +34,7 @@ void TFormSelecAula::BuildComponents() {
   labAulasDisp->setMinimumWidth(320);
   LEscriba = NamedComponent<QLabel>(this, "LEscriba", "Escriba un aula de la lista anterior");
   EditAula = NamedComponent<QLineEdit>(this, "EditAula");
-  EditAula->setMaxLength(kRoomTextLength);
+  DeclareTextLimit(*EditAula, {.Capacity = kRoomTextLength, .Field = "Aula"});
   LAula = NamedComponent<QLabel>(this, "LAula", "Aula:");
   LAula->setBuddy(EditAula);
   BOK = ClosingButton(this, "BOK", "OK", kResultOk);

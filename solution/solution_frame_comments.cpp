@@ -12,7 +12,7 @@
 #include "frames/memo_lines.h"
 #include "frames/side_panels.h"
 #include "platform/text/cp1252.h"
-#include "platform/ui/memo_capacity.h"
+#include "platform/ui/text_limit.h"
 #include "solution/comment_page.h"
 #include "solution/page_show_watcher.h"
 #include "solution/solution_frame.h"
@@ -56,12 +56,15 @@ void TMarcoSoluc::BuildCommentPage() {
   MemoComentIndiv = AddMemo(layout, TabComent, "MemoComentIndiv", 1);
   // Each holds what its stored comment can; a change that would not fit is refused.
   const auto storedSize = [](const QString& text) { return StoredBytes(text.toStdString()); };
-  LimitMemo(*MemoComent, storedSize, kMaxSolutionComment);
-  LimitMemo(*MemoComentIndiv, storedSize, kMaxTimetableComment);
+  DeclareTextLimit(*MemoComent, {.Capacity = kMaxSolutionComment, .Field = "Comentarios", .StoredSize = storedSize});
+  DeclareTextLimit(*MemoComentIndiv,
+                   {.Capacity = kMaxTimetableComment, .Field = "Comentarios del horario", .StoredSize = storedSize});
   auto* apply = new QHBoxLayout;
   LAplicar = AddLabel(apply, TabComent, "LAplicar", "Aplicar a:");
   EdAplicar = new QLineEdit(TabComent);
   EdAplicar->setObjectName("EdAplicar");
+  // An abbreviation or a pattern, of which the first four characters are matched.
+  DeclareTextLimit(*EdAplicar, {.Capacity = 4, .Field = "Aplicar a"});
   EdAplicar->setMaximumWidth(EdAplicar->fontMetrics().horizontalAdvance(QString(12, '0')));
   apply->addWidget(EdAplicar);
   apply->addStretch(1);

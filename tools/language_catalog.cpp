@@ -168,11 +168,14 @@ std::unique_ptr<QWidget> MakeCatalogSwapForm(CatalogProgram& program) {
                                              dialogTexts, [](QDialog&) { return 0; });
 }
 
-// The work tables of the scratch program folder, which has none, for the forms that read them;
-// each form made replaces the previous one's.
-TDataMod& CatalogWorkTables(CatalogProgram& program) {
+// The data module of the forms that read the work tables: empty work tables in the scratch
+// program folder, which has no course template. A catalogue built again has a folder of its own.
+TDataMod& CatalogDataModule(CatalogProgram& program) {
   static std::unique_ptr<TDataMod> dataMod;
-  dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+  if (!dataMod || dataMod->ProgramFolder() != program.ProgramFolder()) {
+    dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
+    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
+  }
   return *dataMod;
 }
 
@@ -183,7 +186,7 @@ FindSessionDialogs CatalogFindDialogs(CatalogProgram& program, TDataMod& dataMod
 
 std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
   static std::unique_ptr<EditingContext> editing;
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   editing = std::make_unique<EditingContext>(EditingContext{program.Model(), program.LanguageSettings(),
                                                             program.LanguageTexts(), program.LanguageHost(), nullptr});
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
@@ -192,13 +195,13 @@ std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
 }
 
 std::unique_ptr<QWidget> MakeCatalogFindSession(CatalogProgram& program) {
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
   return std::make_unique<TFormBuscarSesion>(dataMod, program.LanguageTexts(), find.WidgetTexts, find.ExecDialog);
 }
 
 std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
-  TDataMod& dataMod = CatalogWorkTables(program);
+  TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
   return std::make_unique<TFormInfoSesion>(InfoPanelContext{
       program.Model(), dataMod, find.WidgetTexts, find.ExecDialog, find, {}, [] { return nullptr; }, nullptr});
@@ -207,7 +210,7 @@ std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
 // The preference editor over the work tables.
 std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
   static PendingWorkList pending;
-  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogWorkTables(program),
+  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogDataModule(program),
                                                      program.LanguageHost(),
                                                      program.LanguageTexts(), pending, {}});
 }
@@ -245,19 +248,8 @@ const ColourDialogServices& CatalogColourServices(CatalogProgram& program) {
 // The connection panel over the tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogConnectionPanel(CatalogProgram& program) {
   return std::make_unique<TFormDistriConex>(ConnectionPanelContext{
-      program.Model(), CatalogWorkTables(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
+      program.Model(), CatalogDataModule(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
       {}});
-}
-
-// The data module of the add dialogs and the template window: empty work tables in the scratch
-// program folder, which has no course template.
-TDataMod& CatalogDataModule(CatalogProgram& program) {
-  static std::unique_ptr<TDataMod> dataMod;
-  if (!dataMod) {
-    dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
-    static_cast<void>(RecreateWorkTables(*dataMod, program.LanguageHost(), Messages{}));
-  }
-  return *dataMod;
 }
 
 AddResourcesContext CatalogAddResources(CatalogProgram& program) {
@@ -408,13 +400,21 @@ std::vector<SectionLine> MessageLines() {
 
 }  // namespace
 
-std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
+void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit,
+                        const std::function<void(const fs::path& folder)>& prepare) {
   CatalogProgram program;
-  std::vector<LanguageSection> sections;
+  if (prepare) prepare(program.ProgramFolder());
   for (const FormMaker& make : CatalogForms()) {
     const std::unique_ptr<QWidget> form = make(program);
-    sections.push_back({TranslationSection(form->objectName().toStdString()), CaptionLines(*form)});
+    visit(*form);
   }
+}
+
+std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
+  std::vector<LanguageSection> sections;
+  ForEachCatalogForm([&sections](QWidget& form) {
+    sections.push_back({TranslationSection(form.objectName().toStdString()), CaptionLines(form)});
+  });
   sections.push_back({std::string(kMessageSection), MessageLines()});
   return LanguageFileBytes(sections, error);
 }

@@ -59,6 +59,17 @@ bool HasCp1252Form(std::string_view utf8) {
   return true;
 }
 
+std::size_t UnstorableCount(std::string_view utf8, bool lineBreaks) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t code = NextCodePoint(utf8, pos);
+    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const bool kept = lineBreaks && code == U'\n';
+    if (code == kMalformedUtf8 || (Cp1252Byte(code) == '?' && code != U'?') || (control && !kept)) ++count;
+  }
+  return count;
+}
+
 std::size_t Cp1252Length(std::string_view utf8) { return Utf8Length(utf8); }
 
 }  // namespace zuriplan

@@ -25,6 +25,12 @@ char Cp1252Byte(char32_t code);
 // false for a character that would become "?" and for malformed UTF-8.
 bool HasCp1252Form(std::string_view utf8);
 
+// The characters of utf8 that a stored text cannot keep as typed: those with no Windows-1252
+// byte (and malformed sequences), the zero character, which ends a stored text, and the other
+// control characters, which split a line of the text exports; a line break counts only where
+// the text is no single line.
+std::size_t UnstorableCount(std::string_view utf8, bool lineBreaks);
+
 // The width of utf8 in Windows-1252 bytes: one per character or malformed sequence.
 std::size_t Cp1252Length(std::string_view utf8);
 

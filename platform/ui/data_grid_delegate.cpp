@@ -9,7 +9,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/picture_mask_validator.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -24,7 +24,7 @@ QWidget* TextEditor(dbf::Table& table, const dbf::FieldDisplay& display, QWidget
   edit->setValidator(PictureMaskValidator::ForMask(display.EditMask, edit));
   try {
     const dbf::FieldDef& def = table.FieldByName(display.Name).Def();
-    TypedTextLimit::Apply(*edit, {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0});
+    DeclareTextLimit(*edit, {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0, display.Name, {}});
   } catch (const dbf::DbfError&) {
   }
   return edit;

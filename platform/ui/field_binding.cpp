@@ -54,7 +54,7 @@ TextLimit FieldBinding::Limit() const {
   try {
     if (table_ == nullptr || !table_->Active()) return {};
     const dbf::FieldDef& def = table_->FieldByName(field_).Def();
-    return {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0};
+    return {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0, field_, {}};
   } catch (const dbf::DbfError&) {
     return {};
   }

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "platform/dbf/table.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 

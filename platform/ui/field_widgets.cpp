@@ -1,3 +1,4 @@
+#include "platform/ui/text_limit.h"
 #include "platform/ui/field_widgets.h"
 
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* paren
 
 void FieldEdit::Bind(dbf::Table& table, const std::string& field) {
   binding_.Bind(table, field);
-  TypedTextLimit::Apply(*this, binding_.Limit());
+  DeclareFieldLimit();
 }
 
 // A text the field refuses is taken back: the edit shows the field as it stands.
@@ -50,10 +51,17 @@ void FieldEdit::keyPressEvent(QKeyEvent* event) {
   QLineEdit::keyPressEvent(event);
 }
 
+// A closed table tells no width: the width declared before stays.
+void FieldEdit::DeclareFieldLimit() {
+  TextLimit limit = binding_.Limit();
+  if (limit.Capacity == 0) limit.Capacity = DeclaredTextLimit(*this).value_or(TextLimit{}).Capacity;
+  DeclareTextLimit(*this, limit);
+}
+
 void FieldEdit::SetEditMask(const std::string& utf8Mask) {
   delete validator();
   setValidator(PictureMaskValidator::ForMask(utf8Mask, this));
-  TypedTextLimit::Apply(*this, binding_.Limit());
+  DeclareFieldLimit();
 }
 
 FieldSpinBox::FieldSpinBox(dbf::Table& table, const std::string& field, QWidget* parent)

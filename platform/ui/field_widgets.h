@@ -35,6 +35,8 @@ class FieldEdit : public QLineEdit, public PendingEdit {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void DeclareFieldLimit();
+
   bool writing_ = false;  // the row shows back what is being set: the edit keeps its own text
   FieldBinding binding_;
 };

@@ -19,6 +19,7 @@
 #include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/speed_button.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -30,13 +31,20 @@ QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 std::string Bytes(const QLineEdit* edit) { return Utf8ToCp1252(edit->text().toStdString()); }
 QString Shown(const std::string& bytes) { return QString::fromStdString(Cp1252ToUtf8(bytes)); }
 
+// A value criterion may join several values of its field with "or" and "and": it takes as much
+// as the widest character field holds.
+constexpr int kValueCriterionWidth = 254;
+
 }  // namespace
 
 FilterDialog::FilterDialog(const dbf::Table& table, std::vector<dbf::FilterCriterion> criteria,
                            FilterDialogSettings settings, const DialogTexts& texts, QWidget* parent)
     : QDialog(parent), settings_(std::move(settings)) {
   setWindowTitle(Text(settings_.Caption));
-  for (const dbf::FieldDef& field : table.FieldDefs()) fieldOrder_.push_back(field.Name);
+  for (const dbf::FieldDef& field : table.FieldDefs()) {
+    fieldOrder_.push_back(field.Name);
+    widths_[field.Name] = field.Width;
+  }
   for (dbf::FilterCriterion& criterion : criteria) {
     const auto known = std::find_if(fieldOrder_.begin(), fieldOrder_.end(),
                                     [&](const std::string& name) { return EqualsNoCase(name, criterion.Field); });
@@ -126,6 +134,8 @@ void FilterDialog::BuildLayout(const DialogTexts& texts) {
   pages_->addWidget(rangePage);
   layout->addWidget(pages_, 1, 1);
 
+  // Until a field is chosen, each takes what a criterion of any field can hold.
+  for (QLineEdit* edit : {value_, from_, to_}) DeclareTextLimit(*edit, {.Capacity = kValueCriterionWidth, .Field = "Valor"});
   summary_ = new QPlainTextEdit(this);
   summary_->setReadOnly(true);
   summary_->hide();
@@ -232,6 +242,9 @@ dbf::FilterCriterion& FilterDialog::Current() {
 
 void FilterDialog::ShowCriterion() {
   if (selected_.empty()) return;
+  // The range's ends are compared with the field itself.
+  DeclareTextLimit(*value_, {.Capacity = kValueCriterionWidth, .Field = selected_});
+  for (QLineEdit* end : {from_, to_}) DeclareTextLimit(*end, {.Capacity = widths_[selected_], .Field = selected_});
   const dbf::FilterCriterion criterion = Current();
   loading_ = true;
   byRange_->setChecked(criterion.ByRange);

@@ -71,6 +71,7 @@ class FilterDialog : public QDialog {
   static bool Selects(const dbf::FilterCriterion& criterion);
 
   std::vector<std::string> fieldOrder_;
+  std::map<std::string, int> widths_;  // by field name
   std::map<std::string, dbf::FilterCriterion> criteria_;  // by field name
   FilterDialogSettings settings_;
   std::string selected_;

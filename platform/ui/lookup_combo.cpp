@@ -11,7 +11,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/field_text.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -44,7 +44,7 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   box_->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: no completion from the list ("A1" is no "AU1").
   box_->setCompleter(nullptr);
-  TypedTextLimit::Apply(*box_->lineEdit(), {.Capacity = settings_.KeyLength});
+  DeclareTextLimit(*box_, {.Capacity = settings_.KeyLength, .Field = settings_.KeyField});
   // Room for a whole key beside the arrow, however narrow the cell it edits.
   box_->setMinimumContentsLength(settings_.KeyLength);
   box_->installEventFilter(this);

@@ -11,7 +11,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/field_text.h"
-#include "platform/ui/typed_text_limit.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -45,8 +45,6 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   searchByLabel_->setBuddy(searchBy_);
   searchTextLabel_ = new QLabel(QString::fromStdString(texts.SearchCharLabel), this);
   searchText_ = new QLineEdit(this);
-  // Nothing longer than a value of the list can be found.
-  TypedTextLimit::Apply(*searchText_, {.Capacity = WidestColumn()});
   searchTextLabel_->setBuddy(searchText_);
   top->addWidget(searchByLabel_);
   top->addWidget(searchBy_);
@@ -77,20 +75,6 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   resize(std::max(width + 4 * digit, 360), 360);
 }
 
-int LookupSearchDialog::WidestColumn() const {
-  int widest = 0;
-  for (const LookupColumn& column : settings_.Columns) {
-    int characters = column.Width;
-    try {
-      if (characters <= 0 && list_.Active()) characters = list_.FieldByName(column.Field).Def().Width;
-    } catch (const dbf::DbfError&) {
-      // A column the list lacks shows nothing.
-    }
-    widest = std::max(widest, characters);
-  }
-  return widest;
-}
-
 void LookupSearchDialog::FillRows() {
   const QString keptKey = ChosenKey();
   rows_->clear();
@@ -98,6 +82,7 @@ void LookupSearchDialog::FillRows() {
   rows_->setRowCount(0);
   const std::string order = searchBy_->currentText().toStdString();
   const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  DeclareSearchWidth();
   try {
     if (!list_.Active()) return;
     // The list cursor is ordered by the chosen column for the reading, and put back after.
@@ -129,6 +114,19 @@ void LookupSearchDialog::FillRows() {
   }
   SelectKey(keptKey);
   Search();
+}
+
+// The searched text is compared with the chosen column: it takes that field's width.
+void LookupSearchDialog::DeclareSearchWidth() {
+  const std::string field = searchBy_->currentText().toStdString();
+  int width = 0;
+  try {
+    if (list_.Active()) width = list_.FieldByName(field).Def().Width;
+  } catch (const dbf::DbfError&) {
+  }
+  for (const LookupColumn& column : settings_.Columns)
+    if (width == 0 && EqualsNoCase(column.Field, field)) width = column.Width;
+  DeclareTextLimit(*searchText_, {.Capacity = width, .Field = field});
 }
 
 void LookupSearchDialog::SetSearchField(const std::string& field) {

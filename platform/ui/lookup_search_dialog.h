@@ -57,9 +57,8 @@ class LookupSearchDialog : public QDialog {
 
  private:
   void FillRows();
+  void DeclareSearchWidth();
   void Search();
-  // The widest text a column of the settings holds, in characters.
-  int WidestColumn() const;
 
   dbf::Table& list_;
   LookupSettings settings_;

@@ -1,21 +1,26 @@
 #include "platform/ui/memo_capacity.h"
 
-#include <QApplication>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/text_input_guard.h"
 
 namespace zuriplan {
 namespace {
 
+constexpr const char* kCapacityName = "MemoCapacity";
+
+std::size_t Unstorable(const QString& text) { return UnstorableCount(text.toStdString(), true); }
+
 // Remembers the last text that fitted and where its cursor stood, to go back to on a refusal.
 class MemoCapacity : public QObject {
  public:
-  MemoCapacity(QPlainTextEdit& memo, std::function<std::size_t(const QString&)> storedSize,
-               std::size_t capacity)
-      : QObject(&memo), memo_(memo), storedSize_(std::move(storedSize)), capacity_(capacity) {
+  MemoCapacity(QPlainTextEdit& memo, TextLimit limit) : QObject(&memo), memo_(memo), limit_(std::move(limit)) {
+    setObjectName(kCapacityName);
+    if (!limit_.StoredSize)
+      limit_.StoredSize = [](const QString& text) { return Cp1252Length(text.toStdString()); };
     Accept();
     connect(&memo_, &QPlainTextEdit::textChanged, this, [this] { TextChanged(); });
     connect(&memo_, &QPlainTextEdit::cursorPositionChanged, this, [this] { CursorMoved(); });
@@ -25,7 +30,8 @@ class MemoCapacity : public QObject {
  private:
   void Accept() {
     text_ = memo_.toPlainText();
-    size_ = storedSize_(text_);
+    size_ = limit_.StoredSize(text_);
+    bad_ = Unstorable(text_);
     RememberCursor();
   }
   void RememberCursor() {
@@ -38,12 +44,15 @@ class MemoCapacity : public QObject {
     if (memo_.document()->characterCount() - 1 == text_.size() && memo_.toPlainText() == text_)
       RememberCursor();
   }
+  bool Fits(std::size_t size) const {
+    return limit_.Capacity <= 0 || size <= static_cast<std::size_t>(limit_.Capacity) || size <= size_;
+  }
   void TextChanged() {
     const QString text = memo_.toPlainText();
-    const std::size_t size = storedSize_(text);
-    // A text set by the program, or already too long, may always shrink; a character the
-    // stored form has no byte for is never taken.
-    if (HasCp1252Form(text.toStdString()) && (size <= capacity_ || size <= size_)) {
+    // A text already too long may always shrink.
+    const bool fits = Fits(limit_.StoredSize(text));
+    const bool storable = Unstorable(text) <= bad_;
+    if (fits && storable) {
       Accept();
       return;
     }
@@ -55,23 +64,31 @@ class MemoCapacity : public QObject {
       cursor.setPosition(position_, QTextCursor::KeepAnchor);
       memo_.setTextCursor(cursor);
     }
-    QApplication::beep();
+    // One character more is a key; more than one came in at once, and is told.
+    const bool typed = text.size() <= text_.size() + 1;
+    RefuseInput(memo_, storable && !typed ? TooLongMessage(limit_) : QString());
   }
 
   QPlainTextEdit& memo_;
-  std::function<std::size_t(const QString&)> storedSize_;
-  std::size_t capacity_;
+  TextLimit limit_;
   QString text_;
   std::size_t size_ = 0;
+  std::size_t bad_ = 0;
   int anchor_ = 0;
   int position_ = 0;
 };
 
+QObject* CapacityOf(const QPlainTextEdit& memo) {
+  return memo.findChild<QObject*>(kCapacityName, Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
-void LimitMemo(QPlainTextEdit& memo, std::function<std::size_t(const QString& text)> storedSize,
-               std::size_t capacity) {
-  new MemoCapacity(memo, std::move(storedSize), capacity);
+void LimitMemo(QPlainTextEdit& memo, const TextLimit& limit) {
+  delete CapacityOf(memo);
+  new MemoCapacity(memo, limit);
 }
+
+bool IsMemoLimited(const QPlainTextEdit& memo) { return CapacityOf(memo) != nullptr; }
 
 }  // namespace zuriplan

@@ -10,6 +10,9 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/text_input_guard.h"
+#include "platform/ui/text_limit.h"
+
 namespace zuriplan {
 
 // The body cells of the grid, and the headings as the view's headers, read from the form.
@@ -96,7 +99,8 @@ class TableGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    edit->setMaxLength(grid_.FieldLength(grid_.CellOf(index).Column));
+    DeclareTextLimit(*edit, {.Capacity = grid_.FieldLength(grid_.CellOf(index).Column),
+                             .Field = index.model()->headerData(index.column(), Qt::Horizontal).toString().toStdString()});
     edit->installEventFilter(&grid_);
     QObject::connect(edit, &QLineEdit::textEdited, &grid_, [this](const QString& text) {
       if (grid_.OnEditorTextChanged) grid_.OnEditorTextChanged(text);
@@ -278,19 +282,20 @@ bool TableGrid::FilterEditorKey(QObject* editor, QKeyEvent* event) {
   const TableCell cell = ActiveCell();
   QChar key = event->text()[0];
   if (OnEditorKey && !OnEditorKey(cell.Row, cell.Column, key)) {
-    host_.Beep();
+    RefuseInput(*edit);
     return true;
   }
+  const int width = DeclaredTextLimit(*edit).value_or(TextLimit{}).Capacity;
   // A field of one character takes each key in place of what it holds.
-  if (edit->maxLength() == 1) edit->selectAll();
+  if (width == 1) edit->selectAll();
   QString text = edit->text();
   if (edit->hasSelectedText()) {
     text.replace(edit->selectionStart(), edit->selectedText().size(), key);
   } else {
     text.insert(edit->cursorPosition(), key);
   }
-  if (text.size() > edit->maxLength() || (ValidateEdit && !ValidateEdit(cell.Row, cell.Column, text))) {
-    host_.Beep();
+  if (text.size() > width || (ValidateEdit && !ValidateEdit(cell.Row, cell.Column, text))) {
+    RefuseInput(*edit);
     return true;
   }
   if (key == event->text()[0]) return false;

@@ -1,22 +1,34 @@
 #include "platform/ui/typed_text_limit.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/text_input_guard.h"
 
 namespace zuriplan {
 namespace {
 
 int StoredSize(const QString& text) { return static_cast<int>(Cp1252Length(text.toStdString())); }
 
+std::size_t Unstorable(const QString& text) { return UnstorableCount(text.toStdString(), false); }
+
 }  // namespace
 
 TypedTextLimit::TypedTextLimit(QLineEdit& edit, TextLimit limit, QValidator* inner)
-    : QValidator(&edit), limit_(limit), inner_(inner), shownSize_(StoredSize(edit.text())) {
+    : QValidator(&edit),
+      edit_(edit),
+      limit_(std::move(limit)),
+      inner_(inner),
+      shownLength_(static_cast<int>(edit.text().size())),
+      shownSize_(StoredSize(edit.text())),
+      shownBad_(Unstorable(edit.text())) {
   if (inner_ != nullptr) inner_->setParent(this);
   // Follows every text the box comes to show, the program's own included.
-  connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { shownSize_ = StoredSize(text); });
+  connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+    shownLength_ = static_cast<int>(text.size());
+    shownSize_ = StoredSize(text);
+    shownBad_ = Unstorable(text);
+  });
 }
 
 void TypedTextLimit::Apply(QLineEdit& edit, TextLimit limit) {
@@ -28,7 +40,7 @@ void TypedTextLimit::Apply(QLineEdit& edit, TextLimit limit) {
   }
   // The box's own cut at its length would shorten a paste before anyone could refuse it.
   edit.setMaxLength(32767);
-  edit.setValidator(new TypedTextLimit(edit, limit, inner));
+  edit.setValidator(new TypedTextLimit(edit, std::move(limit), inner));
 }
 
 bool TypedTextLimit::Fits(const QString& input) const {
@@ -52,14 +64,24 @@ bool TypedTextLimit::IsNumberText(const QString& input) const {
   return true;
 }
 
+void TypedTextLimit::Refuse(const QString& message) const { RefuseInput(edit_, message); }
+
 QValidator::State TypedTextLimit::validate(QString& input, int& position) const {
-  if (!HasCp1252Form(input.toStdString()) || !Fits(input) || (limit_.Number && !IsNumberText(input))) {
-    QApplication::beep();
+  // A text the program set starts the box's history afresh: it stands as given.
+  if (!edit_.isUndoAvailable()) return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
+  if (Unstorable(input) > shownBad_ || (limit_.Number && !IsNumberText(input))) {
+    Refuse({});
+    return Invalid;
+  }
+  if (!Fits(input)) {
+    // One character more is a key; more than one came in at once, and is told.
+    const bool typed = input.size() <= shownLength_ + 1;
+    Refuse(typed ? QString() : TooLongMessage(limit_));
     return Invalid;
   }
   if (inner_ == nullptr) return Acceptable;
   const State state = inner_->validate(input, position);
-  if (state == Invalid) QApplication::beep();
+  if (state == Invalid) Refuse({});
   return state;
 }
 

@@ -1,22 +1,20 @@
-// What a text box takes from the user: only characters that Windows-1252 stores as they are, no
-// more than its field holds (counted in Windows-1252 bytes), only what makes a number in a
-// number field, and what a picture mask lets through. A
-// key or a paste it refuses changes nothing and beeps, the text and the cursor staying as they
-// were; nothing is ever cut. A text the program sets is kept even when longer, and may be
-// shortened by hand.
+// The validator that holds a line edit to its limit (text_limit.h): only characters that a
+// stored line keeps as they are (no letter Windows-1252 lacks, no zero or other control
+// character), no more than its field holds (counted in Windows-1252 bytes), only what makes a
+// number in a number field, and what a picture mask lets through. A key or a paste it refuses
+// changes nothing and is refused through the text-input guard, with the beep, and with a
+// message naming the field when a paste or a drop does not fit; nothing is ever cut. A text the
+// program sets is kept even when longer or holding such a character, and may be shortened by
+// hand.
 #pragma once
 
 #include <QValidator>
 
+#include "platform/ui/text_limit.h"
+
 class QLineEdit;
 
 namespace zuriplan {
-
-struct TextLimit {
-  int Capacity = 0;    // bytes; 0: no limit
-  bool Number = false;
-  bool Decimals = false;  // a number may hold a decimal point
-};
 
 class TypedTextLimit : public QValidator {
   Q_OBJECT
@@ -25,7 +23,8 @@ class TypedTextLimit : public QValidator {
   // Refines inner (which it takes, or null); lives as long as edit.
   TypedTextLimit(QLineEdit& edit, TextLimit limit, QValidator* inner = nullptr);
 
-  // Sets a limit on a box, keeping the validator it has as the inner one.
+  // Holds a box to a limit, keeping the validator it has as the inner one; the text-input guard
+  // calls it again when code replaced the validator.
   static void Apply(QLineEdit& edit, TextLimit limit);
 
   State validate(QString& input, int& position) const override;
@@ -34,10 +33,15 @@ class TypedTextLimit : public QValidator {
  private:
   bool Fits(const QString& input) const;
   bool IsNumberText(const QString& input) const;
+  void Refuse(const QString& message) const;
 
+  QLineEdit& edit_;
   TextLimit limit_;
   QValidator* inner_;
-  int shownSize_ = 0;  // the size of the text the box shows
+  // The text the box shows (while a change is validated, the box already holds the new one):
+  int shownLength_ = 0;       // its characters
+  int shownSize_ = 0;         // its stored size
+  std::size_t shownBad_ = 0;  // its characters a stored line cannot keep
 };
 
 }  // namespace zuriplan

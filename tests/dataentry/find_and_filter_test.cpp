@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QTest>
 #include <QToolButton>
 
 #include "database/table_search.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/filter_dialog.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/support/screenshot.h"
+#include "tests/support/text_refusals.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -207,6 +209,56 @@ TEST_F(FindAndFilterTest, ReplaceAllChangesEachLaterMatchOnceWhenTheOrderIsTheRe
   EXPECT_EQ(Column(lines, "PROF"), (std::vector<std::string>{"ANA", "ZA", "ZA"}));
   EXPECT_TRUE(host.Messages.empty());
   EXPECT_EQ(model.Flags.DataModified, 1);
+}
+
+// A replacement the field cannot hold as it stands is refused whole, with the beep and a
+// message, by either button and before any row is written: a letter that would be stored as
+// "?", and a text longer than the field, which would be cut.
+TEST_F(FindAndFilterTest, AReplacementTheFieldCannotHoldIsRefusedWritingNothing) {
+  const struct {
+    const char* Replacement;
+    bool All;
+    const char* Message;
+  } cases[] = {
+      {"Łódź Ωmega", false, "'Łódź Ωmega' no es un valor válido para PROF"},
+      {"Łódź Ωmega", true, "'Łódź Ωmega' no es un valor válido para PROF"},
+      {"EVA\tX", false, "'EVA\tX' no es un valor válido para PROF"},
+      {"EVARISTO", true, "«PROF» admite 4 caracteres como mucho: el texto no cabe entero y no se ha cambiado."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Replacement);
+    TFormBuscar& find = OpenFind("PROF");
+    Type(find, "TextoBuscar", "A");
+    // As a text the box held when another field was searched.
+    Type(find, "TextoReemplazar", c.Replacement);
+    dataMod.TablaAsig.First();
+    model.Flags.DataModified = 0;
+    host.Messages.clear();
+    const int beeps = host.Beeps;
+    if (c.All)
+      find.ReemplazaTodo0Click();
+    else
+      find.BReemplazarClick();
+    EXPECT_EQ(host.Beeps, beeps + 1);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, c.Message);
+    EXPECT_EQ(Column(dataMod.TablaAsig, "PROF"), (std::vector<std::string>{"LUIS", "ANA", "ANA"}));
+    EXPECT_EQ(model.Flags.DataModified, 0);
+  }
+}
+
+// The two boxes take the width of the field searched, and follow it to another column.
+TEST_F(FindAndFilterTest, TheFindBoxesTakeTheWidthOfTheFieldSearched) {
+  TFormBuscar& find = OpenFind("PROF");
+  auto* replacement = find.findChild<QLineEdit*>("TextoReemplazar");
+  TextRefusals refusals;
+  QTest::keyClicks(replacement, "EVARISTO");
+  EXPECT_EQ(replacement->text(), "EVAR");
+  EXPECT_EQ(refusals.Seen.size(), 4u);
+  OpenFind("SESI");
+  replacement->clear();
+  QTest::keyClicks(replacement, "EVARISTO");
+  EXPECT_EQ(replacement->text(), "EVARISTO");
 }
 
 TEST_F(FindAndFilterTest, TheBoxesFilterByTheTextsAsTypedAndNumberTheLinesShown) {

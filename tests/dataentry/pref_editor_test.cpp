@@ -22,6 +22,7 @@
 #include "platform/ui/data_grid.h"
 #include "tests/dataentry/pref_panel_fixture.h"
 #include "tests/dbf/python_dbf_scripts.h"
+#include "tests/support/text_refusals.h"
 #include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
@@ -505,10 +506,12 @@ TEST_F(PrefEditorTest, TwoEqualLinesOnTheAssignmentsTabStayApart) {
   QApplication::processEvents();
   form.Grid()->SetActiveCell(3, 9);
   model.Flags.DataModified = 0;
-  const int beeps = host.Beeps;
-  Type("o");  // refused with a beep
+  {
+    TextRefusals refusals;
+    Type("o");  // refused with a beep
+    EXPECT_EQ(refusals.Seen.size(), 1u);
+  }
   EXPECT_EQ(Shown(form, 3, 9), 'z');
-  EXPECT_EQ(host.Beeps, beeps + 1);
   EXPECT_EQ(model.Flags.DataModified, 0);
 
   // The group column shows the line's group, read through the groups' list.

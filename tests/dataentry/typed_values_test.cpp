@@ -31,6 +31,7 @@
 #include "platform/ui/table_grid.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/dataentry/dbf_rows.h"
+#include "tests/support/text_refusals.h"
 #include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
@@ -75,6 +76,30 @@ class TypedValuesTest : public DataEntryFrameTest {
 
   std::vector<DbfRow> Rows(const char* file) {
     return ReadWithDbfread((dir.Path() / file).string());
+  }
+
+  // The data comment, holding text, with the cursor at its end.
+  QPlainTextEdit* CommentAtEnd(TMarcoDatos& shown, const char* text) {
+    shown.ChangePage(DataEntryPage::TabComent);
+    auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
+    memo->setPlainText(QString::fromUtf8(text));
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    return memo;
+  }
+
+  // What the tables on disk name teacher and the subject LEN.
+  void ExpectStoredNames(const std::string& teacher, const char* teacherName, const char* subjectName) {
+    for (const DbfRow& row : Rows("Prof.dbf")) {
+      if (row.at("ABREV") == teacher) {
+        EXPECT_EQ(row.at("NOMBRE"), teacherName);
+      }
+    }
+    for (const DbfRow& row : Rows("NomAsg.dbf")) {
+      if (row.at("ABREV") == "LEN") {
+        EXPECT_EQ(row.at("NOMBRE"), subjectName);
+      }
+    }
   }
 
   QWidget top;
@@ -599,26 +624,68 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
   paste();
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
-  shown.ChangePage(DataEntryPage::TabComent);
-  auto* memo = top.findChild<QPlainTextEdit*>("MemoComent");
-  memo->setPlainText(QStringLiteral("abc"));
-  memo->setFocus();
-  memo->moveCursor(QTextCursor::End);
+  QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
   type("Ł");
   paste();
   type("d");
   EXPECT_EQ(memo->toPlainText(), "abcd");
   shown.ChangePage(DataEntryPage::TabProfes);
 
-  for (const DbfRow& row : Rows("Prof.dbf"))
-    if (row.at("ABREV") == teacher) {
-      EXPECT_EQ(row.at("NOMBRE"), "ukasz wik");
-    }
-  for (const DbfRow& row : Rows("NomAsg.dbf"))
-    if (row.at("ABREV") == "LEN") {
-      EXPECT_EQ(row.at("NOMBRE"), "tiine i muzic");
-    }
+  ExpectStoredNames(teacher, "ukasz wik", "tiine i muzic");
   EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "abcd");
+}
+
+// A zero character would end the stored text there, and a tab or a line break would split a
+// line of the text exports: a paste bringing one into a teacher's name or a subject's name cell
+// is refused whole with the beep, and the name stays as it was, in the box and in the file. The
+// comment memo keeps its line breaks, and refuses the zero character.
+TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroInAMemo) {
+  TMarcoDatos& shown = ShowFrame();
+  const auto paste = [](const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  };
+  const QString zero = QString::fromUtf16(u"ab\0cd", 5);
+  shown.ChangePage(DataEntryPage::TabProfes);
+  QApplication::processEvents();
+  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
+  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
+  TypeOver(name, "Ana");
+  for (const QString& pasted : {zero, QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
+    SCOPED_TRACE(pasted.toStdString());
+    TextRefusals refusals;
+    paste(pasted);
+    EXPECT_EQ(name->text(), "Ana");
+    ASSERT_EQ(refusals.Seen.size(), 1u);
+    EXPECT_EQ(refusals.Seen[0].Box, name);
+  }
+  QTest::keyClick(name, Qt::Key_Tab);
+  QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+
+  shown.ChangePage(DataEntryPage::TabNomAsg);
+  GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
+  auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+  grid->setFocus();
+  grid->SetCurrentField("NOMBRE");
+  TypeAtFocus(QStringLiteral("Len"));
+  {
+    TextRefusals refusals;
+    paste(zero);
+    EXPECT_EQ(refusals.Seen.size(), 1u);
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
+  {
+    TextRefusals refusals;
+    paste(zero);
+    EXPECT_EQ(refusals.Seen.size(), 1u);
+  }
+  paste(QStringLiteral("\nd"));
+  EXPECT_EQ(memo->toPlainText(), "abc\nd");
+  shown.ChangePage(DataEntryPage::TabProfes);
+
+  ExpectStoredNames(teacher, "Ana", "Len");
 }
 
 // The connections grid shows only while some connection has lines: the small school has none.

@@ -162,3 +162,30 @@ def subject_rows_typed_by_keyboard(screen):
     names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
     stored = [(a, names.get(a)) for a, _ in subjects]
     check(stored == subjects, f"the saved file holds {stored} of the rows typed")
+
+
+@scenario
+def replacement_letter_refused(screen):
+    """"Buscar y/o reemplazar" over MAT's name: "Łódź" typed as the replacement rings the bell
+    at each letter Windows-1252 cannot hold, which the box does not take; the file saved keeps
+    the name "Matemáticas"."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Nombres de asig")
+    grid = screen.need(report, "DBGridNomAsg", "MainForm")
+    click_cell(screen, "DBGridNomAsg", "Nombre", row_of(grid, "Abrev", "MAT"))
+    screen.click(screen.need(screen.report(), "SpeedButtonBusca", "MainForm"))
+    search = screen.need(screen.wait_widget("TextoBuscar", "FormBuscar"), "TextoBuscar", "FormBuscar")
+    type_into(screen, search, "Matemáticas")
+    replacement = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")
+    with screen.bells() as bells:
+        type_into(screen, replacement, "Łódź")
+        check(bells.count() == 2, f"\"Łódź\" rang {bells.count()} bells, not one for Ł and one for ź")
+    shown = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")["text"]
+    check(shown == "ód", f"the replacement box shows {shown!r}")
+    screen.screenshot("refused")
+    screen.key("Escape")
+    save_data(screen)
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
+    check(names.get("MAT") == "Matemáticas", f"the saved file names MAT {names.get('MAT')!r}")

@@ -234,32 +234,29 @@ TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
   EXPECT_EQ(Editor()->item(0, 1)->text(), "Cambiado");
 }
 
-TEST(LanguageTextValidatorTest, AcceptsOnlyWindows1252TextWithoutBreaksUpToTheWidth) {
-  const LanguageTextValidator anyWidth(0);
-  const LanguageTextValidator fiveBytes(5);
-  const auto state = [](const QValidator& validator, const char* utf8) {
-    QString text = QString::fromUtf8(utf8);
-    int position = 0;
-    return validator.validate(text, position);
+// The cell editor takes Windows-1252 text without line breaks up to its width; what it refuses,
+// typed or pasted, is refused whole.
+TEST(LanguageTextDelegateTest, EditsCellsWithinTheLanguageFilesText) {
+  const struct {
+    int Width;
+    const char* Inserted;
+    const char* Shown;
+  } cases[] = {
+      {kLanguageTextWidth, "Añadir ½ €", "Añadir ½ €"}, {kLanguageTextWidth, "dos\nlineas", ""},
+      {kLanguageTextWidth, "retorno\r", ""},           {kLanguageTextWidth, "tab\t", ""},
+      {kLanguageTextWidth, "日本", ""},                 {5, "ñañañ", "ñañañ"},  // five Windows-1252 bytes
+      {5, "ñañaña", ""},
   };
-  EXPECT_EQ(state(anyWidth, "Añadir ½ €"), QValidator::Acceptable);
-  EXPECT_EQ(state(anyWidth, ""), QValidator::Acceptable);
-  for (const char* refused : {"dos\nlineas", "retorno\r", "tab\t", "日本"})
-    EXPECT_EQ(state(anyWidth, refused), QValidator::Invalid) << refused;
-  EXPECT_EQ(state(fiveBytes, "ñañañ"), QValidator::Acceptable);  // five Windows-1252 bytes
-  EXPECT_EQ(state(fiveBytes, "ñañaña"), QValidator::Invalid);
-}
-
-TEST(LanguageTextDelegateTest, EditsCellsUnderTheValidator) {
-  QTableWidget table(1, 1);
-  LanguageTextDelegate delegate(3);
-  std::unique_ptr<QWidget> editor(delegate.createEditor(&table, {}, table.model()->index(0, 0)));
-  auto* line = qobject_cast<QLineEdit*>(editor.get());
-  ASSERT_NE(line, nullptr);
-  line->insert("abcd");
-  EXPECT_EQ(line->text(), "");  // the insertion as a whole is refused
-  line->insert("abc");
-  EXPECT_EQ(line->text(), "abc");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Inserted);
+    QTableWidget table(1, 1);
+    LanguageTextDelegate delegate({.Capacity = c.Width, .Field = "Texto"});
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&table, {}, table.model()->index(0, 0)));
+    auto* line = qobject_cast<QLineEdit*>(editor.get());
+    ASSERT_NE(line, nullptr);
+    line->insert(QString::fromUtf8(c.Inserted));
+    EXPECT_EQ(line->text(), QString::fromUtf8(c.Shown));
+  }
 }
 
 TEST_F(LanguageDialogTest, OpensMaximisedWithEveryControlWhole) {

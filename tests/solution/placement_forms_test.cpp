@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,11 +53,12 @@ TEST_F(RoomChoiceFormTest, TheTypedRoomOrNothingOnCancel) {
                      QLineEdit* edit = Find<QLineEdit>(form, "EditAula");
                      EXPECT_EQ(edit->text(), "R5");
                      EXPECT_TRUE(Find<QPushButton>(form, "BOK")->isDefault());
-                     edit->setText("R2-LARGO-12345");
+                     edit->clear();
+                     QTest::keyClicks(edit, "R2-LARGO-12345");
                      Find<QPushButton>(form, "BOK")->click();
                    }),
             "R2-LARGO-1")
-      << "the box takes ten characters";
+      << "the box takes ten characters and refuses the keys past them";
   EXPECT_EQ(translated, 1);
   EXPECT_EQ(Choose(texts, [](TFormSelecAula& form) { Find<QPushButton>(form, "BCancelar")->click(); }),
             std::nullopt);

@@ -56,6 +56,30 @@ TEST(Cp1252, UnmappableAndMalformedBecomeOneQuestionMarkEach) {
   }
 }
 
+// What a box may not take: a letter that would be stored as "?", the zero character that would
+// end the stored text, and the controls that would split an exported line; a memo keeps its
+// line breaks.
+TEST(Cp1252, UnstorableCharactersAreCountedWithLineBreaksOnlyInMemos) {
+  const struct {
+    std::string_view utf8;
+    std::size_t line;
+    std::size_t memo;
+  } cases[] = {
+      {"¿Qué? 3½ €", 0, 0},
+      {"Łódź Ωmega", 3, 3},
+      {std::string_view("ab\0cd", 5), 1, 1},
+      {"a\tb", 1, 1},
+      {"a\nb\rc", 2, 1},
+      {"\x7F\u0081", 2, 2},
+      {"a\xC3", 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.utf8));
+    EXPECT_EQ(UnstorableCount(c.utf8, false), c.line);
+    EXPECT_EQ(UnstorableCount(c.utf8, true), c.memo);
+  }
+}
+
 TEST(Cp1252, ATextHasItsFormOnlyWhenEveryCharacterHasAByte) {
   std::string all;
   for (int byte = 0; byte < 256; ++byte) all += static_cast<char>(byte);

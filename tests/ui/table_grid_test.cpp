@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/ui/windows_colour.h"
+#include "tests/support/text_refusals.h"
 #include "tests/ui/ui_tables.h"
 
 namespace zuriplan::dbf::testing {
@@ -84,9 +85,12 @@ TEST_F(TableGridTest, TheFieldTakesReplacedKeysAndBeepsAtRefusedOnes) {
   grid.OnEditorTextChanged = [&](const QString& text) { edited << text; };
   ShowActive(grid);
   grid.SetActiveCell(3, 5);
-  TypeText(grid, "Q");  // refused by validation
-  TypeText(grid, "z");  // refused by the key handler
-  EXPECT_EQ(host.Beeps, 2);
+  {
+    zuriplan::testing::TextRefusals refusals;
+    TypeText(grid, "Q");  // refused by validation
+    TypeText(grid, "z");  // refused by the key handler
+    EXPECT_EQ(refusals.Seen.size(), 2u);
+  }
   TypeText(grid, "P");  // replaced by "p"
   auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_NE(field, nullptr);

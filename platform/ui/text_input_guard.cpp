@@ -1,0 +1,116 @@
+#include "platform/ui/text_input_guard.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QColorDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/ui/memo_capacity.h"
+#include "platform/ui/typed_text_limit.h"
+
+namespace zuriplan {
+namespace {
+
+// The events that come before anything a user does to a box: shown, focused, typed into,
+// pressed (a context menu's paste), dragged over.
+bool ComesBeforeInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::Polish:
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool InSystemChooser(const QWidget& box) {
+  for (const QWidget* widget = &box; widget != nullptr; widget = widget->parentWidget())
+    if (qobject_cast<const QFileDialog*>(widget) != nullptr || qobject_cast<const QFontDialog*>(widget) != nullptr ||
+        qobject_cast<const QColorDialog*>(widget) != nullptr)
+      return true;
+  return false;
+}
+
+void GovernLine(QLineEdit& edit) {
+  if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || InSystemChooser(edit)) return;
+  if (qobject_cast<const TypedTextLimit*>(edit.validator()) != nullptr) return;
+  TypedTextLimit::Apply(edit, DeclaredTextLimit(edit).value_or(TextLimit{}));
+}
+
+// A memo's viewport takes its presses and drops.
+QPlainTextEdit* MemoOf(QWidget& widget) {
+  if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) return memo;
+  auto* memo = qobject_cast<QPlainTextEdit*>(widget.parentWidget());
+  return memo != nullptr && memo->viewport() == &widget ? memo : nullptr;
+}
+
+}  // namespace
+
+TextInputGuard::TextInputGuard(QApplication& application, TellFunction tell)
+    : QObject(&application), tell_(std::move(tell)) {
+  setObjectName(QStringLiteral("TextInputGuard"));
+  application.installEventFilter(this);
+}
+
+TextInputGuard& TextInputGuard::Install(QApplication& application, TellFunction tell) {
+  if (TextInputGuard* guard = Of(application)) return *guard;
+  return *new TextInputGuard(application, std::move(tell));
+}
+
+TextInputGuard* TextInputGuard::Of(const QObject& application) {
+  return application.findChild<TextInputGuard*>(QStringLiteral("TextInputGuard"), Qt::FindDirectChildrenOnly);
+}
+
+void TextInputGuard::Govern(QWidget& box) {
+  if (auto* edit = qobject_cast<QLineEdit*>(&box)) {
+    GovernLine(*edit);
+  } else if (QPlainTextEdit* memo = MemoOf(box); memo != nullptr && !memo->isReadOnly() && !IsMemoLimited(*memo)) {
+    LimitMemo(*memo, {});
+  }
+}
+
+bool TextInputGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (ComesBeforeInput(event->type()) && watched->isWidgetType()) Govern(*static_cast<QWidget*>(watched));
+  return false;
+}
+
+void TextInputGuard::Refuse(QWidget& box, const QString& message) {
+  QApplication::beep();
+  emit Refused(&box, message);
+  if (!message.isEmpty() && tell_) tell_(box, message);
+}
+
+void TellInMessageBox(QWidget& box, const QString& message) {
+  QTimer::singleShot(0, &box, [window = QPointer<QWidget>(box.window()), message] {
+    QMessageBox::warning(window, QStringLiteral("Atención"), message);
+  });
+}
+
+void RefuseInput(QWidget& box, const QString& message) {
+  if (TextInputGuard* guard = QCoreApplication::instance() ? TextInputGuard::Of(*QCoreApplication::instance()) : nullptr)
+    guard->Refuse(box, message);
+  else
+    QApplication::beep();
+}
+
+QString TooLongMessage(const TextLimit& limit) {
+  return QStringLiteral("«%1» admite %2 caracteres como mucho: el texto no cabe entero y no se ha cambiado.")
+      .arg(QString::fromStdString(limit.Field))
+      .arg(limit.Capacity);
+}
+
+}  // namespace zuriplan
