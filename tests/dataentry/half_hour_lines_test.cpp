@@ -16,6 +16,7 @@
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/pref_week_grid.h"
+#include "frames/pending_work.h"
 #include "model/connections.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
@@ -113,7 +114,8 @@ TEST_P(HalfHourLinesTest, LeavingTheTabTurnsTheSchoolToHalfHours) {
   TFormPref* form = frame.FormPref();
   ASSERT_NE(form, nullptr);
   EXPECT_FALSE(form->isHidden());
-  const TFormPref fresh({model, dataMod, host, messages, {}});
+  PendingWorkList pending;
+  const TFormPref fresh({model, dataMod, host, messages, pending, {}});
   for (int column = 1; column <= kPrefGridDataColumns; ++column)
     EXPECT_EQ(form->Grid()->IsColumnHiddenAt(column), fresh.Grid()->IsColumnHiddenAt(column)) << column;
   EXPECT_FALSE(form->Grid()->IsColumnHiddenAt(2)) << "Monday's second half is hidden";
