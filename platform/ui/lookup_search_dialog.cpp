@@ -95,8 +95,7 @@ void LookupSearchDialog::FillRows() {
       const LookupColumn& column = settings_.Columns[c];
       fields.push_back(list_.FieldIndex(column.Field));
       titles << QString::fromStdString(column.Field);
-      const int characters = column.Width > 0 ? column.Width : list_.FieldByName(column.Field).Def().Width;
-      rows_->setColumnWidth(static_cast<int>(c), (characters + 1) * digit);
+      rows_->setColumnWidth(static_cast<int>(c), (ColumnCharacters(column) + 1) * digit);
     }
     rows_->setHorizontalHeaderLabels(titles);
     const int count = list_.RecordCount();
@@ -117,16 +116,22 @@ void LookupSearchDialog::FillRows() {
 }
 
 // The searched text is compared with the chosen column: it takes that field's width.
+// A column's own width when the settings give one, else its field's in the list.
+int LookupSearchDialog::ColumnCharacters(const LookupColumn& column) const {
+  if (column.Width > 0) return column.Width;
+  try {
+    if (list_.Active()) return list_.FieldByName(column.Field).Def().Width;
+  } catch (const dbf::DbfError&) {
+    // A column the list lacks holds nothing.
+  }
+  return 0;
+}
+
 void LookupSearchDialog::DeclareSearchWidth() {
   const std::string field = searchBy_->currentText().toStdString();
-  int width = 0;
-  try {
-    if (list_.Active()) width = list_.FieldByName(field).Def().Width;
-  } catch (const dbf::DbfError&) {
-  }
   for (const LookupColumn& column : settings_.Columns)
-    if (width == 0 && EqualsNoCase(column.Field, field)) width = column.Width;
-  DeclareTextLimit(*searchText_, {.Capacity = width, .Field = field});
+    if (EqualsNoCase(column.Field, field))
+      return DeclareTextLimit(*searchText_, {.Capacity = ColumnCharacters(column), .Field = field});
 }
 
 void LookupSearchDialog::SetSearchField(const std::string& field) {

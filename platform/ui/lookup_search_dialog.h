@@ -57,6 +57,7 @@ class LookupSearchDialog : public QDialog {
 
  private:
   void FillRows();
+  int ColumnCharacters(const LookupColumn& column) const;
   void DeclareSearchWidth();
   void Search();
 

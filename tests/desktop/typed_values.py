@@ -2,7 +2,7 @@
 bar or navigator button, which takes no focus from it; Escape in an edit; and keys refused with
 a beep."""
 
-from desktop import check
+from desktop import ScenarioFailure, check
 from new_school import cell_text, click_cell, grid_rows, heading_column
 from scenarios import (data_tab, field_edit, navigator_button, open_sample_via_menu,
                        quit_program, read_table, save_data, scenario, type_into)
@@ -177,8 +177,23 @@ def replacement_letter_refused(screen):
     search = screen.need(screen.wait_widget("TextoBuscar", "FormBuscar"), "TextoBuscar", "FormBuscar")
     type_into(screen, search, "Matemáticas")
     replacement = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")
+    type_into(screen, replacement, "")
+    # One letter at a time, each awaited: xdotool types a letter the keyboard lacks through a
+    # key it maps only for the moment, and a program that reads the key after the mapping is put
+    # back sees no letter at all; such a lost letter, which did nothing, is typed again.
     with screen.bells() as bells:
-        type_into(screen, replacement, "Łódź")
+        for letter, bells_then, text_then in (("Ł", 1, ""), ("ó", 1, "ó"), ("d", 1, "ód"),
+                                             ("ź", 2, "ód")):
+            def arrived():
+                text = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")["text"]
+                return bells.rung() - bells.heard_before >= bells_then and text == text_then
+            for attempt in range(3):
+                screen.type(letter)
+                try:
+                    screen.wait(arrived, f"{letter!r} had no effect", timeout=4)
+                    break
+                except ScenarioFailure:
+                    check(attempt < 2, f"{letter!r} typed three times had no effect")
         check(bells.count() == 2, f"\"Łódź\" rang {bells.count()} bells, not one for Ł and one for ź")
     shown = screen.need(screen.report(), "TextoReemplazar", "FormBuscar")["text"]
     check(shown == "ód", f"the replacement box shows {shown!r}")
