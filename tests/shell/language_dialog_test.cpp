@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 #include "platform/text/fixed_field.h"
 #include "shell/language_dialog_text_editor.h"
@@ -233,6 +234,127 @@ TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
             0u);
   EXPECT_EQ(Editor()->item(0, 1)->text(), "Cambiado");
 }
+
+// A command that leaves the section shown saves it first; when that write fails, the user is
+// told why and the command stops, the typed text still in the editor; once the fault is gone,
+// the same command writes it. Each case: the command, then the fault the file meets.
+enum class LeavingCommand { OtherSection, OtherLanguage, Exit };
+enum class WriteFault { FileIsAFolder, FolderGone };
+
+struct SaveFailureCase {
+  LeavingCommand Command;
+  WriteFault Fault;
+};
+
+std::string CaseName(const SaveFailureCase& c) {
+  constexpr const char* kCommands[] = {"OtherSection", "OtherLanguage", "Exit"};
+  constexpr const char* kFaults[] = {"FileIsAFolder", "FolderGone"};
+  return std::string(kCommands[static_cast<int>(c.Command)]) + "_" +
+         kFaults[static_cast<int>(c.Fault)];
+}
+void PrintTo(const SaveFailureCase& c, std::ostream* out) { *out << CaseName(c); }
+std::string SaveFailureCaseName(const ::testing::TestParamInfo<SaveFailureCase>& info) {
+  return CaseName(info.param);
+}
+
+class LanguageDialogSaveFailureTest : public LanguageDialogTest,
+                                      public ::testing::WithParamInterface<SaveFailureCase> {
+ protected:
+  // A key the user presses in a box that has the focus.
+  void PressIn(QComboBox* box, Qt::Key key) {
+    box->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << "the box has the focus";
+    QTest::keyClick(focused, key);
+    QApplication::processEvents();
+  }
+
+  void Leave() {
+    switch (GetParam().Command) {
+      case LeavingCommand::OtherSection:
+        PressIn(Sections(), Qt::Key_Down);
+        break;
+      case LeavingCommand::OtherLanguage:
+        PressIn(Languages(), Qt::Key_Down);
+        break;
+      case LeavingCommand::Exit:
+        QTest::mouseClick(Component<QPushButton>("BSalir"), Qt::LeftButton);
+        break;
+    }
+  }
+
+  void BreakTheFile() {
+    if (GetParam().Fault == WriteFault::FileIsAFolder) {
+      fs::remove(Castellano());
+      fs::create_directory(Castellano());
+    } else {
+      fs::remove_all(dir_.Path());
+    }
+  }
+
+  void MendTheFile() {
+    fs::remove_all(dir_.Path());
+    fs::create_directory(dir_.Path());
+    WithFiles(dir_);
+  }
+};
+
+TEST_P(LanguageDialogSaveFailureTest, AFailedSaveKeepsTheDialogOnItsEditsUntilASaveWritesThem) {
+  dialog_.show();
+  dialog_.activateWindow();
+  QApplication::processEvents();
+  PressIn(Sections(), Qt::Key_Down);
+  PressIn(Sections(), Qt::Key_Down);
+  ASSERT_EQ(dialog_.CurrentSection(), "Menu");
+  TypeValue(1, "Terminar");
+  owner_.Calls.clear();
+
+  BreakTheFile();
+  Leave();
+  ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
+  const ShownMessage& told = owner_.UserHost.Messages[0];
+  EXPECT_EQ(told.Text.rfind("No se pudo guardar el archivo de idioma: ", 0), 0u) << told.Text;
+  EXPECT_NE(told.Text.find("Castellano.IDI"), std::string::npos) << told.Text;
+  EXPECT_EQ(told.Icon, MessageIcon::Stop);
+  EXPECT_TRUE(dialog_.isVisible());
+  EXPECT_EQ(dialog_.CurrentSection(), "Menu");
+  EXPECT_EQ(Sections()->currentText(), "Menu");
+  EXPECT_EQ(EditorLines(), (QStringList{"MArchivo=&Archivo", "MSalir=Terminar"}));
+  EXPECT_EQ(Languages()->currentText(), "castellano");
+  EXPECT_EQ(owner_.Values.CurrentLanguage, "Castellano");
+  EXPECT_EQ(std::count(owner_.Calls.begin(), owner_.Calls.end(), "SaveLanguageSettings Castellano"),
+            0);
+
+  MendTheFile();
+  Leave();
+  EXPECT_EQ(owner_.UserHost.Messages.size(), 1u);
+  constexpr std::string_view kShipped = "MSalir=Sal&ir";
+  std::string written(kCastellano);
+  written.replace(written.find(kShipped), kShipped.size(), "MSalir=Terminar");
+  EXPECT_EQ(FileBytes(Castellano()), written);
+  switch (GetParam().Command) {
+    case LeavingCommand::OtherSection:
+      EXPECT_EQ(dialog_.CurrentSection(), "Otros");
+      break;
+    case LeavingCommand::OtherLanguage:
+      EXPECT_EQ(owner_.Values.CurrentLanguage, "english");
+      break;
+    case LeavingCommand::Exit:
+      EXPECT_FALSE(dialog_.isVisible());
+      EXPECT_EQ(owner_.Calls.back(), "SaveLanguageSettings Castellano");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandsAndFaults, LanguageDialogSaveFailureTest,
+    ::testing::Values(SaveFailureCase{LeavingCommand::OtherSection, WriteFault::FileIsAFolder},
+                      SaveFailureCase{LeavingCommand::OtherSection, WriteFault::FolderGone},
+                      SaveFailureCase{LeavingCommand::OtherLanguage, WriteFault::FileIsAFolder},
+                      SaveFailureCase{LeavingCommand::OtherLanguage, WriteFault::FolderGone},
+                      SaveFailureCase{LeavingCommand::Exit, WriteFault::FileIsAFolder},
+                      SaveFailureCase{LeavingCommand::Exit, WriteFault::FolderGone}),
+    SaveFailureCaseName);
 
 // The cell editor takes Windows-1252 text without line breaks up to its width; what it refuses,
 // typed or pasted, is refused whole.
