@@ -16,9 +16,11 @@
 
 #include "generation/weight_sets.h"
 #include "model/messages.h"
+#include "platform/dbf/dbf_error.h"
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 #include "platform/host/scripted_host.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -45,15 +47,27 @@ class WeightSetsFormTest : public ::testing::Test {
     return component;
   }
   QSpinBox* Spin(const char* name) { return Part<QSpinBox>(name); }
+  void Show() {
+    if (form->isVisible()) return;
+    form->show();
+    form->activateWindow();
+    QApplication::processEvents();
+  }
   // A click on a navigator button of the shown form.
   void Navigate(NavigatorButton button) {
-    if (!form->isVisible()) {
-      form->show();
-      form->activateWindow();
-      QApplication::processEvents();
-    }
+    Show();
     QTest::mouseClick(Part<DataNavigator>("wwDBNavigator1")->Button(button), Qt::LeftButton);
   }
+  // Clicks into a box of the shown form and types over what it shows.
+  void TypeOver(QWidget* box, const QString& text) {
+    Show();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == box || box->isAncestorOf(focused)) << "the box has the focus";
+    QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused, text);
+  }
+  fs::path TableFile() const { return dir / kWeightSetTable; }
 
   WeightSet StoredRow(int position) {
     dbf::Session other;
@@ -96,6 +110,34 @@ TEST_F(WeightSetsFormTest, EditedSetIsSavedByOk) {
   ScoreWeights inUse;
   ASSERT_TRUE(TakeWeightsInUse(table, inUse));
   EXPECT_EQ(inUse.Gaps, 100);
+}
+
+// Nothing refuses a weight set's row (its table has no row hook, weights are brought into
+// range, the description box holds its width), so what can stop "OK" is the table's write,
+// which throws. The program's application object catches what escapes a command and shows it;
+// a test cannot let it pass through Qt's own frames (built without exceptions, they leak as it
+// unwinds them), so that one "OK" is the handler called. The dialog stays on the typed set,
+// and "OK" writes it once the file can be written again.
+TEST_F(WeightSetsFormTest, AnOkThatCannotWriteTheSetKeepsTheDialogOnItUntilOneCan) {
+  TypeOver(Part<QLineEdit>("EdDescrip"), "Cambiada");
+  TypeOver(Spin("SpinHuecos"), "77");
+  const std::string shipped = testing::FileBytes(TableFile());
+  fs::remove(TableFile());
+  fs::create_directory(TableFile());  // a folder where the table's file should be
+
+  EXPECT_THROW(form->BOKClick(), dbf::DbfError);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_NE(form->result(), QDialog::Accepted);
+  EXPECT_EQ(Part<QLineEdit>("EdDescrip")->text(), "Cambiada");
+  EXPECT_EQ(Spin("SpinHuecos")->value(), 77);
+
+  fs::remove(TableFile());
+  dir.Write(kWeightSetTable, shipped);
+  QTest::mouseClick(Part<QPushButton>("BOK"), Qt::LeftButton);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(form->result(), QDialog::Accepted);
+  EXPECT_EQ(StoredRow(0), (WeightSet{"Cambiada", {77, 20, 10, 5, 50}}));
+  EXPECT_EQ(StoredRow(1), (WeightSet{"Segunda", {1, 2, 3, 4, 5}}));
 }
 
 TEST_F(WeightSetsFormTest, InsertedSetIsPostedWhenTheCursorMoves) {
