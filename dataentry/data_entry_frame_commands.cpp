@@ -11,17 +11,19 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
 namespace {
 
-// A subject abbreviation "." is not kept: it becomes "-".
+// A subject abbreviation "." is not kept: it becomes "-". A row its hook refused stays in edit
+// with the dash, as the hook left it; the cell move that asked has nothing to stop.
 void ReplaceDotSubject(dbf::Table& table) {
   if (!table.Active() || table.IsEmpty() || table.FieldByName("ASIG").AsString() != ".") return;
   table.Edit();
   table.FieldByName("ASIG").SetString("-");
-  table.Post();
+  NothingToStop(table.Post());
 }
 
 }  // namespace
