@@ -275,7 +275,7 @@ TEST_F(TemplateWindowTest, AnInsertHoldsTheCurrentNUntilTheNextRenumbering) {
   EXPECT_EQ(host.Messages.back().Text, "Esta asignatura ya existe.");
   names.Cancel();
   dbf::Table& levels = dataMod.TablaNivCurPl;
-  levels.Insert();
+  ASSERT_TRUE(levels.Insert());
   levels.FieldByName("NIVEL").SetString("ESO");
   levels.FieldByName("CURSO").SetString("1");
   EXPECT_FALSE(levels.Post());
