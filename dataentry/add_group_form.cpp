@@ -20,10 +20,10 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/host/host.h"
+#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/text_limit.h"
-#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -361,7 +361,8 @@ void TFormAnadirGrupo::BCrearGrupoClick() {
     case GroupWritten::TooFewSlots:
       context_.UserHost.ShowMessage(
           MessageCaption::Attention,
-          context_.Texts.LoadMessage("SGrupoNoCabe", "No caben el grupo o sus líneas; no se ha creado."),
+          context_.Texts.LoadMessage("SGrupoNoCabe",
+                                     "No caben el grupo o sus líneas; no se ha creado."),
           MessageIcon::Exclamation, MessageButtons::Ok);
       return;
     case GroupWritten::LineKept:  // the line's hook said why

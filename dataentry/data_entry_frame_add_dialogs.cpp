@@ -67,8 +67,9 @@ void TMarcoDatos::BAnadirProfesClick() {
 }
 
 void TMarcoDatos::BAnadirAulasClick() {
-  if (!RunAddDialog(dataMod_.TablaAula,
-                    [this] { return std::make_unique<TFormAnadirAulas>(AddDialogContext(), this); }))
+  if (!RunAddDialog(dataMod_.TablaAula, [this] {
+        return std::make_unique<TFormAnadirAulas>(AddDialogContext(), this);
+      }))
     return;
   transfer_.LoadRooms();
 }

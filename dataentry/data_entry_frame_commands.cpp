@@ -9,9 +9,9 @@
 #include "dataentry/entity_pages.h"
 #include "dataentry/resource_scratch.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/text/done.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "platform/text/done.h"
 
 namespace zuriplan {
 

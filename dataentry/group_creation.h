@@ -47,7 +47,7 @@ enum class GroupWritten { Written, TooFewSlots, LineKept };
 // Before a row of the created groups is deleted: its lines go, its slot leaves the handed-out
 // list and, while it still holds the group, is freed in the model (whose reload would otherwise
 // bring the group back). False, keeping the slot handed out, when a line's delete hook refused it.
-[[nodiscard]] bool DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& handedOut,
-                      dbf::Table& groupRow);
+[[nodiscard]] bool DeleteGroupLines(TimetableModel& model, TDataMod& dataMod,
+                                    HandedOutSlots& handedOut, dbf::Table& groupRow);
 
 }  // namespace zuriplan

@@ -24,7 +24,8 @@ class LineCommands {
   // (component is the table's component name, as "TablaAsig"). An order of the all-lines table
   // is the one its filters order it by from now on. RenumberView numbers it afterwards. False,
   // ordering nothing, when the row in edit was refused by its hook.
-  [[nodiscard]] bool OrderBy(dbf::Table& view, const std::string& component, const std::string& field);
+  [[nodiscard]] bool OrderBy(dbf::Table& view, const std::string& component,
+                             const std::string& field);
   // N := 1, 2, 3 ... over the view in its order, which is then ordered by N.
   static void RenumberView(dbf::Table& view);
   // A new line before the current one, with its N; false when a hook refused the row in edit,
@@ -35,13 +36,14 @@ class LineCommands {
   // before stays current, or the first row when it went. False when a delete hook refused a row:
   // the cut stops there, that row stays in the view (and in the clipboard), the selection too.
   [[nodiscard]] static bool TakeRows(dbf::Table& view, std::vector<dbf::Bookmark>& selected,
-                       ClipboardTable& clipboard, bool cut);
+                                     ClipboardTable& clipboard, bool cut);
   // The clipboard's first rows before the current line, one for each slot, which becomes its ID
   // and is loaded into the model by load. The row hooks and change handlers stand aside
   // (bulkWriting) while the rows go in with their own slots. False, pasting nothing, when the
   // row in edit was refused by its hook.
-  [[nodiscard]] static bool PasteRows(dbf::Table& view, ClipboardTable& clipboard, const std::vector<int>& slots,
-                        const std::function<void(int)>& load, bool& bulkWriting);
+  [[nodiscard]] static bool PasteRows(dbf::Table& view, ClipboardTable& clipboard,
+                                      const std::vector<int>& slots,
+                                      const std::function<void(int)>& load, bool& bulkWriting);
 
   // Whether the title of that table's column shows red.
   bool IsSortedColumn(const std::string& component, const std::string& field) const;

@@ -52,7 +52,8 @@ enum class BlockAdded { All, NoFreeAbbreviations, RowRefused };
 // abbreviations free in both the live and the scratch table. NoFreeAbbreviations, adding
 // nothing, when the abbreviations do not fit their field; RowRefused when a hook refused the row
 // in edit or a new one, which stays as the hook left it and ends the block there.
-[[nodiscard]] BlockAdded AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values);
+[[nodiscard]] BlockAdded AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind,
+                                  const BlockValues& values);
 
 // Merges the scratch rows into the live file, in abbreviation order, through an own cursor that
 // fires no hooks: a row whose abbreviation exists updates it, the others are appended with N ten
@@ -61,7 +62,7 @@ enum class BlockAdded { All, NoFreeAbbreviations, RowRefused };
 // scratch rows left out that are new or differ from their live row. None, merging nothing, when
 // the scratch row in edit was refused by its hook.
 [[nodiscard]] std::optional<int> MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
-                      const ResourceDialogKind& kind);
+                                                   const ResourceDialogKind& kind);
 
 // Appends the department to the departments table when it is not empty and not there yet, so
 // that every department typed becomes a choice.

@@ -27,10 +27,10 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/host/host.h"
+#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
 #include "platform/ui/text_limit.h"
-#include "platform/text/done.h"
 
 namespace zuriplan {
 

@@ -115,19 +115,15 @@ INSTANTIATE_TEST_SUITE_P(
                          QTest::mouseClick(frame.findChild<QPushButton*>("BAnadirProfes"),
                                            Qt::LeftButton);
                        },
-                       [](const LineCommands&, int dialogsRun) {
-                         EXPECT_EQ(dialogsRun, 0);
-                       }},
-        RefusedRowCase{"OrderByATitle", DataEntryPage::TabAsig,
-                       [](TDataMod& d) -> dbf::Table& { return d.TablaAsig; }, nullptr, "AULA", "A9",
-                       [](TMarcoDatos& frame) {
-                         DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
-                         ClickAt(SectionSpot(*grid.horizontalHeader(),
-                                             grid.Model().ColumnOf("PROF")));
-                       },
-                       [](const LineCommands& lines, int) {
-                         EXPECT_EQ(lines.SortedColumn(), "");
-                       }}),
+                       [](const LineCommands&, int dialogsRun) { EXPECT_EQ(dialogsRun, 0); }},
+        RefusedRowCase{
+            "OrderByATitle", DataEntryPage::TabAsig,
+            [](TDataMod& d) -> dbf::Table& { return d.TablaAsig; }, nullptr, "AULA", "A9",
+            [](TMarcoDatos& frame) {
+              DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
+              ClickAt(SectionSpot(*grid.horizontalHeader(), grid.Model().ColumnOf("PROF")));
+            },
+            [](const LineCommands& lines, int) { EXPECT_EQ(lines.SortedColumn(), ""); }}),
     [](const ::testing::TestParamInfo<RefusedRowCase>& info) { return info.param.Name; });
 
 }  // namespace
