@@ -6,7 +6,8 @@ namespace zuriplan {
 
 TableRowWalk::TableRowWalk(dbf::Table& table) : table_(table) {
   if (!table_.Active()) table_.Open();
-  table_.CheckBrowseMode();
+  dbf::RequireAccepted(table_.CheckBrowseMode(), table_);
+
   remembered_ = table_.GetBookmark();
   table_.DisableControls();
 }

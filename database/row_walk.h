@@ -12,7 +12,10 @@ namespace zuriplan {
 class TableRowWalk {
  public:
   // Opens the table when it is closed, finishes a pending edit, remembers the current row and
-  // suspends the controls.
+  // suspends the controls. A walk would see no row past a pending edit its hooks refuse, and a
+  // load would then empty its records: such an edit is settled before a walk begins, and one
+  // left is thrown as the program's fault.
+
   explicit TableRowWalk(dbf::Table& table);
   // Resumes the controls when Finish was not reached (an error on the way).
   ~TableRowWalk();

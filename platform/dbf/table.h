@@ -225,6 +225,7 @@ class Table {
 
  private:
   friend class Field;
+  friend void RequireAccepted(bool accepted, const Table& table);
   struct Lookup {
     LookupFieldDef Def;
     FieldDef Field;

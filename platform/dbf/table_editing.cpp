@@ -134,7 +134,9 @@ bool Table::Delete() {
 }
 
 void RequireAccepted(bool accepted, const Table& table) {
-  if (!accepted) throw DbfError(table.Label() + ": a row hook refused a row of the program's own");
+  if (!accepted)
+    throw DbfError(table.Label() + ": a row hook refused a row of the program's own",
+                   {DbfFault::Other, table.FileName()});
 }
 
 }  // namespace zuriplan::dbf

@@ -175,7 +175,7 @@ TEST_F(TableTransferTest, SubjectColoursAreReadAndNormalised) {
   };
   for (const ColourCase& c : cases) {
     SCOPED_TRACE(c.Background);
-    dataMod.TablaNomAsg.Append();
+    ASSERT_TRUE(dataMod.TablaNomAsg.Append());
     for (const auto& [field, text] : {std::pair{"ID", "4"},
                                       {"ABREV", "MAT"},
                                       {"COLORFONDO", c.Background},
@@ -307,14 +307,14 @@ TEST_F(TableTransferTest, AssignmentRowsResolveReferencesAndConnectionNumbers) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(std::string(c.Field) + "=" + c.Text);
     dataMod.TablaAsig.First();
-    dataMod.TablaAsig.CheckBrowseMode();
+    ASSERT_TRUE(dataMod.TablaAsig.CheckBrowseMode());
     AddRow(dataMod.TablaAsig, {{"ID", "2"}, {c.Field, c.Text}});
     transfer.LoadAssignmentRow(2);
     EXPECT_EQ(value(c.Field), c.Want);
     EXPECT_EQ(dataMod.TablaAsig.FieldByName(c.Field).AsString(), c.TextAfter);
     EXPECT_EQ(model.Assignments[2].Id, 2);  // an empty subject does not free the slot
     dataMod.TablaAsig.Cancel();
-    dataMod.TablaAsig.Delete();
+    ASSERT_TRUE(dataMod.TablaAsig.Delete());
   }
   EXPECT_EQ(model.AssignmentCount, 3);
 }

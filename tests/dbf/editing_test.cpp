@@ -135,6 +135,22 @@ TEST_F(EditingTest, RefusedPostsAndDeletesChangeNothing) {
   EXPECT_EQ(OnDisk("ABREV"), (Texts{"BEA", "CAR"}));
 }
 
+TEST_F(EditingTest, ARefusalOfTheProgramsOwnRowIsThrownAndNamesTheTable) {
+  EXPECT_NO_THROW(RequireAccepted(teachers->Post(), *teachers));  // browse: nothing to refuse
+  teachers->Events().BeforePost = [](Table&) { return false; };
+  ASSERT_TRUE(teachers->Append());
+  teachers->FieldByName("ABREV").SetString("DAN");
+  try {
+    RequireAccepted(teachers->Post(), *teachers);
+    ADD_FAILURE() << "the refusal was let go";
+  } catch (const DbfError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"prof\""), std::string::npos) << error.what();
+    EXPECT_EQ(std::filesystem::path(error.Reason().File).filename(), "prof.dbf");
+  }
+  EXPECT_EQ(teachers->State(), TableState::Insert);  // the row stays as the hook left it
+}
+
+
 TEST_F(EditingTest, TheNewRecordEventMayPostOrAbandonTheRow) {
   bool slotFree = true;
   teachers->Events().OnNewRecord = [&](Table& table) {
@@ -224,9 +240,9 @@ TEST_F(EditingTest, AnEventMayEmptyAndRefillATableOthersHaveOpen) {
     store.SetTableName("asig");
     store.Open();
     for (const char* teacher : {"BEA", "ANA", "CAR", "ANA"}) {
-      store.Append();
+      EXPECT_TRUE(store.Append());
       store.FieldByName("PROF").SetString(teacher == gone ? "" : teacher);
-      store.Post();
+      EXPECT_TRUE(store.Post());
     }
     return true;
   };
@@ -248,7 +264,7 @@ TEST_F(EditingTest, DataChangesAreReportedAndHeldWhileControlsAreOff) {
   teachers->Next();
   teachers->Edit();
   teachers->FieldByName("NOMBRE").SetString("B");
-  teachers->Post();
+  ASSERT_TRUE(teachers->Post());
   EXPECT_EQ(changes, (Texts{"row", "NOMBRE", "row"}));
 
   changes.clear();
