@@ -54,7 +54,6 @@ void FillTable(dbf::Table& table, const ResourceTable& resources) {
   }
 }
 
-
 struct Timing {
   double Best = 0, Median = 0;
   std::size_t Pages = 0;

@@ -37,7 +37,6 @@ void FillTable(dbf::Session& session) {
     table.FieldAt(0).SetInteger(row);
     for (int f = 1; f < kFields; ++f) table.FieldAt(f).SetString("R" + std::to_string(row) + "F" + std::to_string(f));
     dbf::RequireAccepted(table.Post(), table);
-
   }
 }
 

@@ -14,7 +14,6 @@ void WorkTableAssignmentRows::WriteTeacher(int32_t lineId, std::string_view teac
       table.FieldByName("PROF").SetString(teacherAbbrev);
       // No hook of the lines table judges a post: nothing can refuse this one.
       dbf::RequireAccepted(table.Post(), table);
-
     }
   } catch (...) {
     dataMod_.BulkWriting = bulk;

@@ -12,7 +12,6 @@ namespace {
 // No hook of the lines tables judges a post: nothing can refuse one.
 void PostPendingEdit(dbf::Table& table) {
   if (table.Active()) dbf::RequireAccepted(table.CheckBrowseMode(), table);
-
 }
 
 int UsedAssignmentCount(const TimetableModel& model) {

@@ -25,7 +25,6 @@ void ClipboardTable::AppendRowOf(dbf::Table& source) {
   dbf::RequireAccepted(rows_.Append(), rows_);
   CopyFieldsByPosition(source, rows_);
   dbf::RequireAccepted(rows_.Post(), rows_);
-
 }
 
 void CopyFieldsByPosition(dbf::Table& from, dbf::Table& to) {

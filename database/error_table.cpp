@@ -112,8 +112,7 @@ void ResetErrorTable(TDataMod& dataMod, TimetableModel& model) {
   dbf::EmptyTable(dataMod.Session(), errors.DatabaseName(), errors.TableName());
   errors.Open();
   dbf::RequireAccepted(errors.Append(), errors);
-  model.Flags
-.ErrorsFound = 0;
+  model.Flags.ErrorsFound = 0;
 }
 
 FieldItems::FieldItems(const dbf::Table& table) {

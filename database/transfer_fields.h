@@ -66,7 +66,6 @@ void AppendRow(dbf::Table& table, Fill fill) {
   dbf::RequireAccepted(table.Append(), table);
   fill();
   dbf::RequireAccepted(table.Post(), table);
-
 }
 
 }  // namespace zuriplan

@@ -23,10 +23,12 @@ void ForEachUsedSlot(Records& records, int count, int capacity, Write write) {
 }
 
 // Walks every row of table and calls load with the slot below capacity that the row names;
-// clear runs first, once the walk has posted a pending edit.
+// clear runs first, once the walk has posted a pending edit. A pending edit its hooks refuse
+// leaves the records as they are.
 inline void LoadRowSlots(dbf::Table& table, int capacity, const std::function<void()>& clear,
                          const std::function<void(int)>& load) {
   TableRowWalk walk(table);
+  if (!walk.Begun()) return;
   clear();
   walk.VisitRows([&] {
     if (const std::optional<int> slot = RowSlot(table, capacity)) load(*slot);

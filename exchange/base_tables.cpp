@@ -57,7 +57,6 @@ bool CopyPartnerRows(ExchangeContext& context, const std::filesystem::path& fold
       dbf::RequireAccepted(target->Append(), *target);
       mapping(*source, *target, r);
       dbf::RequireAccepted(target->Post(), *target);
-
     }
   });
   return true;

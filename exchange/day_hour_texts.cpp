@@ -103,7 +103,6 @@ void WriteDayHourTexts(dbf::Table& table, const GeneralParameters& parameters,
       dbf::RequireAccepted(table.Post(), table);
     }
   }
-
 }
 
 }  // namespace zuriplan

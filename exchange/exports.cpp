@@ -184,7 +184,6 @@ void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
               partner.FieldByName(theirs).SetValue(work->FieldByName(ours).GetValue());
             }
             dbf::RequireAccepted(partner.Post(), partner);
-
           }
         },
         replacement);

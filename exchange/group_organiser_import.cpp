@@ -182,7 +182,6 @@ class LineMaker {
     }
     ++made_;
     dbf::RequireAccepted(lines_->Post(), *lines_);
-
   }
 
   void SetConnection(dbf::Table& types, const std::string& slot, const std::string& sessions) {

@@ -59,7 +59,6 @@ void WriteIncidents(IncidentLog& log, TDataMod& dataMod) {
     table->FieldByName("NASIG").SetInteger(incident.Line);
     table->FieldByName("TEXTO").SetString(IncidentText(incident));
     dbf::RequireAccepted(table->Post(), *table);
-
   }
   log.ClearPending();
 }

@@ -107,7 +107,6 @@ void WriteWeightSetFile(const std::filesystem::path& folder, const std::vector<W
     dbf::RequireAccepted(table.Append(), table);
     SetWeightSetFields(table, set);
     dbf::RequireAccepted(table.Post(), table);
-
   }
   table.Close();
 }

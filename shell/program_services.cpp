@@ -71,7 +71,6 @@ void AddMissingTexts(dbf::Table& table, const char* field, const std::vector<std
       dbf::RequireAccepted(table.Append(), table);
       table.FieldByName(field).SetString(text);
       dbf::RequireAccepted(table.Post(), table);
-
     }
   } catch (const dbf::DbfError&) {
     table.Cancel();

@@ -100,7 +100,6 @@ bool AddCellTextPhrase(dbf::Table& phrases, std::string_view text) {
   try {
     if (phrases.FindKey({dbf::Value(std::string(phrase))})) return true;
     dbf::RequireAccepted(phrases.Append(), phrases);
-
     phrases.FieldByName("TEXTO").SetString(phrase);
     return phrases.Post();
   } catch (const dbf::DbfError&) {

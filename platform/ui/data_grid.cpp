@@ -315,7 +315,6 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Insert:
           if (canWrite) NothingToStop(table.Insert());  // as Down's append
           return;
-
         case Qt::Key_Delete:
           if (canWrite && (event->modifiers() & Qt::ControlModifier)) {
             DeleteCurrentRow();

@@ -140,7 +140,6 @@ void DataNavigator::Click(NavigatorButton button) {
   // What follows a button is for an action done: a refused one, whose hook has said why, leaves
   // the row as the hook left it.
   if (done) emit Clicked(button);
-
 }
 
 bool DataNavigator::Act(NavigatorButton button) {

@@ -67,7 +67,6 @@ class DataNavigator : public QWidget {
   static std::size_t Index(NavigatorButton button) { return static_cast<std::size_t>(button); }
   // False when the table's hooks refused the row.
   [[nodiscard]] bool Act(NavigatorButton button);
-
   void Search();
   void EnableButtons();
   void Watch();

@@ -1,6 +1,7 @@
 // The Store, Load and Row routines one behaviour at a time: how a rewrite treats the other
 // cursors and the hooks, how rows are read, normalised, resolved and skipped.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,6 +153,42 @@ TEST_F(TableTransferTest, RowsWhoseIdNamesNoSlotAreSkippedAndABlankIdIsNoSlotZer
   for (int bad : {-1, kTeacherAssignmentCapacity}) transfer.LoadTeacherAssignmentRow(bad);
   EXPECT_EQ(model.SubjectNameCount, count);
   EXPECT_EQ(model.AssignmentCount, 0);
+}
+
+// A walk past a row in edit that its hook refuses would see no row and empty the records: the
+// load leaves them as they are, and the row stays in edit as the hook left it.
+TEST_F(TableTransferTest, ALoadPastARowItsHookRefusesLeavesTheRecordsAsTheyAre) {
+  AddRow(dataMod.TablaNomAsg, {{"ID", "0"}, {"ABREV", "MAT"}});
+  AddRow(dataMod.TablaProf, {{"ID", "0"}, {"ABREV", "ANA"}});
+  AddRow(dataMod.TablaAsig, {{"ID", "0"}, {"ASIG", "MAT"}, {"PROF", "ANA"}});
+  const struct {
+    const char* Name;
+    dbf::Table& Table;
+    const char* Field;
+    std::function<void()> Load;
+    std::function<int32_t()> Count;
+  } cases[] = {
+      {"subject names", dataMod.TablaNomAsg, "ABREV", [&] { transfer.LoadSubjectNames(); },
+       [&] { return model.SubjectNameCount; }},
+      {"teachers", dataMod.TablaProf, "ABREV", [&] { transfer.LoadTeachers(); },
+       [&] { return model.Teachers.Count; }},
+      {"lines", dataMod.TablaAsig, "PROF", [&] { transfer.LoadAssignments(); },
+       [&] { return model.AssignmentCount; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Load();
+    ASSERT_EQ(c.Count(), 1);
+    c.Table.Events().BeforePost = [](dbf::Table&) { return false; };
+    ASSERT_TRUE(c.Table.Edit());
+    c.Table.FieldByName(c.Field).SetString("X");
+    c.Load();
+    EXPECT_EQ(c.Count(), 1);
+    EXPECT_EQ(c.Table.State(), dbf::TableState::Edit);
+    EXPECT_EQ(c.Table.FieldByName(c.Field).AsString(), "X");
+    c.Table.Events().BeforePost = nullptr;
+    c.Table.Cancel();
+  }
 }
 
 // --- Subject names.

@@ -150,7 +150,6 @@ TEST_F(EditingTest, ARefusalOfTheProgramsOwnRowIsThrownAndNamesTheTable) {
   EXPECT_EQ(teachers->State(), TableState::Insert);  // the row stays as the hook left it
 }
 
-
 TEST_F(EditingTest, TheNewRecordEventMayPostOrAbandonTheRow) {
   bool slotFree = true;
   teachers->Events().OnNewRecord = [&](Table& table) {

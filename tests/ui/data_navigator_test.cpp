@@ -127,7 +127,6 @@ TEST_F(DataNavigatorTest, ARowItsHookRefusesSendsNoSignal) {
 }
 
 TEST_F(DataNavigatorTest, SearchMovesTheTableToTheChosenKey) {
-
   // As in a solution frame: the frame's cursor on the subjects, searched through the list cursor.
   subjects = OpenTable("nomasg");
   list = OpenTable("nomasg");
