@@ -156,7 +156,7 @@ TEST_F(TableTransferTest, RowsWhoseIdNamesNoSlotAreSkippedAndABlankIdIsNoSlotZer
 }
 
 // A walk past a row in edit that its hook refuses would see no row and empty the records: the
-// load leaves them as they are, and the row stays in edit as the hook left it.
+// load leaves them as they are, unchecked, and the row stays in edit as the hook left it.
 TEST_F(TableTransferTest, ALoadPastARowItsHookRefusesLeavesTheRecordsAsTheyAre) {
   AddRow(dataMod.TablaNomAsg, {{"ID", "0"}, {"ABREV", "MAT"}});
   AddRow(dataMod.TablaProf, {{"ID", "0"}, {"ABREV", "ANA"}});
@@ -182,8 +182,10 @@ TEST_F(TableTransferTest, ALoadPastARowItsHookRefusesLeavesTheRecordsAsTheyAre) 
     c.Table.Events().BeforePost = [](dbf::Table&) { return false; };
     ASSERT_TRUE(c.Table.Edit());
     c.Table.FieldByName(c.Field).SetString("X");
+    const Calls checksRun = checks.Calls;
     c.Load();
     EXPECT_EQ(c.Count(), 1);
+    EXPECT_EQ(checks.Calls, checksRun);  // nothing read, nothing to check
     EXPECT_EQ(c.Table.State(), dbf::TableState::Edit);
     EXPECT_EQ(c.Table.FieldByName(c.Field).AsString(), "X");
     c.Table.Events().BeforePost = nullptr;
