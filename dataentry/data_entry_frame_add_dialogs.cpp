@@ -58,8 +58,8 @@ AddResourcesContext TMarcoDatos::AddDialogContext() {
 }
 
 void TMarcoDatos::BAnadirProfesClick() {
-  transfer_.LoadTeachers();
   if (!RunAddDialog(dataMod_.TablaProf, [this] {
+        transfer_.LoadTeachers();  // the slots the dialog hands out are those the rows leave free
         return std::make_unique<TFormAnadirProfes>(AddDialogContext(), this);
       }))
     return;

@@ -242,6 +242,8 @@ void TMarcoDatos::CheckChangedLines() {
 }
 
 void TMarcoDatos::LeaveCurrentTab() {
+  // A row its hook refused stays in edit; what reads the tab's rows waits until it is posted.
+  if (!PostTabRows()) return;
   const uint8_t errorsBefore = model_.Flags.ErrorsFound;
   const StoredDataWatch stored(model_);
   {
@@ -263,13 +265,12 @@ void TMarcoDatos::LeaveCurrentTab() {
         CheckChangedLines();
         break;
       case DataEntryPage::TabAsig:
-        // A line its hook refused stays in edit; the checks wait until it is posted.
-        if (!lines_.LeaveAssignmentLines(dataMod_.TablaAsig)) break;
+        if (!lines_.LeaveAssignmentLines(dataMod_.TablaAsig)) break;  // as posted above
         transfer_.LoadAssignments();
         CheckChangedLines();
         break;
       case DataEntryPage::TabAsigProf:
-        if (!dataMod_.TablaAsigProf.CheckBrowseMode()) break;  // kept in edit, as a line above
+        if (!dataMod_.TablaAsigProf.CheckBrowseMode()) break;  // as posted above
         checks_.CheckTeacherAssignments();
         break;
       case DataEntryPage::TabConex:

@@ -405,7 +405,9 @@ void TMarcoPlanti::RestrictCourseSubjects() {
 
 void TMarcoPlanti::RenumberTemplateTable() {
   dbf::Table* table = CurrentTemplateTable();
-  if (!table->Active()) return;
+  // A walk needs every row posted: a row its hook refused (it said why) stays as typed, and the
+  // numbering waits for it.
+  if (!table->Active() || !table->CheckBrowseMode()) return;
   DataGrid* grid = table == &context_.DataMod.TablaNomAsgPl ? DBGridNomAsgPl : DBGridAsigCurPl;
   // A disabled grid gives its focus away; it takes it back afterwards.
   const bool focused = grid->hasFocus();
@@ -433,7 +435,7 @@ void TMarcoPlanti::DBGridPlTitleButtonClick(dbf::Table& table, const std::string
   if (AsciiUpper(field) == "N" || !table.Active()) return;
   // A look-up field is no field of the table's file: nothing orders by it.
   const std::optional<dbf::Field> clicked = table.FindField(field);
-  if (!clicked || clicked->IsLookup()) return;
+  if (!clicked || clicked->IsLookup() || !table.CheckBrowseMode()) return;
   TemplateSortKey = (&table == &context_.DataMod.TablaNomAsgPl ? "TablaNomAsgPl" : "TablaAsigCurPl") +
                     field;
   table.SetIndexName(field);
