@@ -37,7 +37,7 @@ void FillTable(dbf::Table& table, const ResourceTable& resources) {
   for (int i = 0; i < resources.Count; ++i) {
     const Resource& record = resources[i];
     if (record.Id == kNone) continue;
-    table.Append();
+    dbf::RequireAccepted(table.Append(), table);
     table.FieldByName("ABREV").SetString(std::string(FieldText(record.Abbrev)));
     if (resources.Kind == ResourceKind::Group) {
       table.FieldByName("TURNO").SetString(std::string(FieldText(record.Shift(), Resource::kShiftSize)));
@@ -50,7 +50,7 @@ void FillTable(dbf::Table& table, const ResourceTable& resources) {
     }
     if (resources.Kind == ResourceKind::Teacher)
       table.FieldByName("DEPART").SetString(std::string(FieldText(record.Department)));
-    table.Post();
+    dbf::RequireAccepted(table.Post(), table);
   }
 }
 

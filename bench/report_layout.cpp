@@ -33,10 +33,10 @@ void FillTable(dbf::Session& session) {
   table.SetTableName("lista");
   table.Open();
   for (int row = 1; row <= kRows; ++row) {
-    table.Append();
+    dbf::RequireAccepted(table.Append(), table);
     table.FieldAt(0).SetInteger(row);
     for (int f = 1; f < kFields; ++f) table.FieldAt(f).SetString("R" + std::to_string(row) + "F" + std::to_string(f));
-    table.Post();
+    dbf::RequireAccepted(table.Post(), table);
   }
 }
 

@@ -12,7 +12,8 @@ void WorkTableAssignmentRows::WriteTeacher(int32_t lineId, std::string_view teac
   try {
     if (table.Locate("ID", static_cast<double>(lineId)) && table.Edit()) {
       table.FieldByName("PROF").SetString(teacherAbbrev);
-      table.Post();
+      // No hook of the lines table judges a post: nothing can refuse this one.
+      dbf::RequireAccepted(table.Post(), table);
     }
   } catch (...) {
     dataMod_.BulkWriting = bulk;

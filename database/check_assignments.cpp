@@ -9,8 +9,9 @@
 namespace zuriplan {
 namespace {
 
+// No hook of the lines tables judges a post: nothing can refuse one.
 void PostPendingEdit(dbf::Table& table) {
-  if (table.Active()) table.CheckBrowseMode();
+  if (table.Active()) dbf::RequireAccepted(table.CheckBrowseMode(), table);
 }
 
 int UsedAssignmentCount(const TimetableModel& model) {

@@ -22,9 +22,9 @@ bool ClipboardTable::Differs(const dbf::Table& table) const {
 }
 
 void ClipboardTable::AppendRowOf(dbf::Table& source) {
-  rows_.Append();
+  dbf::RequireAccepted(rows_.Append(), rows_);
   CopyFieldsByPosition(source, rows_);
-  rows_.Post();
+  dbf::RequireAccepted(rows_.Post(), rows_);
 }
 
 void CopyFieldsByPosition(dbf::Table& from, dbf::Table& to) {

@@ -25,12 +25,12 @@ void AddError(CheckContext& context, std::string_view text, std::string_view tab
               int32_t item) {
   dbf::Table& errors = context.DataMod.TablaErrores;
   if (!errors.Active()) errors.Open();
-  errors.Append();
+  dbf::RequireAccepted(errors.Append(), errors);
   errors.FieldByName("TABLA").SetString(tabla);
   errors.FieldByName("LINEA").SetInteger(linea);
   errors.FieldByName("ITEM").SetInteger(item);
   errors.FieldByName("TEXTO").SetString(Utf8ToCp1252(text));
-  errors.Post();
+  dbf::RequireAccepted(errors.Post(), errors);
   if (linea > -1) context.Model.Flags.ErrorsFound = 1;
 }
 
@@ -76,7 +76,7 @@ bool DropSections(dbf::Table& errors, std::string_view heading, std::string_view
     dropped = true;
     errors.MoveTo(row);
     do {
-      errors.Delete();
+      dbf::RequireAccepted(errors.Delete(), errors);
     } while (row < errors.RecordCount() && TextAt(errors, row, tablaField) == tabla);
   }
   return dropped;
@@ -87,7 +87,7 @@ bool DropSections(dbf::Table& errors, std::string_view heading, std::string_view
 void DropFindings(CheckContext& context, std::string_view heading, std::string_view tabla) {
   dbf::Table& errors = context.DataMod.TablaErrores;
   if (!errors.Active()) errors.Open();
-  errors.CheckBrowseMode();
+  dbf::RequireAccepted(errors.CheckBrowseMode(), errors);
   if (DropSections(errors, heading, tabla))
     context.Model.Flags.ErrorsFound = HoldsFinding(errors) ? 1 : 0;
 }
@@ -111,7 +111,7 @@ void ResetErrorTable(TDataMod& dataMod, TimetableModel& model) {
   errors.Close();
   dbf::EmptyTable(dataMod.Session(), errors.DatabaseName(), errors.TableName());
   errors.Open();
-  errors.Append();
+  dbf::RequireAccepted(errors.Append(), errors);
   model.Flags.ErrorsFound = 0;
 }
 

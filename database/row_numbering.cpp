@@ -8,10 +8,12 @@
 namespace zuriplan {
 namespace {
 
+// A pending edit its hooks refuse leaves the numbers as they are.
 void NumberTableRows(dbf::Table& table, std::span<int32_t> numbers) {
+  TableRowWalk walk(table);
+  if (!walk.Begun()) return;
   std::fill(numbers.begin(), numbers.end(), 0);
   int32_t next = 1;
-  TableRowWalk walk(table);
   walk.VisitRows([&] {
     const dbf::Field id = table.FieldByName("ID");
     if (id.IsNull()) return;

@@ -6,13 +6,14 @@ namespace zuriplan {
 
 TableRowWalk::TableRowWalk(dbf::Table& table) : table_(table) {
   if (!table_.Active()) table_.Open();
-  table_.CheckBrowseMode();
+  begun_ = table_.CheckBrowseMode();
+  if (!begun_) return;
   remembered_ = table_.GetBookmark();
   table_.DisableControls();
 }
 
 TableRowWalk::~TableRowWalk() {
-  if (finished_) return;
+  if (finished_ || !begun_) return;
   try {
     table_.EnableControls();
   } catch (...) {
@@ -21,6 +22,7 @@ TableRowWalk::~TableRowWalk() {
 }
 
 void TableRowWalk::VisitRows(const std::function<void()>& visit) {
+  if (!begun_) return;
   std::vector<dbf::Bookmark> rows;
   for (bool more = table_.First(); more && !table_.Eof(); more = table_.Next())
     rows.push_back(table_.GetBookmark());
@@ -30,9 +32,10 @@ void TableRowWalk::VisitRows(const std::function<void()>& visit) {
 }
 
 void TableRowWalk::Finish() {
+  finished_ = true;
+  if (!begun_) return;
   // Going there posts a row that the last visit left in edit, whether or not it is found.
   table_.GotoBookmark(remembered_);
-  finished_ = true;
   table_.EnableControls();
 }
 

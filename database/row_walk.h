@@ -14,6 +14,10 @@ class TableRowWalk {
   // Opens the table when it is closed, finishes a pending edit, remembers the current row and
   // suspends the controls.
   explicit TableRowWalk(dbf::Table& table);
+  // False when the table's hooks refused the pending edit (and told the user why): the row
+  // stays in edit, the walk visits nothing and Finish does nothing, and what it was for leaves
+  // everything as it is.
+  [[nodiscard]] bool Begun() const { return begun_; }
   // Resumes the controls when Finish was not reached (an error on the way).
   ~TableRowWalk();
   TableRowWalk(const TableRowWalk&) = delete;
@@ -29,6 +33,7 @@ class TableRowWalk {
  private:
   dbf::Table& table_;
   dbf::Bookmark remembered_;
+  bool begun_ = false;
   bool finished_ = false;
 };
 

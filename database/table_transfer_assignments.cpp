@@ -98,6 +98,7 @@ void TableTransfer::LoadAssignments() {
   dbf::Table& structure = dataMod_.TablaAsigEstruct;
   if (structure.Active()) structure.Refresh();
   TableRowWalk walk(table);
+  if (!walk.Begun()) return;  // the row refused stays in edit; the lines stay as they are
   // Every row must be seen, whatever the filter dialog shows; its first criteria come back after.
   std::vector<dbf::FilterCriterion> criteria = frame_.AssignmentFilterCriteria();
   criteria.resize(std::min(criteria.size(), kKeptFilterCriteria));

@@ -106,6 +106,7 @@ void TableTransfer::LoadResources(ResourceKind kind) {
   dbf::Table& list = dataMod_.EntityList(kind);
   if (list.Active()) list.Refresh();
   TableRowWalk walk(table);
+  if (!walk.Begun()) return;  // the row refused stays in edit; the records stay as they are
   // An empty group table leaves the groups in memory as they are, unchecked.
   if (kind == ResourceKind::Group && table.IsEmpty()) {
     walk.Finish();

@@ -41,8 +41,9 @@ void TableTransfer::LoadSubjectNames() {
     for (SubjectName& name : model_.SubjectNames) ClearSubjectName(name);
     model_.SubjectNameCount = 0;
   };
-  LoadRowSlots(dataMod_.TablaNomAsg, kSubjectNameCapacity, clear,
-               [&](int slot) { LoadSubjectNameRow(slot); });
+  if (!LoadRowSlots(dataMod_.TablaNomAsg, kSubjectNameCapacity, clear,
+                    [&](int slot) { LoadSubjectNameRow(slot); }))
+    return;  // the row refused stays in edit; the records stay as they are
   checks_.CheckSubjectNames();
   frame_.AdjustPanels();
 }

@@ -45,8 +45,9 @@ void TableTransfer::LoadTeacherAssignments() {
     for (TeacherAssignment& record : model_.TeacherAssignments) ClearTeacherAssignment(record);
     model_.TeacherAssignmentCount = 0;
   };
-  LoadRowSlots(dataMod_.TablaAsigProf, kTeacherAssignmentCapacity, clear,
-               [&](int slot) { LoadTeacherAssignmentRow(slot); });
+  if (!LoadRowSlots(dataMod_.TablaAsigProf, kTeacherAssignmentCapacity, clear,
+                    [&](int slot) { LoadTeacherAssignmentRow(slot); }))
+    return;  // the row refused stays in edit; the records stay as they are
   checks_.CheckTeacherAssignments();
   frame_.AdjustPanels();
 }

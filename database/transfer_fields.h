@@ -63,9 +63,9 @@ std::string ConnectionNumberText(int number);
 // aside; a refusal is then a fault and throws DbfError.
 template <class Fill>
 void AppendRow(dbf::Table& table, Fill fill) {
-  if (!table.Append()) throw dbf::DbfError(table.TableName() + ": a new row was refused");
+  dbf::RequireAccepted(table.Append(), table);
   fill();
-  if (!table.Post()) throw dbf::DbfError(table.TableName() + ": a row was refused");
+  dbf::RequireAccepted(table.Post(), table);
 }
 
 }  // namespace zuriplan

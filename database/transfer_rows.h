@@ -23,15 +23,19 @@ void ForEachUsedSlot(Records& records, int count, int capacity, Write write) {
 }
 
 // Walks every row of table and calls load with the slot below capacity that the row names;
-// clear runs first, once the walk has posted a pending edit.
-inline void LoadRowSlots(dbf::Table& table, int capacity, const std::function<void()>& clear,
-                         const std::function<void(int)>& load) {
+// clear runs first, once the walk has posted a pending edit. False when the table's hooks
+// refused that edit: the records stay as they are.
+[[nodiscard]] inline bool LoadRowSlots(dbf::Table& table, int capacity,
+                                       const std::function<void()>& clear,
+                                       const std::function<void(int)>& load) {
   TableRowWalk walk(table);
+  if (!walk.Begun()) return false;
   clear();
   walk.VisitRows([&] {
     if (const std::optional<int> slot = RowSlot(table, capacity)) load(*slot);
   });
   walk.Finish();
+  return true;
 }
 
 }  // namespace zuriplan

@@ -20,6 +20,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/host/host.h"
+#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/text_limit.h"
@@ -224,8 +225,9 @@ void TFormAnadirGrupo::BuildWidgets() {
 void TFormAnadirGrupo::FormCreate() {
   TranslateColumns();
   TablaGrup2.First();
+  // A placeholder whose line refused to go (its hook said why) is kept and shown as any group.
   if (TablaGrup2.RecordCount() == 1 && TablaGrup2.FieldByName("ABREV").AsString() == "10")
-    TablaGrup2.Delete();
+    NothingToStop(TablaGrup2.Delete());
   ClearSubjects(context_.DataMod, optional_);
   ShowOptionalSubjects();
 }
@@ -353,12 +355,18 @@ void TFormAnadirGrupo::SIzqTodoClick() {
 void TFormAnadirGrupo::BCrearGrupoClick() {
   const WizardGroup group{Stored(EdAbrev->text()), Stored(EdTurno->text()), level_, course_,
                           Stored(EdGrupo->text())};
-  if (!CreateGroup(context_.Model, context_.DataMod, slots_, group)) {
-    context_.UserHost.ShowMessage(
-        MessageCaption::Attention,
-        context_.Texts.LoadMessage("SGrupoNoCabe", "No caben el grupo o sus líneas; no se ha creado."),
-        MessageIcon::Exclamation, MessageButtons::Ok);
-    return;
+  switch (CreateGroup(context_.Model, context_.DataMod, slots_, group)) {
+    case GroupWritten::Written:
+      break;
+    case GroupWritten::TooFewSlots:
+      context_.UserHost.ShowMessage(
+          MessageCaption::Attention,
+          context_.Texts.LoadMessage("SGrupoNoCabe",
+                                     "No caben el grupo o sus líneas; no se ha creado."),
+          MessageIcon::Exclamation, MessageButtons::Ok);
+      return;
+    case GroupWritten::LineKept:  // the line's hook said why
+      return;
   }
   reopening_ = true;
   TablaGrup2.Close();
@@ -384,8 +392,7 @@ void TFormAnadirGrupo::wwDBGridGruposRowChanged() {
 }
 
 bool TFormAnadirGrupo::TablaGrup2BeforeDelete() {
-  DeleteGroupLines(context_.Model, context_.DataMod, slots_, TablaGrup2);
-  return true;
+  return DeleteGroupLines(context_.Model, context_.DataMod, slots_, TablaGrup2);
 }
 
 }  // namespace zuriplan

@@ -185,7 +185,8 @@ BlockValues AddResourcesForm::Block() const {
 }
 
 void AddResourcesForm::BAnadirBloqueClick() {
-  if (AddBlock(context_.DataMod, kind_, Block())) return;
+  // A row refused by its hook was told by the hook.
+  if (AddBlock(context_.DataMod, kind_, Block()) != BlockAdded::NoFreeAbbreviations) return;
   context_.UserHost.ShowMessage(
       MessageCaption::Attention,
       context_.Texts.LoadMessage("SBloqueNoCabe", "No quedan abreviaturas libres para este bloque."),
@@ -193,12 +194,14 @@ void AddResourcesForm::BAnadirBloqueClick() {
 }
 
 void AddResourcesForm::BOKClick() {
-  const int leftOut = MergeScratchTable(context_.Model, context_.DataMod, kind_);
-  if (leftOut > 0)
+  // A scratch row its hook refused keeps the dialog open on it.
+  const std::optional<int> leftOut = MergeScratchTable(context_.Model, context_.DataMod, kind_);
+  if (!leftOut) return;
+  if (*leftOut > 0)
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.FormatMessage("SFilasNoAnadidas", "%d filas no caben y no se han guardado.",
-                                     leftOut),
+                                     *leftOut),
         MessageIcon::Exclamation, MessageButtons::Ok);
   accept();
 }

@@ -44,8 +44,9 @@ void TMarcoDatos::wwDBNavigatorClick(ResourceKind kind) {
   if (auto* edit = findChild<QWidget*>(EntityPageOf(kind).AbbrevEdit)) edit->setFocus();
 }
 
+// A row its hook refused stays in edit, and the list shows the rows posted before.
 void TMarcoDatos::TabNomAsgExit() {
-  if (dataMod_.TablaNomAsg.Active()) dataMod_.TablaNomAsg.CheckBrowseMode();
+  if (dataMod_.TablaNomAsg.Active() && !dataMod_.TablaNomAsg.CheckBrowseMode()) return;
   if (dataMod_.TablaNomAsgList.Active()) dataMod_.TablaNomAsgList.Refresh();
 }
 

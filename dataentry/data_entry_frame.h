@@ -242,7 +242,8 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // The colour panels work over this frame: they go with it.
   void FreeSidePanels();
   void BuildAddButtons();
-  void RunAddDialog(dbf::Table& entities, const std::function<std::unique_ptr<QDialog>()>& make);
+  [[nodiscard]] bool RunAddDialog(dbf::Table& entities,
+                                  const std::function<std::unique_ptr<QDialog>()>& make);
   AddResourcesContext AddDialogContext();
   void FormCreate(int fromTables);
   void OpenTables();
@@ -283,7 +284,11 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // was typed into is dropped. The reason, in the user's words, when a table refused a post,
   // which stops there; nothing when every row went in.
   std::optional<std::string> PostRowsInEdit();
-  void PageControlChanging();
+  // Posts the rows of the entity tables and of the tab's own lines; false when a hook refused
+  // one, which is left as the hook left it.
+  [[nodiscard]] bool PostTabRows();
+  // What leaving the tab runs; false, leaving nothing, when a hook refused a row of the tab.
+  [[nodiscard]] bool PageControlChanging();
   // What leaving a tab whose lines may have changed runs: connections, missing teacher
   // assignments, the line checks.
   void CheckChangedLines();
@@ -362,7 +367,7 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   // The grid whose selected rows cut, copy and delete work on; none on the cross table, without
   // a selection, or on an empty table, which disables the commands.
   DataGrid* SelectionToWorkOn();
-  void TakeSelectedRows(DataGrid& grid, bool cut);
+  [[nodiscard]] bool TakeSelectedRows(DataGrid& grid, bool cut);
   void OpenClipboardTable();
   // Inserts the first count rows of the clipboard before the current row, each with a free
   // model slot as its ID and loaded into it; nothing, with a message, without as many slots.

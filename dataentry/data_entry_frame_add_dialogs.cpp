@@ -34,10 +34,13 @@ void TMarcoDatos::BuildAddButtons() {
   }
 }
 
-// The entity table's controls rest while the dialog is made and run (its creation may drop a
-// placeholder row); the data counts as changed whichever way the dialog ends.
-void TMarcoDatos::RunAddDialog(dbf::Table& entities,
+// The row the user was typing in is posted first: the dialog works on the posted rows, and a
+// row its hook refused stops the command. The entity table's controls rest while the dialog is
+// made and run (its creation may drop a placeholder row); the data counts as changed whichever
+// way the dialog ends.
+bool TMarcoDatos::RunAddDialog(dbf::Table& entities,
                                const std::function<std::unique_ptr<QDialog>()>& make) {
+  if (entities.Active() && !entities.CheckBrowseMode()) return false;
   entities.DisableControls();
   {
     const std::unique_ptr<QDialog> dialog = make();
@@ -47,6 +50,7 @@ void TMarcoDatos::RunAddDialog(dbf::Table& entities,
   entities.EnableControls();
   model_.Flags.DataModified = 1;
   structureChanged_ = true;
+  return true;
 }
 
 AddResourcesContext TMarcoDatos::AddDialogContext() {
@@ -54,25 +58,31 @@ AddResourcesContext TMarcoDatos::AddDialogContext() {
 }
 
 void TMarcoDatos::BAnadirProfesClick() {
-  transfer_.LoadTeachers();
-  RunAddDialog(dataMod_.TablaProf,
-               [this] { return std::make_unique<TFormAnadirProfes>(AddDialogContext(), this); });
+  if (!RunAddDialog(dataMod_.TablaProf, [this] {
+        transfer_.LoadTeachers();  // the slots the dialog hands out are those the rows leave free
+        return std::make_unique<TFormAnadirProfes>(AddDialogContext(), this);
+      }))
+    return;
   transfer_.LoadTeachers();
 }
 
 void TMarcoDatos::BAnadirAulasClick() {
-  RunAddDialog(dataMod_.TablaAula,
-               [this] { return std::make_unique<TFormAnadirAulas>(AddDialogContext(), this); });
+  if (!RunAddDialog(dataMod_.TablaAula, [this] {
+        return std::make_unique<TFormAnadirAulas>(AddDialogContext(), this);
+      }))
+    return;
   transfer_.LoadRooms();
 }
 
 // The wizard wrote groups, lines and subject names: all three are read back, the lines in their
 // N order (which also ends the wizard's range on them).
 void TMarcoDatos::BAnadirGrupoClick() {
-  RunAddDialog(dataMod_.TablaGrup, [this] {
-    return std::make_unique<TFormAnadirGrupo>(
-        AddGroupContext{model_, dataMod_, host_, messages_, widgetTexts_, exec_, settings_}, this);
-  });
+  if (!RunAddDialog(dataMod_.TablaGrup, [this] {
+        return std::make_unique<TFormAnadirGrupo>(
+            AddGroupContext{model_, dataMod_, host_, messages_, widgetTexts_, exec_, settings_},
+            this);
+      }))
+    return;
   transfer_.LoadSubjectNames();
   dataMod_.TablaAsig.SetIndexName("N");
   transfer_.LoadAssignments();

@@ -73,7 +73,7 @@ void TMarcoDatos::LoadAllTables() { transfer_.LoadAllTables(); }
 void TMarcoDatos::RefreshErrorList() {
   if (!gridErrores) return;
   dbf::Table& errors = dataMod_.TablaErrores;
-  if (errors.Active()) errors.CheckBrowseMode();
+  if (errors.Active()) dbf::RequireAccepted(errors.CheckBrowseMode(), errors);  // no row hooks
   EnableErrorList();
 }
 
@@ -101,7 +101,8 @@ void TMarcoDatos::gridErroresDblClick() {
   for (const ErrorTarget& target : kErrorTargets) {
     if (target.Tabla != tabla) continue;
     // Edits on the tab left must not be lost to the jump; its checks replace the findings they
-    // listed before, the other tables' findings stay.
+    // listed before, the other tables' findings stay. A row its hook refused keeps the tab.
+    if (!PostTabRows()) return;
     LeaveCurrentTab();
     ShowPage(target.Page);
     dbf::Table* table = nullptr;

@@ -9,6 +9,7 @@
 #include "dataentry/entity_pages.h"
 #include "dataentry/resource_scratch.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/text/done.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 
@@ -16,12 +17,13 @@ namespace zuriplan {
 
 namespace {
 
-// A subject abbreviation "." is not kept: it becomes "-".
+// A subject abbreviation "." is not kept: it becomes "-". A row its hook refused stays in edit
+// with the dash, as the hook left it; the cell move that asked has nothing to stop.
 void ReplaceDotSubject(dbf::Table& table) {
   if (!table.Active() || table.IsEmpty() || table.FieldByName("ASIG").AsString() != ".") return;
   table.Edit();
   table.FieldByName("ASIG").SetString("-");
-  table.Post();
+  NothingToStop(table.Post());
 }
 
 }  // namespace

@@ -111,8 +111,11 @@ void TMarcoDatos::CBFiltroChange() {
                       MessageIcon::Stop, MessageButtons::Ok);
     return;
   }
-  boxFilter_ = std::move(*filter);
   dbf::Table& lines = dataMod_.TablaAsig;
+  // The lines are numbered again over posted rows: a line its hook refused keeps the filter in
+  // force until it is posted.
+  if (lines.Active() && !lines.CheckBrowseMode()) return;
+  boxFilter_ = std::move(*filter);
   if (!lines.Active()) return;
   lines.DisableControls();
   SetAssignmentTableFilter();

@@ -276,7 +276,8 @@ bool TMarcoDatos::InsertClipboardRows(int count) {
                       MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
   }
-  LineCommands::PasteRows(table, *clipboard_, freeSlots, load, dataMod_.BulkWriting);
+  if (!LineCommands::PasteRows(table, *clipboard_, freeSlots, load, dataMod_.BulkWriting))
+    return false;
   structureChanged_ = true;
   if (DataGrid* grid = Grid(currentGrid_)) grid->viewport()->update();
   return true;
@@ -287,7 +288,7 @@ bool TMarcoDatos::InsertClipboardRows(int count) {
 DataGrid* TMarcoDatos::SelectionToWorkOn() {
   DataGrid* grid = Grid(currentGrid_);
   if (page_ == DataEntryPage::TabPGA || grid == nullptr || currentTable_ == nullptr) return nullptr;
-  currentTable_->CheckBrowseMode();
+  if (!currentTable_->CheckBrowseMode()) return nullptr;
   if (currentTable_->IsEmpty()) {
     DisableEditCommands();
     return nullptr;
@@ -295,16 +296,17 @@ DataGrid* TMarcoDatos::SelectionToWorkOn() {
   return grid->SelectedRows.empty() ? nullptr : grid;
 }
 
-void TMarcoDatos::TakeSelectedRows(DataGrid& grid, bool cut) {
+bool TMarcoDatos::TakeSelectedRows(DataGrid& grid, bool cut) {
   OpenClipboardTable();
-  LineCommands::TakeRows(*currentTable_, grid.SelectedRows, *clipboard_, cut);
+  return LineCommands::TakeRows(*currentTable_, grid.SelectedRows, *clipboard_, cut);
 }
 
 void TMarcoDatos::CutRows() {
   if (CrossTableLineCommand(PGACommand::Cut)) return;
   DataGrid* grid = SelectionToWorkOn();
   if (grid == nullptr) return;
-  TakeSelectedRows(*grid, true);
+  // The delete hooks mark what they freed; a refused row ends the cut there.
+  if (!TakeSelectedRows(*grid, true)) return;
   EnableEditCommand(EditCommand::Paste, true);
   for (EditCommand command : {EditCommand::Cut, EditCommand::Copy, EditCommand::Recover})
     EnableEditCommand(command, false);
@@ -315,7 +317,8 @@ void TMarcoDatos::CopyRows() {
   if (CrossTableLineCommand(PGACommand::Copy)) return;
   DataGrid* grid = SelectionToWorkOn();
   if (grid == nullptr) return;
-  TakeSelectedRows(*grid, false);
+  // Copying deletes nothing: no hook can refuse it.
+  if (!TakeSelectedRows(*grid, false)) return;
   EnableEditCommand(EditCommand::Paste, true);
   EnableEditCommand(EditCommand::Recover, false);
 }
@@ -334,18 +337,25 @@ void TMarcoDatos::DeleteRows() {
   if (grid == nullptr) return;
   dbf::Table& table = *currentTable_;
   bool deleted = false;
+  bool refused = false;
   {
     ControlsHold held(table);
-    for (const dbf::Bookmark& row : grid->SelectedRows)
-      if (table.GotoBookmark(row) && table.Delete()) deleted = true;
+    // A row its delete hook refused ends the deletion there, and stays current.
+    for (const dbf::Bookmark& row : grid->SelectedRows) {
+      if (!table.GotoBookmark(row)) continue;
+      refused = !table.Delete();
+      if (refused) break;
+      deleted = true;
+    }
     grid->SelectedRows.clear();
-    table.First();
+    if (!refused) table.First();
   }
+  // Also when the last row went: the data set changed all the same.
+  if (deleted) model_.Flags.DataModified = 1;
+  if (refused) return;
   for (EditCommand command :
        {EditCommand::Cut, EditCommand::Copy, EditCommand::Paste, EditCommand::Recover})
     EnableEditCommand(command, false);
-  // Also when the last row went: the data set changed all the same.
-  if (deleted) model_.Flags.DataModified = 1;
   if (table.IsEmpty()) DisableEditCommands();
 }
 
@@ -362,7 +372,7 @@ void TMarcoDatos::SuppressLine() {
   DataGrid* grid = Grid(currentGrid_);
   if (grid == nullptr || currentTable_ == nullptr) return;
   dbf::Table& table = *currentTable_;
-  table.CheckBrowseMode();
+  if (!table.CheckBrowseMode()) return;
   if (table.IsEmpty()) {
     DisableEditCommands();
     return;
@@ -378,7 +388,9 @@ void TMarcoDatos::SuppressLine() {
   {
     ControlsHold held(table);
     clipboard_->AppendRowOf(table);
-    table.Delete();  // the delete hook frees the slot and what refers to it
+    // The delete hook frees the slot and what refers to it; a row it refused stays, and nothing
+    // is offered to recover.
+    if (!table.Delete()) return;
     grid->SelectedRows.clear();
   }
   if (currentGrid_ == DataEntryGrid::DBGridConex)
@@ -416,7 +428,7 @@ void TMarcoDatos::DBGridTitleButtonClick(DataEntryGrid which, const std::string&
   if (dbf::FindFieldIndex(table.FieldDefs(), field) < 0) return;
   if (&table == &dataMod_.TablaAsig || &table == &dataMod_.TablaAsigEstruct)
     grid->SetCurrentField("EDIFICIO");
-  lines_.OrderBy(table, TableComponentName(table), field);
+  if (!lines_.OrderBy(table, TableComponentName(table), field)) return;
   RenumberView();
   ResetErrorTable(dataMod_, model_);
   window_.AdjustPanels();

@@ -20,12 +20,19 @@
 #include "model/connections.h"
 #include "model/stored_data_watch.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
 
 namespace zuriplan {
 void TMarcoDatos::ChangePage(DataEntryPage page) {
-  PageControlChanging();
+  if (!PageControlChanging()) {
+    // A row its hook refused keeps its tab shown, the row as the hook left it.
+    const bool changing = std::exchange(changingPage_, true);
+    PageControl->setCurrentIndex(static_cast<int>(page_));
+    changingPage_ = changing;
+    return;
+  }
   ShowPage(page);
   PageControlChange();
 }
@@ -72,8 +79,9 @@ void TMarcoDatos::TabNomAsgShow() {
   currentGrid_ = DataEntryGrid::DBGridNomAsg;
   currentTable_ = &dataMod_.TablaNomAsg;
   masterTable_ = nullptr;
-  // An empty data set starts with a row to type into.
-  if (dataMod_.TablaNomAsg.IsEmpty()) dataMod_.TablaNomAsg.Append();
+  // An empty data set starts with a row to type into; without a free slot its hook refuses it,
+  // and the tab shows the table empty: nothing else waits for the row.
+  if (dataMod_.TablaNomAsg.IsEmpty()) NothingToStop(dataMod_.TablaNomAsg.Append());
 }
 
 void TMarcoDatos::ShowEntityTab(ResourceKind kind) {
@@ -112,8 +120,9 @@ void TMarcoDatos::TabAsigShow() {
   RefillFilterBoxes();
   DBGridAsigIButton->setEnabled(!assignmentCriteria_.empty());
   CBFiltroChange();
-  // After the lines are numbered, which would drop a row still untouched.
-  if (lines.IsEmpty()) lines.Append();
+  // After the lines are numbered, which would drop a row still untouched. Without a free slot
+  // its hook refuses it, and the tab shows the table empty: nothing else waits for the row.
+  if (lines.IsEmpty()) NothingToStop(lines.Append());
   HideSidePanels(window_);
   Grid(DataEntryGrid::DBGridAsig)->SetCurrentField("EDIFICIO");
 }
@@ -130,7 +139,7 @@ void TMarcoDatos::RefillFilterBoxes() {
     combo->clear();
     combo->addItem(QString());
     if (source.Active()) {
-      source.CheckBrowseMode();
+      dbf::RequireAccepted(source.CheckBrowseMode(), source);  // lists of no row hooks
       for (int row = 0; row < source.RecordCount(); ++row) {
         source.MoveTo(row);
         combo->addItem(
@@ -180,13 +189,21 @@ std::optional<std::string> TMarcoDatos::EditedCommentMemo() {
   return StoredLines(MemoComent->toPlainText().toStdString());
 }
 
-void TMarcoDatos::PageControlChanging() {
+bool TMarcoDatos::PostTabRows() {
+  std::vector<dbf::Table*> edited = {&dataMod_.TablaNomAsg, &dataMod_.TablaProf,
+                                     &dataMod_.TablaGrup, &dataMod_.TablaAula};
+  if (page_ == DataEntryPage::TabAsig) edited.push_back(&dataMod_.TablaAsig);
+  if (page_ == DataEntryPage::TabAsigProf) edited.push_back(&dataMod_.TablaAsigProf);
+  for (dbf::Table* table : edited)
+    if (table->Active() && !table->CheckBrowseMode()) return false;
+  return true;
+}
+
+bool TMarcoDatos::PageControlChanging() {
   // A tab click takes no focus: the editor's pending edit goes to its row before the tab goes.
   WritePendingPrefEdits();
+  if (!PostTabRows()) return false;
   window_.EnablePrinting(true);
-  for (dbf::Table* table : {&dataMod_.TablaNomAsg, &dataMod_.TablaProf, &dataMod_.TablaGrup,
-                            &dataMod_.TablaAula})
-    if (table->Active()) table->CheckBrowseMode();
   for (dbf::Table* list : {&dataMod_.TablaNomAsgList, &dataMod_.TablaProfList,
                            &dataMod_.TablaGrupList, &dataMod_.TablaAulaList})
     if (list->Active()) list->Refresh();
@@ -195,6 +212,7 @@ void TMarcoDatos::PageControlChanging() {
   LeaveCurrentTab();
   window_.AdjustPanels();
   window_.EnableSolutionOnlyLayout(model_.Flags.ErrorsFound == 0);
+  return true;
 }
 
 void TMarcoDatos::PageControlChange() {
@@ -224,6 +242,8 @@ void TMarcoDatos::CheckChangedLines() {
 }
 
 void TMarcoDatos::LeaveCurrentTab() {
+  // A row its hook refused stays in edit; what reads the tab's rows waits until it is posted.
+  if (!PostTabRows()) return;
   const uint8_t errorsBefore = model_.Flags.ErrorsFound;
   const StoredDataWatch stored(model_);
   {
@@ -245,12 +265,12 @@ void TMarcoDatos::LeaveCurrentTab() {
         CheckChangedLines();
         break;
       case DataEntryPage::TabAsig:
-        lines_.LeaveAssignmentLines(dataMod_.TablaAsig);
+        if (!lines_.LeaveAssignmentLines(dataMod_.TablaAsig)) break;  // as posted above
         transfer_.LoadAssignments();
         CheckChangedLines();
         break;
       case DataEntryPage::TabAsigProf:
-        dataMod_.TablaAsigProf.CheckBrowseMode();
+        if (!dataMod_.TablaAsigProf.CheckBrowseMode()) break;  // as posted above
         checks_.CheckTeacherAssignments();
         break;
       case DataEntryPage::TabConex:

@@ -181,8 +181,8 @@ void TFormBuscar::ReemplazaTodo0Click() {
       *table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options());
   for (const dbf::Bookmark& row : rows) {
     if (!table->GotoBookmark(row)) continue;
-    if (!WriteReplacement(*table, field)) return;
-    table->Post();
+    // A row its hook refused ends the replacing there, as the hook left it.
+    if (!WriteReplacement(*table, field) || !table->Post()) return;
   }
 }
 

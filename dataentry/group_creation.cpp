@@ -58,16 +58,19 @@ void OpenIfClosed(dbf::Table& table) {
   if (!table.Active()) table.Open();
 }
 
-void DeleteLinesOf(TDataMod& dataMod, const std::string& abbrev) {
+// False when a line's delete hook refused it: that line and those after it stay.
+bool DeleteLinesOf(TDataMod& dataMod, const std::string& abbrev) {
   dbf::Table& lines = dataMod.TablaAsig;
   OpenIfClosed(lines);
   lines.SetIndexName("GRUP");
   lines.SetRange({dbf::Value(abbrev)}, {dbf::Value(abbrev)});
-  while (!lines.IsEmpty()) {
+  bool deleted = true;
+  while (deleted && !lines.IsEmpty()) {
     lines.First();
-    lines.Delete();
+    deleted = lines.Delete();
   }
   lines.CancelRange();
+  return deleted;
 }
 
 void AppendGroupRow(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
@@ -76,7 +79,7 @@ void AppendGroupRow(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& sl
   const int slot = TakeSlot(model.Groups.Records, slots.Groups);
   const int rows = groups.RecordCount();
   const std::string freeGrid(kFreeGridBytes, '.');
-  groups.Append();
+  dbf::RequireAccepted(groups.Append(), groups);
   groups.FieldByName("N").SetInteger((rows + 1) * 10);
   groups.FieldByName("ID").SetInteger(slot);
   groups.FieldByName("ABREV").SetString(group.Abbrev);
@@ -86,7 +89,7 @@ void AppendGroupRow(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& sl
   groups.FieldByName("GRUPO").SetString(group.Letter);
   groups.FieldByName("CUAD1").SetString(freeGrid);
   groups.FieldByName("CUAD2").SetString(freeGrid);
-  groups.Post();
+  dbf::RequireAccepted(groups.Post(), groups);
 }
 
 void AppendSubjectName(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
@@ -96,7 +99,7 @@ void AppendSubjectName(TimetableModel& model, TDataMod& dataMod, HandedOutSlots&
   templateNames->FindKey({dbf::Value(subject)});
   dataMod.LastNewN = names.RecordCount() + 1;
   const int slot = TakeSlot(model.SubjectNames, slots.SubjectNames);
-  names.Append();
+  dbf::RequireAccepted(names.Append(), names);
   names.FieldByName("N").SetInteger(dataMod.LastNewN);
   names.FieldByName("ID").SetInteger(slot);
   names.FieldByName("ABREV").SetString(subject);
@@ -105,7 +108,7 @@ void AppendSubjectName(TimetableModel& model, TDataMod& dataMod, HandedOutSlots&
   names.FieldByName("COLORFONDO").SetInteger(DefaultColour(model, slot));
   names.FieldByName("ESTILOFOND").SetInteger(4);
   names.FieldByName("COLORFUENT").SetInteger(0);
-  names.Post();
+  dbf::RequireAccepted(names.Post(), names);
 }
 
 void RenumberByAbbrev(dbf::Table& names) {
@@ -115,7 +118,7 @@ void RenumberByAbbrev(dbf::Table& names) {
   walk.VisitRows([&names, &n] {
     names.Edit();
     names.FieldByName("N").SetInteger(++n);
-    names.Post();
+    dbf::RequireAccepted(names.Post(), names);
   });
   walk.Finish();
 }
@@ -130,10 +133,10 @@ std::string GroupAbbrevFromInitials(std::string_view shift, std::string_view lev
   return abbrev;
 }
 
-bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
-                 const WizardGroup& group) {
+GroupWritten CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+                         const WizardGroup& group) {
   dbf::Table& list = dataMod.TablaAsigTemp;
-  list.CheckBrowseMode();
+  dbf::RequireAccepted(list.CheckBrowseMode(), list);  // the group's list has no row hooks
   for (dbf::Table* table : {&dataMod.TablaGrup, &dataMod.TablaAsig, &dataMod.TablaNomAsg})
     OpenIfClosed(*table);
   dataMod.TablaGrup.SetIndexName("ABREV");
@@ -143,49 +146,52 @@ bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots
   if (FreeSlots(model.Groups.Records, slots.Groups) < (exists ? 0 : 1) ||
       FreeSlots(model.Assignments, slots.Lines) < list.RecordCount() ||
       FreeSlots(model.SubjectNames, slots.SubjectNames) < static_cast<int>(missing.size()))
-    return false;
+    return GroupWritten::TooFewSlots;
 
-  // The row hooks stand aside while the rows are put in with their own slots.
+  // The new-row and post hooks stand aside while the rows are put in with their own slots: a
+  // refusal of those is a fault of the program. The lines' delete hook still runs.
   const FlagScope bulk(dataMod.BulkWriting);
   const ControlsHold hold(dataMod.TablaGrup);
-  if (exists)
-    DeleteLinesOf(dataMod, group.Abbrev);
-  else
+  if (exists) {
+    if (!DeleteLinesOf(dataMod, group.Abbrev)) return GroupWritten::LineKept;
+  } else {
     AppendGroupRow(model, dataMod, slots, group);
+  }
   dbf::Table& lines = dataMod.TablaAsig;
   OwnCursor rows(dataMod, dataMod.Database, "asigtemp.dbf", list.IndexName().c_str());
   for (rows->First(); !rows->Eof(); rows->Next()) {
     const int slot = TakeSlot(model.Assignments, slots.Lines);
     const int count = lines.RecordCount();
-    lines.Append();
+    dbf::RequireAccepted(lines.Append(), lines);
     lines.FieldByName("N").SetInteger(count + 1);
     lines.FieldByName("ID").SetInteger(slot);
     lines.FieldByName("ASIG").SetString(rows->FieldByName("ASIG").AsString());
     lines.FieldByName("GRUP").SetString(group.Abbrev);
     for (const std::string& field : CopiedLineFields())
       lines.FieldByName(field).SetValue(rows->FieldByName(field).GetValue());
-    lines.Post();
+    dbf::RequireAccepted(lines.Post(), lines);
   }
   for (const std::string& subject : missing) AppendSubjectName(model, dataMod, slots, subject);
   RenumberByAbbrev(dataMod.TablaNomAsg);
-  return true;
+  return GroupWritten::Written;
 }
 
-void DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
+bool DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& slots,
                       dbf::Table& groupRow) {
   const std::string abbrev = groupRow.FieldByName("ABREV").AsString();
   const dbf::Field id = groupRow.FieldByName("ID");
   const std::int64_t slot = id.IsNull() ? -1 : id.AsInteger();
   if (!abbrev.empty()) {
-    if (IsReal(slot, kResourceCapacity)) slots.Groups[slot] = false;
     const FlagScope bulk(dataMod.BulkWriting);
     const ControlsHold hold(dataMod.TablaGrup);
-    DeleteLinesOf(dataMod, abbrev);
+    if (!DeleteLinesOf(dataMod, abbrev)) return false;
+    if (IsReal(slot, kResourceCapacity)) slots.Groups[slot] = false;
   }
-  if (!IsReal(slot, kResourceCapacity)) return;
+  if (!IsReal(slot, kResourceCapacity)) return true;
   const Resource& record = model.Groups[static_cast<int>(slot)];
   if (record.Id == slot && FieldText(record.Abbrev) == abbrev)
     FreeResourceSlot(model, ResourceKind::Group, static_cast<int>(slot));
+  return true;
 }
 
 }  // namespace zuriplan

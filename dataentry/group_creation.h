@@ -34,17 +34,20 @@ struct WizardGroup {
   std::string Letter;
 };
 
+enum class GroupWritten { Written, TooFewSlots, LineKept };
+
 // Writes the group under BulkWriting through the data module's components: a group that exists
 // loses its lines and keeps its row, a new one gets a row; then a line per row of the group's
 // list and each missing subject name the template has, and the subject names renumbered in
-// abbreviation order. False, writing nothing, when some kind has too few free slots.
-[[nodiscard]] bool CreateGroup(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& handedOut,
-                 const WizardGroup& group);
+// abbreviation order. TooFewSlots, writing nothing, when some kind has too few free slots;
+// LineKept, writing nothing more, when a line's delete hook refused to let it go.
+[[nodiscard]] GroupWritten CreateGroup(TimetableModel& model, TDataMod& dataMod,
+                                       HandedOutSlots& handedOut, const WizardGroup& group);
 
 // Before a row of the created groups is deleted: its lines go, its slot leaves the handed-out
 // list and, while it still holds the group, is freed in the model (whose reload would otherwise
-// bring the group back).
-void DeleteGroupLines(TimetableModel& model, TDataMod& dataMod, HandedOutSlots& handedOut,
-                      dbf::Table& groupRow);
+// bring the group back). False, keeping the slot handed out, when a line's delete hook refused it.
+[[nodiscard]] bool DeleteGroupLines(TimetableModel& model, TDataMod& dataMod,
+                                    HandedOutSlots& handedOut, dbf::Table& groupRow);
 
 }  // namespace zuriplan

@@ -4,6 +4,8 @@
 
 namespace zuriplan {
 
+// The group's list (asigtemp.dbf) has no row hooks: a refused row there is a fault of the program.
+
 namespace {
 
 // The fields of a line that the group's list keeps, besides its subject and group.
@@ -40,12 +42,12 @@ class TemplateSubjects : public OwnCursor {
 };
 
 void AppendSubject(dbf::Table& group, dbf::Table& subject, const std::string& abbrev) {
-  group.Append();
+  dbf::RequireAccepted(group.Append(), group);
   group.FieldByName("ASIG").SetString(Text(subject, "ABREV"));
   group.FieldByName("GRUP").SetString(abbrev);
   group.FieldByName("NHORAS").SetString(Text(subject, "NHORAS"));
   group.FieldByName("SESI").SetString(Text(subject, "SESIONES"));
-  group.Post();
+  dbf::RequireAccepted(group.Post(), group);
 }
 
 bool GroupHas(TDataMod& dataMod, const std::string& subject) {
@@ -62,7 +64,7 @@ void ClearSubjects(TDataMod& dataMod, std::vector<OptionalSubject>& optional) {
   group.DisableControls();
   while (!group.IsEmpty()) {
     group.First();
-    group.Delete();
+    dbf::RequireAccepted(group.Delete(), group);
   }
   group.EnableControls();
   optional.clear();
@@ -79,12 +81,12 @@ void LoadGroupSubjects(TDataMod& dataMod, const std::string& abbrev,
     OwnCursor lines(dataMod, dataMod.Database, "asig.dbf", "GRUP");
     lines->SetRange({dbf::Value(abbrev)}, {dbf::Value(abbrev)});
     for (; !lines->Eof(); lines->Next()) {
-      group.Append();
+      dbf::RequireAccepted(group.Append(), group);
       group.FieldByName("ASIG").SetString(Text(*lines, "ASIG"));
       group.FieldByName("GRUP").SetString(abbrev);
       for (const std::string& field : LineFields())
         group.FieldByName(field).SetValue(lines->FieldByName(field).GetValue());
-      group.Post();
+      dbf::RequireAccepted(group.Post(), group);
     }
   }
   TemplateSubjects subjects(dataMod, levelCourse);
@@ -107,7 +109,7 @@ bool MoveToGroup(TDataMod& dataMod, const std::string& levelCourse,
   for (; !subjects->Eof(); subjects->Next()) {
     if (Text(*subjects, "ABREV") != optional[index].Abbrev) continue;
     dbf::Table& group = dataMod.TablaAsigTemp;
-    group.CheckBrowseMode();
+    dbf::RequireAccepted(group.CheckBrowseMode(), group);
     AppendSubject(group, *subjects, std::string());
     optional.erase(optional.begin() + static_cast<std::ptrdiff_t>(index));
     return true;
@@ -123,14 +125,14 @@ void MoveAllToGroup(TDataMod& dataMod, const std::string& levelCourse,
 
 bool MoveBack(TDataMod& dataMod, std::vector<OptionalSubject>& optional) {
   dbf::Table& group = dataMod.TablaAsigTemp;
-  group.CheckBrowseMode();
+  dbf::RequireAccepted(group.CheckBrowseMode(), group);
   if (group.IsEmpty() || group.Eof()) return false;
   const std::string subject = Text(group, "ASIG");
   if (subject.empty()) return false;
   std::string name = TemplateName(dataMod, subject);
   if (name.empty()) name = NameIn(dataMod, dataMod.Database, "Nomasg.dbf", subject);
   optional.push_back({subject, name});
-  group.Delete();
+  dbf::RequireAccepted(group.Delete(), group);
   return true;
 }
 

@@ -19,12 +19,13 @@ bool SameName(std::string_view a, std::string_view b) {
   });
 }
 
-void LineCommands::OrderBy(dbf::Table& view, const std::string& component,
+bool LineCommands::OrderBy(dbf::Table& view, const std::string& component,
                            const std::string& field) {
+  if (!view.CheckBrowseMode()) return false;
   sortedColumn_ = component + field;
-  view.CheckBrowseMode();
   view.SetIndexName(field);
   if (component == "TablaAsig") assignmentSortField_ = field;
+  return true;
 }
 
 void LineCommands::RenumberView(dbf::Table& view) {
@@ -33,57 +34,61 @@ void LineCommands::RenumberView(dbf::Table& view) {
 }
 
 bool LineCommands::InsertLine(dbf::Table& view) {
-  view.CheckBrowseMode();
+  if (!view.CheckBrowseMode()) return false;
   const std::optional<dbf::Value> number =
       view.IsEmpty() ? std::nullopt : std::optional(view.FieldByName("N").GetValue());
   // The new-row hook gives the row its ID and defaults; without a free slot it refuses it.
   if (!view.Insert() || view.State() != dbf::TableState::Insert) return false;
   if (number) view.FieldByName("N").SetValue(*number);
-  view.Post();
+  if (!view.Post()) return false;
   view.SetIndexName("N");
   return true;
 }
 
-void LineCommands::TakeRows(dbf::Table& view, std::vector<dbf::Bookmark>& selected,
+bool LineCommands::TakeRows(dbf::Table& view, std::vector<dbf::Bookmark>& selected,
                             ClipboardTable& clipboard, bool cut) {
   const dbf::Bookmark current = view.GetBookmark();
   ControlsHold held(view);
   for (const dbf::Bookmark& row : selected) {
     if (!view.GotoBookmark(row)) continue;
     clipboard.AppendRowOf(view);
-    if (cut) view.Delete();
+    if (cut && !view.Delete()) return false;
   }
   if (cut) selected.clear();
   if (!view.GotoBookmark(current)) view.First();
+  return true;
 }
 
-void LineCommands::PasteRows(dbf::Table& view, ClipboardTable& clipboard,
+bool LineCommands::PasteRows(dbf::Table& view, ClipboardTable& clipboard,
                              const std::vector<int>& slots, const std::function<void(int)>& load,
                              bool& bulkWriting) {
-  view.CheckBrowseMode();
+  if (!view.CheckBrowseMode()) return false;
   const dbf::Value number = view.IsEmpty() ? dbf::Value{} : view.FieldByName("N").GetValue();
   dbf::Table& rows = clipboard.Rows();
   const FlagScope bulk(bulkWriting);
   rows.First();
+  // While bulkWriting is set the row hooks stand aside: a refusal is a fault of the program.
   for (int slot : slots) {
-    view.Insert();
+    dbf::RequireAccepted(view.Insert(), view);
     CopyFieldsByPosition(rows, view);
     // Beside the row it went in before, until the view is numbered again.
     view.FieldByName("N").SetValue(number);
     WriteSmallInt(view.FieldByName("ID"), slot);
     load(slot);
-    view.Post();
+    dbf::RequireAccepted(view.Post(), view);
     rows.Next();
   }
+  return true;
 }
 
 bool LineCommands::IsSortedColumn(const std::string& component, const std::string& field) const {
   return !sortedColumn_.empty() && SameName(component + field, sortedColumn_);
 }
 
-void LineCommands::LeaveAssignmentLines(dbf::Table& lines) {
-  lines.CheckBrowseMode();
+bool LineCommands::LeaveAssignmentLines(dbf::Table& lines) {
+  if (!lines.CheckBrowseMode()) return false;
   if (!lines.IsEmpty()) savedAssignmentN_ = lines.FieldByName("N").AsInteger();
+  return true;
 }
 
 void LineCommands::NumberAssignmentLines(dbf::Table& lines) const {

@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "database/dbf_reason.h"
 #include "dataentry/data_entry_frame.h"
 #include "frames/memo_lines.h"
 #include "dataentry/pref_week_grid.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
-#include "platform/text/done.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/table_grid.h"
 #include "platform/ui/text_limit.h"
@@ -252,18 +252,29 @@ void TFormPref::EditPrefExit() {
 std::optional<std::string> TFormPref::WritePrefText() {
   pendingText_ = false;
   if (editor_.Kind() == PrefKind::None) return std::nullopt;
-  // Stored cut, the text would compile to other rules: it stays as typed, to be shortened.
-  if (!editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString()))))
-    return messages_.LoadMessage("SPrefNoCabe",
-                                 "Las preferencias escritas no caben en el campo "
-                                 "(80 caracteres en forma normalizada). Acorte el texto.");
+  switch (editor_.WriteText(Utf8ToCp1252(StoredLines(EditPref->toPlainText().toStdString())))) {
+    case PrefTextWrite::Written:
+      break;
+    case PrefTextWrite::TooLong:
+      // Stored cut, the text would compile to other rules: it stays as typed, to be shortened.
+      return messages_.LoadMessage("SPrefNoCabe",
+                                   "Las preferencias escritas no caben en el campo "
+                                   "(80 caracteres en forma normalizada). Acorte el texto.");
+    case PrefTextWrite::SourceRowRefused:
+      pendingText_ = true;
+      return SourceRowRefusal();
+  }
   LoadGrid();
   return std::nullopt;
 }
 
+std::string TFormPref::SourceRowRefusal() const {
+  return RefusedChangeText(messages_, editor_.Source().Table->TableName());
+}
+
 void TFormPref::gridPrefExit() {
-  pendingGrid_ = false;
-  editor_.WriteGrid();
+  // A source row its hook refused keeps the grid pending, to be written with the row.
+  pendingGrid_ = !editor_.WriteGrid();
 }
 
 void TFormPref::FormDeactivate() {
@@ -280,6 +291,7 @@ std::optional<std::string> TFormPref::WriteTypedWork() {
   gridPref->CommitEdit();
   const std::optional<std::string> refusal = pendingText_ ? WritePrefText() : std::nullopt;
   if (pendingGrid_) gridPrefExit();
+  if (pendingGrid_ && !refusal) return SourceRowRefusal();
   return refusal;
 }
 
@@ -306,14 +318,13 @@ void TFormPref::BPegarClick() {
 // A line keeps only its text, written at once; a teacher, group or room takes grid and text
 // when the editor is left.
 void TFormPref::AfterClipboard() {
-  if (editor_.Kind() == PrefKind::Line) {
-    // The text pasted was copied from a row, where it was made canonical: it fits.
-    NothingToStop(editor_.WriteText(editor_.Text()));
-  } else if (editor_.IsEntity()) {
-    pendingGrid_ = true;
-  }
+  // The text pasted was copied from a row, where it was made canonical: it fits; a line's row
+  // its hook refused keeps it pending, to be written with the row.
+  const bool linePending = editor_.Kind() == PrefKind::Line &&
+                           editor_.WriteText(editor_.Text()) != PrefTextWrite::Written;
+  if (editor_.IsEntity()) pendingGrid_ = true;
   LoadGrid();
-  pendingText_ = editor_.IsEntity();
+  pendingText_ = editor_.IsEntity() || linePending;
 }
 
 void TFormPref::EditPrefChanged() {

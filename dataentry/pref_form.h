@@ -94,6 +94,8 @@ class TFormPref : public QWidget {
   void ShowPrefText();
   // The text box into the row and the model; the reason when it does not fit.
   std::optional<std::string> WritePrefText();
+  // What a command is told when the editor's source row was refused by its hook.
+  std::string SourceRowRefusal() const;
   void AfterClipboard();
 
   TimetableModel& model_;

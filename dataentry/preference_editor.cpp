@@ -147,16 +147,19 @@ bool PreferenceEditor::WriteSourceRow(Write write) {
   if (found) {
     table->Edit();
     write(*table);
-    table->Post();
+    dbf::RequireAccepted(table->Post(), *table);
   }
   if (back.IsValid()) table->GotoBookmark(back);
   return found;
 }
 
-void PreferenceEditor::WriteGrid() {
-  if (!IsEntity()) return;
-  // A row the user is still typing in is posted as the user's own change first.
-  if (source_.Table != nullptr && source_.Table->Active()) source_.Table->CheckBrowseMode();
+bool PreferenceEditor::PostSourceRow() {
+  return source_.Table == nullptr || !source_.Table->Active() || source_.Table->CheckBrowseMode();
+}
+
+bool PreferenceEditor::WriteGrid() {
+  if (!IsEntity()) return true;
+  if (!PostSourceRow()) return false;
   const FlagScope bulk(dataMod_.BulkWriting);  // the row hooks and change handlers stay idle
   const AvailabilityTexts texts = SplitAvailability(own_, CellsInUse(model_));
   bool changed = false;
@@ -169,6 +172,7 @@ void PreferenceEditor::WriteGrid() {
   if (Resource* entity = FindEntity())
     std::copy_n(own_.begin(), CellsInUse(model_), entity->Availability);
   if (changed) model_.Flags.DataModified = 1;
+  return true;
 }
 
 std::optional<std::string> PreferenceEditor::CanonicalText(std::string text) const {
@@ -188,12 +192,12 @@ void PreferenceEditor::CompileInto(char* code) const {
                         std::span<char>(text.data(), kPrefTextSize));
 }
 
-bool PreferenceEditor::WriteText(std::string typed) {
-  if (kind_ == PrefKind::None) return true;
+PrefTextWrite PreferenceEditor::WriteText(std::string typed) {
+  if (kind_ == PrefKind::None) return PrefTextWrite::Written;
   std::optional<std::string> canonical = CanonicalText(std::move(typed));
-  if (!canonical) return false;
+  if (!canonical) return PrefTextWrite::TooLong;
+  if (!PostSourceRow()) return PrefTextWrite::SourceRowRefused;
   text_ = std::move(*canonical);
-  if (source_.Table != nullptr && source_.Table->Active()) source_.Table->CheckBrowseMode();
   const FlagScope bulk(dataMod_.BulkWriting);  // the row hooks and change handlers stay idle
   bool changed = false;
   if (source_.Table != nullptr) {
@@ -214,7 +218,7 @@ bool PreferenceEditor::WriteText(std::string typed) {
   }
   BuildGrids();
   if (changed) model_.Flags.DataModified = 1;
-  return true;
+  return PrefTextWrite::Written;
 }
 
 void PreferenceEditor::Copy() {

@@ -30,6 +30,8 @@ struct PrefSourceRow {
   int64_t Id = -1;
 };
 
+enum class PrefTextWrite { Written, TooLong, SourceRowRefused };
+
 // The figures of the counts line, in half-hours.
 struct PrefCounts {
   int Total = 0;
@@ -63,13 +65,16 @@ class PreferenceEditor {
   void EndCellEdit(int row, int column, char code, bool halfHourColumns);
 
   // --- Writing back, each under BulkWriting; DataModified is set only when the row changes.
+  // Each first posts the source row the user may still be typing in, as the user's own change;
+  // when its hook refuses it, nothing is written over it.
   // The own grid into "CUAD1"/"CUAD2" of the row (posted even unchanged) and into the model
-  // resource of the row's ID. Nothing for a line or an empty editor.
-  void WriteGrid();
+  // resource of the row's ID. Nothing for a line or an empty editor. False when the source row
+  // was refused.
+  [[nodiscard]] bool WriteGrid();
   // The text (Windows-1252), made canonical through its compiled form, into "PREF" of the row
   // and compiled into the resource or line; on the cross table into the line only. A text whose
-  // canonical form does not fit the field whole is refused: false, and nothing changes.
-  [[nodiscard]] bool WriteText(std::string typed);
+  // canonical form does not fit the field whole is refused (TooLong), and nothing changes.
+  [[nodiscard]] PrefTextWrite WriteText(std::string typed);
 
   // --- The editor's own clipboard.
   void Copy();
@@ -102,8 +107,11 @@ class PreferenceEditor {
   Resource* FindEntity() const;
   // The line shown, null when none.
   Assignment* ShownLine() const;
+  // The source row in edit posted; false when its hook refused it.
+  bool PostSourceRow();
   // Runs write on the source row with the table's controls held, then returns the table to the
-  // row it was on; false when the row is gone.
+  // row it was on; false when the row is gone. Under BulkWriting, where the row hooks stand
+  // aside.
   template <class Write>
   bool WriteSourceRow(Write write);
   // None when the canonical form would not hold every rule.

@@ -6,6 +6,7 @@
 #include "database/model_slots.h"
 #include "dataentry/block_numbering.h"
 #include "dataentry/own_cursor.h"
+#include "platform/text/done.h"
 
 namespace zuriplan {
 
@@ -62,32 +63,33 @@ const ResourceDialogKind& RoomDialogKind() {
 void RefillScratchTable(TDataMod& dataMod, const ResourceDialogKind& kind) {
   dbf::Table& live = dataMod.EntityTable(kind.Kind);
   if (!live.Active()) live.Open();
-  live.CheckBrowseMode();
+  // The delete hook asks first when subjects use the placeholder; one kept is copied as any row.
   if (live.RecordCount() == 1 && live.First() && live.FieldByName("NOMBRE").AsString().empty())
-    live.Delete();
+    NothingToStop(live.Delete());
 
+  // The scratch table's hooks are set by the dialog once it is filled.
   dbf::Table& scratch = dataMod.EntityScratch(kind.Kind);
   if (!scratch.Active()) scratch.Open();
   scratch.Cancel();
   scratch.SetIndexName("ABREV");
   while (!scratch.IsEmpty()) {
     scratch.First();
-    scratch.Delete();
+    dbf::RequireAccepted(scratch.Delete(), scratch);
   }
 
   OwnCursor rows(dataMod, dataMod.Database, kind.LiveFile, live.IndexName().c_str());
   for (rows->First(); !rows->Eof() && scratch.RecordCount() < kResourceCapacity; rows->Next()) {
-    scratch.Append();
+    dbf::RequireAccepted(scratch.Append(), scratch);
     CopyFields(*rows, scratch, kind.Fields);
-    scratch.Post();
+    dbf::RequireAccepted(scratch.Post(), scratch);
   }
   scratch.First();
 }
 
-bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values) {
-  if (values.Count < 1) return true;
+BlockAdded AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values) {
+  if (values.Count < 1) return BlockAdded::All;
   dbf::Table& scratch = dataMod.EntityScratch(kind.Kind);
-  scratch.CheckBrowseMode();
+  if (!scratch.CheckBrowseMode()) return BlockAdded::RowRefused;
   std::optional<std::vector<BlockRow>> rows;
   {
     OwnCursor live(dataMod, dataMod.Database, kind.LiveFile, "ABREV");
@@ -96,10 +98,10 @@ bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValu
       return HasAbbrev(*live, abbrev) || HasAbbrev(*scratchRows, abbrev);
     });
   }
-  if (!rows) return false;
+  if (!rows) return BlockAdded::NoFreeAbbreviations;
   const std::string freeGrid(kFreeGridBytes, '.');
   for (const BlockRow& row : *rows) {
-    scratch.Append();
+    if (!scratch.Append()) return BlockAdded::RowRefused;
     scratch.FieldByName("ABREV").SetString(row.Abbrev);
     scratch.FieldByName("NOMBRE").SetString(values.NameStart + " " + Decimal(row.Number));
     if (kind.Kind == ResourceKind::Teacher) {
@@ -112,15 +114,15 @@ bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValu
     }
     scratch.FieldByName("CUAD1").SetString(freeGrid);
     scratch.FieldByName("CUAD2").SetString(freeGrid);
-    scratch.Post();
+    if (!scratch.Post()) return BlockAdded::RowRefused;
   }
-  return true;
+  return BlockAdded::All;
 }
 
-int MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
-                      const ResourceDialogKind& kind) {
+std::optional<int> MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
+                                     const ResourceDialogKind& kind) {
   dbf::Table& scratchComponent = dataMod.EntityScratch(kind.Kind);
-  if (scratchComponent.Active()) scratchComponent.CheckBrowseMode();
+  if (scratchComponent.Active() && !scratchComponent.CheckBrowseMode()) return std::nullopt;
   OwnCursor scratch(dataMod, dataMod.Database, kind.ScratchFile, "ABREV");
   OwnCursor live(dataMod, dataMod.Database, kind.LiveFile, "ABREV");
   const ResourceTable& records = model.Resources(kind.Kind);
@@ -135,12 +137,12 @@ int MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
       if (!slot) return CountLeftOut(*scratch, *live, kind.Fields);
       handedOut[*slot] = true;
       const int rowsBefore = live->RecordCount();
-      live->Append();
+      dbf::RequireAccepted(live->Append(), *live);
       live->FieldByName("N").SetInteger(10 * rowsBefore + 10);
       live->FieldByName("ID").SetInteger(*slot);
     }
     CopyFields(*scratch, *live, kind.Fields);
-    live->Post();
+    dbf::RequireAccepted(live->Post(), *live);
   }
   return 0;
 }
@@ -149,9 +151,9 @@ void AddDepartment(dbf::Table& departments, const std::string& department) {
   if (department.empty() || !departments.Active() ||
       departments.FindKey({dbf::Value(department)}))
     return;
-  departments.Append();
+  dbf::RequireAccepted(departments.Append(), departments);
   departments.FieldByName("DEP").SetString(department);
-  departments.Post();
+  dbf::RequireAccepted(departments.Post(), departments);
 }
 
 }  // namespace zuriplan

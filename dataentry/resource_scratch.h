@@ -4,6 +4,7 @@
 // on free model slots. One implementation; the two kinds differ only by their configuration.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ const ResourceDialogKind& RoomDialogKind();
 
 // Opens the live component and drops its placeholder (a lone row with an empty name) through
 // the component, so that its delete hook frees the slot; then empties the scratch component and
-// copies the live rows into it, in the live order, up to the model's capacity.
+// copies the live rows into it, in the live order, up to the model's capacity. The caller has
+// posted the live row the user was typing in.
 void RefillScratchTable(TDataMod& dataMod, const ResourceDialogKind& kind);
 
 // The common values of a block; texts in Windows-1252.
@@ -44,18 +46,23 @@ struct BlockValues {
   int MaxPupils = 0;
 };
 
+enum class BlockAdded { All, NoFreeAbbreviations, RowRefused };
+
 // Appends the block's rows to the scratch component, each posted (its BeforePost runs), their
-// abbreviations free in both the live and the scratch table. False, adding nothing, when the
-// abbreviations do not fit their field.
-bool AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind, const BlockValues& values);
+// abbreviations free in both the live and the scratch table. NoFreeAbbreviations, adding
+// nothing, when the abbreviations do not fit their field; RowRefused when a hook refused the row
+// in edit or a new one, which stays as the hook left it and ends the block there.
+[[nodiscard]] BlockAdded AddBlock(TDataMod& dataMod, const ResourceDialogKind& kind,
+                                  const BlockValues& values);
 
 // Merges the scratch rows into the live file, in abbreviation order, through an own cursor that
 // fires no hooks: a row whose abbreviation exists updates it, the others are appended with N ten
 // more than ten times the rows before and a model slot that is free and not yet handed out. The
 // merge stops at the model's capacity of rows or for want of a slot; the result is the number of
-// scratch rows left out that are new or differ from their live row.
-int MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
-                      const ResourceDialogKind& kind);
+// scratch rows left out that are new or differ from their live row. None, merging nothing, when
+// the scratch row in edit was refused by its hook.
+[[nodiscard]] std::optional<int> MergeScratchTable(const TimetableModel& model, TDataMod& dataMod,
+                                                   const ResourceDialogKind& kind);
 
 // Appends the department to the departments table when it is not empty and not there yet, so
 // that every department typed becomes a choice.

@@ -27,6 +27,7 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/host/host.h"
+#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
 #include "platform/ui/text_limit.h"
@@ -404,7 +405,9 @@ void TMarcoPlanti::RestrictCourseSubjects() {
 
 void TMarcoPlanti::RenumberTemplateTable() {
   dbf::Table* table = CurrentTemplateTable();
-  if (!table->Active()) return;
+  // A walk needs every row posted: a row its hook refused (it said why) stays as typed, and the
+  // numbering waits for it.
+  if (!table->Active() || !table->CheckBrowseMode()) return;
   DataGrid* grid = table == &context_.DataMod.TablaNomAsgPl ? DBGridNomAsgPl : DBGridAsigCurPl;
   // A disabled grid gives its focus away; it takes it back afterwards.
   const bool focused = grid->hasFocus();
@@ -413,13 +416,16 @@ void TMarcoPlanti::RenumberTemplateTable() {
     HourglassScope hourglass(context_.UserHost);
     TableRowWalk walk(*table);
     int n = 0;
-    walk.VisitRows([table, &n] {
+    // A row its hook refused ends the numbering there, as the hook left it.
+    bool refused = false;
+    walk.VisitRows([table, &n, &refused] {
+      if (refused) return;
       table->Edit();
       table->FieldByName("N").SetInteger(++n);
-      table->Post();
+      refused = !table->Post();
     });
     walk.Finish();
-    table->SetIndexName("N");
+    if (!refused) table->SetIndexName("N");
   }
   grid->setEnabled(true);
   if (focused) grid->setFocus();
@@ -429,7 +435,7 @@ void TMarcoPlanti::DBGridPlTitleButtonClick(dbf::Table& table, const std::string
   if (AsciiUpper(field) == "N" || !table.Active()) return;
   // A look-up field is no field of the table's file: nothing orders by it.
   const std::optional<dbf::Field> clicked = table.FindField(field);
-  if (!clicked || clicked->IsLookup()) return;
+  if (!clicked || clicked->IsLookup() || !table.CheckBrowseMode()) return;
   TemplateSortKey = (&table == &context_.DataMod.TablaNomAsgPl ? "TablaNomAsgPl" : "TablaAsigCurPl") +
                     field;
   table.SetIndexName(field);
@@ -459,8 +465,10 @@ void TMarcoPlanti::DBGridAsigCurPlEnter() {
     EditCurso->setFocus();
     return;
   }
+  // The subjects take the level and course the posted row keys; a row its hook refused (it said
+  // why) is typed again first.
   dbf::Table& levels = context_.DataMod.TablaNivCurPl;
-  if (levels.Active() && levels.Modified()) levels.Post();
+  if (levels.Active() && levels.Modified() && !levels.Post()) EditNivel->setFocus();
 }
 
 void TMarcoPlanti::MInsertarClick() {
@@ -468,12 +476,14 @@ void TMarcoPlanti::MInsertarClick() {
   if (!table->Active()) return;
   if (!table->IsEmpty() && table->State() != dbf::TableState::Insert)
     context_.DataMod.LastNewN = static_cast<int32_t>(table->FieldByName("N").AsInteger());
-  table->Insert();
+  // A row in edit its hook refused (it said why) stays current: nothing follows the insert.
+  NothingToStop(table->Insert());
 }
 
 void TMarcoPlanti::MSuprimirLineaClick() {
   dbf::Table* table = CurrentTemplateTable();
-  if (table->Active() && !table->IsEmpty()) table->Delete();
+  // The template tables have no delete hook to refuse a row.
+  if (table->Active() && !table->IsEmpty()) dbf::RequireAccepted(table->Delete(), *table);
 }
 
 void TMarcoPlanti::DataSourceNomAsgPlDataChange() {

@@ -54,9 +54,9 @@ bool CopyPartnerRows(ExchangeContext& context, const std::filesystem::path& fold
     target->Open();
     int r = 0;
     for (source->First(); !source->Eof(); source->Next(), ++r) {
-      target->Append();
+      dbf::RequireAccepted(target->Append(), *target);
       mapping(*source, *target, r);
-      target->Post();
+      dbf::RequireAccepted(target->Post(), *target);
     }
   });
   return true;

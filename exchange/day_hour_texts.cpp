@@ -7,7 +7,6 @@
 #include "exchange/partner_cursor.h"
 #include "model/settings.h"
 #include "model/timetable_model.h"
-#include "platform/dbf/dbf_error.h"
 
 namespace zuriplan {
 
@@ -90,10 +89,10 @@ void WriteDayHourTexts(dbf::Table& table, const GeneralParameters& parameters,
         table.FieldByName("HORADESDE").SetString(PaddedTime(start));
         if (end) table.FieldByName("HORAHASTA").SetString(PaddedTime(*end));
         SetTextOrBlank(table, "MINUTOS", minutes);
-        if (!table.Post()) throw dbf::DbfError("a row of the day and hour table was refused");
+        dbf::RequireAccepted(table.Post(), table);
       }
       if (matched) continue;
-      table.Append();
+      dbf::RequireAccepted(table.Append(), table);
       SetTextOrBlank(table, "DIA", day);
       SetTextOrBlank(table, "HORA", hour);
       SetTextOrBlank(table, "DIHO", day + hour);
@@ -101,7 +100,7 @@ void WriteDayHourTexts(dbf::Table& table, const GeneralParameters& parameters,
       table.FieldByName("HORADESDE").SetString(start);
       if (end) table.FieldByName("HORAHASTA").SetString(*end);
       SetTextOrBlank(table, "MINUTOS", minutes);
-      if (!table.Post()) throw dbf::DbfError("a row of the day and hour table was refused");
+      dbf::RequireAccepted(table.Post(), table);
     }
   }
 }

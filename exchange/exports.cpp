@@ -179,11 +179,11 @@ void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
         [&](dbf::Table& partner) {
           for (work->First(); !work->Eof(); work->Next()) {
             if (partner.Locate(table.MatchField, work->FieldByName("ABREV").GetValue())) continue;
-            partner.Append();
+            dbf::RequireAccepted(partner.Append(), partner);
             for (const auto& [theirs, ours] : table.Fields) {
               partner.FieldByName(theirs).SetValue(work->FieldByName(ours).GetValue());
             }
-            if (!partner.Post()) throw dbf::DbfError("a row was refused");
+            dbf::RequireAccepted(partner.Post(), partner);
           }
         },
         replacement);

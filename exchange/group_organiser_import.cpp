@@ -85,7 +85,7 @@ ConnectionNumbers NumberConnections(ExchangeContext& context, const std::filesys
                             numbers.Numbers[key] = counter;
                             table.Edit();
                             table.FieldByName("NCON").SetInteger(counter);
-                            table.Post();
+                            dbf::RequireAccepted(table.Post(), table);
                           }
                         });
   return numbers;
@@ -165,7 +165,7 @@ class LineMaker {
         !created_.insert(groupType + '\x1F' + subject + '\x1F' + division).second)
       return;
 
-    lines_->Append();
+    dbf::RequireAccepted(lines_->Append(), *lines_);
     lines_->FieldByName("N").SetInteger(made_ + 1);
     lines_->FieldByName("ID").SetInteger(made_);
     lines_->FieldByName("ASIG").SetString(Trimmed(OptionalFieldText(types, "ASIG" + slot)));
@@ -181,7 +181,7 @@ class LineMaker {
       SetConnection(types, slot, sessions);
     }
     ++made_;
-    lines_->Post();
+    dbf::RequireAccepted(lines_->Post(), *lines_);
   }
 
   void SetConnection(dbf::Table& types, const std::string& slot, const std::string& sessions) {

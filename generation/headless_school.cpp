@@ -179,7 +179,7 @@ bool HeadlessSchool::OrganisesSessions() {
 std::vector<std::string> HeadlessSchool::ErrorTexts() {
   std::vector<std::string> texts;
   dbf::Table& errors = dataMod_->TablaErrores;
-  errors.CheckBrowseMode();
+  dbf::RequireAccepted(errors.CheckBrowseMode(), errors);
   for (errors.First(); !errors.Eof(); errors.Next())
     texts.push_back(Cp1252ToUtf8(errors.FieldByName("TEXTO").AsString()));
   return texts;

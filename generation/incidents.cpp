@@ -55,10 +55,10 @@ void WriteIncidents(IncidentLog& log, TDataMod& dataMod) {
   IncidentsTable table(dataMod);
   for (const PendingIncident& incident : log.Pending()) {
     if (table->FindKey({static_cast<double>(incident.Line)})) continue;
-    table->Append();
+    dbf::RequireAccepted(table->Append(), *table);
     table->FieldByName("NASIG").SetInteger(incident.Line);
     table->FieldByName("TEXTO").SetString(IncidentText(incident));
-    table->Post();
+    dbf::RequireAccepted(table->Post(), *table);
   }
   log.ClearPending();
 }

@@ -104,9 +104,9 @@ void WriteWeightSetFile(const std::filesystem::path& folder, const std::vector<W
   table.SetTableName(def.Name);
   table.Open();
   for (const WeightSet& set : sets) {
-    table.Append();
+    dbf::RequireAccepted(table.Append(), table);
     SetWeightSetFields(table, set);
-    table.Post();
+    dbf::RequireAccepted(table.Post(), table);
   }
   table.Close();
 }

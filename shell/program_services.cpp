@@ -68,9 +68,9 @@ void AddMissingTexts(dbf::Table& table, const char* field, const std::vector<std
     table.Open();
     for (const std::string& text : texts) {
       if (table.FindKey({dbf::Value(text)})) continue;
-      table.Append();
+      dbf::RequireAccepted(table.Append(), table);
       table.FieldByName(field).SetString(text);
-      table.Post();
+      dbf::RequireAccepted(table.Post(), table);
     }
   } catch (const dbf::DbfError&) {
     table.Cancel();

@@ -99,7 +99,7 @@ bool AddCellTextPhrase(dbf::Table& phrases, std::string_view text) {
   if (phrase.empty() || !phrases.Active()) return true;
   try {
     if (phrases.FindKey({dbf::Value(std::string(phrase))})) return true;
-    phrases.Append();
+    dbf::RequireAccepted(phrases.Append(), phrases);
     phrases.FieldByName("TEXTO").SetString(phrase);
     return phrases.Post();
   } catch (const dbf::DbfError&) {

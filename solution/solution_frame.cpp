@@ -228,7 +228,7 @@ void TMarcoSoluc::PageControlEnter() {
                                                         {&TablaAula, &dataMod.TablaAula}};
   for (const auto& [own, module] : tables) {
     try {
-      if (module->Active()) module->CheckBrowseMode();
+      if (module->Active() && !module->CheckBrowseMode()) continue;
       if (own->IndexName() != module->IndexName()) own->SetIndexName(module->IndexName());
     } catch (const dbf::DbfError&) {
       // An edit the table refuses stays pending in the data entry; the order stays as it was.

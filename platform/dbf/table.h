@@ -180,23 +180,26 @@ class Table {
   std::optional<Field> FindField(std::string_view name);
 
   // --- Editing.
+  // A refusal (false) from the five below is the row hooks' answer and must stop what the row
+  // was for; a caller that cannot be refused says so through RequireAccepted.
+  //
   // Starts a new row at the end of the rows shown (Append) or before the current row (Insert);
   // a dBase table stores both at its end, and the index places them once posted. False when
   // the new-record event refused the row, which is then dropped; State() tells whether the
   // event left the row being inserted, posted it or moved away from it.
-  bool Append();
-  bool Insert();
+  [[nodiscard]] bool Append();
+  [[nodiscard]] bool Insert();
   // Starts editing the current row; false when there is none.
   bool Edit();
   // Writes the row being edited or inserted; the cursor stays on it. False when BeforePost
   // refused it. Nothing to do in browse state.
-  bool Post();
+  [[nodiscard]] bool Post();
   void Cancel();
   // Deletes the current row (dropping a row being inserted); the next row becomes current.
-  bool Delete();
+  [[nodiscard]] bool Delete();
   // Posts a modified row, drops an unmodified one: what every move does first. Both begin by
   // asking the controls for what was typed into them (UpdateRecord).
-  bool CheckBrowseMode();
+  [[nodiscard]] bool CheckBrowseMode();
   // The controls set the values typed into them and not yet set.
   void UpdateRecord();
   // Brings the rows up to date and reports a data change.
@@ -222,6 +225,7 @@ class Table {
 
  private:
   friend class Field;
+  friend void RequireAccepted(bool accepted, const Table& table);
   struct Lookup {
     LookupFieldDef Def;
     FieldDef Field;
@@ -302,5 +306,9 @@ class Table {
 
   std::optional<std::vector<FieldDisplay>> display_;
 };
+
+// For the program's own tables, which have no row hooks: a refusal there is a fault of the
+// program, thrown as DbfError rather than let go.
+void RequireAccepted(bool accepted, const Table& table);
 
 }  // namespace zuriplan::dbf

@@ -133,4 +133,10 @@ bool Table::Delete() {
   return true;
 }
 
+void RequireAccepted(bool accepted, const Table& table) {
+  if (!accepted)
+    throw DbfError(table.Label() + ": a row hook refused a row of the program's own",
+                   {DbfFault::Other, table.FileName()});
+}
+
 }  // namespace zuriplan::dbf

@@ -10,6 +10,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/ui/data_grid_delegate.h"
 
 namespace zuriplan {
@@ -46,7 +47,9 @@ DataGrid::~DataGrid() { Table().RemoveControlLink(link_); }
 void DataGrid::EndPendingEdit() {
   CommitEditor();
   try {
-    if (Table().Active() && Table().Modified()) Table().CheckBrowseMode();
+    // A row its hook refuses stays in edit, as the grid shows, and its hook has said why: the
+    // command that comes next meets the same refusal when it writes.
+    if (Table().Active() && Table().Modified()) NothingToStop(Table().CheckBrowseMode());
   } catch (const dbf::DbfError&) {
     // The table refused the post: the row stays in edit, as it shows.
   }
@@ -251,7 +254,8 @@ void DataGrid::DeleteCurrentRow() {
     if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
                           MessageButtons::YesNo) != MessageResult::Yes)
       return;
-    table.Delete();
+    // A delete its hook refuses leaves the row shown where it was, and the hook has said why.
+    NothingToStop(table.Delete());
   } catch (const dbf::DbfError&) {
   }
 }
@@ -302,12 +306,14 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Down:
           if (options_.AppendOnDown && canWrite && (onLastRow || model_->rowCount() == 0) &&
               !(table.State() == dbf::TableState::Insert && !table.Modified())) {
-            table.Append();
+            // The key is spent either way: a row its hook refuses is dropped, and the hook has
+            // said why.
+            NothingToStop(table.Append());
             return;
           }
           break;
         case Qt::Key_Insert:
-          if (canWrite) table.Insert();
+          if (canWrite) NothingToStop(table.Insert());  // as Down's append
           return;
         case Qt::Key_Delete:
           if (canWrite && (event->modifiers() & Qt::ControlModifier)) {

@@ -130,16 +130,19 @@ void DataNavigator::RepaintNow() {
 void DataNavigator::Click(NavigatorButton button) {
   if (!IsShown(button) || !Button(button)->isEnabled() || table_ == nullptr) return;
   if (BeforeAction && !BeforeAction(button)) return;
+  bool done = false;
   try {
-    Act(button);
+    done = Act(button);
   } catch (const dbf::DbfError&) {
     // The table refused; the buttons show where it stands.
   }
   EnableButtons();
-  emit Clicked(button);
+  // What follows a button is for an action done: a refused one, whose hook has said why, leaves
+  // the row as the hook left it.
+  if (done) emit Clicked(button);
 }
 
-void DataNavigator::Act(NavigatorButton button) {
+bool DataNavigator::Act(NavigatorButton button) {
   dbf::Table& table = *table_;
   switch (button) {
     case NavigatorButton::First: table.First(); break;
@@ -148,18 +151,19 @@ void DataNavigator::Act(NavigatorButton button) {
     case NavigatorButton::Next: table.Next(); break;
     case NavigatorButton::NextPage: table.MoveBy(kPage); break;
     case NavigatorButton::Last: table.Last(); break;
-    case NavigatorButton::Insert: table.Insert(); break;
+    case NavigatorButton::Insert: return table.Insert();
     case NavigatorButton::Delete:
       if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
                             MessageButtons::YesNo) == MessageResult::Yes)
-        table.Delete();
+        return table.Delete();
       break;
-    case NavigatorButton::Post: table.Post(); break;
+    case NavigatorButton::Post: return table.Post();
     case NavigatorButton::Cancel: table.Cancel(); break;
     case NavigatorButton::SetBookmark: bookmark_ = table.GetBookmark(); break;
     case NavigatorButton::GotoBookmark: table.GotoBookmark(bookmark_); break;
     case NavigatorButton::Search: Search(); break;
   }
+  return true;
 }
 
 void DataNavigator::Search() {

@@ -65,7 +65,8 @@ class DataNavigator : public QWidget {
 
  private:
   static std::size_t Index(NavigatorButton button) { return static_cast<std::size_t>(button); }
-  void Act(NavigatorButton button);
+  // False when the table's hooks refused the row.
+  [[nodiscard]] bool Act(NavigatorButton button);
   void Search();
   void EnableButtons();
   void Watch();

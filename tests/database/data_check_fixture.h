@@ -70,7 +70,7 @@ class DataCheckFixture : public ::testing::Test {
   // inserted is not one.
   std::vector<ErrorRow> Rows() {
     dbf::Table& errors = dataMod->TablaErrores;
-    errors.CheckBrowseMode();
+    EXPECT_TRUE(errors.CheckBrowseMode());
     std::vector<ErrorRow> rows;
     for (errors.First(); !errors.Eof(); errors.Next())
       rows.push_back({Cp1252ToUtf8(errors.FieldByName("TEXTO").AsString()),

@@ -1,6 +1,7 @@
 // The Store, Load and Row routines one behaviour at a time: how a rewrite treats the other
 // cursors and the hooks, how rows are read, normalised, resolved and skipped.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -154,6 +155,44 @@ TEST_F(TableTransferTest, RowsWhoseIdNamesNoSlotAreSkippedAndABlankIdIsNoSlotZer
   EXPECT_EQ(model.AssignmentCount, 0);
 }
 
+// A walk past a row in edit that its hook refuses would see no row and empty the records: the
+// load leaves them as they are, unchecked, and the row stays in edit as the hook left it.
+TEST_F(TableTransferTest, ALoadPastARowItsHookRefusesLeavesTheRecordsAsTheyAre) {
+  AddRow(dataMod.TablaNomAsg, {{"ID", "0"}, {"ABREV", "MAT"}});
+  AddRow(dataMod.TablaProf, {{"ID", "0"}, {"ABREV", "ANA"}});
+  AddRow(dataMod.TablaAsig, {{"ID", "0"}, {"ASIG", "MAT"}, {"PROF", "ANA"}});
+  const struct {
+    const char* Name;
+    dbf::Table& Table;
+    const char* Field;
+    std::function<void()> Load;
+    std::function<int32_t()> Count;
+  } cases[] = {
+      {"subject names", dataMod.TablaNomAsg, "ABREV", [&] { transfer.LoadSubjectNames(); },
+       [&] { return model.SubjectNameCount; }},
+      {"teachers", dataMod.TablaProf, "ABREV", [&] { transfer.LoadTeachers(); },
+       [&] { return model.Teachers.Count; }},
+      {"lines", dataMod.TablaAsig, "PROF", [&] { transfer.LoadAssignments(); },
+       [&] { return model.AssignmentCount; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Load();
+    ASSERT_EQ(c.Count(), 1);
+    c.Table.Events().BeforePost = [](dbf::Table&) { return false; };
+    ASSERT_TRUE(c.Table.Edit());
+    c.Table.FieldByName(c.Field).SetString("X");
+    const Calls checksRun = checks.Calls;
+    c.Load();
+    EXPECT_EQ(c.Count(), 1);
+    EXPECT_EQ(checks.Calls, checksRun);  // nothing read, nothing to check
+    EXPECT_EQ(c.Table.State(), dbf::TableState::Edit);
+    EXPECT_EQ(c.Table.FieldByName(c.Field).AsString(), "X");
+    c.Table.Events().BeforePost = nullptr;
+    c.Table.Cancel();
+  }
+}
+
 // --- Subject names.
 
 struct ColourCase {
@@ -175,7 +214,7 @@ TEST_F(TableTransferTest, SubjectColoursAreReadAndNormalised) {
   };
   for (const ColourCase& c : cases) {
     SCOPED_TRACE(c.Background);
-    dataMod.TablaNomAsg.Append();
+    ASSERT_TRUE(dataMod.TablaNomAsg.Append());
     for (const auto& [field, text] : {std::pair{"ID", "4"},
                                       {"ABREV", "MAT"},
                                       {"COLORFONDO", c.Background},
@@ -307,14 +346,14 @@ TEST_F(TableTransferTest, AssignmentRowsResolveReferencesAndConnectionNumbers) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(std::string(c.Field) + "=" + c.Text);
     dataMod.TablaAsig.First();
-    dataMod.TablaAsig.CheckBrowseMode();
+    ASSERT_TRUE(dataMod.TablaAsig.CheckBrowseMode());
     AddRow(dataMod.TablaAsig, {{"ID", "2"}, {c.Field, c.Text}});
     transfer.LoadAssignmentRow(2);
     EXPECT_EQ(value(c.Field), c.Want);
     EXPECT_EQ(dataMod.TablaAsig.FieldByName(c.Field).AsString(), c.TextAfter);
     EXPECT_EQ(model.Assignments[2].Id, 2);  // an empty subject does not free the slot
     dataMod.TablaAsig.Cancel();
-    dataMod.TablaAsig.Delete();
+    ASSERT_TRUE(dataMod.TablaAsig.Delete());
   }
   EXPECT_EQ(model.AssignmentCount, 3);
 }

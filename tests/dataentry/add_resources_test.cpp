@@ -190,7 +190,7 @@ TEST_P(AddResourcesTest, TheMergeStopsForWantOfASlotOrAtTheCapacityAndSaysWhatIt
       ASSERT_TRUE(Scratch().Locate("ABREV", dbf::Value(Abbrev(1))));
       Scratch().Edit();
       Scratch().FieldByName("NOMBRE").SetString(c.NewName);
-      Scratch().Post();
+      ASSERT_TRUE(Scratch().Post());
       ResourceTable& table = model.Resources(GetParam().Kind);
       int free = 0;
       for (int slot = 0; c.FreeSlots >= 0 && slot < kResourceCapacity; ++slot)

@@ -131,7 +131,7 @@ TEST_F(ColourPanelsTest, AStoredStyleOutsideTheListIsDrawnSolidAndKept) {
   dataMod.BulkWriting = true;
   dataMod.TablaNomAsg.Edit();
   dataMod.TablaNomAsg.FieldByName("ESTILOFOND").SetInteger(9);
-  dataMod.TablaNomAsg.Post();
+  ASSERT_TRUE(dataMod.TablaNomAsg.Post());
   dataMod.BulkWriting = false;
   frame.ShowSubjectColourPanel();
   AnswerColourDialog(
@@ -259,7 +259,7 @@ TEST_F(ConnectionPanelTest, TheConnectionTakesTheRowsColoursWhateverTheDialogsRe
   dataMod.BulkWriting = true;
   dataMod.TablaConex.Edit();
   dataMod.TablaConex.FieldByName("COLORFONDO").SetString("255");
-  dataMod.TablaConex.Post();
+  ASSERT_TRUE(dataMod.TablaConex.Post());
   dataMod.BulkWriting = false;
   AnswerColourDialog([](TFormColor&) {}, QDialog::Rejected);
   panel.BColorConexClick();

@@ -60,7 +60,7 @@ class DataEntryFocusTest : public DataEntryFrameTest {
     dataMod.TablaAsig.First();
     dataMod.TablaAsig.Edit();
     dataMod.TablaAsig.FieldByName("NHORAS").SetString("x");
-    dataMod.TablaAsig.Post();
+    ASSERT_TRUE(dataMod.TablaAsig.Post());
     frame.ChangePage(DataEntryPage::TabNomAsg);
   }
 
@@ -252,7 +252,7 @@ TEST_F(DataEntryFocusTest, ATeachersDepartmentIsPickedFromTheDepartmentsTyped) {
   ASSERT_NE(departments, nullptr);
 
   TypeAndEnter(*departments, QString::fromUtf8("CIENCIAS NATURALES Y FÍSICA"));
-  dataMod.TablaProf.CheckBrowseMode();
+  ASSERT_TRUE(dataMod.TablaProf.CheckBrowseMode());
   EXPECT_EQ(Cp1252ToUtf8(dataMod.TablaProf.FieldByName("DEPART").AsString()),
             "CIENCIAS NATURALES Y FÍSICA");
   EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kAna].Department)), "CIENCIAS NATURALES Y FÍSICA");
@@ -265,7 +265,7 @@ TEST_F(DataEntryFocusTest, ATeachersDepartmentIsPickedFromTheDepartmentsTyped) {
   emit departments->Box()->activated(0);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(departments->Box(), &enter);
-  dataMod.TablaProf.CheckBrowseMode();
+  ASSERT_TRUE(dataMod.TablaProf.CheckBrowseMode());
   EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kLuis].Department)), "CIENCIAS NATURALES Y FÍSICA");
 }
 
@@ -338,7 +338,7 @@ TEST_F(DataEntryFocusTest, TypingOverALookUpCellOfTheLinesGridKeepsTheTypedKey) 
   EXPECT_NE(grid.viewport()->findChild<LookupCombo*>("wwDBLookupComboDlgProfes"), nullptr);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();
-  lines.CheckBrowseMode();
+  ASSERT_TRUE(lines.CheckBrowseMode());
   ASSERT_TRUE(lines.Locate("ID", dbf::Value(static_cast<double>(line))));
   EXPECT_EQ(lines.FieldByName("PROF").AsString(), "LUIS");
   frame.ChangePage(DataEntryPage::TabNomAsg);

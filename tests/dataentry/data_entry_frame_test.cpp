@@ -84,7 +84,7 @@ TEST_F(DataEntryFrameTest, StartingFromImportedTablesReadsThemWithoutChecking) {
   ASSERT_TRUE(dataMod.TablaProf.Locate("ABREV", dbf::Value(std::string("LUIS"))));
   dataMod.TablaProf.Edit();
   dataMod.TablaProf.FieldByName("ABREV").SetString("EVA");
-  dataMod.TablaProf.Post();
+  ASSERT_TRUE(dataMod.TablaProf.Post());
   dataMod.BulkWriting = false;
   // A teacher assignment the tables do not hold: this direction does not read them.
   model.TeacherAssignments[0].Id = 0;
@@ -150,7 +150,7 @@ TEST_F(DataEntryFrameTest, LeavingEachTabChecksItAndMarksTheSessionsStaleNotTheD
     dataMod.TablaAsig.First();
     dataMod.TablaAsig.Edit();
     dataMod.TablaAsig.FieldByName("NHORAS").SetString(finding ? "x" : "4");
-    dataMod.TablaAsig.Post();
+    ASSERT_TRUE(dataMod.TablaAsig.Post());
     frame.ChangePage(DataEntryPage::TabNomAsg);
     EXPECT_EQ(model.Flags.ErrorsFound != 0, finding);
     EXPECT_EQ(errorList->isEnabled(), finding);
@@ -211,7 +211,7 @@ TEST_F(DataEntryFrameTest, AnAbbreviationTypedInTheTeacherEditReachesTheLines) {
   edit->setText("ANX");
   edit->setModified(true);
   edit->editingFinished();
-  dataMod.TablaProf.CheckBrowseMode();
+  ASSERT_TRUE(dataMod.TablaProf.CheckBrowseMode());
 
   EXPECT_EQ(FieldText(model.Teachers[kAna].Abbrev), "ANX");
   EXPECT_EQ(Column(dataMod.TablaAsigEstruct, "PROF"), (std::vector<std::string>{"ANX", "ANX"}));
@@ -415,7 +415,7 @@ TEST_F(DataEntryFrameTest, EditsInTheGridsAreTidiedAsTyped) {
   lines.First();
   lines.Edit();
   lines.FieldByName("ASIG").SetString(".");
-  lines.Post();
+  ASSERT_TRUE(lines.Post());
   frame.DBGridAsigCellChanged();
   EXPECT_EQ(lines.FieldByName("ASIG").AsString(), "-");
   EXPECT_EQ(dataMod.LastNewN, lines.FieldByName("N").AsInteger());
@@ -426,7 +426,7 @@ TEST_F(DataEntryFrameTest, EditsInTheGridsAreTidiedAsTyped) {
   dataMod.TablaProf.First();
   dataMod.TablaProf.Edit();
   dataMod.TablaProf.FieldByName("DEPART").SetString("CIENCIAS");
-  dataMod.TablaProf.Post();
+  ASSERT_TRUE(dataMod.TablaProf.Post());
   EXPECT_EQ(model.Flags.DataModified, 1);
   EXPECT_TRUE(dataMod.TablaDepart.FindKey({dbf::Value(std::string("CIENCIAS"))}));
 }

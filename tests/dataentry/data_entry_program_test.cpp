@@ -99,7 +99,7 @@ TEST_F(DataEntryProgramTest, TheLinesOfOneSubjectShowWithTheFindingsBelow) {
   // A teacher nobody knows is a finding once the lines are checked.
   lines.Edit();
   lines.FieldByName("PROF").SetString("ZQX");
-  lines.Post();
+  ASSERT_TRUE(lines.Post());
   frame->LeaveCurrentTab();
   EXPECT_EQ(form.Model().Flags.ErrorsFound, 1);
   const int allLines = lines.RecordCount();

@@ -72,7 +72,7 @@ class FindAndFilterTest : public DataEntryFrameTest {
     ASSERT_TRUE(table.Locate("ID", dbf::Value(static_cast<double>(id))));
     table.Edit();
     table.FieldByName(field).SetString(text);
-    table.Post();
+    ASSERT_TRUE(table.Post());
     dataMod.BulkWriting = false;
     table.SetFiltered(filtered);
   }

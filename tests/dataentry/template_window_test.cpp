@@ -200,6 +200,22 @@ TEST_F(TemplateWindowTest, TheCourseGridSendsTheFocusToAnEmptyBoxPostsTheLevelAn
   EXPECT_EQ(levels.FieldByName("NIVCUR").AsString(), "FP2");
   EXPECT_EQ(levels.RecordCount(), 3);
 
+  // A course that exists is refused as the grid is entered: the focus goes back to the level,
+  // the row stays as typed, and no subject can be typed under it.
+  ASSERT_TRUE(levels.Insert());
+  enterGrid();
+  QTest::keyClicks(level, "FP");
+  enterGrid();
+  QTest::keyClicks(course, "2");
+  host.Messages.clear();
+  EXPECT_EQ(enterGrid(), level);
+  ASSERT_EQ(host.Messages.size(), 1u);
+  EXPECT_EQ(host.Messages[0].Text, "Este curso ya existe.");
+  EXPECT_EQ(levels.State(), dbf::TableState::Insert);
+  EXPECT_EQ(levels.FieldByName("CURSO").AsString(), "2");
+  levels.Cancel();
+  EXPECT_EQ(levels.RecordCount(), 3);
+
   // A double quote typed in the grid is the half sign.
   ASSERT_TRUE(levels.Locate("NIVCUR", dbf::Value(std::string("ESO1"))));
   enterGrid();
@@ -275,7 +291,7 @@ TEST_F(TemplateWindowTest, AnInsertHoldsTheCurrentNUntilTheNextRenumbering) {
   EXPECT_EQ(host.Messages.back().Text, "Esta asignatura ya existe.");
   names.Cancel();
   dbf::Table& levels = dataMod.TablaNivCurPl;
-  levels.Insert();
+  ASSERT_TRUE(levels.Insert());
   levels.FieldByName("NIVEL").SetString("ESO");
   levels.FieldByName("CURSO").SetString("1");
   EXPECT_FALSE(levels.Post());

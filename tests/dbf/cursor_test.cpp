@@ -71,7 +71,7 @@ TEST_F(GroupsTest, AnEmptyTableIsAtBothEndsWithBlankFields) {
   EXPECT_TRUE(empty->FieldByName("N").IsNull());
   EXPECT_EQ(empty->FieldByName("A").AsString(), "");
   EXPECT_FALSE(empty->Edit());
-  EXPECT_THROW(empty->Delete(), DbfError);
+  EXPECT_THROW(MustThrow(empty->Delete()), DbfError);
 }
 
 TEST_F(GroupsTest, IndexesOrderTheRowsByName) {

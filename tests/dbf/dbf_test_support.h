@@ -52,6 +52,10 @@ class DbfTest : public ::testing::Test {
   Session session;
 };
 
+// Wraps a row operation a test expects to throw (EXPECT_THROW(MustThrow(t.Post()), DbfError)):
+// an answer instead is a failure of its own.
+inline void MustThrow(bool answer) { ADD_FAILURE() << "answered " << answer << " instead of throwing"; }
+
 // The field's texts from the first row to the last, leaving the table on its last row.
 inline std::vector<std::string> Column(Table& table, const std::string& field) {
   std::vector<std::string> values;

@@ -135,6 +135,21 @@ TEST_F(EditingTest, RefusedPostsAndDeletesChangeNothing) {
   EXPECT_EQ(OnDisk("ABREV"), (Texts{"BEA", "CAR"}));
 }
 
+TEST_F(EditingTest, ARefusalOfTheProgramsOwnRowIsThrownAndNamesTheTable) {
+  EXPECT_NO_THROW(RequireAccepted(teachers->Post(), *teachers));  // browse: nothing to refuse
+  teachers->Events().BeforePost = [](Table&) { return false; };
+  ASSERT_TRUE(teachers->Append());
+  teachers->FieldByName("ABREV").SetString("DAN");
+  try {
+    RequireAccepted(teachers->Post(), *teachers);
+    ADD_FAILURE() << "the refusal was let go";
+  } catch (const DbfError& error) {
+    EXPECT_NE(std::string(error.what()).find("\"prof\""), std::string::npos) << error.what();
+    EXPECT_EQ(std::filesystem::path(error.Reason().File).filename(), "prof.dbf");
+  }
+  EXPECT_EQ(teachers->State(), TableState::Insert);  // the row stays as the hook left it
+}
+
 TEST_F(EditingTest, TheNewRecordEventMayPostOrAbandonTheRow) {
   bool slotFree = true;
   teachers->Events().OnNewRecord = [&](Table& table) {
@@ -224,9 +239,9 @@ TEST_F(EditingTest, AnEventMayEmptyAndRefillATableOthersHaveOpen) {
     store.SetTableName("asig");
     store.Open();
     for (const char* teacher : {"BEA", "ANA", "CAR", "ANA"}) {
-      store.Append();
+      EXPECT_TRUE(store.Append());
       store.FieldByName("PROF").SetString(teacher == gone ? "" : teacher);
-      store.Post();
+      EXPECT_TRUE(store.Post());
     }
     return true;
   };
@@ -235,7 +250,7 @@ TEST_F(EditingTest, AnEventMayEmptyAndRefillATableOthersHaveOpen) {
   EXPECT_EQ(lines->RecordCount(), 0);
   lines->SetFilter(RowFilter::IsBlank("PROF"));
   EXPECT_EQ(lines->RecordCount(), 2);
-  EXPECT_THROW(editing->Post(), DbfError);  // its row was emptied away
+  EXPECT_THROW(MustThrow(editing->Post()), DbfError);  // its row was emptied away
   editing->Cancel();
   EXPECT_EQ(editing->RecordCount(), 4);
 }
@@ -248,7 +263,7 @@ TEST_F(EditingTest, DataChangesAreReportedAndHeldWhileControlsAreOff) {
   teachers->Next();
   teachers->Edit();
   teachers->FieldByName("NOMBRE").SetString("B");
-  teachers->Post();
+  ASSERT_TRUE(teachers->Post());
   EXPECT_EQ(changes, (Texts{"row", "NOMBRE", "row"}));
 
   changes.clear();
@@ -307,7 +322,7 @@ TEST_F(EditingTest, AFailedWriteIsReportedAndTheRowKept) {
   ASSERT_TRUE(teachers->Append());
   teachers->FieldByName("ABREV").SetString("DAN");
   std::filesystem::remove(dir / "prof.dbf");
-  EXPECT_THROW(teachers->Post(), DbfError);
+  EXPECT_THROW(MustThrow(teachers->Post()), DbfError);
   EXPECT_EQ(teachers->State(), TableState::Insert);
   EXPECT_EQ(Field("ABREV"), "DAN");
   EXPECT_EQ(teachers->RecordCount(), 3);
@@ -324,8 +339,8 @@ TEST_F(EditingTest, APartnersTableWithAProductionIndexIsReadOnly) {
   EXPECT_TRUE(teachers->ReadOnly());
   EXPECT_EQ(Field("NOMBRE"), "Ana");
   EXPECT_THROW(teachers->Edit(), DbfError);
-  EXPECT_THROW(teachers->Append(), DbfError);
-  EXPECT_THROW(teachers->Delete(), DbfError);
+  EXPECT_THROW(MustThrow(teachers->Append()), DbfError);
+  EXPECT_THROW(MustThrow(teachers->Delete()), DbfError);
   EXPECT_THROW(EmptyTable(session, "Vemora", "prof"), DbfError);
   EXPECT_EQ(teachers->State(), TableState::Browse);
   EXPECT_EQ(FileBytes(dir / "prof.dbf"), bytes);

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
   session.SetDatabase("Partner", argv[1]);
   try {
     EditPartnerTable(session, "Partner", argv[2], [](Table& table) {
-      table.Append();
+      RequireAccepted(table.Append(), table);
       table.FieldAt(0).SetString("NEW");
-      table.Post();
+      RequireAccepted(table.Post(), table);
     });
     std::cout << "changed\n";
   } catch (const DbfError& error) {

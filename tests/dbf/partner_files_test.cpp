@@ -90,9 +90,9 @@ TEST_F(PartnerFilesTest, ReplacedFilesKeepTheOwnersModesOwnerAndGroup) {
   const std::string index = Bytes(files[1]);
 
   EditPartnerTable(session, fs::absolute(folder).string(), "PARTNER", [](Table& table) {
-    table.Append();
+    ASSERT_TRUE(table.Append());
     table.FieldByName("CODIGO").SetString("C1");
-    table.Post();
+    ASSERT_TRUE(table.Post());
   });
   ASSERT_NE(Bytes(files[1]), index);  // the index was rebuilt, so every file is new
   for (std::size_t i = 0; i < files.size(); ++i)

@@ -130,15 +130,15 @@ TEST_F(ProductionIndexTest, EditsRebuildTheTagsOnlyWhenAKeyChanged) {
     ASSERT_TRUE(cursor.Locate("OTRO", 7.0));
     cursor.Edit();
     cursor.FieldByName("OTRO").SetFloat(700);
-    cursor.Post();
+    ASSERT_TRUE(cursor.Post());
   });
   EXPECT_TRUE(Bytes(mdx) == indexBefore);
 
   EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) {
-    cursor.Append();
+    ASSERT_TRUE(cursor.Append());
     cursor.FieldByName("CODIGO").SetString("A000");
     cursor.FieldByName("NOMBRE").SetString(Utf8ToCp1252("Añadida"));
-    cursor.Post();
+    ASSERT_TRUE(cursor.Post());
   });
   EXPECT_FALSE(Bytes(mdx) == indexBefore);
   const std::string walk = Walk("CODIGO", "A000");
@@ -194,7 +194,7 @@ TEST_F(ProductionIndexTest, ALinkedTableIsRefusedUnchanged) {
   fs::create_symlink(dir / "real.dbf", table);
   const std::string before = Bytes(dir / "real.dbf");
   EXPECT_THROW(
-      EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) { cursor.Append(); }),
+      EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) { EXPECT_TRUE(cursor.Append()); }),
       DbfError);
   EXPECT_TRUE(Bytes(dir / "real.dbf") == before);
   EXPECT_TRUE(fs::is_symlink(table));

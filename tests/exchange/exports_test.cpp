@@ -108,7 +108,7 @@ class ExportTest : public ExchangeTest {
     cursor.SetTableName(table);
     cursor.Open();
     for (int i = 0; i < count; ++i) {
-      cursor.Append();
+      ASSERT_TRUE(cursor.Append());
       for (const auto& [field, text] : row(i))
         cursor.FieldByName(field).SetString(Utf8ToCp1252(text));
       ASSERT_TRUE(cursor.Post());

@@ -339,10 +339,10 @@ TEST_F(IncidentsListTest, ShowsTheTableRowsByLineAndPrintsThroughTheMainWindow) 
     table.Open();
     for (const auto& [line, text] : {std::pair{9, "Compruebe el profesor de LEN"},
                                      std::pair{2, "Compruebe la sesión de MAT"}}) {
-      table.Append();
+      ASSERT_TRUE(table.Append());
       table.FieldByName("NASIG").SetInteger(line);
       table.FieldByName("TEXTO").SetString(Utf8ToCp1252(text));
-      table.Post();
+      ASSERT_TRUE(table.Post());
     }
     table.Close();
   }

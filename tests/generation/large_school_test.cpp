@@ -66,7 +66,7 @@ TEST_P(LargeSchoolTest, TheChecksBeforeARunWithTheWarningsFindNothing) {
   EXPECT_EQ(NumberAssignments(model, tables, checks, host, opened->Texts), 1);
   EXPECT_TRUE(host.Answers.empty());  // the warnings were asked for
   dbf::Table& errors = dataMod.TablaErrores;
-  errors.CheckBrowseMode();
+  ASSERT_TRUE(errors.CheckBrowseMode());
   for (errors.First(); !errors.Eof(); errors.Next())
     if (errors.FieldByName("LINEA").AsInteger() >= 0)
       ADD_FAILURE() << Cp1252ToUtf8(errors.FieldByName("TEXTO").AsString());

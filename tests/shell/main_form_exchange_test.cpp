@@ -68,10 +68,10 @@ void WritePartnerTeachers(const std::filesystem::path& programFolder) {
   table.SetTableName("proft.DBF");
   table.Open();
   for (const char* abbrev : {"ANA", "LUIS"}) {
-    table.Append();
+    ASSERT_TRUE(table.Append());
     table.FieldByName("ABREV").SetString(abbrev);
     table.FieldByName("NOMBRE").SetString(std::string("Profesor ") + abbrev);
-    table.Post();
+    ASSERT_TRUE(table.Post());
   }
 }
 

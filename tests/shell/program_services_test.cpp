@@ -75,10 +75,10 @@ TEST_F(ProgramServicesTest, ASolutionFrameIsPositionedOnTheTeacherOfTheDataModul
   dbf::Table& teachers = dataMod.TablaProf;
   teachers.Open();
   for (const auto& [n, abbreviation] : {std::pair{1, "LUIS"}, std::pair{2, "ANA"}}) {
-    teachers.Append();
+    ASSERT_TRUE(teachers.Append());
     teachers.FieldByName("N").SetInteger(n);
     teachers.FieldByName("ABREV").SetString(abbreviation);
-    teachers.Post();
+    ASSERT_TRUE(teachers.Post());
   }
   teachers.First();  // LUIS
   dbf::Table& cursor = dataMod.TablaProfList;

@@ -192,7 +192,7 @@ TEST_F(DataGridTest, ACharacterTheFileCannotHoldIsRefusedTypedOrPasted) {
 TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
   const std::vector<std::pair<const char*, std::function<void(QWidget& window)>>> ends = {
       {"move", [this](QWidget&) { asig->Next(); }},
-      {"post", [this](QWidget&) { asig->Post(); }},
+      {"post", [this](QWidget&) { ASSERT_TRUE(asig->Post()); }},
       {"filter", [this](QWidget&) { asig->SetFiltered(true); }},
       {"tool button", [](QWidget& window) {
          QTest::mouseClick(window.findChild<QToolButton*>("command"), Qt::LeftButton);
@@ -242,7 +242,7 @@ TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
     EXPECT_EQ(asig->FieldByName("PROF").AsString(), "P9");
     asig->Edit();
     asig->FieldByName("PROF").SetString("P1");
-    asig->Post();
+    ASSERT_TRUE(asig->Post());
   }
 }
 

@@ -1,8 +1,9 @@
 // The navigator: buttons enabled by the table's state, moves by one and by ten, bookmarks,
-// delete after a question, search through a list table, and its signal after each action.
+// delete after a question, search through a list table, and its signal after each action done.
 #include "platform/ui/data_navigator.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "tests/ui/ui_tables.h"
@@ -17,10 +18,10 @@ class DataNavigatorTest : public UiTableTest {
   DataNavigatorTest() : navigator(host, texts, [this](QDialog& dialog) { return exec(dialog); }) {
     // Twenty-four rows, so that ten at a time has somewhere to go.
     for (int n = 5; n <= 24; ++n) {
-      asig->Append();
+      EXPECT_TRUE(asig->Append());
       asig->FieldByName("N").SetInteger(n);
       asig->FieldByName("ASIG").SetString("X" + std::to_string(n));
-      asig->Post();
+      EXPECT_TRUE(asig->Post());
     }
     asig->First();
     navigator.SetTable(asig.get());
@@ -49,7 +50,7 @@ TEST_F(DataNavigatorTest, ButtonsFollowTheTablesState) {
          asig->Edit();
          asig->FieldByName("PROF").SetString("P9");
        }, {true, true, true, true, true, true, true, false}},
-      {"inserting", [&] { asig->Cancel(); asig->Insert(); }, {true, true, true, true, true, true, true, false}},
+      {"inserting", [&] { asig->Cancel(); ASSERT_TRUE(asig->Insert()); }, {true, true, true, true, true, true, true, false}},
       {"empty", [&] {
          asig->Cancel();
          asig->SetFilter(RowFilter::Equals("ASIG", std::string("NONE")));
@@ -103,6 +104,26 @@ TEST_F(DataNavigatorTest, DeleteAsksAndBeforeActionMayRefuse) {
   navigator.Click(B::Delete);
   EXPECT_EQ(asig->RecordCount(), 23);
   EXPECT_EQ(host.Messages.size(), 2u);
+}
+
+TEST_F(DataNavigatorTest, ARowItsHookRefusesSendsNoSignal) {
+  std::vector<B> sent;
+  QObject::connect(&navigator, &DataNavigator::Clicked, [&](B button) { sent.push_back(button); });
+  asig->Events().BeforeDelete = [](Table&) { return false; };
+  asig->Events().BeforePost = [](Table&) { return false; };
+  host.Answers = {MessageResult::Yes};
+  QTest::mouseClick(navigator.Button(B::Delete), Qt::LeftButton);
+  EXPECT_EQ(asig->RecordCount(), 24);
+  ASSERT_TRUE(asig->Edit());
+  asig->FieldByName("PROF").SetString("P9");
+  QTest::mouseClick(navigator.Button(B::Post), Qt::LeftButton);
+  EXPECT_EQ(asig->State(), TableState::Edit);  // kept as the hook left it
+  EXPECT_TRUE(sent.empty());
+
+  asig->Events() = {};
+  QTest::mouseClick(navigator.Button(B::Post), Qt::LeftButton);
+  EXPECT_EQ(asig->State(), TableState::Browse);
+  EXPECT_EQ(sent, std::vector<B>{B::Post});
 }
 
 TEST_F(DataNavigatorTest, SearchMovesTheTableToTheChosenKey) {

@@ -102,7 +102,7 @@ TEST_F(FieldWidgetsTest, WhatIsTypedIsSetOnceWhenTheEditEnds) {
     if (asig->FieldByName("PROF").AsString() == "P9X") {
       asig->Edit();
       asig->FieldByName("PROF").SetString("P1");
-      asig->Post();
+      ASSERT_TRUE(asig->Post());
     }
   }
 }
