@@ -215,6 +215,14 @@ QJsonValue Described(QWidget* widget) {
   return entry;
 }
 
+// A long piece of work that pumps the events is running and asks the user nothing: a report
+// now would show its halfway state, on which the reader would act while the work's clicks and
+// keys are held back. The report waits for the work to end or to ask.
+bool WorkingUnasked() {
+  return QGuiApplication::overrideCursor() != nullptr && QApplication::activeModalWidget() == nullptr &&
+         QApplication::activePopupWidget() == nullptr;
+}
+
 }  // namespace
 
 QByteArray WidgetReport() {
@@ -253,7 +261,7 @@ void StartWidgetReportWhenAsked(QObject& owner) {
   auto catching = std::make_shared<Catching>(Catching::No);
   const auto asked = [file = QString::fromLocal8Bit(path)] { return !QFileInfo::exists(file); };
   const auto write = [asked, file = std::string(path.constData())] {
-    if (!asked()) return;
+    if (!asked() || WorkingUnasked()) return;
     std::string error;
     // The report is asked for again on the next tick while the file is missing.
     NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString(), error));

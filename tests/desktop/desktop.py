@@ -164,7 +164,8 @@ class Desktop:
 
     def report(self, timeout=10):
         """The program's report of its windows now: it writes one within moments whenever its
-        event loop runs, so only a program that sits idle without writing it hangs."""
+        event loop runs and no long piece of work is halfway (one that asks something reports
+        its question), so only a program that sits idle without writing it hangs."""
         if os.path.exists(self.report_path):
             os.remove(self.report_path)
         clock = self.idle_clock()
