@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -215,6 +216,20 @@ QJsonValue Described(QWidget* widget) {
   return entry;
 }
 
+// The hourglass: a long piece of work is still running. (A held session shows a cursor of its own.)
+bool HourglassShown() {
+  const QCursor* cursor = QGuiApplication::overrideCursor();
+  return cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+}
+
+// A long piece of work that pumps the events is running and asks the user nothing: a report
+// now would show its halfway state, on which the reader would act while the work's clicks and
+// keys are held back. The report waits for the work to end or to ask.
+bool WorkingUnasked() {
+  return HourglassShown() && QApplication::activeModalWidget() == nullptr &&
+         QApplication::activePopupWidget() == nullptr;
+}
+
 }  // namespace
 
 QByteArray WidgetReport() {
@@ -239,8 +254,7 @@ QByteArray WidgetReport() {
                                    {"popup", Described(QApplication::activePopupWidget())},
                                    {"focus", Described(QApplication::focusWidget())},
                                    {"screen", Rect(available)},
-                                   // The hourglass: a long piece of work is still running.
-                                   {"busy", QGuiApplication::overrideCursor() != nullptr},
+                                   {"busy", HourglassShown()},
                                    {"windows", windows}})
       .toJson(QJsonDocument::Compact);
 }
@@ -253,7 +267,7 @@ void StartWidgetReportWhenAsked(QObject& owner) {
   auto catching = std::make_shared<Catching>(Catching::No);
   const auto asked = [file = QString::fromLocal8Bit(path)] { return !QFileInfo::exists(file); };
   const auto write = [asked, file = std::string(path.constData())] {
-    if (!asked()) return;
+    if (!asked() || WorkingUnasked()) return;
     std::string error;
     // The report is asked for again on the next tick while the file is missing.
     NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString(), error));

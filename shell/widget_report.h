@@ -2,7 +2,8 @@
 // the X server and must find widgets whatever font or screen size moves them.
 //
 // When $ZURIPLAN_WIDGET_REPORT names a file, the program writes that file whenever it is missing
-// (a test deletes it to ask for a fresh one): JSON with the active window, the focus widget and,
+// (a test deletes it to ask for a fresh one) and no long piece of work is under way unless that
+// work is asking something: JSON with the active window, the focus widget and,
 // for every visible named widget, its path of object names, class, screen rectangle, enabled and
 // focus state, its text or check state where it has one, whether a tool button's icon is null, and
 // for a grid its counts of rows and columns, the screen columns and rows of its visible cells and

@@ -41,7 +41,8 @@ class Host {
                                                     const std::string& suggestedName,
                                                     const FileFilter& filter) = 0;
   virtual void Beep() = 0;
-  // Lets the user interface handle pending events during a long run.
+  // Lets the user interface repaint and run its timers during a long run; what the user types
+  // or clicks meanwhile is held until the run ends.
   virtual void PumpEvents() = 0;
 };
 

@@ -136,6 +136,9 @@ std::optional<std::string> QtHost::ChooseSaveFile(const std::string& title,
 
 void QtHost::Beep() { QApplication::beep(); }
 
-void QtHost::PumpEvents() { QApplication::processEvents(); }
+// The screen repaints and the timers run; the user's keys and clicks wait for the work to end.
+// Taken now, a click would start another command in the middle of this one, and a second press
+// that arrives while a press is still being handled is dropped by Qt altogether.
+void QtHost::PumpEvents() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 }  // namespace zuriplan

@@ -6,7 +6,7 @@ import os
 import signal
 import subprocess
 
-from desktop import check, ScenarioFailure
+from desktop import check, die_with_the_harness, ScenarioFailure
 from scenarios import (activate_main, cell_of, click_cross_cell, cross_table,
                        data_tab, field_edit, filled_cells, open_sample_via_menu, read_table,
                        scenario, set_general_parameters, start_generation, type_into,
@@ -154,7 +154,8 @@ def second_program_on_the_folder(screen):
     output_path = os.path.join(screen.folder, "second.log")
     with open(output_path, "w") as output:
         second = subprocess.Popen([screen.program], env=program_env(screen), cwd=screen.home,
-                                  stdout=output, stderr=subprocess.STDOUT)
+                                  stdout=output, stderr=subprocess.STDOUT,
+                                  preexec_fn=die_with_the_harness)
     try:
         screen.wait(lambda: "en uso" in open(output_path).read(),
                     "the second program did not say the folder is in use", timeout=30, also=[second])

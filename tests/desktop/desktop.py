@@ -11,6 +11,7 @@ program nor its X server ran or waited to run counts against a step's limit. A p
 works forever is caught by the scenario's own time limit.
 """
 
+import ctypes
 import json
 import os
 import shutil
@@ -20,6 +21,7 @@ import time
 
 SCREEN_WIDTH = 1600
 SCREEN_HEIGHT = 1000
+PR_SET_PDEATHSIG = 1
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
 
 
@@ -58,6 +60,13 @@ class IdleClock:
         return self.idle
 
 
+def die_with_the_harness():
+    """Run in a child before it starts: the kernel kills it when the harness ends, however the
+    harness ends. A program left behind by a killed scenario would go on writing its reports
+    into the folder the next run of that scenario uses."""
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 def check(condition, message):
     if not condition:
         raise ScenarioFailure(message)
@@ -87,7 +96,8 @@ class Desktop:
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
              f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=die_with_the_harness)
         os.close(write_end)
         self.processes.append(xvfb)
         self.xvfb = xvfb
@@ -98,7 +108,8 @@ class Desktop:
         if self.window_manager == "openbox":
             self.processes.append(subprocess.Popen(
                 ["openbox", "--sm-disable"], env=self.env,
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                preexec_fn=die_with_the_harness))
             self.wait(lambda: self.x_output(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).find("window id") >= 0,
                 "openbox never managed the screen", also=self.processes)
@@ -143,7 +154,8 @@ class Desktop:
             os.remove(self.report_path)
         self.log = open(self.log_path, "a")
         self.app = subprocess.Popen([self.program], env=env, cwd=self.home,
-                                    stdout=self.log, stderr=subprocess.STDOUT)
+                                    stdout=self.log, stderr=subprocess.STDOUT,
+                                    preexec_fn=die_with_the_harness)
         return self.wait_for(lambda r: self.find(r, "MainForm") is not None,
                              "the main window never showed")
 
@@ -164,7 +176,8 @@ class Desktop:
 
     def report(self, timeout=10):
         """The program's report of its windows now: it writes one within moments whenever its
-        event loop runs, so only a program that sits idle without writing it hangs."""
+        event loop runs and no long piece of work is halfway (one that asks something reports
+        its question), so only a program that sits idle without writing it hangs."""
         if os.path.exists(self.report_path):
             os.remove(self.report_path)
         clock = self.idle_clock()
