@@ -240,7 +240,7 @@ void ImportGroupOrganiser(ExchangeContext& context) {
   RunImport(context, steps);
   Host& host = context.UserHost;
   if (lines.LinesWithoutConnection > 0) {
-    host.ShowMessage(MessageCaption::Warning,
+    host.ShowMessage(MessageCaption::Attention,
                      context.Texts.FormatMessage("SConexMas999",
                                                  "%d líneas sin conexión: CONEX tiene más de 999",
                                                  lines.LinesWithoutConnection),
@@ -250,7 +250,7 @@ void ImportGroupOrganiser(ExchangeContext& context) {
     std::string names;
     for (const std::string& name : lines.Missing) names += (names.empty() ? "" : ", ") + name;
     host.ShowMessage(
-        MessageCaption::Warning,
+        MessageCaption::Attention,
         context.Texts.FormatMessage("SFaltanTablas", "No se encontraron las tablas: %s", names),
         MessageIcon::Exclamation, MessageButtons::Ok);
   }

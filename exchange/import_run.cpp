@@ -87,7 +87,7 @@ void ReportEmptyTables(ExchangeContext& context, const ImportSteps& steps,
   }
   if (names.empty()) return;
   context.UserHost.ShowMessage(
-      MessageCaption::Warning,
+      MessageCaption::Attention,
       context.Texts.FormatMessage("STablasVacias",
                                   "Estas tablas tenían filas pero no se importó ninguna: %s",
                                   names),

@@ -130,7 +130,7 @@ bool TFormConfGenAv2::wwDBNavigator1BeforeAction(NavigatorButton button) {
   if (button != NavigatorButton::Delete) return PostWeightSet(table_);
   if (!CanDeleteWeightSet(table_)) {
     host_.ShowMessage(
-        MessageCaption::Warning,
+        MessageCaption::Attention,
         messages_.LoadMessage("SNoBorrarUltConfGen", "No se puede borrar la última configuración."),
         MessageIcon::Exclamation, MessageButtons::Ok);
     return false;

@@ -85,7 +85,7 @@ void TimetablePrintCommands::PrintSingleTimetables(SolutionView view,
   try {
     form.OpenTable(kind, context_.DataMod.EntityTable(kind), layout, currentAbbrev);
   } catch (const dbf::DbfError& error) {
-    context_.UserHost.ShowMessage(MessageCaption::Warning,
+    context_.UserHost.ShowMessage(MessageCaption::Attention,
                                   DbfReasonText(context_.Texts, error, ""), MessageIcon::Stop,
                                   MessageButtons::Ok);
     return;

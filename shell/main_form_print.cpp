@@ -99,7 +99,7 @@ void TMainForm::PrintDataFrame(PrintCommands& printing) {
     case DataEntryPage::TabAulas: {
       const bool withSubjects =
           host_->ShowMessage(
-              MessageCaption::Warning,
+              MessageCaption::Attention,
               messages_.LoadMessage("SIncluirListAsig", "¿Incluir lista de asignaturas?"),
               MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes;
       printing.PreviewListReport(withSubjects ? ListReport::EstructPr : ListReport::Listas,

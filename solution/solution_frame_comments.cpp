@@ -97,7 +97,7 @@ void TMarcoSoluc::TabComentExit() {
   if (PageControl->currentWidget() != TabComent) commentPageShown_ = false;
   if (!CommentPageExit(context_.Model, ViewTable(), texts, MemoComentIndiv->document()->isModified()))
     context_.UserHost.ShowMessage(
-        MessageCaption::Warning,
+        MessageCaption::Attention,
         context_.Texts.LoadMessage("SComentIndivLleno",
                                    "No caben más comentarios individuales: algunos horarios se "
                                    "han quedado sin el suyo."),

@@ -155,7 +155,7 @@ void TMarcoSoluc::ReportPageShow(ReportList list) {
       FillReportTable(context_.DataMod, list, fill);
     } catch (const dbf::DbfError& error) {
       // The list cannot be written: the page shows what the table holds, and the user is told.
-      context_.UserHost.ShowMessage(MessageCaption::Warning,
+      context_.UserHost.ShowMessage(MessageCaption::Attention,
                                     DbfReasonText(context_.Texts, error, ""),
                                     MessageIcon::Exclamation, MessageButtons::Ok);
     }

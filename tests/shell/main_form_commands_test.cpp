@@ -164,7 +164,8 @@ TEST_F(CommandsTest, PrintingTheDataFrameChoosesTheReportByItsPage) {
     if (test.Answer) {
       EXPECT_EQ(host.Messages[0].Text, "¿Incluir lista de asignaturas?");
       EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNo);
-      EXPECT_EQ(host.Messages[0].Caption, MessageCaption::Warning) << "a Yes/No question";
+      EXPECT_EQ(host.Messages[0].Caption, MessageCaption::Attention) << "not a save question";
+      EXPECT_EQ(host.Messages[0].Icon, MessageIcon::Question);
     }
   }
   // The error list with the focus prints the list, and the preference panel follows.
