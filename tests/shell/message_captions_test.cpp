@@ -10,14 +10,31 @@
 // the general rule.
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "generation/prepare_regeneration.h"
+#include "generation/weight_sets.h"
+#include "generation/weight_sets_form.h"
+#include "model/data_file_messages.h"
+#include "model/messages.h"
+#include "model/timetable_model.h"
+#include "model/week_reshape.h"
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/atomic_file.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/dialog_texts.h"
+#include "tests/support/temp_dir.h"
 
 namespace zuriplan {
 namespace {
@@ -237,7 +254,8 @@ const std::map<std::string, std::string> kQtIcons{
 // Each call of a host's ShowMessage and each message box made with Qt, in one source file.
 std::vector<MessageCall> CallsIn(const std::string& file, const std::string& source) {
   static const std::regex call(
-      R"re((?:\.|->)\s*ShowMessage\s*\(|QMessageBox::(?:warning|critical|information|question)\s*\(|QMessageBox\s+\w+\s*\()re");
+      R"re((?:\.|->)\s*ShowMessage\s*\(|QMessageBox\s+\w+\s*\()re"
+      R"re(|QMessageBox::(?:warning|critical|information|question)\s*\()re");
   static const std::regex hostCaption(R"re(MessageCaption::(\w+))re");
   static const std::regex hostIcon(R"re(MessageIcon::(\w+))re");
   static const std::regex qtCaption(R"re(QStringLiteral\("([^"]*)"\))re");
@@ -314,6 +332,140 @@ TEST(MessageCaptionsTest, EveryMessageBoxShowsTheCaptionAndIconOfItsRow) {
     const std::string source = FileBytes(kSourceRoot / row.File);
     for (const char* key : row.Keys)
       EXPECT_NE(source.find('"' + std::string(key) + '"'), std::string::npos) << key;
+  }
+}
+
+// A message shown on its way through the program, and the row of the call that shows it.
+struct ShownCase {
+  const char* File;
+  const char* Anchor;
+  const char* Text;  // how the message shown begins
+  std::function<void(TimetableModel&, ScriptedHost&)> Show;
+};
+
+const Messages kTexts;
+
+int NoRegeneration() { return 1; }
+
+// A week of 5 days of 6 hours; a session in its last hour of day 2 is left out by 5 hours.
+void ShrinkTheWeek(TimetableModel& model, ScriptedHost& host, const std::array<int32_t, 6>& cuts) {
+  model.Parameters.DaysPerWeek = 5;
+  model.Parameters.HoursPerDay = 6;
+  model.LastSession = 0;
+  model.Sessions[0].StartCell = 2 * 12 + 10;
+  model.Sessions[0].Length = 2;
+  GeneralParameterEntries entries = ReadGeneralParameters(model.Parameters);
+  entries.HoursPerDay = 5;
+  entries.Cuts = cuts;
+  Settings settings;
+  host.Answers = {MessageResult::Cancel};
+  AcceptGeneralParameters(entries, model, settings, host, kTexts);
+}
+
+// The weight-set dialog over a table of one set, asked to delete it.
+void DeleteTheLastWeightSet(ScriptedHost& host) {
+  testing::TempDir dir;
+  WriteWeightSetFile(dir.Path(), {{"Primera", {50, 20, 10, 5, 50}}});
+  dbf::Session session;
+  dbf::Table table{session};
+  table.SetDatabaseName(fs::absolute(dir.Path()).string());
+  table.SetTableName(kWeightSetTable);
+  table.Open();
+  const DialogTexts widgetTexts;
+  TFormConfGenAv2 form(table, host, kTexts, widgetTexts);
+  form.show();
+  QTest::mouseClick(
+      form.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Delete),
+      Qt::LeftButton);
+}
+
+const ShownCase kShownCases[] = {
+    {"generation/weight_sets_form.cpp", "SNoBorrarUltConfGen",
+     "No se puede borrar la última configuración.",
+     [](TimetableModel&, ScriptedHost& host) { DeleteTheLastWeightSet(host); }},
+    {"generation/prepare_regeneration.cpp", "SNoHaySoluc", "No hay solución en memoria.",
+     [](TimetableModel& model, ScriptedHost& host) {
+       PrepareRegeneration(model, GenerationMode::MoverNoCondic, host, kTexts, NoRegeneration);
+     }},
+    {"generation/prepare_regeneration.cpp", "SNoHayAsig", "No hay asignaturas para colocar.",
+     [](TimetableModel& model, ScriptedHost& host) {
+       model.Flags.SolutionPresent = 1;
+       PrepareRegeneration(model, GenerationMode::MoverNoCondic, host, kTexts, NoRegeneration);
+     }},
+    {"generation/prepare_regeneration.cpp", "SHayTextosLibres",
+     "Esta solución contiene textos libres.",
+     [](TimetableModel& model, ScriptedHost& host) {
+       model.Flags.SolutionPresent = 1;
+       model.AssignmentCount = 1;
+       model.CellTexts[4].CellPosition = 7;
+       host.Answers = {MessageResult::Cancel};
+       PrepareRegeneration(model, GenerationMode::PonerTodas, host, kTexts, NoRegeneration);
+     }},
+    {"model/week_reshape.cpp", "ValidateGeneralParameters",
+     "Los cortes deben estar acumulados a la izquierda",
+     [](TimetableModel& model, ScriptedHost& host) {
+       ShrinkTheWeek(model, host, {3, 0, 5, 0, 0, 0});
+     }},
+    {"model/week_reshape.cpp", "SQuitarSesiones", "Se han quitarán algunas sesiones.",
+     [](TimetableModel& model, ScriptedHost& host) {
+       ShrinkTheWeek(model, host, {3, 0, 0, 0, 0, 0});
+     }},
+    {"model/messages.cpp", "SMemoriaInsuf", "MEMORIA INSUFICIENTE EN APILA",
+     [](TimetableModel&, ScriptedHost& host) { ShowOutOfMemory(host, kTexts, "EN APILA"); }},
+    {"model/data_file_messages.h", "ShowDataFileError", "Archivo incompatible.",
+     [](TimetableModel&, ScriptedHost& host) {
+       ShowDataFileError(host, kTexts, kIncompatibleFile);
+     }},
+};
+
+const CaptionRow* RowOf(const char* file, const char* anchor) {
+  for (const CaptionRow& row : kCaptions)
+    if (std::string(row.File) == file && std::string(row.Anchor) == anchor) return &row;
+  return nullptr;
+}
+
+const char* CaptionWord(MessageCaption caption) {
+  switch (caption) {
+    case MessageCaption::Attention:
+      return "Atención";
+    case MessageCaption::Warning:
+      return "Advertencia";
+    case MessageCaption::Information:
+      return "Información";
+  }
+  return "";
+}
+
+const char* IconWord(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop:
+      return "stop";
+    case MessageIcon::Exclamation:
+      return "exclamation";
+    case MessageIcon::Question:
+      return "question";
+    case MessageIcon::Information:
+      return "information";
+    case MessageIcon::None:
+      return "none";
+  }
+  return "";
+}
+
+TEST(MessageCaptionsTest, AMessageShownByTheProgramHasTheWordsOfItsRow) {
+  for (const ShownCase& c : kShownCases) {
+    SCOPED_TRACE(c.Anchor);
+    const CaptionRow* row = RowOf(c.File, c.Anchor);
+    ASSERT_NE(row, nullptr);
+    const auto model = std::make_unique<TimetableModel>();
+    ASSERT_EQ(AllocateModel(*model), 1);
+    ScriptedHost host;
+    c.Show(*model, host);
+    ASSERT_EQ(host.Messages.size(), 1u);
+    const ShownMessage& shown = host.Messages[0];
+    EXPECT_TRUE(shown.Text.starts_with(c.Text)) << shown.Text;
+    EXPECT_STREQ(CaptionWord(shown.Caption), row->Caption);
+    EXPECT_STREQ(IconWord(shown.Icon), row->Icon);
   }
 }
 
