@@ -315,18 +315,19 @@ bool TFormHorario::StartRecord() {
   return true;
 }
 
-// The record's title, centre and name head its first part only; the comment and the subject
-// list follow its last. A place of the part that shows no day or hour prints nothing.
+// The record's title, centre and name head every part, so that a part on a page of its own
+// says whose it is; the exports that join the parts into one table keep the first part's. The
+// comment and the subject list follow the last part. A place of the part that shows no day or
+// hour prints nothing.
 void TFormHorario::ShowPart(const TimetablePart& part) {
   shown_ = part;
   const bool first = part.Index == 0;
   const bool last = part.Index == PartCount - 1;
   DetailBand.ForceNewPage = first && layout_->OnePerSheet != 0;
   DetailBand.Height = PartHeight(part.Rows, last);
-  for (ReportElement* line : std::initializer_list<ReportElement*>{&LabTitulo, &LabCentro, &QRSysData2, &ExprAbrev})
-    line->Enabled = first;
-  ExprNombre.Enabled = first && kind_ != ResourceKind::Group;
-  ExprTNCG.Enabled = first && kind_ == ResourceKind::Group;
+  for (ReportTextElement* head : std::initializer_list<ReportTextElement*>{
+           &LabTitulo, &LabCentro, &QRSysData2, &ExprAbrev, &ExprNombre, &ExprTNCG})
+    head->Repeated = !first;
   ShowHeadings(part);
   for (int i = 0; i < DaysPerPart; ++i) {
     for (int r = 0; r < RowsPerPart; ++r) {

@@ -2,7 +2,8 @@
 // kind's work table, in the order of the data-entry grid's index, each a grid of day columns and
 // hour rows, optionally followed by the entity's comment and its subject list. A timetable wider
 // or taller than the page prints in parts of as many days and hours as fit, each part below the
-// one before or on a further page, so that no day and no hour is lost. A plain report class: the
+// one before or on a further page and headed by the timetable's title and the entity's line, so
+// that no day and no hour is lost and every part says whose it is. A plain report class: the
 // command opens its table, lays it out once and previews it.
 #pragma once
 

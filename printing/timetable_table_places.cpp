@@ -27,7 +27,8 @@ void KeepForTablesOnly(PrintedLine& line) {
 }
 
 void PlaceInTable(ReportTextElement& text, int table, int row, int column, bool repeated) {
-  text.Place = TablePlace{table, row, column, 0, repeated};
+  text.Place = TablePlace{table, row, column};
+  text.Repeated = repeated;
 }
 
 }  // namespace zuriplan

@@ -45,17 +45,35 @@ struct PageEntry {
   TableRowKey Key;
 };
 
+// The bands of a page that go on with a table an earlier band of the page began: the rows they
+// print join those above, and what they print again at their head heads nothing.
+std::set<int> ContinuingBands(const Page& page) {
+  std::map<int, int> firstBand;  // by table
+  std::set<int> continuing;
+  for (const PageItem& item : page.Items) {
+    const auto* text = std::get_if<PageText>(&item);
+    if (!text || !text->Place) continue;
+    const auto [first, added] = firstBand.try_emplace(text->Place->Table, text->Band);
+    if (!added && first->second != text->Band) continuing.insert(text->Band);
+  }
+  return continuing;
+}
+
 // The rows of a page in print order. The texts of tables go into tableRows, each text into the
-// cell of its row and column unless another band filled that cell before; repeated headings are
-// left out when leaveOutRepeated, and merged cells take the texts only tables hold.
+// cell of its row and column unless another band filled that cell before; repeated texts are
+// left out when leaveOutRepeated or where they head rows that join those above, and merged
+// cells take the texts only tables hold.
 std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTexts& tableRows,
                                   bool leaveOutRepeated, TableCells cells) {
+  const std::set<int> continuing = ContinuingBands(model.Pages[page]);
+  const auto leftOut = [&](const PageText& text) {
+    return text.Repeated && (leaveOutRepeated || continuing.contains(text.Band));
+  };
   // By band (in print order), then by top. A blank text keeps its cell, so that every value
   // stays under its heading.
   std::map<RowPosition, ExportRow> placed;
   std::map<TableRowKey, RowPosition> tableRowsHere;
   const auto intoTable = [&](const PageText& text) {
-    if (leaveOutRepeated && text.Place->Repeated) return;
     const RowPosition at{text.Band, text.Bounds.Top};
     const TableRowKey key{text.Place->Table, text.Place->Row};
     const auto [here, first] = tableRowsHere.try_emplace(key, at);
@@ -71,7 +89,7 @@ std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTex
   ExportCell* last = nullptr;
   for (const PageItem& item : model.Pages[page].Items) {
     const auto* text = std::get_if<PageText>(&item);
-    if (!text) continue;
+    if (!text || leftOut(*text)) continue;
     if (text->Place) {
       last = nullptr;
       intoTable(*text);
@@ -88,7 +106,8 @@ std::vector<PageEntry> GatherPage(const PageModel& model, int page, TableRowsTex
     last = &row.Cells.back();
   }
   if (cells == TableCells::Merged)
-    for (const PageText& text : model.Pages[page].TableOnlyTexts) intoTable(text);
+    for (const PageText& text : model.Pages[page].TableOnlyTexts)
+      if (!leftOut(text)) intoTable(text);
   std::vector<PageEntry> entries;
   for (auto& [at, row] : placed) {
     if (!KeepsBlankRows(row.Kind) && AllBlank(row)) continue;

@@ -33,12 +33,13 @@ struct ExportRow {
 
 // The rows of one page in the order they printed: band by band, top to bottom. A blank text
 // keeps its cell; a memo is one cell. Rows of headers and footers without any text are left out.
-// A table's rows hold the columns the page shows of it.
+// A table's rows hold the columns the page shows of it; a text printed again at the head of a
+// later part is left out where that part's rows join a table begun above it on the page.
 std::vector<ExportRow> PageRows(const PageModel& model, int page, TableCells cells);
 
 // The rows of every page as one table: the page-header rows of the first page only, and each row
 // of a report's table once, where it first printed, with every column it printed in on any page
-// (a heading printed again at the head of a later strip left out).
+// (a text printed again at the head of a later strip or part left out).
 std::vector<ExportRow> TableRows(const PageModel& model, TableCells cells);
 
 // The texts of a row.

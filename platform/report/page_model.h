@@ -26,6 +26,9 @@ struct PageText {
   // join it to that element's cell.
   bool Continues = false;
   std::optional<TablePlace> Place;  // none: the exports place it by where it printed
+  // Printed again at the head of a later part of what it heads (a strip's headings, a
+  // timetable's title over each part): the exports that join the parts leave it out.
+  bool Repeated = false;
   bool operator==(const PageText&) const = default;
 };
 

@@ -44,6 +44,7 @@ void ReportTextElement::PrintLine(ReportCanvas& canvas, std::string text,
   line.Alignment = Alignment;
   if (!Transparent) line.Background = Colour;
   line.Place = Place;
+  line.Repeated = Repeated;
   canvas.AddText(std::move(line));
 }
 
@@ -127,6 +128,7 @@ void ReportMemo::Print(ReportCanvas& canvas) const {
       text.Clip = canvas.Clip(placed).Intersected(text.Bounds);
       text.Font = Font();
       text.Alignment = Alignment;
+      text.Repeated = Repeated;
       // In a table's cell, the memo's lines are the cell's lines.
       if (Place) {
         text.Place = Place;

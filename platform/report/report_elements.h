@@ -70,6 +70,9 @@ class ReportTextElement : public ReportElement {
   ReportColour FrameColour = kReportBlack;
   // Its cell in the table the report prints, for the exports; none: placed by where it printed.
   std::optional<TablePlace> Place;
+  // Printed again at the head of a later part of what it heads: the exports that join the parts
+  // into one table leave it out.
+  bool Repeated = false;
 
   // The element's own font; until one is set, the report's font, also after that changes.
   const FontSpec& Font() const;

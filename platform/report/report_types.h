@@ -59,8 +59,6 @@ struct TablePlace {
   int Row = 0;
   int Column = 0;  // from 0
   int Line = 0;    // the line within the cell
-  // A heading printed again at the head of a later strip: joined rows leave it out.
-  bool Repeated = false;
   // The rows of the table the cell takes from its own down: a lesson of several hours prints as
   // one block, and the exports that can merge cells make them one.
   int RowSpan = 1;

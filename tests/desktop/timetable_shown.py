@@ -323,13 +323,14 @@ def every_hour_printed(screen):
 
 def timetables_read(rows, days):
     """Each timetable of a single print's rows read back, by its record's abbreviation: the day
-    names heading its columns (on every part of it) and its cells by day name and hour."""
+    names heading its columns (on every part of it) and its cells by day name and hour. A part
+    on a page of its own names its record again."""
     timetables, columns, record = {}, [], None
     for row in rows:
         row = [cell or "" for cell in row]
         if row and row[0].startswith("Nº "):
             record = row[1] if len(row) > 1 else ""
-            timetables[record] = {"days": set(), "cells": {}}
+            timetables.setdefault(record, {"days": set(), "cells": {}})
             columns = []
         elif record is not None and row and row[0] == "" and any(c in days for c in row):
             columns = row
@@ -403,3 +404,69 @@ def every_day_printed(screen):
           f"the PDF names Lunes {text.count('Lunes')} times and Sabado {text.count('Sabado')}")
     screen.key("Escape")
     screen.wait_for(lambda r: screen.find(r, "ReportPreview") is None, "the preview stayed open")
+
+
+def pdf_pages(pdf):
+    """The pages of a PDF as pdftotext lays them out, each a list of lines of words."""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True, text=True,
+                          check=True).stdout
+    return [[line.split() for line in page.splitlines() if line.split()]
+            for page in text.split("\f") if page.strip()]
+
+
+def printed_parts(screen, caption, grid_name, kind, day_names):
+    """The timetables of a one-entity view printed with the defaults (A4, portrait) and read back
+    from the preview's PDF: the entity of each part in print order, each part's head checked to
+    hold the title and the line "Nº n" with the entity's abbreviation; and the day names of each
+    part."""
+    grid_counts(screen, caption, grid_name)
+    report = wait_active_frame(screen, "solution", "the clicked view's frame is not the active one")
+    screen.click(screen.need(report, "SpeedButton9", "MainForm"))
+    report = screen.wait_widget("FormSelecImprimir")
+    screen.click(screen.need(report, "BOK", "FormSelecImprimir"))
+    screen.wait_widget("ReportPreview", timeout=60)
+    screen.screenshot(f"{kind}-preview")
+    pdf = os.path.join(screen.home, f"{kind}.pdf")
+    export_from_preview(screen, pdf)
+    screen.key("Escape")
+    screen.wait_for(lambda r: screen.find(r, "ReportPreview") is None, "the preview stayed open")
+    named, days = [], []
+    for number, lines in enumerate(pdf_pages(pdf), 1):
+        day_rows = [i for i, words in enumerate(lines) if set(words) <= set(day_names)]
+        check(day_rows, f"page {number} holds no timetable")
+        for row in day_rows:
+            # Above the part's day names: the line "Nº n" with the abbreviation, and above it the
+            # title (the centre's name between them when it has one).
+            head = lines[max(0, row - 3):row]
+            entity = [i for i, words in enumerate(head) if words[0] == "Nº" and len(words) > 2]
+            titled = bool(entity) and any(kind.upper() in " ".join(words).upper()
+                                          for words in head[:entity[-1]])
+            check(titled, f"a part on page {number} is headed by {head}, not the title and its "
+                          f"{kind}")
+            named.append(head[entity[-1]][2])
+            days.append(lines[row])
+    # Every timetable in as many parts, one after the other.
+    parts = [named.count(entity) for entity in dict.fromkeys(named)]
+    check(len(parts) > 2 and all(count == parts[0] > 1 for count in parts),
+          f"the {kind}s' parts: {parts}")
+    check(all(named[i] == named[i - 1] or named[i] not in named[:i] for i in range(1, len(named))),
+          f"a {kind}'s parts are apart: {named}")
+    return days
+
+
+@scenario
+def every_part_names_its_timetable(screen):
+    """Timetables too large for an A4 sheet printed from the solved sample and read back from
+    the PDF: on a week of five days of twenty hours the groups' (too tall), on a week of six days
+    in half-hours the rooms' (too wide). Each timetable prints in parts, one after the other, and
+    every part names its entity under the timetable's title on the page it stands on."""
+    seed_shape(screen, "ALTA.DAT", 5, 20, 0)
+    seed_shape(screen, "ANCHA6.DAT", 6, 6, 1)
+    week = ["Lunes", "Martes", "Miercoles", "Jueves", "Viernes", "Sabado"]
+    open_sample_via_menu(screen, SOLVED)
+    open_data_file(screen, "ALTA.DAT")
+    days = printed_parts(screen, "Grupo", "DrawGridGrup", "grupo", week[:5])
+    check(all(part == week[:5] for part in days), f"the groups' parts show the days {days}")
+    open_data_file(screen, "ANCHA6.DAT")
+    days = printed_parts(screen, "Aula", "DrawGridAula", "aula", week)
+    check(any(part != week for part in days), f"the rooms' parts show the days {days}")

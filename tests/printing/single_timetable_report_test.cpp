@@ -188,7 +188,7 @@ TEST_F(SingleTimetablePrintTest, GroupAndRoomPrintsShowTheirOwnTexts) {
 
   DefaultViewCellLayout(layout, CellLayoutView::OneRoom, 6);
   pages = Single(ResourceKind::Room, Only("R1"));
-  EXPECT_EQ(CountText(pages, "Room 1"), 1);
+  EXPECT_EQ(CountText(pages, "Room 1"), single.PartCount) << "on every part";
   EXPECT_EQ(CountText(pages, "M - ESO - 1 - B"), 0);
   EXPECT_TRUE(FindText(pages, "Horario - Aula"));
 }

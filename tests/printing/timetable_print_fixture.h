@@ -61,7 +61,8 @@ class TimetablePrintFixture : public TimetableFixture {
     TFormHorario form({model, options, messages, measure}, dataMod.Session(), selection);
     form.OpenTable(kind, dataMod.EntityTable(kind), layout, current);
     form.LayoutTimetablePage();
-    single = {form.CellWidth, form.CellHeight, form.QR.PageColumns, {}};
+    single = {form.CellWidth, form.CellHeight, form.QR.PageColumns, form.DaysPerPart, form.RowsPerPart,
+              form.PartCount, {}};
     PageModel pages = RunReport(form.QR);
     single.Comment = form.MemoComent.Lines;
     return pages;
@@ -128,6 +129,7 @@ class TimetablePrintFixture : public TimetableFixture {
   struct {
     double CellWidth = 0, CellHeight = 0;
     int PageColumns = 0;
+    int DaysPerPart = 0, RowsPerPart = 0, PartCount = 0;
     std::vector<std::string> Comment;  // as the last record left it
   } single;
   struct {

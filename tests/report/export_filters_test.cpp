@@ -265,7 +265,7 @@ class TableExportTest : public ExportFiltersTest {
       Text(header, "Horarios", 0, 0);
       Text(header, "P.: " + number, 600, 0);
       const int first = 1 + 2 * page;  // the strip's first column
-      Text(header, " Lunes", 100, 30, TablePlace{0, 0, first, 0, page == 1});
+      Text(header, " Lunes", 100, 30, TablePlace{0, 0, first}, page == 1);
       if (page == 1) Text(header, " Martes", 200, 30, TablePlace{0, 0, first + 1});
       const char* hours[] = {" 1", " 2", " 3", " 1"};
       for (int c = 0; c < 2; ++c) Text(header, hours[2 * page + c], 100.0 + 100 * c, 45, TablePlace{0, 1, first + c});
@@ -284,12 +284,14 @@ class TableExportTest : public ExportFiltersTest {
     return static_cast<int>(model.Bands.size()) - 1;
   }
   void Text(int band, std::string text, double left, double top) { Text(band, std::move(text), left, top, std::nullopt); }
-  void Text(int band, std::string text, double left, double top, std::optional<TablePlace> place) {
+  void Text(int band, std::string text, double left, double top, std::optional<TablePlace> place,
+            bool repeated = false) {
     PageText printed;
     printed.Text = std::move(text);
     printed.Bounds = {50 + left, model.Bands[band].Bounds.Top + top, 30, 16};
     printed.Band = band;
     printed.Place = place;
+    printed.Repeated = repeated;
     model.Pages[model.Bands[band].Page].Items.push_back(printed);
   }
 
