@@ -93,12 +93,12 @@ TEST_F(LanguageLabelsTest, ALanguageFileTextChangesItsPartOfAComposedTitle) {
 // search head their columns with the language file's texts.
 TEST_F(LanguageLabelsTest, TheSearchDialogsHeadTheirColumnsWithTheLanguageFilesLabels) {
   UseLanguageFile("SAbrev=Clave\r\nSNombre=Nombre completo\r\n");
-  std::vector<QStringList> headings;
+  std::vector<std::string> headings;  // of each dialog, its columns' joined by "|"
   execDialog = [&headings](QDialog& dialog) {
     const QTableWidget& rows = *dynamic_cast<LookupSearchDialog&>(dialog).Rows();
     QStringList shown;
     for (int column = 0; column < rows.columnCount(); ++column) shown << rows.horizontalHeaderItem(column)->text();
-    headings.push_back(shown);
+    headings.push_back(shown.join('|').toStdString());
     return 0;
   };
   TMarcoDatos& frame = MakeFrame(0);
@@ -117,8 +117,7 @@ TEST_F(LanguageLabelsTest, TheSearchDialogsHeadTheirColumnsWithTheLanguageFilesL
   QTest::mouseClick(frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Search),
                     Qt::LeftButton);
 
-  const QStringList labelled = {"Clave", "Nombre completo"};
-  EXPECT_EQ(headings, (std::vector<QStringList>{labelled, labelled}));
+  EXPECT_EQ(headings, (std::vector<std::string>{"Clave|Nombre completo", "Clave|Nombre completo"}));
 }
 
 TEST_F(LanguageLabelsTest, TheGeneralParametersShowTheTabsTheListAndTheFlexibleColumns) {
