@@ -72,6 +72,7 @@ class HeadingCensus {
       const FieldEditor* editor = grid.EditorOf(field.Name);
       if (editor == nullptr || !editor->Make) continue;
       const std::unique_ptr<QWidget> made(editor->Make(grid.viewport()));
+      if (made == nullptr) continue;
       auto* box = qobject_cast<LookupCombo*>(made.get());
       if (box == nullptr) box = made->findChild<LookupCombo*>();
       if (box != nullptr) Check(Where(form, grid) + "/" + field.Name, box->SearchDialog());
