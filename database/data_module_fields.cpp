@@ -166,10 +166,29 @@ void SetScratchFields(TDataMod& dataMod) {
   dataMod.TablaAsigTemp.SetDisplayFields(std::move(lines));
 }
 
+// The list copies the look-ups pick from, their abbreviations and names labelled as the
+// data-entry frame labels them from the language file, so that a look-up opened before it did
+// heads its columns alike.
+void SetListFields(TDataMod& dataMod) {
+  const auto labelled = [](std::string_view fileName, bool named) {
+    Layout layout = FileOrder(fileName);
+    for (FieldDisplay& field : layout) {
+      if (field.Name == "ABREV") field.Title = "Abrev";
+      if (named && field.Name == "NOMBRE") field.Title = "Nombre";
+    }
+    return layout;
+  };
+  dataMod.TablaNomAsgList.SetDisplayFields(labelled("Nomasg", true));
+  dataMod.TablaProfList.SetDisplayFields(labelled("prof", true));
+  dataMod.TablaGrupList.SetDisplayFields(labelled("grup", false));
+  dataMod.TablaAulaList.SetDisplayFields(labelled("aula", true));
+}
+
 void SetTemplateFields(TDataMod& dataMod) {
   dataMod.TablaNomAsgPl.SetDisplayFields(FileOrder("NomAsgpl"));
-  dataMod.TablaNivCurPl.SetDisplayFields(
-      {Shown("NIVCUR", "Nivel/Curso"), Shown("NIVEL"), Shown("CURSO")});
+  // Both cursors of the template's courses label the level and course "Nivel/Curso".
+  for (dbf::Table* courses : {&dataMod.TablaNivCurPl, &dataMod.TablaNivCurPlList})
+    courses->SetDisplayFields({Shown("NIVCUR", "Nivel/Curso"), Shown("NIVEL"), Shown("CURSO")});
 
   // The subject's name, shown from the template's subject names by abbreviation.
   dataMod.TablaAsigCurPl.AddLookupField(
@@ -191,6 +210,7 @@ void SetPersistentFields(TDataMod& dataMod) {
   SetDataEntryFields(dataMod);
   SetReportFields(dataMod);
   SetScratchFields(dataMod);
+  SetListFields(dataMod);
   SetTemplateFields(dataMod);
   for (dbf::Table* table : {&dataMod.TablaAsig, &dataMod.TablaAsigEstruct,
                             &dataMod.TablaAsigEditSes, &dataMod.TablaAsigTemp}) {

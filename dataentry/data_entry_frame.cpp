@@ -236,6 +236,10 @@ void TMarcoDatos::BuildWidgets() {
   MemoComent = new QPlainTextEdit(typed);
   MemoComent->setObjectName("MemoComent");
   MemoComent->setFont(ToQFont(settings_.GridFont));
+  // Lines stay as typed: a long one scrolls across, and both scroll bars are always there.
+  MemoComent->setLineWrapMode(QPlainTextEdit::NoWrap);
+  MemoComent->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  MemoComent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The data comment holds 1190 bytes in Windows-1252, a line break two of them.
   constexpr int kCommentLimit = 1190;
   DeclareTextLimit(*MemoComent, {.Capacity = kCommentLimit,

@@ -166,15 +166,22 @@ bool DataNavigator::Act(NavigatorButton button) {
   return true;
 }
 
-void DataNavigator::Search() {
-  if (!exec_) return;
-  LookupSearchDialog dialog(*searchList_, searchSettings_, texts_, this);
+std::unique_ptr<LookupSearchDialog> DataNavigator::SearchDialog() {
+  if (searchList_ == nullptr) return nullptr;
+  auto dialog = std::make_unique<LookupSearchDialog>(*searchList_, searchSettings_, texts_, this);
   try {
-    dialog.SelectKey(QString::fromStdString(Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));
+    if (table_ != nullptr)
+      dialog->SelectKey(QString::fromStdString(Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));
   } catch (const dbf::DbfError&) {
   }
-  if (exec_(dialog) != QDialog::Accepted) return;
-  const QString key = dialog.ChosenKey();
+  return dialog;
+}
+
+void DataNavigator::Search() {
+  if (!exec_) return;
+  const std::unique_ptr<LookupSearchDialog> dialog = SearchDialog();
+  if (dialog == nullptr || exec_(*dialog) != QDialog::Accepted) return;
+  const QString key = dialog->ChosenKey();
   if (!key.isEmpty()) table_->Locate(searchSettings_.KeyField, Utf8ToCp1252(key.toStdString()));
 }
 

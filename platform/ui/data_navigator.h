@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,8 @@ class DataNavigator : public QWidget {
   // The search dialog's caption, as a change of language gives it; UTF-8.
   void SetSearchCaption(std::string caption) { searchSettings_.Caption = std::move(caption); }
   const std::string& SearchCaption() const { return searchSettings_.Caption; }
+  // The dialog the search button opens, on the table's current key; none without a search.
+  std::unique_ptr<LookupSearchDialog> SearchDialog();
 
   QToolButton* Button(NavigatorButton button) const { return buttons_[Index(button)]; }
   bool IsShown(NavigatorButton button) const;

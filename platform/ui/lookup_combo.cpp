@@ -114,11 +114,16 @@ void LookupCombo::FillList() {
   box_->setEditText(kept);
 }
 
+std::unique_ptr<LookupSearchDialog> LookupCombo::SearchDialog() {
+  auto dialog = std::make_unique<LookupSearchDialog>(list_, settings_, texts_, this);
+  dialog->SelectKey(Text());
+  return dialog;
+}
+
 void LookupCombo::OpenSearchDialog() {
-  LookupSearchDialog dialog(list_, settings_, texts_, this);
-  dialog.SelectKey(Text());
-  if (exec_(dialog) != QDialog::Accepted) return;
-  const QString key = dialog.ChosenKey();
+  const std::unique_ptr<LookupSearchDialog> dialog = SearchDialog();
+  if (exec_(*dialog) != QDialog::Accepted) return;
+  const QString key = dialog->ChosenKey();
   if (key.isEmpty()) return;
   UserChanged(key);
   Leave();

@@ -46,6 +46,8 @@ class LookupCombo : public QWidget, public PendingEdit {
 
   // Opens the search dialog on the list; OK puts the chosen key into the box.
   void OpenSearchDialog();
+  // The search dialog the button opens, on the box's key.
+  std::unique_ptr<LookupSearchDialog> SearchDialog();
   void EndPendingEdit() override { Leave(); }
 
   QComboBox* Box() const { return box_; }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/field_display.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/field_text.h"
 #include "platform/ui/text_limit.h"
@@ -22,6 +23,16 @@ int KeyColumn(const LookupSettings& settings) {
   for (std::size_t c = 0; c < settings.Columns.size(); ++c)
     if (EqualsNoCase(settings.Columns[c].Field, settings.KeyField)) return static_cast<int>(c);
   return -1;
+}
+
+// A column's heading: the label its field has in the list, else the field's name; its lines
+// are those of a grid's title.
+QString Heading(dbf::Table& list, const std::string& field) {
+  const dbf::FieldDisplay* display = list.FindDisplayField(field);
+  if (display == nullptr) return QString::fromStdString(field);
+  QStringList lines;
+  for (const std::string& line : dbf::TitleLines(*display)) lines << QString::fromStdString(line);
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -41,7 +52,10 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   auto* top = new QHBoxLayout;
   searchByLabel_ = new QLabel(QString::fromStdString(texts.SearchByLabel), this);
   searchBy_ = new QComboBox(this);
-  for (const LookupColumn& column : settings_.Columns) searchBy_->addItem(QString::fromStdString(column.Field));
+  // The list names each column as its heading does; the item's value is the field.
+  for (const LookupColumn& column : settings_.Columns)
+    searchBy_->addItem(Heading(list_, column.Field).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                       QString::fromStdString(column.Field));
   searchByLabel_->setBuddy(searchBy_);
   searchTextLabel_ = new QLabel(QString::fromStdString(texts.SearchCharLabel), this);
   searchText_ = new QLineEdit(this);
@@ -55,6 +69,7 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   searchText_->setFocus();
 
   rows_ = new QTableWidget(this);
+  rows_->setObjectName("SearchGrid");
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
   rows_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -68,20 +83,34 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   connect(searchBy_, &QComboBox::currentIndexChanged, this, [this] { FillRows(); });
   connect(searchText_, &QLineEdit::textEdited, this, [this] { Search(); });
 
+  SetColumns();
   FillRows();
-  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
   int width = 0;
   for (int column = 0; column < rows_->columnCount(); ++column) width += rows_->columnWidth(column);
-  resize(std::max(width + 4 * digit, 360), 360);
+  resize(std::max(width + 4 * fontMetrics().horizontalAdvance(QLatin1Char('0')), 360), 360);
 }
+
+// Each column as wide as its field's text and its heading, so that neither is cut.
+void LookupSearchDialog::SetColumns() {
+  const int columns = static_cast<int>(settings_.Columns.size());
+  rows_->setColumnCount(columns);
+  QStringList headings;
+  for (const LookupColumn& column : settings_.Columns) headings << Heading(list_, column.Field);
+  rows_->setHorizontalHeaderLabels(headings);
+  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  for (int c = 0; c < columns; ++c) {
+    const int text = (ColumnCharacters(settings_.Columns[static_cast<std::size_t>(c)]) + 1) * digit;
+    rows_->setColumnWidth(c, std::max(text, rows_->horizontalHeader()->sectionSizeHint(c)));
+  }
+}
+
+std::string LookupSearchDialog::SearchField() const { return searchBy_->currentData().toString().toStdString(); }
 
 void LookupSearchDialog::FillRows() {
   const QString keptKey = ChosenKey();
-  rows_->clear();
-  rows_->setColumnCount(static_cast<int>(settings_.Columns.size()));
+  rows_->clearContents();
   rows_->setRowCount(0);
-  const std::string order = searchBy_->currentText().toStdString();
-  const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  const std::string order = SearchField();
   DeclareSearchWidth();
   try {
     if (!list_.Active()) return;
@@ -90,14 +119,7 @@ void LookupSearchDialog::FillRows() {
     const dbf::Bookmark keptRow = list_.GetBookmark();
     list_.SetIndexName(order);
     std::vector<int> fields;
-    QStringList titles;
-    for (std::size_t c = 0; c < settings_.Columns.size(); ++c) {
-      const LookupColumn& column = settings_.Columns[c];
-      fields.push_back(list_.FieldIndex(column.Field));
-      titles << QString::fromStdString(column.Field);
-      rows_->setColumnWidth(static_cast<int>(c), (ColumnCharacters(column) + 1) * digit);
-    }
-    rows_->setHorizontalHeaderLabels(titles);
+    for (const LookupColumn& column : settings_.Columns) fields.push_back(list_.FieldIndex(column.Field));
     const int count = list_.RecordCount();
     rows_->setRowCount(count);
     for (int row = 0; row < count; ++row) {
@@ -128,14 +150,14 @@ int LookupSearchDialog::ColumnCharacters(const LookupColumn& column) const {
 }
 
 void LookupSearchDialog::DeclareSearchWidth() {
-  const std::string field = searchBy_->currentText().toStdString();
+  const std::string field = SearchField();
   for (const LookupColumn& column : settings_.Columns)
     if (EqualsNoCase(column.Field, field))
       return DeclareTextLimit(*searchText_, {.Capacity = ColumnCharacters(column), .Field = field});
 }
 
 void LookupSearchDialog::SetSearchField(const std::string& field) {
-  const int item = searchBy_->findText(QString::fromStdString(AsciiUpper(field)), Qt::MatchFixedString);
+  const int item = searchBy_->findData(QString::fromStdString(field), Qt::UserRole, Qt::MatchFixedString);
   if (item >= 0) searchBy_->setCurrentIndex(item);
 }
 

@@ -1,6 +1,8 @@
 // The search dialog of a look-up: the rows of a list table in the columns chosen, ordered by
 // the column that "Buscar por" names (through its index), an incremental search in that column
-// ignoring letter case, and OK giving the chosen row's key.
+// ignoring letter case, and OK giving the chosen row's key. A column is headed, and named in
+// "Buscar por", by the label its field has in the list (the list's display title), else by
+// the field's name.
 #pragma once
 
 #include <string>
@@ -45,17 +47,22 @@ class LookupSearchDialog : public QDialog {
 
   // Orders the rows by a column (a field of the settings' columns) and searches in it.
   void SetSearchField(const std::string& field);
+  // The field of the column the rows are ordered by.
+  std::string SearchField() const;
   void SetSearchText(const QString& text);
   // Puts the current row on the row whose key is key, when there is one.
   void SelectKey(const QString& key);
   // The key of the current row; empty when there is none.
   QString ChosenKey() const;
 
+  // The list table it shows.
+  const dbf::Table& List() const { return list_; }
   QComboBox* SearchBy() const { return searchBy_; }
   QLineEdit* SearchText() const { return searchText_; }
   QTableWidget* Rows() const { return rows_; }
 
  private:
+  void SetColumns();
   void FillRows();
   int ColumnCharacters(const LookupColumn& column) const;
   void DeclareSearchWidth();

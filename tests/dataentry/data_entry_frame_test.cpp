@@ -10,9 +10,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 #include "database/error_table.h"
 #include "model/organising_tables.h"
@@ -402,6 +405,31 @@ TEST_F(DataEntryFrameTest, TheCommentTakesNoMoreThanItsBytes) {
   EXPECT_EQ(Utf8ToCp1252(given(QString(1180, QChar(0x00E9)) + "\n12345678")).size(), 1190u);
   EXPECT_TRUE(given(QString(1180, QChar(0x00E9)) + "\n12345678").ends_with("\r\n12345678"));
   EXPECT_TRUE(given(QString(1180, QChar(0x00E9)) + "\n123456789").ends_with("\r\n12345678"));
+}
+
+// A long line typed into the data comment stays one line, which the horizontal scroll bar
+// brings into view; the vertical one is there beside it.
+TEST_F(DataEntryFrameTest, TheCommentScrollsALongLineAcross) {
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.resize(700, 500);
+  frame.show();
+  frame.ChangePage(DataEntryPage::TabComent);
+  auto* memo = frame.findChild<QPlainTextEdit*>("MemoComent");
+  memo->setFocus();
+  memo->moveCursor(QTextCursor::End);
+  QTest::keyClick(memo, Qt::Key_Return);
+  const QString line = QString("Revisar el martes ").repeated(12);
+  QTest::keyClicks(memo, line);
+  QApplication::processEvents();
+
+  const QTextBlock typed = memo->document()->lastBlock();
+  EXPECT_EQ(typed.text(), line);
+  ASSERT_NE(typed.layout(), nullptr);
+  EXPECT_EQ(typed.layout()->lineCount(), 1);
+  QScrollBar* across = memo->horizontalScrollBar();
+  EXPECT_TRUE(across->isVisible());
+  EXPECT_GT(across->maximum(), 0);
+  EXPECT_TRUE(memo->verticalScrollBar()->isVisible());
 }
 
 TEST_F(DataEntryFrameTest, EditsInTheGridsAreTidiedAsTyped) {

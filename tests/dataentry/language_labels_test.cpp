@@ -2,11 +2,17 @@
 // widgets' dialog texts, and what the general parameters show.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
 
 #include "platform/text/ini_file.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/lookup_combo.h"
 #include "shell/translation.h"
 #include "tests/dataentry/data_entry_frame_fixture.h"
 
@@ -81,6 +87,37 @@ TEST_F(LanguageLabelsTest, ALanguageFileTextChangesItsPartOfAComposedTitle) {
   EXPECT_EQ(texts.BtnClearMax, "Borrar");
   EXPECT_EQ(texts.BtnClearMin, "Borrar");
   EXPECT_EQ(texts.BtnViewSummaryHint, "Resumen");
+}
+
+// The look-ups read the list copies' labels: a cell's look-up on "Asignaturas" and the teachers'
+// search head their columns with the language file's texts.
+TEST_F(LanguageLabelsTest, TheSearchDialogsHeadTheirColumnsWithTheLanguageFilesLabels) {
+  UseLanguageFile("SAbrev=Clave\r\nSNombre=Nombre completo\r\n");
+  std::vector<std::string> headings;  // of each dialog, its columns' joined by "|"
+  execDialog = [&headings](QDialog& dialog) {
+    const QTableWidget& rows = *dynamic_cast<LookupSearchDialog&>(dialog).Rows();
+    QStringList shown;
+    for (int column = 0; column < rows.columnCount(); ++column) shown << rows.horizontalHeaderItem(column)->text();
+    headings.push_back(shown.join('|').toStdString());
+    return 0;
+  };
+  TMarcoDatos& frame = MakeFrame(0);
+  frame.resize(900, 600);
+  frame.show();
+  frame.ChangePage(DataEntryPage::TabAsig);
+  DataGrid& grid = *frame.Grid(DataEntryGrid::DBGridAsig);
+  grid.setFocus();
+  grid.SetCurrentField("ASIG");
+  QTest::keyClick(&grid, Qt::Key_F2);
+  auto* lookup = grid.viewport()->findChild<LookupCombo*>();
+  ASSERT_NE(lookup, nullptr);
+  QTest::mouseClick(lookup->SearchButton(), Qt::LeftButton);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  frame.ChangePage(DataEntryPage::TabProfes);
+  QTest::mouseClick(frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Search),
+                    Qt::LeftButton);
+
+  EXPECT_EQ(headings, (std::vector<std::string>{"Clave|Nombre completo", "Clave|Nombre completo"}));
 }
 
 TEST_F(LanguageLabelsTest, TheGeneralParametersShowTheTabsTheListAndTheFlexibleColumns) {

@@ -20,6 +20,7 @@ import connection_tab  # noqa: F401 (its scenarios join the table)
 import cross_table_fields  # noqa: F401 (its scenarios join the table)
 import error_list_jumps  # noqa: F401 (its scenarios join the table)
 import lesson_blocks  # noqa: F401 (its scenarios join the table)
+import lookup_headings  # noqa: F401 (its scenarios join the table)
 import scenarios
 import timetable_shown  # noqa: F401 (its scenarios join the table)
 import typed_values  # noqa: F401 (its scenarios join the table)
