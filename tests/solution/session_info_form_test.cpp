@@ -293,6 +293,51 @@ TEST_F(DoubleLessonsTest, DisgregarSplitsTheShownSessionWhereItStands) {
   ExpectGridsMatchSessions(Model(), true);
 }
 
+// A double lesson split with "Disgregar", saved and opened again: when the data change, the
+// rebuilt timetable keeps both hours where they were, each a session of its own.
+TEST_F(DoubleLessonsTest, ASplitLessonSavedAndOpenedAgainKeepsItsHoursThroughARegeneration) {
+  const int s = MultiUnitSession();
+  ASSERT_GE(s, 0);
+  const int line = Model().Sessions[s].Assignment;
+  ClickSession(s);
+  QTest::mouseClick(Panel().BDisgregar, Qt::LeftButton);
+  const std::vector<std::pair<int, int>> units = RingCells(s);
+  ASSERT_EQ(units.size(), 1u) << "split";
+  std::vector<int> cells;
+  for (int u = 0; u < SessionsInUse(Model()); ++u)
+    if (Model().Sessions[u].Assignment == line) cells.push_back(Model().Sessions[u].StartCell);
+  std::sort(cells.begin(), cells.end());
+  ASSERT_EQ(cells.size(), 2u);
+
+  const std::string saved = (folder / "PARTIDO.DAT").string();
+  host.FileChoices.push_back(saved);
+  ASSERT_TRUE(form->SaveDataSetAs());
+  host.FileChoices.push_back(saved);
+  form->FileOpen();
+  ASSERT_TRUE(form->SlotInUse(0));
+  Model().Flags.ErrorsFound = 0;
+  Model().Flags.AutoReorganize = 1;
+  Model().Flags.SessionsCurrent = 0;  // as after any change of the data
+  host.Messages.clear();
+  // Coming back to the timetable rebuilds it.
+  DrawGrid& grid = *frame().DrawGridProf;
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({1, 1}).center());
+  ASSERT_EQ(Model().Flags.SessionsCurrent, 1);
+
+  std::vector<int> kept;
+  for (int u = 0; u < SessionsInUse(Model()); ++u) {
+    const Session& unit = Model().Sessions[u];
+    if (unit.Assignment != line) continue;
+    kept.push_back(unit.StartCell);
+    EXPECT_EQ(unit.Split, 1) << u;
+    EXPECT_EQ(RingCells(u), (std::vector<std::pair<int, int>>{{u, unit.StartCell}})) << u;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, cells);
+  EXPECT_TRUE(host.Messages.empty()) << host.Messages.front().Text;
+  ExpectGridsMatchSessions(Model(), true);
+}
+
 // "Quitar" on the texts' tab cuts the cell text at the current cell and holds it.
 TEST_F(SessionPanelCommandsTest, QuitarTextoCutsTheCellTextAtTheCurrentCellAndHoldsIt) {
   int hour = 1;
