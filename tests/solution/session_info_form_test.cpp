@@ -138,7 +138,7 @@ class SessionPanelCommandsTest : public SessionInfoFormTest {
   AnsweringServices& Answering() { return static_cast<AnsweringServices&>(*services); }
   TFormInfoSesion& Panel() { return *form->findChild<TFormInfoSesion*>("FormInfoSesion"); }
 
-  // The hours of day 1 at which the shown teacher has a session, the first two of them differing.
+  // The hours of the first day at which the shown teacher has another session than the hour before.
   std::vector<int> TeacherHours() {
     std::vector<int> hours;
     for (int hour = 1; hour <= Model().Parameters.HoursPerDay; ++hour)
