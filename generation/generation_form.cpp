@@ -14,6 +14,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -104,6 +105,15 @@ void ReadFlag(int choice, int32_t& flag) {
   if (choice == 0 || choice == 1) flag = choice;
 }
 
+std::function<int64_t()> ClockSource(const std::function<int64_t()>& given) {
+  if (given) return given;
+  return [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+}
+
 QString Clock(int64_t ms) {
   const int64_t seconds = ms / 1000;
   return QString::asprintf("%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
@@ -113,18 +123,22 @@ QString Clock(int64_t ms) {
 
 }  // namespace
 
-void RunClock::Start() { running_.start(); }
+void RunClock::Start() { started_ = now_(); }
 
 void RunClock::Stop() {
-  if (!running_.isValid()) return;
-  kept_ = running_.elapsed();
-  running_.invalidate();
+  if (!started_) return;
+  kept_ = now_() - *started_;
+  started_.reset();
 }
 
-int64_t RunClock::ElapsedMs() const { return running_.isValid() ? running_.elapsed() : kept_; }
+int64_t RunClock::ElapsedMs() const { return started_ ? now_() - *started_ : kept_; }
 
 TFormGenerar::TFormGenerar(GenerationDialogContext context, QWidget* parent)
-    : QDialog(parent), context_(std::move(context)), tree_(DefaultConditionTree()) {
+    : QDialog(parent),
+      context_(std::move(context)),
+      tree_(DefaultConditionTree()),
+      totalClock_(ClockSource(context_.Milliseconds)),
+      ringClock_(ClockSource(context_.Milliseconds)) {
   setObjectName("FormGenerar");
   setWindowTitle("Generar");
   BuildComponents();
@@ -203,6 +217,7 @@ void TFormGenerar::BuildComponents() {
   connect(BSigSes, &QPushButton::clicked, this, [this] { BSigSesClick(); });
   connect(BSalir, &QPushButton::clicked, this, [this] { BSalirClick(); });
   Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
   Timer1->setInterval(kTimerMs);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 

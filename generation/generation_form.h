@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -57,17 +56,21 @@ struct GenerationDialogContext {
   std::function<int(QDialog&)> ShowModal;
   // The texts of the shared widgets (the navigator's hints and question).
   const DialogTexts& WidgetTexts;
+  // Where the run's clocks read the time, in milliseconds; empty: the steady clock.
+  std::function<int64_t()> Milliseconds = {};
 };
 
 // A clock that can stop and keeps its reading while stopped.
 class RunClock {
  public:
+  explicit RunClock(std::function<int64_t()> milliseconds) : now_(std::move(milliseconds)) {}
   void Start();
   void Stop();
   int64_t ElapsedMs() const;
 
  private:
-  QElapsedTimer running_;
+  std::function<int64_t()> now_;
+  std::optional<int64_t> started_;
   int64_t kept_ = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 
 #include "database/check_assignments.h"
 #include "model/connections.h"
@@ -220,6 +222,124 @@ TEST_F(CheckDataTest, GroupWarningsCountTheOpenLinesOfEachHour) {
                 {"Nº de asig. permitidas ['.' o 'p'] en grupo 1A, dia L a hora: 2.0 es 0", "GRUPOS",
                  0, -1}}));
 }
+
+// One case of the warnings about the hours of groups, teachers and rooms, in a week of one day
+// of two hours ("L"): the lines to organise, the resources' weeks and the rows the warnings
+// section gets for them (the lines' own warnings left out).
+struct ResourceWeek {
+  ResourceKind Kind;
+  int Slot;
+  const char* Cells;  // hour 1 in halves, then hour 2
+};
+
+struct WarningCase {
+  const char* Name;
+  std::vector<LineSpec> Lines;
+  std::vector<ResourceWeek> Weeks;
+  std::vector<ErrorRow> Expected;
+  int Result;  // of CheckData: a row that names a resource refuses organising
+};
+
+void PrintTo(const WarningCase& c, std::ostream* out) { *out << c.Name; }
+
+class ResourceWarningsTest : public CheckDataTest,
+                             public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(ResourceWarningsTest, NameTheResourcesAndHoursWhoseTimeCannotSuffice) {
+  const WarningCase& c = GetParam();
+  PutSmallSchool();
+  PutResource(model.Teachers, 2, "T3");
+  PutResource(model.Teachers, 3, "T4");
+  PutResource(model.Rooms, 1, "R2");
+  model.TeacherAssignments[0].Id = kNone;  // no line of an undetermined teacher counts for it
+  model.Parameters.DaysPerWeek = 1;
+  model.Parameters.HoursPerDay = 2;
+  settings.DayNames[0][0] = 'L';
+  for (const LineSpec& line : c.Lines) AddLine(line);
+  for (const ResourceWeek& week : c.Weeks)
+    std::copy_n(week.Cells, 4, model.Resources(week.Kind)[week.Slot].Availability);
+  model.Flags.OfferDataWarnings = 1;
+  host.Answers.push_back(MessageResult::Yes);
+
+  EXPECT_EQ(Run(), c.Result);
+  std::vector<ErrorRow> rows = Rows();
+  const auto heading = std::find(rows.begin(), rows.end(), ErrorRow{"ADVERTENCIAS", "", -1, -1});
+  ASSERT_NE(heading, rows.end());
+  rows.erase(rows.begin(), heading + 1);
+  std::erase_if(rows, [](const ErrorRow& row) { return row.Tabla == "ASIG"; });
+  EXPECT_EQ(rows, c.Expected);
+}
+
+constexpr LineSpec kOneHour{.Hours = "1", .Sessions = "1"};
+
+LineSpec OneHour(std::string_view subject, std::string_view group, std::string_view teacher,
+                 std::string_view room) {
+  LineSpec line = kOneHour;
+  line.Subject = subject;
+  line.Group = group;
+  line.Teacher = teacher;
+  line.Room = room;
+  return line;
+}
+
+// 1A has a class to give and no line open in the second hour.
+const ErrorRow kNoLineInHour2{
+    "Nº de asig. permitidas ['.' o 'p'] en grupo 1A, dia L a hora: 2.0 es 0", "GRUPOS", 0, -1};
+const ErrorRow kGroupHours{"Nº de h. de clase mayor que nº de h. permit. en grupo  1A", "GRUPOS", 0,
+                           -1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Warnings, ResourceWarningsTest,
+    ::testing::Values(
+        WarningCase{"time enough", {kOneHour}, {}, {}, 1},
+        WarningCase{"a teacher free for one half-hour",
+                    {OneHour("MAT", "1A", "T2", "R1")},
+                    {{ResourceKind::Teacher, 1, ".xxx"}},
+                    {{"Nº de huecos menor que nº de horas de clase en prof:  T2", "PROFES", 1, -1},
+                     kNoLineInHour2},
+                    0},
+        WarningCase{"a room free for one half-hour",
+                    {kOneHour},
+                    {{ResourceKind::Room, 0, ".xxx"}},
+                    {{"Nº de huecos menor que nº de horas de clase en aula:  R1", "AULAS", 0, -1},
+                     kNoLineInHour2},
+                    0},
+        // The group is free all week, but its two lines only in the first hour: the second
+        // hour has no line open for it.
+        WarningCase{"a group whose lines share one hour",
+                    {OneHour("MAT", "1A", "T1", "R1"), OneHour("LEN", "1A", "T2", "R2")},
+                    {{ResourceKind::Teacher, 0, "..xx"}, {ResourceKind::Teacher, 1, "..xx"}},
+                    {kNoLineInHour2, kGroupHours},
+                    0},
+        // The teacher is free all week; an hour is permitted only when one of the teacher's
+        // lines is open at it, as for groups, not whenever a line is counted there.
+        WarningCase{
+            "a teacher whose lines share one hour",
+            {OneHour("MAT", "1A", "T1", "R1"), OneHour("LEN", "1B", "T1", "R2")},
+            {{ResourceKind::Group, 0, "..xx"}, {ResourceKind::Group, 1, "..xx"}},
+            {{"Nº de h. de clase mayor que nº de h. permit. en prof.  T1", "PROFES", 0, -1}},
+            0},
+        WarningCase{"a room whose lines share one hour",
+                    {OneHour("MAT", "1A", "T1", "R1"), OneHour("LEN", "1B", "T2", "R1")},
+                    {{ResourceKind::Group, 0, "..xx"}, {ResourceKind::Group, 1, "..xx"}},
+                    {{"Nº de h. de clase mayor que nº de h. permit. en aula  R1", "AULAS", 0, -1}},
+                    0},
+        // Both groups may have a class in the last half-hour, and no teacher may: the row
+        // names no resource and does not refuse organising.
+        WarningCase{"more groups than teachers in a half-hour",
+                    {kOneHour},
+                    {{ResourceKind::Teacher, 0, "...x"},
+                     {ResourceKind::Teacher, 1, "...x"},
+                     {ResourceKind::Teacher, 2, "...x"},
+                     {ResourceKind::Teacher, 3, "...x"}},
+                    {{"Nº de grup. permit. menor nº de prof. permit. en L hora: 2.0", "", -1, -1}},
+                    1}),
+    [](const ::testing::TestParamInfo<WarningCase>& info) {
+      std::string name = info.param.Name;
+      std::replace_if(
+          name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+      return name;
+    });
 
 TEST_F(CheckDataTest, UnarrangedMembersAreReportedOnceWhateverBuildFoundThem) {
   PutSmallSchool();

@@ -11,7 +11,9 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/ui/data_navigator.h"
@@ -63,7 +65,8 @@ class GenerationFormTest : public OrganisingFixture {
     run = std::make_unique<GenerationContext>(model, tables);
     driver = std::make_unique<GenerationRun>(mode, *run, shell, host, messages);
     dialog = std::make_unique<TFormGenerar>(GenerationDialogContext{
-        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}, widgetTexts});
+        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}, widgetTexts,
+        clock});
     dialog->Attach(*driver);
   }
 
@@ -92,6 +95,7 @@ class GenerationFormTest : public OrganisingFixture {
   }
 
   TempDir folder;
+  std::function<int64_t()> clock;  // the run's clocks; empty: the steady clock
   GenerationParameters parameters;
   ScoreWeights weights;
   DialogTexts widgetTexts;
@@ -165,6 +169,45 @@ TEST_F(GenerationFormTest, SaltarSesionDuringASearchGoesOnWithTheNextRing) {
   EXPECT_GE(driver->RingsFailed(), 1);
   EXPECT_GT(UnplacedSessions(), 0);
   ExpectGridsMatchSessions();
+}
+
+// With "Tiempo máximo por sesión" at one minute, a search that lasts longer is left as "S&altar
+// Sesión" leaves it: the ring stays unplaced, the run goes on without a pause to its end. Without
+// a limit the same run places every ring.
+TEST_F(GenerationFormTest, ASearchPastTheTimeLimitPerSessionIsLeftAndTheRunGoesOn) {
+  // Every reading of the clocks is a minute and a second after the last: every search that
+  // pumps outlasts the limit by the next tick of the dialog's timer.
+  int64_t now = 0;
+  clock = [&now] { return now += 61000; };
+  for (const char* minutes : {"0", "1"}) {
+    SCOPED_TRACE(minutes);
+    const bool limited = std::string(minutes) != "0";
+    if (limited) host.Answers.push_back(MessageResult::No);  // not saving the first run's timetable
+    Open();
+    run->PumpInterval = {};
+    dialog->show();
+    dialog->findChild<QTimer*>("Timer1")->setInterval(0);  // ticks at every pump of the search
+    auto* limit = dialog->findChild<QSpinBox*>("EdTiempoMaxSesion");
+    limit->setFocus();
+    QTest::keyClick(limit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(limit, minutes);
+    ASSERT_EQ(limit->text(), minutes);
+
+    QTest::mouseClick(Button("BGenerar"), Qt::LeftButton);
+
+    ASSERT_TRUE(driver->Finished()) << "no pause at a ring left";
+    EXPECT_FALSE(driver->StopPressed());
+    if (!limited) {
+      EXPECT_EQ(driver->RingsFailed(), 0);
+      EXPECT_EQ(UnplacedSessions(), 0);
+    } else {
+      EXPECT_GE(driver->RingsFailed(), 1);
+      EXPECT_GT(UnplacedSessions(), 0);
+      EXPECT_LT(UnplacedSessions(), model.LastSession + 1) << "the run went on past the first";
+    }
+    ExpectGridsMatchSessions();
+    dialog->BSalirClick();
+  }
 }
 
 TEST_F(GenerationFormTest, SalirDuringASearchClosesOnlyOnceTheWalkHasReturned) {

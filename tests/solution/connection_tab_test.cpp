@@ -19,27 +19,12 @@
 #include "model/colours.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_grid_model.h"
+#include "tests/solution/answering_services.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
-
-// The program's services with each dialog answered by the test's steps, shown as exec shows it.
-class AnsweringServices : public ProgramServices {
- public:
-  using ProgramServices::ProgramServices;
-  int ExecDialog(QDialog& dialog) override {
-    Shown.push_back(dialog.objectName().toStdString());
-    dialog.show();
-    QApplication::processEvents();
-    if (Answer) Answer(dialog);
-    if (dialog.isVisible()) dialog.reject();
-    return dialog.result();
-  }
-  std::function<void(QDialog&)> Answer;
-  std::vector<std::string> Shown;
-};
 
 QColor ColourOf(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 

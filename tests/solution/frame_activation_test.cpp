@@ -5,10 +5,13 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "model/effective_resources.h"
 #include "tests/solution/editing_fixture.h"
@@ -242,6 +245,48 @@ TEST_F(FrameActivationTest, TheMenuKeyOpensThePopUpAtTheCurrentCell) {
   EXPECT_TRUE(grid.CellRect({3, 2}).contains(grid.viewport()->mapFromGlobal(frame.PopupMenuSol->pos())))
       << "the pop-up opens inside the current cell";
   frame.PopupMenuSol->close();
+}
+
+// "NOMBRE" chosen on the data entry's teachers' page orders the rows of the all-teachers view,
+// also of a frame that showed it before: the rows follow when the user comes back to the frame.
+TEST_F(FrameActivationTest, TheAllTeachersViewListsTheTeachersInTheDataEntrysOrder) {
+  TMarcoSoluc& frame = Frame(0);
+  Show(frame, frame.TabProfes);
+  dbf::Table& teachers = dataMod->TablaProf;
+  const auto names = [&] {
+    std::map<int32_t, std::string> byId;
+    for (teachers.First(); !teachers.Eof(); teachers.Next())
+      byId[static_cast<int32_t>(teachers.FieldByName("ID").AsInteger())] =
+          teachers.FieldByName("NOMBRE").AsString();
+    return byId;
+  }();
+  const auto rows = [&] {
+    std::vector<std::string> shown;
+    for (int row = 1; row < frame.DrawGridProfes->RowCount(); ++row)
+      shown.push_back(names.at(frame.Entities().Entries[row - 1]));
+    return shown;
+  };
+  ASSERT_GT(names.size(), 3u);
+  const std::vector<std::string> before = rows();
+  ASSERT_FALSE(std::is_sorted(before.begin(), before.end())) << "by name already";
+
+  auto* pages = form->DataFrameWidget()->findChild<QTabWidget*>("PageControl");
+  const auto click = [&](QWidget& widget, QPoint at) {
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, widget.mapTo(form.get(), at));
+    QApplication::processEvents();
+  };
+  click(*pages->tabBar(),
+        pages->tabBar()->tabRect(pages->indexOf(pages->findChild<QWidget*>("TabProfes"))).center());
+  auto* byName = form->DataFrameWidget()->findChild<QPushButton*>("BNombreProf");
+  ASSERT_TRUE(byName->isVisible());
+  click(*byName, byName->rect().center());
+  DrawGrid& grid = *frame.DrawGridProfes;
+  click(*grid.viewport(), grid.CellRect({2, 1}).center());
+
+  ASSERT_TRUE(Visible("PanelSBSoluc"));
+  const std::vector<std::string> shown = rows();
+  EXPECT_EQ(shown.size(), names.size());
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << ::testing::PrintToString(shown);
 }
 
 }  // namespace

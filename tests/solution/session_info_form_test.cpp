@@ -7,14 +7,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "model/availability.h"
 #include "model/cell_texts.h"
+#include "model/effective_resources.h"
+#include "model/ring_walk.h"
 #include "platform/ui/lookup_combo.h"
 #include "solution/distribution_grid.h"
+#include "solution/session_text_widgets.h"
+#include "tests/solution/answering_services.h"
 #include "tests/solution/editing_fixture.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/grid_consistency.h"
@@ -120,6 +127,239 @@ TEST_F(SessionInfoFormTest, CutAndPasteThroughThePanelAndARefusedPasteChangesNot
   EXPECT_TRUE(ModelSnapshot(Model()) == before);
   EXPECT_EQ(Model().Sessions[s].OverrideGroup, kNone);
   ExpectGridsMatchSessions(Model(), true);
+}
+
+// The panel's own commands as the user clicks them, with the find dialog answered by the test.
+class SessionPanelCommandsTest : public SessionInfoFormTest {
+ protected:
+  std::unique_ptr<ProgramServices> MakeServices(TDataMod& data) override {
+    return std::make_unique<AnsweringServices>(data);
+  }
+  AnsweringServices& Answering() { return static_cast<AnsweringServices&>(*services); }
+  TFormInfoSesion& Panel() { return *form->findChild<TFormInfoSesion*>("FormInfoSesion"); }
+
+  // The hours of the first day at which the shown teacher has another session than the hour before.
+  std::vector<int> TeacherHours() {
+    std::vector<int> hours;
+    for (int hour = 1; hour <= Model().Parameters.HoursPerDay; ++hour)
+      if (TeacherCell(hour) >= 0 &&
+          (hours.empty() || TeacherCell(hours.back()) != TeacherCell(hour)))
+        hours.push_back(hour);
+    return hours;
+  }
+  // Shows the teacher of the session and clicks the session's first cell in the teacher view.
+  void ClickSession(int s) {
+    const Session& session = Model().Sessions[s];
+    dbf::Table& teachers = frame().TablaProf;
+    for (teachers.First(); !teachers.Eof(); teachers.Next())
+      if (teachers.FieldByName("ID").AsInteger() == EffectiveTeacher(session)) break;
+    ASSERT_EQ(frame().ShownEntity(), EffectiveTeacher(session));
+    const int perDay = Model().Parameters.CellsPerDay();
+    DrawGrid& grid = *frame().DrawGridProf;
+    const QRect cell =
+        grid.CellRect({session.StartCell / perDay + 1, session.StartCell % perDay / 2 + 1});
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center() - QPoint(0, 2));
+    ASSERT_EQ(Model().Info.Session, s);
+  }
+  // A placed session of a ring of several units, with no connection.
+  int MultiUnitSession() {
+    const TimetableModel& model = Model();
+    for (int s = 0; s < SessionsInUse(model); ++s) {
+      const Session& session = model.Sessions[s];
+      if (session.Assignment < kAssignmentCapacity && session.StartCell >= 0 && CanSplit(session) &&
+          session.UnitIndex == 0 && !IsReal(session.ConnectionNumber, kConnectionCapacity) &&
+          session.StartCell % 2 == 0)
+        return s;
+    }
+    return -1;
+  }
+  // The members of s's ring with their start cells.
+  std::vector<std::pair<int, int>> RingCells(int s) {
+    std::vector<std::pair<int, int>> members;
+    ForEachRingMember(Model(), s, [&](int member) {
+      members.emplace_back(member, Model().Sessions[member].StartCell);
+      return true;
+    });
+    std::sort(members.begin(), members.end());
+    return members;
+  }
+  std::string SubjectOf(int s) {
+    return std::string(FieldText(Model().SubjectNames[Model().Sessions[s].Subject].Abbrev));
+  }
+};
+
+// "Editar" shows the held session in place of the shown one; "Limpiar" forgets both.
+TEST_F(SessionPanelCommandsTest, EditarShowsTheHeldSessionAndLimpiarForgetsBoth) {
+  const std::vector<int> hours = TeacherHours();
+  ASSERT_GE(hours.size(), 2u);
+  const int held = TeacherCell(hours[0]);
+  TFormInfoSesion& panel = Pick(hours[0]);
+  QTest::mouseClick(panel.BCopiar, Qt::LeftButton);
+  ASSERT_EQ(Model().Held.HeldSession, held);
+  Pick(hours[1]);
+  ASSERT_NE(Model().Info.Session, held);
+  ASSERT_TRUE(panel.BEditar->isEnabled());
+
+  QTest::mouseClick(panel.BEditar, Qt::LeftButton);
+  EXPECT_EQ(Model().Info.Session, held);
+  EXPECT_EQ(panel.labNomAsg->text().toStdString(), SubjectOf(held));
+  EXPECT_EQ(panel.labdh->text().toStdString(), "Día: 1, Hora: " + std::to_string(hours[0]) + ".0");
+
+  QTest::mouseClick(panel.BLimpiar, Qt::LeftButton);
+  EXPECT_EQ(Model().Held.HeldSession, -1);
+  EXPECT_EQ(Model().Info.Session, -1);
+  EXPECT_TRUE(panel.labNomAsg->text().isEmpty());
+  EXPECT_TRUE(panel.labdh->text().isEmpty());
+  EXPECT_FALSE(panel.BEditar->isEnabled());
+  EXPECT_FALSE(panel.BCopiar->isEnabled());
+  EXPECT_FALSE(panel.DGConex->isVisible());
+}
+
+// "Buscar" asks for a session in the find dialog and shows and holds the one found.
+TEST_F(SessionPanelCommandsTest, BuscarShowsAndHoldsTheSessionFound) {
+  const std::vector<int> hours = TeacherHours();
+  ASSERT_GE(hours.size(), 1u);
+  TFormInfoSesion& panel = Pick(hours[0]);
+  const std::string shown = SubjectOf(Model().Info.Session);
+  std::string wanted;
+  for (int s = 0; s < SessionsInUse(Model()) && wanted.empty(); ++s)
+    if (Model().Sessions[s].Assignment < kAssignmentCapacity && SubjectOf(s) != shown)
+      wanted = SubjectOf(s);
+  ASSERT_FALSE(wanted.empty());
+  Answering().Answer = [&](QDialog& dialog) {
+    dialog.findChild<LookupCombo*>("wwDBLookupComboDlgNomAsg")
+        ->SetText(QString::fromStdString(wanted));
+    QTest::mouseClick(dialog.findChild<QPushButton*>("BOK"), Qt::LeftButton);
+  };
+
+  QTest::mouseClick(panel.BBuscaSesion, Qt::LeftButton);
+
+  EXPECT_EQ(Answering().Shown, std::vector<std::string>{"FormBuscarSesion"});
+  const int found = Model().Info.Session;
+  ASSERT_GE(found, 0);
+  EXPECT_EQ(SubjectOf(found), wanted);
+  EXPECT_EQ(Model().Held.HeldSession, found);
+  EXPECT_EQ(panel.labNomAsg->text().toStdString(), wanted);
+}
+
+// The sample school whose lines of two hours in two sessions have one lesson of two hours instead,
+// solved.
+class DoubleLessonsTest : public SessionPanelCommandsTest {
+ protected:
+  static std::string SolveWithDoubleLessons(const fs::path& folder) {
+    const fs::path copy = folder / "EJEMPLO.DAT";
+    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", copy);
+    HeadlessSchool school(folder);
+    EXPECT_TRUE(school.Load(copy.string()));
+    for (int a = 0; a < school.Model.AssignmentCount; ++a) {
+      Assignment& line = school.Model.Assignments[a];
+      if (FieldText(line.Hours) == "2" && FieldText(line.SessionPattern) == "11" &&
+          !IsConnectedLine(line))
+        SetFieldText(line.SessionPattern, "2");
+    }
+    school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, 1);
+    const std::string solved = (folder / "RESUELTO.DAT").string();
+    EXPECT_TRUE(school.Write(solved));
+    return solved;
+  }
+  const std::string& School() override {
+    static TempDir folder;
+    static const std::string path = SolveWithDoubleLessons(folder.Path());
+    return path;
+  }
+};
+
+// "Disgregar" makes every unit of a session of several hours a session of its own where it
+// stands.
+TEST_F(DoubleLessonsTest, DisgregarSplitsTheShownSessionWhereItStands) {
+  const int s = MultiUnitSession();
+  ASSERT_GE(s, 0);
+  const std::vector<std::pair<int, int>> units = RingCells(s);
+  ASSERT_GT(units.size(), 1u);
+  ClickSession(s);
+  TFormInfoSesion& panel = Panel();
+  ASSERT_TRUE(panel.BDisgregar->isEnabled());
+  Model().Flags.SolutionModified = 0;
+
+  QTest::mouseClick(panel.BDisgregar, Qt::LeftButton);
+
+  for (const auto& [unit, cell] : units) {
+    EXPECT_EQ(RingCells(unit), (std::vector<std::pair<int, int>>{{unit, cell}})) << unit;
+    EXPECT_EQ(Model().Sessions[unit].Split, 1);
+    EXPECT_EQ(Model().Sessions[unit].BlockUnits, 1);
+  }
+  EXPECT_EQ(Model().Flags.SolutionModified, 1);
+  EXPECT_FALSE(panel.BDisgregar->isEnabled()) << "one unit left to show";
+  ExpectGridsMatchSessions(Model(), true);
+}
+
+// A double lesson split with "Disgregar", saved and opened again: when the data change, the
+// rebuilt timetable keeps both hours where they were, each a session of its own.
+TEST_F(DoubleLessonsTest, ASplitLessonSavedAndOpenedAgainKeepsItsHoursThroughARegeneration) {
+  const int s = MultiUnitSession();
+  ASSERT_GE(s, 0);
+  const int line = Model().Sessions[s].Assignment;
+  ClickSession(s);
+  QTest::mouseClick(Panel().BDisgregar, Qt::LeftButton);
+  const std::vector<std::pair<int, int>> units = RingCells(s);
+  ASSERT_EQ(units.size(), 1u) << "split";
+  std::vector<int> cells;
+  for (int u = 0; u < SessionsInUse(Model()); ++u)
+    if (Model().Sessions[u].Assignment == line) cells.push_back(Model().Sessions[u].StartCell);
+  std::sort(cells.begin(), cells.end());
+  ASSERT_EQ(cells.size(), 2u);
+
+  const std::string saved = (folder / "PARTIDO.DAT").string();
+  host.FileChoices.push_back(saved);
+  ASSERT_TRUE(form->SaveDataSetAs());
+  host.FileChoices.push_back(saved);
+  form->FileOpen();
+  ASSERT_TRUE(form->SlotInUse(0));
+  Model().Flags.ErrorsFound = 0;
+  Model().Flags.AutoReorganize = 1;
+  Model().Flags.SessionsCurrent = 0;  // as after any change of the data
+  host.Messages.clear();
+  // Coming back to the timetable rebuilds it.
+  DrawGrid& grid = *frame().DrawGridProf;
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({1, 1}).center());
+  ASSERT_EQ(Model().Flags.SessionsCurrent, 1);
+
+  std::vector<int> kept;
+  for (int u = 0; u < SessionsInUse(Model()); ++u) {
+    const Session& unit = Model().Sessions[u];
+    if (unit.Assignment != line) continue;
+    kept.push_back(unit.StartCell);
+    EXPECT_EQ(unit.Split, 1) << u;
+    EXPECT_EQ(RingCells(u), (std::vector<std::pair<int, int>>{{u, unit.StartCell}})) << u;
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, cells);
+  EXPECT_TRUE(host.Messages.empty()) << host.Messages.front().Text;
+  ExpectGridsMatchSessions(Model(), true);
+}
+
+// "Quitar" on the texts' tab cuts the cell text at the current cell and holds it.
+TEST_F(SessionPanelCommandsTest, QuitarTextoCutsTheCellTextAtTheCurrentCellAndHoldsIt) {
+  int hour = 1;
+  while (hour <= Model().Parameters.HoursPerDay && TeacherCell(hour) >= 0) ++hour;
+  ASSERT_LE(hour, Model().Parameters.HoursPerDay);
+  const int slot = 2 * (hour - 1);
+  const int r = AllocCellText(Model());
+  ASSERT_GE(r, 0);
+  CellText& text = *Model().CellTextAt(r);
+  text.CellPosition = static_cast<int16_t>(slot);
+  text.OwnerTeacher = frame().ShownEntity();
+  SetFieldText(text.Lines[0], "EXAMEN");
+  TFormInfoSesion& panel = Pick(hour);
+  ASSERT_EQ(Model().Info.CellText, r);
+  ASSERT_TRUE(panel.BQuitarTexto->isEnabled());
+
+  QTest::mouseClick(panel.BQuitarTexto, Qt::LeftButton);
+
+  EXPECT_EQ(FindCellTextAt(Model(), 0, slot, ResourceKind::Teacher, frame().ShownEntity()), -1);
+  EXPECT_LT(text.CellPosition, 0);
+  EXPECT_EQ(Model().Held.HeldCellText, r);
+  EXPECT_TRUE(FieldText(text.Lines[0]).empty());
 }
 
 TEST_F(SessionInfoFormTest, LimpiarOnTheTextsTabThenPonerStoresANewCellText) {
