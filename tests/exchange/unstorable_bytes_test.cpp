@@ -65,8 +65,8 @@ class UnstorableBytesTest : public ExchangeTest, public ::testing::WithParamInte
   void WriteTeachers() {
     const std::string file = GetParam() == Import::Older ? "PROF.DBF" : "proft.DBF";
     WritePartner(Folder(), file, "ABREV C(4); NOMBRE C(40); DEPART C(40)", Rows([](int k) {
-                   return "[\"T" + std::to_string(k) + "\", \"" + Placeholder(NameStem(k), k, "fin") +
-                          "\", \"\"]";
+                   return "[\"T" + std::to_string(k) + "\", \"" +
+                          Placeholder(NameStem(k), k, "fin") + "\", \"\"]";
                  }));
     PutBytes(Folder() / file, [](int k) {
       return std::pair{Placeholder(NameStem(k), k, "fin"), Stored(NameStem(k), k, "fin")};
@@ -85,13 +85,17 @@ class UnstorableBytesTest : public ExchangeTest, public ::testing::WithParamInte
         WritePartner(Folder(), "ASIG.DBF",
                      "N N(5,0); ASIG C(4); GRUP C(4); PROF C(4); AULA C(4); NHORAS C(3); "
                      "SESI C(28); TIPOCON C(1)",
-                     Rows([&](int k) { return "[1, \"" + subject(k) + "\", \"\", \"\", \"\", \"1\", \"1\", \"\"]"; }));
+                     Rows([&](int k) {
+                       return "[1, \"" + subject(k) + "\", \"\", \"\", \"\", \"1\", \"1\", \"\"]";
+                     }));
         PutBytes(Folder() / "ASIG.DBF", patch);
         break;
       case Import::Newer:
         WritePartner(Folder(), "ASIGT.DBF",
                      "CASIG C(4); CPROF C(4); CGRUP C(4); CAULA C(4); HORAS C(4); SESIONES C(30)",
-                     Rows([&](int k) { return "[\"" + subject(k) + "\", \"\", \"\", \"\", \"1\", \"1\"]"; }));
+                     Rows([&](int k) {
+                       return "[\"" + subject(k) + "\", \"\", \"\", \"\", \"1\", \"1\"]";
+                     }));
         PutBytes(Folder() / "ASIGT.DBF", patch);
         break;
       case Import::GroupOrganiser: {
