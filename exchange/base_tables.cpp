@@ -17,7 +17,7 @@ constexpr int kSessionsKept = 14;
 const std::string kAllFree(200, '.');  // every cell of an availability grid free
 
 void Copy(dbf::Table& source, dbf::Table& target, const char* from, const char* to) {
-  target.FieldByName(to).SetValue(source.FieldByName(from).GetValue());
+  target.FieldByName(to).SetValue(StorableValue(source.FieldByName(from).GetValue()));
 }
 
 void CopySame(dbf::Table& source, dbf::Table& target, std::initializer_list<const char*> fields) {
@@ -112,7 +112,7 @@ RowMapping AssignmentMapping(AssignmentFields fields) {
     Copy(source, target, fields.Room, "AULA");
     target.FieldByName("NALUM").SetInteger(0);
     target.FieldByName("NHORAS").SetString(
-        HoursFieldText(source.FieldByName(fields.Hours).GetValue()));
+        HoursFieldText(StorableValue(source.FieldByName(fields.Hours).GetValue())));
     target.FieldByName("SESI").SetString(
         FieldText(source, fields.Sessions).substr(0, kSessionsKept));
   };

@@ -173,7 +173,7 @@ class LineMaker {
     lines_->FieldByName("NALUM").SetInteger(0);
     if (FindWeeklyHours(hours_.get(), Trimmed(KeyText(groups, "NIVEL")),
                         Trimmed(KeyText(groups, "CURSO")), subject)) {
-      const dbf::Value weekly = hours_->FieldByName("HORAS").GetValue();
+      const dbf::Value weekly = StorableValue(hours_->FieldByName("HORAS").GetValue());
       const std::string sessions =
           SessionSplit(WholeHours(weekly), context_.Model.Parameters.DaysPerWeek);
       lines_->FieldByName("NHORAS").SetString(HoursFieldText(weekly));

@@ -2,6 +2,7 @@
 
 #include "database/data_module.h"
 #include "model/text_helpers.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan {
@@ -29,13 +30,18 @@ std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view 
   return cursor;
 }
 
+dbf::Value StorableValue(dbf::Value value) {
+  if (auto* text = std::get_if<std::string>(&value)) *text = BlankUnstorableBytes(*text);
+  return value;
+}
+
 std::string FieldText(dbf::Table& table, std::string_view field) {
-  return table.FieldByName(field).AsString();
+  return BlankUnstorableBytes(table.FieldByName(field).AsString());
 }
 
 std::string OptionalFieldText(dbf::Table& table, std::string_view field) {
   const std::optional<dbf::Field> found = table.FindField(field);
-  return found ? found->AsString() : std::string();
+  return found ? FieldText(table, field) : std::string();
 }
 
 std::string KeyText(dbf::Table& table, std::string_view field) {

@@ -26,7 +26,13 @@ std::unique_ptr<dbf::Table> PartnerCursor(TDataMod& dataMod, const std::filesyst
 // A closed cursor on a work table of the program folder.
 std::unique_ptr<dbf::Table> WorkTableCursor(TDataMod& dataMod, std::string_view table);
 
-// A field's text, trailing blanks cut ("" for a field the table lacks when optional).
+// A partner's value as a stored text keeps it: each byte that a one-line text cannot keep (the
+// zero byte, which would cut the name short, a tab or line break, which would split an exported
+// line, the other controls and the bytes Windows-1252 leaves undefined) becomes a blank, as the
+// typing guard refuses those characters. Numbers and other values stay as they are.
+dbf::Value StorableValue(dbf::Value value);
+
+// A field's text so, trailing blanks cut ("" for a field the table lacks when optional).
 std::string FieldText(dbf::Table& table, std::string_view field);
 std::string OptionalFieldText(dbf::Table& table, std::string_view field);
 

@@ -11,7 +11,9 @@
 namespace zuriplan {
 
 // The next line of the model: its subject, the group g, the teacher, the room, the hours and
-// the sessions as given; the group's size in pupils, the ordinary type and no connection.
+// the sessions as given; the group's size in pupils, no type and no connection. An empty type is
+// the zero character, as the program reads a line's empty type back from its table, so that a
+// school opened and saved untouched keeps every byte.
 inline Assignment& AppendLine(TimetableModel& model, int g, std::string_view subject, int hours,
                               std::string_view pattern, int teacher, std::string_view room) {
   const int slot = model.AssignmentCount++;
@@ -24,7 +26,7 @@ inline Assignment& AppendLine(TimetableModel& model, int g, std::string_view sub
   SetFieldText(line.Hours, std::to_string(hours));
   SetFieldText(line.SessionPattern, pattern);
   line.Pupils = static_cast<int16_t>(model.Groups[g].MaxHours);
-  line.Kind = ' ';
+  line.Kind = '\0';
   line.ConnectionNumber = kNone;
   line.FlexConnectionNumber = kNone;
   line.ConnectionLevel = kNone;

@@ -59,15 +59,24 @@ bool HasCp1252Form(std::string_view utf8) {
   return true;
 }
 
+bool IsStorableCharacter(char32_t code, bool lineBreaks) {
+  const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
+  const bool kept = lineBreaks && code == U'\n';
+  return code != kMalformedUtf8 && (Cp1252Byte(code) != '?' || code == U'?') && (!control || kept);
+}
+
 std::size_t UnstorableCount(std::string_view utf8, bool lineBreaks) {
   std::size_t count = 0;
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t code = NextCodePoint(utf8, pos);
-    const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
-    const bool kept = lineBreaks && code == U'\n';
-    if (code == kMalformedUtf8 || (Cp1252Byte(code) == '?' && code != U'?') || (control && !kept)) ++count;
-  }
+  for (std::size_t pos = 0; pos < utf8.size();)
+    if (!IsStorableCharacter(NextCodePoint(utf8, pos), lineBreaks)) ++count;
   return count;
+}
+
+std::string BlankUnstorableBytes(std::string_view bytes) {
+  std::string kept(bytes);
+  for (char& byte : kept)
+    if (!IsStorableCharacter(Cp1252CodePoint(byte), false)) byte = ' ';
+  return kept;
 }
 
 std::size_t Cp1252Length(std::string_view utf8) { return Utf8Length(utf8); }

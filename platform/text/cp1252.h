@@ -25,11 +25,16 @@ char Cp1252Byte(char32_t code);
 // false for a character that would become "?" and for malformed UTF-8.
 bool HasCp1252Form(std::string_view utf8);
 
-// The characters of utf8 that a stored text cannot keep as typed: those with no Windows-1252
-// byte (and malformed sequences), the zero character, which ends a stored text, and the other
-// control characters, which split a line of the text exports; a line break counts only where
-// the text is no single line.
+// Whether a stored text keeps the character: not when it has no Windows-1252 byte, nor the
+// zero character, which ends a stored text, nor another control character, which splits a line
+// of the text exports; a line break is kept only where the text is no single line.
+bool IsStorableCharacter(char32_t code, bool lineBreaks);
+
+// The characters of utf8 that a stored text cannot keep as typed (malformed sequences too).
 std::size_t UnstorableCount(std::string_view utf8, bool lineBreaks);
+
+// Windows-1252 bytes of a one-line text, each byte whose character it cannot keep made a blank.
+std::string BlankUnstorableBytes(std::string_view bytes);
 
 // The width of utf8 in Windows-1252 bytes: one per character or malformed sequence.
 std::size_t Cp1252Length(std::string_view utf8);

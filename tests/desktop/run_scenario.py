@@ -25,6 +25,7 @@ import scenarios
 import timetable_shown  # noqa: F401 (its scenarios join the table)
 import typed_values  # noqa: F401 (its scenarios join the table)
 import typed_work  # noqa: F401 (its scenarios join the table)
+import untouched_save  # noqa: F401 (its scenarios join the table)
 
 TOOLS = ["Xvfb", "xdotool", "xwininfo", "xprop", "import", "xkbevd", "xkbbell"]
 

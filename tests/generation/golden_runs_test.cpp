@@ -35,17 +35,19 @@ struct GoldenRun {
 // The sample's recorded with the engine as it stood before its data structures were reworked;
 // the large school's recorded again from the reworked engine when the tool's school changed (its
 // closed Friday hours into the groups' grids, the subject names' colours), the same evaluations.
+// The checksums of both recorded again when the tools wrote a line's empty type as the zero
+// character the program writes: the same evaluations, only that byte of each line and session.
 const GoldenRun kGoldenRuns[] = {
-    {School::Sample, GenerationMode::PonerTodas, 2, 1, 7447, "710aebd97d84a8de"},
-    {School::Sample, GenerationMode::PonerTodas, 2, 2, 7400, "9f145d0c4ff50ee6"},
-    {School::Sample, GenerationMode::PonerTodas, 3, 1, 7447, "710aebd97d84a8de"},
-    {School::Sample, GenerationMode::PonerTodas, 3, 2, 7400, "9f145d0c4ff50ee6"},
-    {School::Sample, GenerationMode::PonerTodas, 4, 1, 7447, "710aebd97d84a8de"},
-    {School::Sample, GenerationMode::PonerTodas, 4, 2, 7400, "9f145d0c4ff50ee6"},
-    {School::LargeWholeHours, GenerationMode::PonerTodas, 1, 1, 33666, "2deb3eea82612d27"},
-    {School::LargeHalfHours, GenerationMode::PonerTodas, 1, 1, 46897, "6fc02d1e2e98560d"},
-    {School::LargeWholeHours, GenerationMode::PonerNoColocadas, 2, 1, 38806, "7c9e70acd98e2836"},
-    {School::LargeHalfHours, GenerationMode::PonerNoColocadas, 2, 2, 119182, "8114bad8a158daca"},
+    {School::Sample, GenerationMode::PonerTodas, 2, 1, 7447, "32d4a5df0cd8211e"},
+    {School::Sample, GenerationMode::PonerTodas, 2, 2, 7400, "455c282d4becf866"},
+    {School::Sample, GenerationMode::PonerTodas, 3, 1, 7447, "32d4a5df0cd8211e"},
+    {School::Sample, GenerationMode::PonerTodas, 3, 2, 7400, "455c282d4becf866"},
+    {School::Sample, GenerationMode::PonerTodas, 4, 1, 7447, "32d4a5df0cd8211e"},
+    {School::Sample, GenerationMode::PonerTodas, 4, 2, 7400, "455c282d4becf866"},
+    {School::LargeWholeHours, GenerationMode::PonerTodas, 1, 1, 33666, "2c1e52f4106e0027"},
+    {School::LargeHalfHours, GenerationMode::PonerTodas, 1, 1, 46897, "3b7e7943451ec80d"},
+    {School::LargeWholeHours, GenerationMode::PonerNoColocadas, 2, 1, 38806, "a74cddbb6cd35936"},
+    {School::LargeHalfHours, GenerationMode::PonerNoColocadas, 2, 2, 119182, "35ec14ace19d5d0a"},
 };
 
 // The data files of the schools, each made once for the whole program.
