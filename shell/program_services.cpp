@@ -214,7 +214,7 @@ SessionInfoPanel* ProgramServices::CreateSessionInfoPanel(TMainForm& form) {
       InfoPanelContext{form.Model(), dataMod_, form.WidgetTexts(), exec,
                        FindSessionDialogs{dataMod_, form.Texts(), form.WidgetTexts(), exec, translate}, translate,
                        [&form] { return dynamic_cast<TMarcoSoluc*>(form.MarcoSoluc()); },
-                       form.findChild<QWidget*>("PanelInfo")},
+                       form.findChild<QWidget*>("PanelInfo"), &form.Pending()},
       &form);
 }
 

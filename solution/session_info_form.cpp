@@ -72,6 +72,8 @@ TFormInfoSesion::TFormInfoSesion(InfoPanelContext context, QWidget* parent)
   held->addLayout(heldTexts, 1);
   held->addWidget(BEditar, 0, Qt::AlignTop);
   layout->addLayout(held);
+  if (context_.Pending != nullptr)
+    typedLines_.emplace(*context_.Pending, PendingWorkStage::TypedValue, [this] { return WriteTypedLines(); });
 }
 
 namespace {
@@ -436,11 +438,26 @@ void TFormInfoSesion::CollectCellTexts() {
   }
 }
 
-void TFormInfoSesion::DBLookupComboDlgTextoExit(int line) {
-  const std::string text(CutToCellText(BoxBytes(DBLookupComboDlgTexto[line])));
-  if (text.empty()) return;
-  AddCellTextPhrase(context_.DataMod.TablaTextosCelda, text);
-  if (CellText* shown = WritableShownText()) SetFieldText(shown->Lines[line], text);
+void TFormInfoSesion::DBLookupComboDlgTextoExit(int line) { WriteTypedLine(line); }
+
+// Only a line the user changed is written, an emptied one too; a line that changes the shown
+// cell text changes the solution, as Poner does.
+void TFormInfoSesion::WriteTypedLine(int line) {
+  LookupCombo& box = *DBLookupComboDlgTexto[line];
+  const std::string text(CutToCellText(BoxBytes(&box)));
+  if (!text.empty()) AddCellTextPhrase(context_.DataMod.TablaTextosCelda, text);
+  if (!box.Modified()) return;
+  box.SetModified(false);
+  CellText* shown = WritableShownText();
+  if (shown == nullptr || FieldText(shown->Lines[line]) == text) return;
+  SetFieldText(shown->Lines[line], text);
+  context_.Model.Flags.SolutionModified = 1;
+}
+
+std::optional<std::string> TFormInfoSesion::WriteTypedLines() {
+  for (int line = 0; line < kCellTextLines; ++line)
+    if (DBLookupComboDlgTexto[line]->Modified()) WriteTypedLine(line);
+  return std::nullopt;
 }
 
 void TFormInfoSesion::DBLookupComboDlgTextoDropDown() {

@@ -7,7 +7,10 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "frames/pending_work.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
 #include "solution/find_session_form.h"
@@ -28,6 +31,8 @@ struct InfoPanelContext {
   std::function<void(QWidget&)> Translate;
   std::function<TMarcoSoluc*()> CurrentFrame;  // the current solution frame, null for none
   QWidget* Dock;                               // PanelInfo
+  // The window's list of unsaved work, which the text boxes join; null where nothing is saved.
+  PendingWorkList* Pending = nullptr;
 };
 
 class TFormInfoSesion : public QWidget, public SessionInfoPanel, public SessionFormParts {
@@ -84,6 +89,9 @@ class TFormInfoSesion : public QWidget, public SessionInfoPanel, public SessionF
   void TranslateCaptions();
   void CollectCellTexts();
   void CutAtCurrentCell(bool text);
+  // What the box of a line holds goes into the shown cell text, as leaving the box writes it.
+  void WriteTypedLine(int line);
+  std::optional<std::string> WriteTypedLines();
   ReassignmentTexts Texts(std::array<std::string, 6>& storage) const;
   // The shown cell text while it is still the slot the panel showed: same cell and owners, placed.
   CellText* WritableShownText();
@@ -92,6 +100,8 @@ class TFormInfoSesion : public QWidget, public SessionInfoPanel, public SessionF
   // The shown cell text as the panel showed it.
   int shownTextSlot_ = -1;
   CellText shownText_{};
+  // The lines typed and not yet left are written by every command that saves or leaves.
+  std::optional<PendingWorkOf> typedLines_;
 };
 
 }  // namespace zuriplan

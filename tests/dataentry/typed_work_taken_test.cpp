@@ -7,27 +7,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/pref_form.h"
+#include "model/cell_texts.h"
 #include "model/data_file_reader.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/draw_grid.h"
 #include "platform/ui/field_widgets.h"
+#include "platform/ui/lookup_combo.h"
 #include "platform/ui/table_grid.h"
+#include "solution/session_info_form.h"
+#include "solution/solution_frame.h"
 #include "tests/model/data_file_builders.h"
 #include "tests/support/pressing_program.h"
 #include "tests/support/screenshot.h"
@@ -45,6 +55,8 @@ struct HolderCase {
   std::function<void(TypedWorkTest&)> Type;
   // Whether a data set read back holds what was typed.
   std::function<bool(const TypedWorkTest&, const TimetableModel&)> Holds;
+  // Typed on a comment page, where nothing prints.
+  bool PrintingOff = false;
 };
 
 // The file a command is judged by: the data file it saved, or, for one that writes none, the
@@ -108,6 +120,49 @@ class TypedWorkTest : public PressingProgramTest {
     return nullptr;
   }
 
+  TMarcoSoluc& Solution() {
+    auto* solution = dynamic_cast<TMarcoSoluc*>(form.SolutionFrameWidget(0));
+    EXPECT_NE(solution, nullptr);
+    return *solution;
+  }
+  // A click on a cell of the solution's teacher timetable, day and hour counted from 1; the
+  // timetable takes the focus.
+  void ClickTimetable(int day, int hour) {
+    TMarcoSoluc& solution = Solution();
+    DrawGrid& grid = *solution.DrawGridProf;
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({day, hour}).center());
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(&grid));
+  }
+  // A cell text put with the session panel at a free hour of the shown teacher's first day, and
+  // saved; the panel then shows it again as the cell is picked anew.
+  TFormInfoSesion& PutCellTextAndSave() {
+    TMarcoSoluc& solution = Solution();
+    solution.PageControl->setCurrentWidget(solution.TabProfe);
+    QApplication::processEvents();
+    const TimetableModel& model = form.Model();
+    textTeacher = solution.ShownEntity();
+    textHour = 1;
+    while (model.Teachers.Grids[textTeacher][2 * (textHour - 1)] >= 0) ++textHour;
+    ClickTimetable(1, textHour);
+    auto* panel = form.findChild<TFormInfoSesion*>("FormInfoSesion");
+    EXPECT_NE(panel, nullptr);
+    panel->PageControl->setCurrentWidget(panel->TabTextoLibre);
+    QApplication::processEvents();
+    QComboBox* box = panel->DBLookupComboDlgTexto[0]->Box();
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QStringLiteral("Zz texto puesto"));
+    QTest::mouseClick(panel->BPonerTexto, Qt::LeftButton);
+    Trigger("MSalvarDatos");
+    ClickTimetable(1, textHour);
+    EXPECT_EQ(panel->DBLookupComboDlgTexto[0]->Text(), QStringLiteral("Zz texto puesto"));
+    return *panel;
+  }
+  const CellText* PutText(const TimetableModel& model) const {
+    return model.CellTextAt(FindCellTextAt(model, 0, 2 * (textHour - 1), ResourceKind::Teacher, textTeacher));
+  }
+
   fs::path Judge(Judged by) {
     switch (by) {
       case Judged::DataFile: return sample;
@@ -143,6 +198,9 @@ class TypedWorkTest : public PressingProgramTest {
   AvailabilityGrid typedGrid{};    // the preference grid as typed
   int crossLine = kNone;           // the line the cross table's side fields show
   std::string crossHours;          // as typed there
+  int textTeacher = kNone;         // where the session panel put a cell text
+  int textHour = kNone;
+  bool printingOff = false;        // the holder's page prints nothing
 };
 
 bool HasText(const char* field, std::string_view text) {
@@ -189,7 +247,8 @@ const HolderCase kHolders[] = {
      },
      [](const TypedWorkTest&, const TimetableModel& model) {
        return HasText(model.DataComment.data(), "Zz comentario tecleado");
-     }},
+     },
+     true},
     {"PreferenceCode",
      [](TypedWorkTest& t) {
        TFormPref& pref = t.TeacherPrefEditor();
@@ -237,7 +296,8 @@ const HolderCase kHolders[] = {
      },
      [](const TypedWorkTest&, const TimetableModel& model) {
        return HasText(model.SolutionComment.data(), "Zz solucion tecleada");
-     }},
+     },
+     true},
     {"CrossTableHours",
      [](TypedWorkTest& t) {
        t.ChangePage(DataEntryPage::TabPGA);
@@ -258,7 +318,57 @@ const HolderCase kHolders[] = {
      [](const TypedWorkTest& t, const TimetableModel& model) {
        return t.crossLine != kNone && FieldText(model.Assignments[t.crossLine].Hours) == t.crossHours;
      }},
+    {"CellTextLine",
+     [](TypedWorkTest& t) {
+       TFormInfoSesion& panel = t.PutCellTextAndSave();
+       QComboBox* box = panel.DBLookupComboDlgTexto[0]->Box();
+       QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+       QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+       QTest::keyClicks(box, QStringLiteral("Zz texto tecleado"));
+     },
+     [](const TypedWorkTest& t, const TimetableModel& model) {
+       const CellText* text = t.PutText(model);
+       return text != nullptr && FieldText(text->Lines[0]) == "Zz texto tecleado";
+     }},
 };
+
+// The typing of a holder, then a click that takes the focus where nothing is typed: the user
+// typed, then picked something else. What was typed is then held by its holder alone, the focus
+// no longer in the box.
+struct FocusMoved {
+  const char* Name;
+  const char* Typed;  // the holder whose typing comes first
+  std::function<void(TypedWorkTest&)> Click;
+  bool PrintingOff = false;
+};
+
+void ClickSubjectGrid(TypedWorkTest& t) {
+  auto* grid = t.frame->findChild<DataGrid*>("DBGridNomAsg");
+  ASSERT_TRUE(grid != nullptr && grid->isVisible());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+  QApplication::processEvents();
+}
+
+const FocusMoved kFocusMoved[] = {
+    {"DataCommentThenTimetable", "DataComment", [](TypedWorkTest& t) { t.ClickTimetable(1, 1); }},
+    {"PreferenceCodeThenTimetable", "PreferenceCode", [](TypedWorkTest& t) { t.ClickTimetable(1, 1); }},
+    {"SolutionCommentThenSubjects", "SolutionComment", ClickSubjectGrid, true},
+    {"CellTextLineThenTimetable", "CellTextLine", [](TypedWorkTest& t) { t.ClickTimetable(1, t.textHour); }},
+};
+
+std::vector<HolderCase> EveryHolding() {
+  std::vector<HolderCase> every(std::begin(kHolders), std::end(kHolders));
+  for (const FocusMoved& moved : kFocusMoved) {
+    const auto typed = std::ranges::find(kHolders, std::string_view(moved.Typed), &HolderCase::Name);
+    every.push_back({moved.Name,
+                     [type = typed->Type, click = moved.Click](TypedWorkTest& t) {
+                       type(t);
+                       if (!::testing::Test::HasFatalFailure()) click(t);
+                     },
+                     typed->Holds, moved.PrintingOff});
+  }
+  return every;
+}
 
 const CommandCase kCommands[] = {
     {"ToolBarSave", {}, [](TypedWorkTest& t) { t.Press("SpeedButton3"); }, Judged::DataFile},
@@ -279,12 +389,25 @@ const CommandCase kCommands[] = {
     {"PlaceAll", {MessageResult::No, MessageResult::No}, [](TypedWorkTest& t) { t.Trigger("MPonerTodas"); },
      Judged::LeftInMemory},
     {"Print", {MessageResult::No}, [](TypedWorkTest& t) {
-       // Nothing prints from a solution's comments: the button is off there.
-       if (!t.form.findChild<QToolButton*>("SpeedButton9")->isEnabled()) GTEST_SKIP();
+       // Nothing prints from the comment pages: the button is off there, and only there.
+       if (t.printingOff) GTEST_SKIP() << "nothing prints from a comment page";
+       ASSERT_TRUE(t.form.findChild<QToolButton*>("SpeedButton9")->isEnabled());
        t.Press("SpeedButton9");
      }, Judged::LeftInMemory},
     {"ExportOlder", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MExportarHorariosGestion2"); },
      Judged::LeftInMemory},
+};
+
+// What a command does after taking the typed work may remove it on purpose; such a pair is not
+// judged by the file.
+struct NotJudged {
+  std::string_view Holder;
+  std::string_view Command;
+  const char* Why;
+};
+constexpr NotJudged kNotJudged[] = {
+    {"CellTextLine", "PlaceAll", "a run placing every session anew may cover the free text, which then goes"},
+    {"CellTextLineThenTimetable", "PlaceAll", "as above"},
 };
 
 class TypedWorkTakenTest
@@ -293,9 +416,12 @@ class TypedWorkTakenTest
 
 TEST_P(TypedWorkTakenTest, TheCommandWritesWhatWasTyped) {
   const auto& [holder, command] = GetParam();
+  for (const NotJudged& pair : kNotJudged)
+    if (pair.Holder == holder.Name && pair.Command == command.Name) GTEST_SKIP() << pair.Why;
   ASSERT_FALSE(holder.Holds(*this, ReadBack(sample)->model));
   holder.Type(*this);
   if (HasFatalFailure()) return;
+  printingOff = holder.PrintingOff;
   host.Answers.insert(host.Answers.end(), command.Answers.begin(), command.Answers.end());
 
   command.Run(*this);
@@ -306,7 +432,7 @@ TEST_P(TypedWorkTakenTest, TheCommandWritesWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryHolderAndCommand, TypedWorkTakenTest,
-    ::testing::Combine(::testing::ValuesIn(kHolders), ::testing::ValuesIn(kCommands)),
+    ::testing::Combine(::testing::ValuesIn(EveryHolding()), ::testing::ValuesIn(kCommands)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
     });

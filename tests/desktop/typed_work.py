@@ -1,12 +1,14 @@
 """Scenarios of typed work taken by the command that writes: a preference code typed into the
-week grid and saved from the tool bar, and a data comment that a run must not blank."""
+week grid and saved from the tool bar, a cell text typed over in the session panel and saved the
+same way, and a data comment that a run must not blank."""
 
 import os
 import time
 
 from desktop import check
-from scenarios import (SAMPLE, activate_main, data_tab, modal_while_running,
-                       open_sample_via_menu, read_table, save_data, scenario, start_generation)
+from scenarios import (SAMPLE, SOLVED, activate_main, cell_centre, click_tab, data_tab,
+                       free_cell, modal_while_running, open_sample_via_menu, read_table, save_data,
+                       scenario, start_generation)
 
 
 def teacher_grid(screen, abbrev):
@@ -57,6 +59,40 @@ def preference_code_saved_from_tool_bar(screen):
     after = teacher_grid(screen, abbrev)
     check(after != before and after[0] == code,
           f"the reopened file gives {abbrev} the grid {after[:12]!r}, was {before[:12]!r}")
+
+
+def type_cell_text(screen, text):
+    """Types over the first line of the session panel's free texts, nothing pressed after it."""
+    report = screen.report()
+    screen.click(screen.need(report, "DBLookupComboDlgTexto1", "MainForm"))
+    screen.key("ctrl+a")
+    screen.type(text)
+
+
+@scenario
+def cell_text_typed_over_saved_from_tool_bar(screen):
+    """A cell text put with "Poner" at a free hour of the solved school and saved; the cell
+    picked again, its first line typed over and nothing pressed after it; the tool bar's "Salvar
+    datos", then "Salir" ("No" to any question): the file holds the new line."""
+    open_sample_via_menu(screen, SOLVED)
+    cell = free_cell(screen, "DrawGridProf", None)
+    click_tab(screen, "Texto libre", bar_parent="FormInfoSesion")
+    type_cell_text(screen, "Zz texto puesto")
+    screen.click(screen.need(screen.report(), "BPonerTexto", "MainForm"))
+    save_data(screen, SOLVED)
+
+    screen.click_at(*cell_centre(screen, "DrawGridProf", *cell))
+    screen.wait_for(
+        lambda r: (screen.find(r, "DBLookupComboDlgTexto1", "MainForm") or {}).get("text")
+        == "Zz texto puesto", "the cell picked again does not show its text")
+    type_cell_text(screen, "Zz texto tecleado")
+    screen.screenshot("typed")
+    save_data(screen, SOLVED)
+    quit_answering_no(screen)
+    with open(os.path.join(screen.home, SOLVED), "rb") as data:
+        image = data.read()
+    check(b"Zz texto tecleado" in image, "the line typed over was not saved")
+    check(b"Zz texto puesto" not in image, "the file still holds the line typed over")
 
 
 def comment_in_file(path, comment):

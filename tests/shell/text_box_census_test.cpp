@@ -3,7 +3,8 @@
 // combo boxes, memos, the editors of grid cells) is sent a letter Windows-1252 has no byte for,
 // a zero character, a control character and a text one character too long. Each must refuse
 // them with the beep, and tell a paste that does not fit, naming its field. A form class of the
-// sources that the census did not open fails it, so that a new dialog comes with its limits.
+// sources that the census did not open fails it, and so does a dialog a function builds for
+// itself (a name input) that it did not reach, so that a new dialog comes with its limits.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -20,6 +21,7 @@
 #include <cxxabi.h>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -30,12 +32,15 @@
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "database/template_files.h"
+#include "dataentry/template_frame.h"
 #include "model/messages.h"
 #include "platform/host/scripted_host.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/filter_dialog.h"
 #include "platform/ui/lookup_search_dialog.h"
 #include "platform/ui/text_limit.h"
+#include "shell/main_form.h"
+#include "shell/program_services.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/text_refusals.h"
 #include "tools/language_catalog.h"
@@ -91,6 +96,7 @@ class Census {
   // Every box of form, on every page (the forms are built whole as they start), and the class
   // of every widget it holds.
   void Visit(QWidget& form) {
+    Forms.insert(form.objectName().toStdString());
     try {
       VisitShown(form);
     } catch (const std::exception& failure) {
@@ -100,6 +106,7 @@ class Census {
   }
 
   std::set<std::string> Classes;
+  std::set<std::string> Forms;  // the object names of the forms visited
   std::vector<std::string> Faults;
 
  private:
@@ -199,11 +206,9 @@ class Census {
   }
 };
 
-// The form classes of the sources: every class made on a dialog, a widget or a main window.
-std::set<std::string> FormClassesInSources() {
-  static const QRegularExpression declaration(
-      QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+Q(?:Dialog|Widget|MainWindow)\b)"));
-  std::set<std::string> classes;
+// The text of every source file of the program.
+std::vector<std::string> ProgramSources() {
+  std::vector<std::string> sources;
   for (const char* folder : {"platform", "model", "database", "frames", "generation", "printing", "exchange",
                              "dataentry", "solution", "shell"}) {
     QDirIterator files(QStringLiteral(ZURIPLAN_SOURCE_DIR "/") + folder, {"*.h", "*.cpp"}, QDir::Files,
@@ -212,11 +217,48 @@ std::set<std::string> FormClassesInSources() {
       std::ifstream file(files.next().toStdString());
       std::stringstream text;
       text << file.rdbuf();
-      auto matches = declaration.globalMatch(QString::fromStdString(text.str()));
-      while (matches.hasNext()) classes.insert(matches.next().captured(1).toStdString());
+      sources.push_back(text.str());
     }
   }
-  return classes;
+  return sources;
+}
+
+// The form classes of the sources: every class made on a dialog, a widget, a frame or a main
+// window, and every class made on such a class of ours.
+std::set<std::string> FormClassesInSources() {
+  static const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:([^{;]+)\{)"));
+  static const QRegularExpression base(QStringLiteral(R"((?:public|protected|private)\s+(?:\w+::)*(\w+))"));
+  static const QRegularExpression qtForm(QStringLiteral(R"(^Q(?:Dialog|Widget|Frame|MainWindow)$)"));
+  std::map<std::string, std::vector<std::string>> bases;
+  for (const std::string& source : ProgramSources()) {
+    auto classes = declaration.globalMatch(QString::fromStdString(source));
+    while (classes.hasNext()) {
+      const QRegularExpressionMatch found = classes.next();
+      auto names = base.globalMatch(found.captured(2));
+      while (names.hasNext()) bases[found.captured(1).toStdString()].push_back(names.next().captured(1).toStdString());
+    }
+  }
+  std::set<std::string> forms;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [name, its] : bases)
+      for (const std::string& one : its)
+        if (!forms.contains(name) && (qtForm.match(QString::fromStdString(one)).hasMatch() || forms.contains(one)))
+          grew = forms.insert(name).second;
+  }
+  return forms;
+}
+
+// The dialogs a function builds for itself, by the object name it gives them.
+std::set<std::string> InlineDialogsInSources() {
+  static const QRegularExpression inlineDialog(
+      QStringLiteral(R"re(\bQ(?:Input)?Dialog\s+(\w+)\s*\([^;]*;\s*\1\.setObjectName\(\s*"(\w+)"\s*\))re"));
+  std::set<std::string> names;
+  for (const std::string& source : ProgramSources()) {
+    auto dialogs = inlineDialog.globalMatch(QString::fromStdString(source));
+    while (dialogs.hasNext()) names.insert(dialogs.next().captured(2).toStdString());
+  }
+  return names;
 }
 
 // The dialogs the boxes and grids open themselves, over the work tables of a fresh folder.
@@ -232,18 +274,48 @@ void VisitSearchDialogs(Census& census) {
   census.Visit(filter);
 }
 
+// The program's services, each dialog they show put through the census; the templates window
+// asks for a new template's name, which shows the name input built on the spot.
+class CensusServices : public ProgramServices {
+ public:
+  CensusServices(TDataMod& dataMod, Census& census) : ProgramServices(dataMod), census_(census) {}
+  int ExecDialog(QDialog& dialog) override {
+    census_.Visit(dialog);
+    if (auto* templates = dynamic_cast<TMarcoPlanti*>(&dialog)) templates->BCrearPlantillaClick();
+    return QDialog::Rejected;
+  }
+
+ private:
+  Census& census_;
+};
+
+void VisitInlineDialogs(Census& census) {
+  TempDir folder;
+  WriteTemplateFiles(folder.Path());
+  TDataMod dataMod(folder.Path());
+  CensusServices services(dataMod, census);
+  ScriptedHost host;
+  TMainForm window(services, folder.Path(), &host);
+  services.ConfigureTemplates(window);
+}
+
 TEST(TextBoxCensus, EveryBoxOfEveryFormKeepsToItsField) {
   Census census;
   // With a course template, without which the add-group dialog is never shown.
   ForEachCatalogForm([&census](QWidget& form) { census.Visit(form); },
                      [](const std::filesystem::path& folder) { WriteTemplateFiles(folder); });
   VisitSearchDialogs(census);
+  VisitInlineDialogs(census);
   for (const std::string& fault : census.Faults) ADD_FAILURE() << fault;
 
   std::vector<std::string> unopened;
   for (const std::string& form : FormClassesInSources())
     if (census.Classes.count(form) == 0) unopened.push_back(form);
   EXPECT_EQ(unopened, std::vector<std::string>{}) << "form classes the census did not open";
+  std::vector<std::string> unreached;
+  for (const std::string& dialog : InlineDialogsInSources())
+    if (!census.Forms.contains(dialog)) unreached.push_back(dialog);
+  EXPECT_EQ(unreached, std::vector<std::string>{}) << "dialogs built on the spot that the census did not reach";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // The typed work not yet taken is asked for by every command that writes the data set, reads it
 // for the user or leaves it, before the command reaches anything; a holder's refusal stops the
 // command with the reason. Enumerated over the command table, so that a row added later is
-// judged too.
+// judged too: it takes the typed work unless it is named below with why it leaves it.
 #include <QAction>
 #include <QCloseEvent>
+#include <QTest>
+#include <QToolButton>
 #include <QWindow>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,29 +70,80 @@ class TypedWorkDispatchTest : public MainFormTest {
   }
 };
 
-TEST_F(TypedWorkDispatchTest, EveryCommandTakingTheTypedWorkAsksFirstAndStopsOnARefusal) {
+const char* RowName(const WindowCommand& command) {
+  return command.Item.Name != nullptr ? command.Item.Name : command.Button.Name;
+}
+
+// The rows that leave the typed work where it is, each with why; every other row takes it first.
+const std::map<std::string, std::string, std::less<>> kLeftAlone = [] {
+  const std::string typing = "works on the typing itself";
+  const std::string screen = "works on the timetable on screen, which typing does not change";
+  const std::string panels = "arranges the panels";
+  const std::string settings = "works on the program's own settings";
+  return std::map<std::string, std::string, std::less<>>{
+      {"MCortar", typing}, {"MCopiar", typing}, {"MPegar", typing}, {"MBorrar", typing},
+      {"MInsertar", typing}, {"MSuprimirLinea", typing}, {"MRecuperarLinea", typing},
+      {"MFiltro", typing}, {"MBuscar", typing},
+      {"SpeedButtonCopiar", screen}, {"SpeedButtonQuitar", screen}, {"SpeedButtonPoner", screen},
+      {"SpeedButtonEditar", screen}, {"SpeedButtonFijar", screen},
+      {"SpeedButtonfijartodo", screen}, {"SpeedButtonFijarhorario", screen},
+      {"SpeedButtonMarcar", screen}, {"SpeedButtonMarcartodo", screen},
+      {"SpeedButtonPermutar", screen}, {"SpeedButtonIntercambiar", screen},
+      {"SpeedButtonCopiaClip", screen},
+      {"MMarcoSoluciones", panels}, {"MMarcoDatos", panels}, {"SBLayout1", panels},
+      {"SBLayout2", panels}, {"SBLayout3", panels},
+      {"SpeedButtonConfCelda", settings}, {"MFuente", settings}, {"MCambioIdioma", settings},
+      {"MCambioTextosImpHorarios", settings}, {"MConfigurarPlantillas", settings},
+      {"MCopiaSeguridad", "copies the files on disk, not the data set in memory"},
+      {"MAcercaDe", "shows the program's name and version"},
+  };
+}();
+
+TEST_F(TypedWorkDispatchTest, ARowLeavesTheTypedWorkOnlyWithItsReasonNamed) {
+  std::set<std::string, std::less<>> left;
+  for (const WindowCommand& command : WindowCommands())
+    if (command.Typing == TypedWork::Left) {
+      left.insert(RowName(command));
+      EXPECT_TRUE(kLeftAlone.contains(RowName(command)))
+          << RowName(command) << " leaves the typed work and says not why";
+    }
+  for (const auto& [name, why] : kLeftAlone)
+    EXPECT_TRUE(left.contains(name)) << name << " takes the typed work: it needs no reason to leave it";
+}
+
+TEST_F(TypedWorkDispatchTest, EveryOtherCommandAsksFirstAndStopsOnARefusal) {
   HoldRefusingWork();
-  std::set<std::string> taking;
   for (const WindowCommand& command : WindowCommands()) {
-    if (command.Typing != TypedWork::TakenFirst) continue;
-    const char* name = command.Item.Name != nullptr ? command.Item.Name : command.Button.Name;
-    SCOPED_TRACE(name);
-    taking.insert(name);
+    if (kLeftAlone.contains(RowName(command))) continue;
+    SCOPED_TRACE(RowName(command));
     asked = 0;
     reachedBefore.reset();
     host.Messages.clear();
     form->RunWindowCommand(command);
     ExpectStoppedByTheRefusal();
   }
-  // The commands that write the data set, read it for the user or leave it.
-  for (const char* name :
-       {"MSalvarDatos", "MSalvarDatosComo", "MSalvarestadoactual", "MNuevosDatos", "MAbrirDatos",
-        "MRecuperarEstadosAnteriores", "MNuevaSol", "MImprimir", "MSalir1", "MPonerTodas",
-        "MPonerNoColocadas", "MPonerEditada", "MPonerActual", "MMoverNoCondic", "MMoverMarcadas",
-        "MMoverEditada", "MMoverActual", "MReorganizarSistema", "MParametrosGenerales",
-        "MImportardatosGestion", "MImportardatosGrupos", "MImportardatosGestionM1",
-        "MExportarHorariosGestion1", "MExportarHorariosGestion2"})
-    EXPECT_TRUE(taking.contains(name)) << name;
+}
+
+// The tool bar's buttons as a user presses them, each that the window shows enabled.
+TEST_F(TypedWorkDispatchTest, TheToolBarsButtonsAskFirstAndStopOnARefusal) {
+  form->resize(1280, 860);
+  form->show();
+  QApplication::processEvents();
+  HoldRefusingWork();
+  int pressed = 0;
+  for (const WindowCommand& command : WindowCommands()) {
+    if (command.Button.Name == nullptr || kLeftAlone.contains(RowName(command))) continue;
+    SCOPED_TRACE(command.Button.Name);
+    auto* button = Component<QToolButton>(command.Button.Name);
+    ASSERT_TRUE(button->isVisible() && button->isEnabled());
+    asked = 0;
+    reachedBefore.reset();
+    host.Messages.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    ExpectStoppedByTheRefusal();
+    ++pressed;
+  }
+  EXPECT_GT(pressed, 0);
 }
 
 // The ways of leaving that are not rows of the table: the window manager's close and a recent

@@ -471,6 +471,39 @@ TEST_F(InfoPanelTextsTest, TypedTextsReachOnlyTheSlotThePanelShowed) {
   }
 }
 
+// A line typed over or emptied is written as its box is left, and changes the solution; a box
+// passed through changes nothing.
+TEST_F(InfoPanelTextsTest, ALineLeftChangedIsWrittenAndMarksTheSolutionModified) {
+  TFormInfoSesion& panel = Pick(FreeHour());
+  const int t = PlaceText(panel, "Guardia");
+  ASSERT_GE(t, 0);
+  ShowText(panel, t);
+  struct Case {
+    const char* Name;
+    std::function<void(QComboBox&)> Type;
+    const char* Line;
+    int Modified;
+  };
+  const Case cases[] = {
+      {"typed over", [](QComboBox& box) { QTest::keyClicks(&box, "Claustro"); }, "Claustro", 1},
+      {"emptied", [](QComboBox& box) { QTest::keyClick(&box, Qt::Key_Delete); }, "", 1},
+      {"passed through", [](QComboBox&) {}, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Model().Flags.SolutionModified = 0;
+    panel.window()->activateWindow();
+    QApplication::processEvents();
+    QComboBox* box = panel.DBLookupComboDlgTexto[0]->Box();
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+    if (c.Modified != 0) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    c.Type(*box);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(Line(t, 0), c.Line);
+    EXPECT_EQ(Model().Flags.SolutionModified, c.Modified);
+  }
+}
+
 TEST_F(InfoPanelTextsTest, AReservedSlotGetsTheTextsOnlyOnPonerTexto) {
   const int hour = FreeHour();
   TFormInfoSesion& panel = Pick(hour);
