@@ -12,7 +12,7 @@ struct AssignmentLookup {
   const char* Name;
   const char* CaptionKey;
   const char* Caption;
-  dbf::Table TDataMod::* List;
+  dbf::Table TDataMod::*List;
 };
 
 constexpr AssignmentLookup kAssignmentLookups[] = {
@@ -38,7 +38,9 @@ FieldEditor KindEditor() {
 }
 
 FieldEditor ConnectionLevelEditor() {
-  return {.kind = FieldEditor::Kind::List, .Items = ConnectionLevelChoices(), .Name = "wwDBComboBoxNivelCon"};
+  return {.kind = FieldEditor::Kind::List,
+          .Items = ConnectionLevelChoices(),
+          .Name = "wwDBComboBoxNivelCon"};
 }
 
 FieldEditor WeightingEditor() {
@@ -58,8 +60,8 @@ void InstallAssignmentEditors(DataGrid& grid, const LookupEditorContext& context
       LookupSettings settings =
           std::string_view(lookup.Field) == "GRUP" ? GroupLookupSettings() : LookupSettings{};
       settings.Caption = context.Texts.LoadMessage(lookup.CaptionKey, lookup.Caption);
-      auto* box = new LookupCombo(context.DataMod.*lookup.List, std::move(settings), context.WidgetTexts,
-                                  context.Exec, parent);
+      auto* box = new LookupCombo(context.DataMod.*lookup.List, std::move(settings),
+                                  context.WidgetTexts, context.Exec, parent);
       box->setObjectName(lookup.Name);
       return box;
     };

@@ -210,8 +210,9 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
   DBGridAsigCurPl = new DataGrid(dataMod.TablaAsigCurPl, context_.UserHost, context_.WidgetTexts, courses);
   DBGridAsigCurPl->setObjectName("DBGridAsigCurPl");
   // Common or optional.
-  DBGridAsigCurPl->SetFieldEditor(
-      "BLOQUE", {.kind = FieldEditor::Kind::List, .Items = {"C", "O"}, .Name = "wwDBComboTipoHora"});
+  DBGridAsigCurPl->SetFieldEditor("BLOQUE", {.kind = FieldEditor::Kind::List,
+                                             .Items = {"C", "O"},
+                                             .Name = "wwDBComboTipoHora"});
   DBGridAsigCurPl->SetFieldEditor(
       "ABREV", {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* editorParent) {
                   auto* box = new LookupCombo(

@@ -50,7 +50,8 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   } else {
     widget = editor->Make(parent);
   }
-  if (editor != nullptr && !editor->Name.empty()) widget->setObjectName(QString::fromStdString(editor->Name));
+  if (editor != nullptr && !editor->Name.empty())
+    widget->setObjectName(QString::fromStdString(editor->Name));
   // The form's key handler sees typed characters before the editor does, and Enter in a part
   // of a composite editor ends the edit as in a plain one.
   widget->installEventFilter(&grid_);
@@ -88,8 +89,10 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
   if (auto* text = editor->findChild<QLineEdit*>()) text->selectAll();
 }
 
-void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-  if (auto* list = qobject_cast<QComboBox*>(editor); list && !list->isEditable() && list->currentIndex() < 0)
+void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+  if (auto* list = qobject_cast<QComboBox*>(editor);
+      list && !list->isEditable() && list->currentIndex() < 0)
     return;
   if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && !spin->specialValueText().isEmpty() &&
                                                    spin->value() == spin->minimum())

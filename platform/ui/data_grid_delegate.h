@@ -19,7 +19,8 @@ class DataGridDelegate : public QStyledItemDelegate {
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   // A list or spin box still on a stored value outside its choices writes nothing.
-  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
   // A composite editor (a look-up box with its buttons) is never narrower than it needs to show
   // its text.
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -5,11 +5,6 @@
 // reaches the table; and a stored value outside them, opened and left with Enter, stays.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <set>
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +12,10 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "dataentry/add_group_form.h"
 #include "dataentry/template_frame.h"
@@ -32,46 +31,93 @@
 namespace zuriplan::testing {
 namespace {
 
-// An editor the work tables name for a field of the tables whose files are listed.
-struct NamedEditor {
-  std::vector<const char*> Files;
-  const char* Field;
-  enum class Kind { List, Spin, Lookup, Sessions } kind;
-  const char* Name;  // the editor's component name; the sessions' box is the grid's own text box
-  QStringList Items{};                  // List
-  int Minimum = 0;                      // Spin
-  int Maximum = 0;
-  dbf::Table TDataMod::* Choices = {};  // Lookup: the list it offers, by its key field
-  const char* Key = "ABREV";
-  // Typed over a stored value outside the choices (Stored), each then Enter: a text outside
-  // the choices, which the field never takes (Refused), and one of them (Taken), which it holds
-  // as Holds. A look-up keeps what is typed, as the data checks judge it: its row checks that a
-  // value the row holds stays when opened and left.
+// Typed over a stored value outside the choices (Stored), each then Enter: a text outside the
+// choices, which the field never takes (Refused), and one of them (Taken), which it then holds
+// as Holds. A look-up keeps what is typed, as the data checks judge it: its row checks that the
+// value the row holds stays when opened and left.
+struct Typing {
   const char* Stored = nullptr;
   const char* Refused = nullptr;
   const char* Taken = nullptr;
   const char* Holds = nullptr;
 };
 
-using Kind = NamedEditor::Kind;
-const std::vector<const char*> kLineFiles = {"asig.dbf", "asigtemp.dbf"};
-const QStringList kKinds = {" ", "G", "B"};
-const QStringList kLevels = {" ", "1", "2", "3", "4", "5"};
-
-const NamedEditor kNamedEditors[] = {
-    {kLineFiles, "ASIG", Kind::Lookup, "wwDBLookupComboDlgNomAsg", {}, 0, 0, &TDataMod::TablaNomAsgList},
-    {kLineFiles, "GRUP", Kind::Lookup, "wwDBLookupComboDlgGrupos", {}, 0, 0, &TDataMod::TablaGrupList},
-    {kLineFiles, "PROF", Kind::Lookup, "wwDBLookupComboDlgProfes", {}, 0, 0, &TDataMod::TablaProfList},
-    {kLineFiles, "AULA", Kind::Lookup, "wwDBLookupComboDlgAulas", {}, 0, 0, &TDataMod::TablaAulaList},
-    {kLineFiles, "TIPO", Kind::List, "wwDBComboTipoHora", kKinds, 0, 0, {}, "", "g", "X", "G", "G"},
-    {kLineFiles, "NIVELCON", Kind::List, "wwDBComboBoxNivelCon", kLevels, 0, 0, {}, "", "7", "9", "3", "3"},
-    {{"asigtemp.dbf"}, "SESI", Kind::Sessions, "", {}, 0, 0, {}, "", nullptr, "X", "2\"", "2\xC2\xBD"},
-    {{"Nomasg.dbf", "NomAsgpl.dbf"}, "POND", Kind::Spin, "wwDBSpinEditPond", {}, 1, 5, {}, "", "0", "9", "4", "4"},
-    {{"AsigCurPl.DBF"}, "ABREV", Kind::Lookup, "wwDBLookupComboDlgNomAsg", {}, 0, 0, &TDataMod::TablaNomAsgPlList},
-    {{"AsigCurPl.DBF"}, "BLOQUE", Kind::List, "wwDBComboTipoHora", {"C", "O"}, 0, 0, {}, "", "x", "X", "O", "O"},
-    {{"AsigCurPl.DBF"}, "SESIONES", Kind::Sessions, "", {}, 0, 0, {}, "", nullptr, "X", "1\"", "1\xC2\xBD"},
-    {{"proftemp.dbf"}, "DEPART", Kind::Lookup, "wwDBLookupDepartProf2", {}, 0, 0, &TDataMod::TablaDepart, "DEP"},
+// An editor the work tables name for a field of the tables whose files are listed.
+struct NamedEditor {
+  enum class Kind { List, Spin, Lookup, Sessions };
+  std::vector<const char*> Files;
+  const char* Field;
+  Kind kind;
+  const char* Name;     // the component name; the sessions' box is the grid's own text box
+  QStringList Items{};  // List
+  int Minimum = 0;      // Spin
+  int Maximum = 0;
+  dbf::Table TDataMod::*Choices = {};  // Lookup: the list it offers, by its key field
+  const char* Key = "ABREV";
+  Typing Typed{};
 };
+
+using Kind = NamedEditor::Kind;
+
+NamedEditor List(std::vector<const char*> files, const char* field, const char* name,
+                 QStringList items, Typing typed) {
+  return {.Files = std::move(files),
+          .Field = field,
+          .kind = Kind::List,
+          .Name = name,
+          .Items = std::move(items),
+          .Typed = typed};
+}
+
+NamedEditor Spin(std::vector<const char*> files, const char* field, const char* name, int minimum,
+                 int maximum, Typing typed) {
+  return {.Files = std::move(files),
+          .Field = field,
+          .kind = Kind::Spin,
+          .Name = name,
+          .Minimum = minimum,
+          .Maximum = maximum,
+          .Typed = typed};
+}
+
+NamedEditor Lookup(std::vector<const char*> files, const char* field, const char* name,
+                   dbf::Table TDataMod::*choices, const char* key = "ABREV") {
+  return {.Files = std::move(files),
+          .Field = field,
+          .kind = Kind::Lookup,
+          .Name = name,
+          .Choices = choices,
+          .Key = key};
+}
+
+// The grid's own text box of sessions, where a double quote types the half sign.
+NamedEditor Sessions(std::vector<const char*> files, const char* field, Typing typed) {
+  return {.Files = std::move(files),
+          .Field = field,
+          .kind = Kind::Sessions,
+          .Name = "",
+          .Typed = typed};
+}
+
+const std::vector<const char*> kLineFiles = {"asig.dbf", "asigtemp.dbf"};
+
+// clang-format off
+const std::vector<NamedEditor> kNamedEditors = {
+    Lookup(kLineFiles, "ASIG", "wwDBLookupComboDlgNomAsg", &TDataMod::TablaNomAsgList),
+    Lookup(kLineFiles, "GRUP", "wwDBLookupComboDlgGrupos", &TDataMod::TablaGrupList),
+    Lookup(kLineFiles, "PROF", "wwDBLookupComboDlgProfes", &TDataMod::TablaProfList),
+    Lookup(kLineFiles, "AULA", "wwDBLookupComboDlgAulas", &TDataMod::TablaAulaList),
+    List(kLineFiles, "TIPO", "wwDBComboTipoHora", {" ", "G", "B"}, {"g", "X", "G", "G"}),
+    List(kLineFiles, "NIVELCON", "wwDBComboBoxNivelCon", {" ", "1", "2", "3", "4", "5"},
+         {"7", "9", "3", "3"}),
+    Sessions({"asigtemp.dbf"}, "SESI", {nullptr, "X", "2\"", "2\xC2\xBD"}),
+    Spin({"Nomasg.dbf", "NomAsgpl.dbf"}, "POND", "wwDBSpinEditPond", 1, 5, {"0", "9", "4", "4"}),
+    Lookup({"AsigCurPl.DBF"}, "ABREV", "wwDBLookupComboDlgNomAsg", &TDataMod::TablaNomAsgPlList),
+    List({"AsigCurPl.DBF"}, "BLOQUE", "wwDBComboTipoHora", {"C", "O"}, {"x", "X", "O", "O"}),
+    Sessions({"AsigCurPl.DBF"}, "SESIONES", {nullptr, "X", "1\"", "1\xC2\xBD"}),
+    Lookup({"proftemp.dbf"}, "DEPART", "wwDBLookupDepartProf2", &TDataMod::TablaDepart, "DEP"),
+};
+// clang-format on
 
 const NamedEditor* NamedFor(const dbf::Table& table, const std::string& field) {
   for (const NamedEditor& named : kNamedEditors)
@@ -83,7 +129,8 @@ const NamedEditor* NamedFor(const dbf::Table& table, const std::string& field) {
 // The widget the grid opened as its cell editor: the one holding the focus, or its composite.
 QWidget* OpenEditor(const DataGrid& grid) {
   QWidget* widget = QApplication::focusWidget();
-  while (widget != nullptr && widget->parentWidget() != grid.viewport()) widget = widget->parentWidget();
+  while (widget != nullptr && widget->parentWidget() != grid.viewport())
+    widget = widget->parentWidget();
   return widget;
 }
 
@@ -101,7 +148,8 @@ void TypeKeys(DataGrid& grid, const QString& text) {
 }
 
 void PressEnter(DataGrid& grid) {
-  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &grid, Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &grid,
+                  Qt::Key_Return);
   QApplication::processEvents();
   // An editor that kept its text (a box that takes none of it) is closed as Escape does.
   if (grid.IsEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -110,7 +158,9 @@ void PressEnter(DataGrid& grid) {
 // Shows the tabs that hold the grid, each by a click on its tab.
 void ShowGridPage(QWidget& grid) {
   for (QWidget* page = &grid; page != nullptr; page = page->parentWidget()) {
-    auto* tabs = page->parentWidget() != nullptr ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget()) : nullptr;
+    auto* tabs = page->parentWidget() != nullptr
+                     ? qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget())
+                     : nullptr;
     if (tabs == nullptr || tabs->indexOf(page) < 0 || tabs->currentWidget() == page ||
         !tabs->isTabVisible(tabs->indexOf(page)))
       continue;
@@ -123,7 +173,8 @@ std::vector<std::string> Keys(dbf::Table& table, const char* field) {
   std::vector<std::string> keys;
   if (!table.Active()) return keys;
   const int index = table.FieldIndex(field);
-  for (int row = 0; row < table.RecordCount(); ++row) keys.push_back(ValueText(table.ValueAt(row, index)).toStdString());
+  for (int row = 0; row < table.RecordCount(); ++row)
+    keys.push_back(ValueText(table.ValueAt(row, index)).toStdString());
   return keys;
 }
 
@@ -139,13 +190,13 @@ void CheckEditorKind(QWidget* editor, const NamedEditor& named, TDataMod& dataMo
       for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
       EXPECT_EQ(items, named.Items);
       EXPECT_EQ(list->currentIndex(), -1) << "a stored value outside the list shows as an item";
-      EXPECT_EQ(list->placeholderText().toStdString(), named.Stored);
+      EXPECT_EQ(list->placeholderText().toStdString(), named.Typed.Stored);
       break;
     }
     case Kind::Spin: {
       auto* spin = qobject_cast<QSpinBox*>(editor);
       ASSERT_NE(spin, nullptr) << "not a spin box";
-      EXPECT_EQ(spin->text().toStdString(), named.Stored);
+      EXPECT_EQ(spin->text().toStdString(), named.Typed.Stored);
       spin->stepUp();
       EXPECT_EQ(spin->value(), named.Minimum);
       spin->setValue(spin->maximum());
@@ -157,7 +208,8 @@ void CheckEditorKind(QWidget* editor, const NamedEditor& named, TDataMod& dataMo
       auto* box = qobject_cast<LookupCombo*>(editor);
       ASSERT_NE(box, nullptr) << "not a look-up";
       std::vector<std::string> offered;
-      for (int i = 0; i < box->Box()->count(); ++i) offered.push_back(box->Box()->itemData(i).toString().toStdString());
+      for (int i = 0; i < box->Box()->count(); ++i)
+        offered.push_back(box->Box()->itemData(i).toString().toStdString());
       EXPECT_EQ(offered, Keys(dataMod.*named.Choices, named.Key));
       break;
     }
@@ -198,7 +250,8 @@ class GridEditorsTest : public TemplateTest {
     for (DataGrid* grid : window.findChildren<DataGrid*>()) {
       // A grid's table opens as its tab is shown; a tab the parameters hide is out of reach.
       ShowGridPage(*grid);
-      if (!grid->isVisible() || grid->Options().ReadOnly || !grid->Table().Active() || grid->Table().ReadOnly())
+      if (!grid->isVisible() || grid->Options().ReadOnly || !grid->Table().Active() ||
+          grid->Table().ReadOnly())
         continue;
       for (int column = 0; column < grid->Model().columnCount(); ++column) {
         const std::string field = grid->Model().ColumnField(column).Name;
@@ -215,8 +268,8 @@ class GridEditorsTest : public TemplateTest {
     dbf::Table& table = grid.Table();
     ASSERT_TRUE(table.First()) << "the grid shows no row";
     const std::string field = grid.Model().ColumnField(column).Name;
-    if (named.Stored != nullptr) {
-      ASSERT_TRUE(WriteFieldText(table, field, named.Stored));
+    if (named.Typed.Stored != nullptr) {
+      ASSERT_TRUE(WriteFieldText(table, field, named.Typed.Stored));
       ASSERT_TRUE(table.Post());
     }
     const std::string stored = FieldText(table, field).toStdString();
@@ -230,12 +283,13 @@ class GridEditorsTest : public TemplateTest {
     CheckEditorKind(OpenEditor(grid), named, dataMod);
     PressEnter(grid);
     EXPECT_EQ(held(), stored) << "opened and left with Enter";
-    for (const char* typed : {named.Refused, named.Taken}) {
+    for (const char* typed : {named.Typed.Refused, named.Typed.Taken}) {
       if (typed == nullptr) continue;
       ClickAt(CellSpot(grid, grid.Model().CurrentRow(), column));
       TypeKeys(grid, QString::fromUtf8(typed));
       PressEnter(grid);
-      EXPECT_EQ(held(), typed == named.Refused ? stored : named.Holds) << typed << " typed";
+      EXPECT_EQ(held(), typed == named.Typed.Refused ? stored : named.Typed.Holds)
+          << typed << " typed";
     }
     if (table.State() != dbf::TableState::Browse) EXPECT_TRUE(table.Post());
   }
@@ -274,13 +328,22 @@ TEST_F(GridEditorsTest, EveryGridOpensTheNamedEditorAndKeepsToItsChoices) {
   });
   frame->BAnadirProfesClick();
 
-  TMarcoPlanti templates(TemplateWindowContext{model, dataMod, host, messages, texts, execDialog, settings,
-                                               [](const std::string&) -> std::optional<std::string> { return std::nullopt; }, {}});
+  TMarcoPlanti templates(TemplateWindowContext{
+      model,
+      dataMod,
+      host,
+      messages,
+      texts,
+      execDialog,
+      settings,
+      [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
+      {}});
   Show(templates);
   CheckWindow(templates);
 
   for (const NamedEditor& named : kNamedEditors)
-    EXPECT_EQ(checked.count(&named), 1u) << "no grid edits " << named.Field << " of " << named.Files[0];
+    EXPECT_EQ(checked.count(&named), 1u)
+        << "no grid edits " << named.Field << " of " << named.Files[0];
 }
 
 }  // namespace
