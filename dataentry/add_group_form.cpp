@@ -12,6 +12,7 @@
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
+#include "dataentry/grid_editors.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
@@ -192,6 +193,8 @@ void TFormAnadirGrupo::BuildWidgets() {
   DBGridAsigGrup = new DataGrid(dataMod.TablaAsigTemp, context_.UserHost, context_.WidgetTexts, this);
   DBGridAsigGrup->setObjectName("DBGridAsigGrup");
   DBGridAsigGrup->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
+  InstallAssignmentEditors(*DBGridAsigGrup,
+                           {dataMod, context_.Texts, context_.WidgetTexts, context_.Exec});
   groupColumn->addWidget(DBGridAsigGrup, 1);
   BCrearGrupo = Button("BCrearGrupo", "3 - Crear grupo", this);
   connect(BCrearGrupo, &QPushButton::clicked, this, [this] { BCrearGrupoClick(); });

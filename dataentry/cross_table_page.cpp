@@ -21,6 +21,7 @@
 
 #include "database/data_module.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/grid_editors.h"
 #include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/lookup_combo.h"
@@ -197,10 +198,10 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   EdNHoras = SideEdit("EdNHoras", {.Capacity = 2, .Field = "NHORAS"}, nullptr, side);
   EdSesion = SideEdit("EdSesion", {.Capacity = 14, .Field = "SESI"}, nullptr, side);
   EdEdificio = SideEdit("EdEdificio", {.Capacity = 1, .Field = "EDIFICIO"}, nullptr, side);
-  wwDBComboTipoHora2 = SideChoice("wwDBComboTipoHora2", {" ", "G", "B"}, side);
+  wwDBComboTipoHora2 = SideChoice("wwDBComboTipoHora2", KindChoices(), side);
   EdNCon = SideEdit("EdNCon", {.Capacity = 3, .Field = "NCON"}, "\\d{0,3}", side);
   EdNConFlex = SideEdit("EdNConFlex", {.Capacity = 3, .Field = "NCONFLEX"}, "\\d{0,3}", side);
-  wwDBComboBoxNivelCon2 = SideChoice("wwDBComboBoxNivelCon2", {" ", "1", "2", "3", "4", "5"}, side);
+  wwDBComboBoxNivelCon2 = SideChoice("wwDBComboBoxNivelCon2", ConnectionLevelChoices(), side);
   EdSesicon = SideEdit("EdSesicon", {.Capacity = 14, .Field = "SESICON"}, nullptr, side);
   // Hours and sessions take what the assignment grids take, a double quote being the half sign.
   for (const auto& [edit, field] : {std::pair{EdNHoras, "NHORAS"}, std::pair{EdSesion, "SESI"},

@@ -270,7 +270,7 @@ void TMarcoDatos::BuildWidgets() {
   connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
     if (!changingPage_ && index >= 0) ChangePage(static_cast<DataEntryPage>(index));
   });
-  InstallAssignmentLookups();
+  InstallGridEditors();
   ConnectFocusHandlers();
 }
 

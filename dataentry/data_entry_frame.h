@@ -228,9 +228,10 @@ class TMarcoDatos : public QWidget, public DataEntryCommands, public TransferFra
   void BuildEntityPage(const EntityPageLayout& layout);
   // The connections tab's navigator over conex.dbf.
   void BuildConnectionNavigator(QWidget* page);
-  // The look-up boxes: subject, group, teacher and room cells of the five assignment grids, the
-  // entity navigators' searches and the teacher's department.
-  void InstallAssignmentLookups();
+  // The grids' own editors: subject, group, teacher and room look-ups, kind and connection-level
+  // lists in the five assignment grids; the weighting's spin box in the subject names.
+  void InstallGridEditors();
+  // The teacher's department look-up.
   QWidget* MakeDepartmentLookup(QWidget* page);
   // The search dialogs' captions are read from the language file in use.
   void SetNavigatorSearches();

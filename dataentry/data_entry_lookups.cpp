@@ -1,10 +1,11 @@
-// The look-up boxes of the data-entry frame: the subject, group, teacher and room cells of the
-// assignment grids and the navigators' searches pick from the list copies, and the teacher's
-// department from Depart.dbf.
+// The look-up boxes and in-grid editors of the data-entry frame: the subject, group, teacher and
+// room cells of the assignment grids and the navigators' searches pick from the list copies, the
+// teacher's department from Depart.dbf; kinds, connection levels and weightings from their choices.
 #include <QComboBox>
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/entity_pages.h"
+#include "dataentry/grid_editors.h"
 #include "model/messages.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
@@ -13,45 +14,17 @@
 namespace zuriplan {
 namespace {
 
-struct AssignmentLookup {
-  const char* Field;  // of asig.dbf
-  const char* Name;
-  const char* CaptionKey;
-  const char* Caption;
-  dbf::Table TDataMod::* List;
-};
-
-constexpr AssignmentLookup kAssignmentLookups[] = {
-    {"ASIG", "wwDBLookupComboDlgNomAsg", "SListaNomAsig", "Lista de nombres de asignaturas",
-     &TDataMod::TablaNomAsgList},
-    {"GRUP", "wwDBLookupComboDlgGrupos", "SListaGrup", "Lista de grupos", &TDataMod::TablaGrupList},
-    {"PROF", "wwDBLookupComboDlgProfes", "SListaProf", "Lista de profesores",
-     &TDataMod::TablaProfList},
-    {"AULA", "wwDBLookupComboDlgAulas", "SListaAulas", "Lista de aulas", &TDataMod::TablaAulaList},
-};
-
 constexpr DataEntryGrid kAssignmentGrids[] = {DataEntryGrid::DBGridAsig, DataEntryGrid::DBGridAsigProf,
                                               DataEntryGrid::DBGridAsigGrup, DataEntryGrid::DBGridAsigAula,
                                               DataEntryGrid::DBGridConex};
 
 }  // namespace
 
-// A cell's box is made when its edit starts, so its search dialog's caption is the language
-// file's text of that moment.
-void TMarcoDatos::InstallAssignmentLookups() {
-  for (const AssignmentLookup& lookup : kAssignmentLookups) {
-    FieldEditor editor;
-    editor.kind = FieldEditor::Kind::Custom;
-    editor.Make = [this, &lookup](QWidget* parent) -> QWidget* {
-      LookupSettings settings =
-          std::string_view(lookup.Field) == "GRUP" ? GroupLookupSettings() : LookupSettings{};
-      settings.Caption = messages_.LoadMessage(lookup.CaptionKey, lookup.Caption);
-      auto* box = new LookupCombo(dataMod_.*lookup.List, std::move(settings), widgetTexts_, exec_, parent);
-      box->setObjectName(lookup.Name);
-      return box;
-    };
-    for (DataEntryGrid grid : kAssignmentGrids) Grid(grid)->SetFieldEditor(lookup.Field, editor);
-  }
+// The grids' own editors: the assignment grids' look-ups and lists, the subject names' weighting.
+void TMarcoDatos::InstallGridEditors() {
+  const LookupEditorContext lookups{dataMod_, messages_, widgetTexts_, exec_};
+  for (DataEntryGrid grid : kAssignmentGrids) InstallAssignmentEditors(*Grid(grid), lookups);
+  Grid(DataEntryGrid::DBGridNomAsg)->SetFieldEditor("POND", WeightingEditor());
 }
 
 // The entity tabs' navigators search their tables' list copies by abbreviation, the connections

@@ -16,6 +16,7 @@
 #include "dataentry/colour_sample.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
+#include "dataentry/grid_editors.h"
 #include "dataentry/row_colour_edit.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
@@ -146,7 +147,7 @@ QWidget* TMarcoPlanti::BuildSubjectNamesTab() {
   QWidget* tab = SplitTab("TabNomAsg", "Splitter1", Splitter1);
   DBGridNomAsgPl = new DataGrid(dataMod.TablaNomAsgPl, context_.UserHost, context_.WidgetTexts);
   DBGridNomAsgPl->setObjectName("DBGridNomAsgPl");
-  DBGridNomAsgPl->SetFieldEditor("POND", {.kind = FieldEditor::Kind::Spin, .Minimum = 1, .Maximum = 5});
+  DBGridNomAsgPl->SetFieldEditor("POND", WeightingEditor());
   Splitter1->addWidget(DBGridNomAsgPl);
   auto* colours = new QWidget;
   colours->setObjectName("PanelColor");
@@ -208,7 +209,10 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
 
   DBGridAsigCurPl = new DataGrid(dataMod.TablaAsigCurPl, context_.UserHost, context_.WidgetTexts, courses);
   DBGridAsigCurPl->setObjectName("DBGridAsigCurPl");
-  DBGridAsigCurPl->SetFieldEditor("BLOQUE", {.kind = FieldEditor::Kind::List, .Items = {"C", "O"}});
+  // Common or optional.
+  DBGridAsigCurPl->SetFieldEditor("BLOQUE", {.kind = FieldEditor::Kind::List,
+                                             .Items = {"C", "O"},
+                                             .Name = "wwDBComboTipoHora"});
   DBGridAsigCurPl->SetFieldEditor(
       "ABREV", {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* editorParent) {
                   auto* box = new LookupCombo(

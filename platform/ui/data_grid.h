@@ -53,7 +53,9 @@ struct CellColours {
   QColor Text{};
 };
 
-// How a field's cell is edited, when not as text under its display field's mask.
+// How a field's cell is edited, when not as text under its display field's mask. A List or Spin
+// editor opened on a stored value that is none of its choices shows that value and writes
+// nothing until the user picks a choice.
 struct FieldEditor {
   enum class Kind { List, Spin, Custom };
   Kind kind = Kind::List;
@@ -62,6 +64,7 @@ struct FieldEditor {
   int Maximum = 0;
   // Custom: makes the editor widget (a look-up box); its user property carries the text.
   std::function<QWidget*(QWidget* parent)> Make{};
+  std::string Name{};           // List, Spin: the editor's component name
 };
 
 class DataGrid : public QTableView, public PendingEdit {

@@ -50,6 +50,8 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
   } else {
     widget = editor->Make(parent);
   }
+  if (editor != nullptr && !editor->Name.empty())
+    widget->setObjectName(QString::fromStdString(editor->Name));
   // The form's key handler sees typed characters before the editor does, and Enter in a part
   // of a composite editor ends the edit as in a plain one.
   widget->installEventFilter(&grid_);
@@ -61,18 +63,41 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
   const QString text = index.data(Qt::EditRole).toString();
   if (auto* list = qobject_cast<QComboBox*>(editor); list && !list->isEditable()) {
-    // A blank field stands for the blank item (" ").
+    // A blank field stands for the blank item (" "); a value that is no item shows as it is,
+    // with no item chosen.
     const int item = list->findText(text.isEmpty() ? QStringLiteral(" ") : text);
-    list->setCurrentIndex(item >= 0 ? item : 0);
+    list->setPlaceholderText(text);
+    list->setCurrentIndex(item);
     return;
   }
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
-    spin->setValue(text.toInt());
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (number && value >= spin->minimum() && value <= spin->maximum()) {
+      spin->setValue(value);
+    } else {
+      // One step below the range stands for the stored value, shown as it is.
+      spin->setMinimum(spin->minimum() - 1);
+      spin->setSpecialValueText(text.isEmpty() ? QStringLiteral(" ") : text);
+      spin->setValue(spin->minimum());
+    }
+    spin->selectAll();
     return;
   }
   QStyledItemDelegate::setEditorData(editor, index);
   // What is typed replaces the cell's text, as in a plain cell, whose text box starts selected.
   if (auto* text = editor->findChild<QLineEdit*>()) text->selectAll();
+}
+
+void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+  if (auto* list = qobject_cast<QComboBox*>(editor);
+      list && !list->isEditable() && list->currentIndex() < 0)
+    return;
+  if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && !spin->specialValueText().isEmpty() &&
+                                                   spin->value() == spin->minimum())
+    return;
+  QStyledItemDelegate::setModelData(editor, model, index);
 }
 
 void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

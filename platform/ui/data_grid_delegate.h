@@ -1,5 +1,6 @@
 // The cells of a data grid: their editors (a masked text box, a fixed list, a spin box or the
-// form's own widget) and their colours from the form's callback.
+// form's own widget) and their colours from the form's callback. A list or spin box shows a
+// stored value that is none of its choices as it is, and leaves it so unless a choice is made.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -17,6 +18,9 @@ class DataGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  // A list or spin box still on a stored value outside its choices writes nothing.
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override;
   // A composite editor (a look-up box with its buttons) is never narrower than it needs to show
   // its text.
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,

@@ -1,6 +1,6 @@
 """Scenarios of values typed and left open: a grid cell typed over without Enter, then a tool
-bar or navigator button, which takes no focus from it; Escape in an edit; and keys refused with
-a beep."""
+bar or navigator button, which takes no focus from it; Escape in an edit; keys refused with a
+beep; and a value its cell's list does not offer."""
 
 from desktop import ScenarioFailure, check
 from new_school import cell_text, click_cell, grid_rows, heading_column
@@ -204,3 +204,42 @@ def replacement_letter_refused(screen):
     open_sample_via_menu(screen)
     names = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "NomAsg.dbf")}
     check(names.get("MAT") == "Matemáticas", f"the saved file names MAT {names.get('MAT')!r}")
+
+
+@scenario
+def kind_typed_outside_its_choices(screen):
+    """"Asignaturas": "X" typed into the first line's "Tipo" opens the kind's list, which takes
+    no "X"; Enter, then the tool bar's "Salvar datos": no line holds kind "X", in asig.dbf or in
+    the saved file opened again."""
+    open_sample_via_menu(screen)
+    data_tab(screen, "Asignaturas")
+    grid = screen.need(screen.wait_widget("DBGridAsig", "MainForm"), "DBGridAsig", "MainForm")
+    row = grid["rows"][0][0]
+    kinds_before = sorted(r["TIPO"].strip() for r in read_table(screen, "asig.dbf"))
+    if "Tipo" not in [h.replace("\n", " ").strip() for h in grid["headings"]]:
+        # The line's last columns scrolled into sight, as End does.
+        click_cell(screen, "DBGridAsig", grid["headings"][0].replace("\n", " "), row)
+        screen.key("End")
+        grid = screen.need(screen.report(), "DBGridAsig", "MainForm")
+    kind = cell_text(grid, "Tipo", row).strip()
+    click_cell(screen, "DBGridAsig", "Tipo", row)
+    screen.type("X")
+    report = screen.report()
+    screen.screenshot("typed")
+    focus = report["focus"] or {}
+    check(focus.get("name") == "wwDBComboTipoHora",
+          f"typing into Tipo opened {focus.get('name')!r} ({focus.get('class')})")
+    check(focus.get("text", "").strip() == kind,
+          f"the kind's list shows {focus.get('text')!r} after X, not {kind!r}")
+    screen.key("Return")
+    grid = screen.need(screen.report(), "DBGridAsig", "MainForm")
+    shown = cell_text(grid, "Tipo", row).strip()
+    check(shown == kind, f"the line shows kind {shown!r} after X and Enter, not {kind!r}")
+    save_data(screen)
+    stored = sorted(r["TIPO"].strip() for r in read_table(screen, "asig.dbf"))
+    check(stored == kinds_before, f"asig.dbf holds kinds {stored} after X, not {kinds_before}")
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    saved = sorted(r["TIPO"].strip() for r in read_table(screen, "asig.dbf"))
+    check("X" not in saved and saved == kinds_before,
+          f"the saved file holds kinds {saved}, not {kinds_before}")
