@@ -1,5 +1,6 @@
 #include "generation/condition_tree.h"
 
+#include <cerrno>
 #include <initializer_list>
 #include <utility>
 
@@ -222,10 +223,11 @@ std::optional<std::string> ConditionTreeBytes(const ConditionTree& tree, std::st
   return out;
 }
 
-bool WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree,
-                        std::string& error) {
-  const std::optional<std::string> bytes = ConditionTreeBytes(tree, error);
-  return bytes && WriteFileAtomically(path, *bytes, error);
+FileResult WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree) {
+  std::string refusal;
+  const std::optional<std::string> bytes = ConditionTreeBytes(tree, refusal);
+  if (!bytes) return FileFailure{path, EOVERFLOW};
+  return WriteFileAtomically(path, *bytes);
 }
 
 std::string ConditionTreeErrorText(const std::filesystem::path& path,
