@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/messages.h"
+#include "model/system_error_text.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
 #include "platform/text/cp1252.h"
@@ -210,9 +211,10 @@ const ConditionItem* FindIn(const std::vector<ConditionItem>& items, std::string
 ConditionTreeResult ParseConditionTree(std::string_view bytes) { return TreeParser(bytes).Parse(); }
 
 ConditionTreeResult ReadConditionTree(const std::filesystem::path& path) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, error};
+  std::string unworded;
+  int errorNumber = 0;
+  const std::optional<std::string> bytes = ReadWholeFile(path, unworded, kMaxWholeFileBytes, &errorNumber);
+  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, {}, errorNumber};
   return ParseConditionTree(*bytes);
 }
 
@@ -235,7 +237,7 @@ std::string ConditionTreeErrorText(const std::filesystem::path& path,
   const std::string file = path.string();
   if (error.Fault == ConditionTreeFault::CannotOpen)
     return messages.FormatMessage("SNoAbreArbolCond", "No se puede abrir el archivo %s (%s).", file,
-                                  error.Detail);
+                                  SystemErrorText(messages, error.ErrorNumber));
   return messages.FormatMessage("SArbolCondMal",
                                 "El archivo de condiciones %s no es válido (%s); se conservan "
                                 "las condiciones anteriores.",

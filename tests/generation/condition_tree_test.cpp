@@ -229,6 +229,7 @@ TEST(ConditionTreeTest, AFailedSaveNamesTheFileAndTheReason) {
   EXPECT_FALSE(fs::exists(dir / "nodos2.tvw"));
 }
 
+// A file that cannot be opened is told with the system's reason in the language file's words.
 TEST(ConditionTreeTest, MissingFileIsReportedAndTreeKept) {
   TempDir dir;
   Messages messages;
@@ -236,7 +237,7 @@ TEST(ConditionTreeTest, MissingFileIsReportedAndTreeKept) {
   std::string error;
   EXPECT_FALSE(LoadConditionTree(dir / "nodos2.tvw", tree, messages, error));
   EXPECT_EQ(tree, DefaultConditionTree());
-  EXPECT_NE(error.find("No se puede abrir"), std::string::npos) << error;
+  EXPECT_EQ(error, "No se puede abrir el archivo " + (dir / "nodos2.tvw").string() + " (no existe).");
 }
 
 TEST(ConditionTreeTest, FindsConditionsByKeyIgnoringCase) {
