@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -72,8 +73,8 @@ Timing Time(const std::function<PageModel()>& run) {
 }
 
 void WritePdf(const PageModel& pages, const fs::path& path) {
-  std::string error;
-  if (!ExportPdf(pages, path, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  if (const FileResult written = ExportPdf(pages, path); !written)
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), std::strerror(written.Failure().ErrorNumber));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "generation/condition_tree.h"
 
+#include <cerrno>
 #include <initializer_list>
 #include <utility>
 
 #include "model/messages.h"
+#include "model/system_error_text.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/atomic_file.h"
 #include "platform/text/cp1252.h"
@@ -209,9 +211,10 @@ const ConditionItem* FindIn(const std::vector<ConditionItem>& items, std::string
 ConditionTreeResult ParseConditionTree(std::string_view bytes) { return TreeParser(bytes).Parse(); }
 
 ConditionTreeResult ReadConditionTree(const std::filesystem::path& path) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
-  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, error};
+  std::string unworded;
+  int errorNumber = 0;
+  const std::optional<std::string> bytes = ReadWholeFile(path, unworded, kMaxWholeFileBytes, &errorNumber);
+  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, {}, errorNumber};
   return ParseConditionTree(*bytes);
 }
 
@@ -222,10 +225,11 @@ std::optional<std::string> ConditionTreeBytes(const ConditionTree& tree, std::st
   return out;
 }
 
-bool WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree,
-                        std::string& error) {
-  const std::optional<std::string> bytes = ConditionTreeBytes(tree, error);
-  return bytes && WriteFileAtomically(path, *bytes, error);
+FileResult WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree) {
+  std::string refusal;
+  const std::optional<std::string> bytes = ConditionTreeBytes(tree, refusal);
+  if (!bytes) return FileFailure{path, EOVERFLOW};
+  return WriteFileAtomically(path, *bytes);
 }
 
 std::string ConditionTreeErrorText(const std::filesystem::path& path,
@@ -233,7 +237,7 @@ std::string ConditionTreeErrorText(const std::filesystem::path& path,
   const std::string file = path.string();
   if (error.Fault == ConditionTreeFault::CannotOpen)
     return messages.FormatMessage("SNoAbreArbolCond", "No se puede abrir el archivo %s (%s).", file,
-                                  error.Detail);
+                                  SystemErrorText(messages, error.ErrorNumber));
   return messages.FormatMessage("SArbolCondMal",
                                 "El archivo de condiciones %s no es válido (%s); se conservan "
                                 "las condiciones anteriores.",

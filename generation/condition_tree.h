@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 class Messages;
@@ -54,7 +56,8 @@ enum class ConditionTreeFault { CannotOpen, Malformed };
 
 struct ConditionTreeError {
   ConditionTreeFault Fault = ConditionTreeFault::Malformed;
-  std::string Detail;  // the system's reason, or what is wrong and where in the file
+  std::string Detail;    // what is wrong and where in the file
+  int ErrorNumber = 0;   // CannotOpen: the system's reason, an errno value
 };
 
 using ConditionTreeResult = std::variant<ConditionTree, ConditionTreeError>;
@@ -70,9 +73,9 @@ ConditionTreeResult ParseConditionTree(std::string_view bytes);
 // (a display text over 255 bytes, a tree deeper than kMaxConditionTreeDepth).
 std::optional<std::string> ConditionTreeBytes(const ConditionTree& tree, std::string& error);
 
-// Writes tree to path under a temporary name first; false with error filled on failure.
-[[nodiscard]] bool WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree,
-                        std::string& error);
+// Writes tree to path under a temporary name first. A tree the layout cannot hold fails with
+// EOVERFLOW.
+FileResult WriteConditionTree(const std::filesystem::path& path, const ConditionTree& tree);
 
 // Replaces tree with the file's tree; on failure tree is left as it was, error holds the
 // message for the user and the result is false.

@@ -94,20 +94,18 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
                              MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
     return 0;
 
-  std::string error;
-  int errorNumber = ENOENT;  // a data set without a path has no file to write
-  bool written = false;
+  // A data set without a path has no file to write.
+  FileResult written = FileFailure{target, ENOENT};
   {
     WorkingStatus status(context.Ui, context.Texts, target);
     PrepareModelForWrite(context.Model);
-    written = !target.empty() &&
-              WriteFileAtomically(target, EncodeDataFile(context.Model), error, &errorNumber);
+    if (!target.empty()) written = WriteFileAtomically(target, EncodeDataFile(context.Model));
   }
   if (!written) {
     // Why it failed (a full disk, a read-only file system) is the user's to know.
     context.Ui.ShowMessage(MessageCaption::Attention,
-                           CannotSaveText(context.Texts, target, errorNumber), MessageIcon::Stop,
-                           MessageButtons::Ok);
+                           CannotSaveText(context.Texts, target, written.Failure().ErrorNumber),
+                           MessageIcon::Stop, MessageButtons::Ok);
     return 0;
   }
   if (IsSameFile(target, context.Where.CurrentDataPath)) {
@@ -116,8 +114,9 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
   }
   // The data set's own settings travel with it; a file that cannot be written is skipped: the
   // data file, which holds the data set, is written.
+  std::string unworded;
   NothingToStop(SaveSettings(SettingsMode::DataFile, context.Where, context.Options,
-                             context.Model.Parameters, context.Model.Flags, error));
+                             context.Model.Parameters, context.Model.Flags, unworded));
   return 1;
 }
 

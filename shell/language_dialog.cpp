@@ -136,17 +136,15 @@ bool TFormCambioIdioma2::SaveAndApply() {
     lines.push_back({ValueListEditor1->item(row, kKeyColumn)->text().toStdString(),
                      ValueListEditor1->item(row, kValueColumn)->text().toStdString()});
   }
-  std::string error;
-  const bool written =
-      lines.empty() || WriteSectionLines(path, currentSection_.toStdString(), lines, error);
-  if (!written) ShowLanguageFileError(owner_, error);
+  const FileResult written = WriteSectionLines(path, currentSection_.toStdString(), lines);
+  if (!written) ShowLanguageFileError(owner_, written.Failure());
 
   owner_.ReopenLanguageFile();
   ApplyLanguage();
   owner_.TranslateOpenScreens();
   LoadDayNames(owner_.LanguageTexts(), owner_.LanguageSettings());
   LoadTimetableHeadings(owner_.LanguageTexts(), owner_.LanguageSettings());
-  return written;
+  return static_cast<bool>(written);
 }
 
 void TFormCambioIdioma2::ComboBoxSeccionesChange() {

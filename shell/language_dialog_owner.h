@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 class Host;
@@ -40,6 +42,6 @@ class LanguageDialogOwner {
 std::filesystem::path CurrentLanguageFilePath(LanguageDialogOwner& owner);
 
 // Tells the user that the language file could not be written, and why.
-void ShowLanguageFileError(LanguageDialogOwner& owner, const std::string& error);
+void ShowLanguageFileError(LanguageDialogOwner& owner, const FileFailure& failure);
 
 }  // namespace zuriplan

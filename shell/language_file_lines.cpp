@@ -1,5 +1,7 @@
 #include "shell/language_file_lines.h"
 
+#include <cerrno>
+
 #include "platform/text/cp1252.h"
 #include "platform/text/ini_file.h"
 
@@ -46,8 +48,8 @@ std::string ReadLineValue(const std::filesystem::path& file, std::string_view se
   return Cp1252ToUtf8(IniFile::Load(file).ReadString(section, Utf8ToCp1252(key), ""));
 }
 
-bool WriteSectionLines(const std::filesystem::path& file, std::string_view section,
-                       const std::vector<SectionLine>& lines, std::string& error) {
+FileResult WriteSectionLines(const std::filesystem::path& file, std::string_view section,
+                             const std::vector<SectionLine>& lines) {
   IniFile ini = IniFile::Load(file);
   const std::string sectionBytes = Utf8ToCp1252(section);
   std::vector<const SectionLine*> changed;
@@ -55,19 +57,14 @@ bool WriteSectionLines(const std::filesystem::path& file, std::string_view secti
     if (line.Key.empty() ||
         ini.Read(sectionBytes, Utf8ToCp1252(line.Key)) == Utf8ToCp1252(line.Value))
       continue;
-    if (!IsLanguageFileText(line.Value)) {
-      error = "the text of \"" + line.Key +
-              "\" holds a line break, a control character or a "
-              "character that Windows-1252 cannot store";
-      return false;
-    }
+    if (!IsLanguageFileText(line.Value)) return FileFailure{file, EILSEQ};
     changed.push_back(&line);
   }
   for (const SectionLine* line : changed) {
     const std::string value = StoredIniValue(Utf8ToCp1252(line->Value));
-    if (!ini.Write(sectionBytes, Utf8ToCp1252(line->Key), value, error)) return false;
+    if (FileResult written = ini.Write(sectionBytes, Utf8ToCp1252(line->Key), value); !written) return written;
   }
-  return true;
+  return {};
 }
 
 }  // namespace zuriplan

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 struct SectionLine {
@@ -34,9 +36,8 @@ std::string ReadLineValue(const std::filesystem::path& file, std::string_view se
 
 // Writes each line with a key into section (a missing key or section is added); a line whose
 // value the file already holds is left alone. The values to write are checked first: one that is
-// not IsLanguageFileText refuses the whole call. A failed write stops there. On failure error
-// says why and the result is false.
-[[nodiscard]] bool WriteSectionLines(const std::filesystem::path& file, std::string_view section,
-                       const std::vector<SectionLine>& lines, std::string& error);
+// not IsLanguageFileText refuses the whole call (EILSEQ). A failed write stops there.
+FileResult WriteSectionLines(const std::filesystem::path& file, std::string_view section,
+                             const std::vector<SectionLine>& lines);
 
 }  // namespace zuriplan

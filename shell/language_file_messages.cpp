@@ -30,6 +30,8 @@ constexpr MessageText kLiteralMessages[] = {
     {"SSisES", "error de lectura o escritura en el disco"},
     {"SSisNombreLargo", "el nombre es demasiado largo"},
     {"SSisGrande", "el archivo es demasiado grande"},
+    {"SSisCaracter", "el texto tiene un carácter que el archivo no puede guardar"},
+    {"SSisDesborde", "un valor no cabe en el formato del archivo"},
     {"SSisEnlaces", "demasiados enlaces simbólicos en la ruta"},
     {"SSisOcupado", "está en uso"},
     {"SSisOtro", "error del sistema nº %d (%s)"},

@@ -151,10 +151,10 @@ PrintedTexts TFormCambioIdioma::EditedTexts() const {
 }
 
 void TFormCambioIdioma::BOKClick() {
-  std::string error;
-  if (!ApplyPrintedTexts(EditedTexts(), CurrentLanguageFilePath(owner_), owner_.LanguageSettings(),
-                         error)) {
-    ShowLanguageFileError(owner_, error);
+  if (const FileResult applied =
+          ApplyPrintedTexts(EditedTexts(), CurrentLanguageFilePath(owner_), owner_.LanguageSettings());
+      !applied) {
+    ShowLanguageFileError(owner_, applied.Failure());
     return;
   }
   owner_.ReopenLanguageFile();

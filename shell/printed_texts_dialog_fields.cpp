@@ -1,5 +1,6 @@
 #include "shell/printed_texts_dialog_fields.h"
 
+#include <cerrno>
 #include <optional>
 #include <vector>
 
@@ -29,32 +30,31 @@ void StoreField(char (&field)[N], std::string_view utf8) {
 struct CheckedText {
   const std::string& Text;
   std::size_t Width;
-  std::string_view What;
 };
 
 std::vector<CheckedText> EveryText(const PrintedTexts& texts) {
   std::vector<CheckedText> checked;
   for (const std::string& heading : texts.Headings)
-    checked.push_back({heading, kPrintedWordLimit, "heading"});
+    checked.push_back({heading, kPrintedWordLimit});
   for (const std::string& day : texts.DayNames)
-    checked.push_back({day, kPrintedWordLimit, "day name"});
+    checked.push_back({day, kPrintedWordLimit});
   for (const HourTexts& hour : texts.Hours) {
-    checked.push_back({hour.Label, kHourLabelLimit, "hour label"});
-    checked.push_back({hour.Text, kHourTextLimit, "hour text"});
-    checked.push_back({hour.StartTime, kStartTimeLimit, "start time"});
-    checked.push_back({hour.Minutes, kMinutesLimit, "duration"});
+    checked.push_back({hour.Label, kHourLabelLimit});
+    checked.push_back({hour.Text, kHourTextLimit});
+    checked.push_back({hour.StartTime, kStartTimeLimit});
+    checked.push_back({hour.Minutes, kMinutesLimit});
   }
   return checked;
 }
 
-std::optional<std::string> Refusal(const PrintedTexts& texts) {
+// The errno value of a text that cannot be stored: EILSEQ for a character the file cannot hold,
+// EOVERFLOW for a text wider than its field; 0 when every text can.
+int Refusal(const PrintedTexts& texts) {
   for (const CheckedText& checked : EveryText(texts)) {
-    if (!IsLanguageFileText(checked.Text) || Cp1252Length(checked.Text) > checked.Width)
-      return "the " + std::string(checked.What) + " \"" + checked.Text +
-             "\" does not fit its field of " + std::to_string(checked.Width) +
-             " Windows-1252 characters";
+    if (!IsLanguageFileText(checked.Text)) return EILSEQ;
+    if (Cp1252Length(checked.Text) > checked.Width) return EOVERFLOW;
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace
@@ -76,18 +76,15 @@ PrintedTexts LoadPrintedTexts(const Messages& messages, const Settings& settings
   return texts;
 }
 
-bool ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
-                       Settings& settings, std::string& error) {
-  if (std::optional<std::string> refusal = Refusal(texts)) {
-    error = std::move(*refusal);
-    return false;
-  }
+FileResult ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
+                             Settings& settings) {
+  if (const int refusal = Refusal(texts); refusal != 0) return FileFailure{languageFilePath, refusal};
   std::vector<SectionLine> lines;
   for (std::size_t i = 0; i < texts.Headings.size(); ++i)
     lines.push_back({std::string(kHeadingTexts[i].Key), texts.Headings[i]});
   for (std::size_t i = 0; i < texts.DayNames.size(); ++i)
     lines.push_back({std::string(kDayNameTexts[i].Key), texts.DayNames[i]});
-  if (!WriteSectionLines(languageFilePath, kMessageSection, lines, error)) return false;
+  if (FileResult written = WriteSectionLines(languageFilePath, kMessageSection, lines); !written) return written;
 
   for (std::size_t i = 0; i < texts.Headings.size(); ++i)
     StoreField(settings.TimetableHeadings[i], texts.Headings[i]);
@@ -101,7 +98,7 @@ bool ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& l
     StoreField(row.StartTime, hour.StartTime);
     StoreField(row.Minutes, hour.Minutes);
   }
-  return true;
+  return {};
 }
 
 }  // namespace zuriplan

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/settings.h"
+#include "platform/text/file_result.h"
 
 namespace zuriplan {
 
@@ -43,11 +44,9 @@ struct PrintedTexts {
 PrintedTexts LoadPrintedTexts(const Messages& messages, const Settings& settings);
 
 // Writes the headings and day names into "Otros" of the language file, then puts every text into
-// settings. A text wider than its field or not storable (IsLanguageFileText) refuses the whole
-// call; a failed write leaves settings unchanged. On failure error says why and the result is
-// false.
-[[nodiscard]]
-bool ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
-                       Settings& settings, std::string& error);
+// settings. A text not storable (IsLanguageFileText, EILSEQ) or wider than its field (EOVERFLOW)
+// refuses the whole call; a failed write leaves settings unchanged.
+FileResult ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
+                             Settings& settings);
 
 }  // namespace zuriplan

@@ -4,9 +4,11 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "generation/condition_tree.h"
 #include "generation/weight_sets.h"
+#include "platform/text/system_reason.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -16,11 +18,12 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = std::filesystem::absolute(argv[1]);
     const zuriplan::ConditionTree tree = zuriplan::DefaultConditionTree();
-    std::string error;
     for (const char* name :
          {zuriplan::kStandardConditionTreeFile, zuriplan::kAdvancedConditionTreeFile}) {
-      if (!zuriplan::WriteConditionTree(folder / name, tree, error)) {
-        std::cerr << "make_generation_files: " << name << ": " << error << "\n";
+      if (const zuriplan::FileResult written = zuriplan::WriteConditionTree(folder / name, tree); !written) {
+        const auto builtin = [](std::string_view, std::string_view text) { return std::string(text); };
+        std::cerr << "make_generation_files: " << name << ": "
+                  << zuriplan::SystemReasonText(written.Failure().ErrorNumber, builtin) << "\n";
         return 1;
       }
     }

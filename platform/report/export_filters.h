@@ -1,6 +1,6 @@
 // The export filters of the preview: each writes what a run printed into one file (the
-// metafile filter one file per page) through a temporary name, so a failed export says why in
-// error, keeps the previous file and returns false.
+// metafile filter one file per page) through a temporary name, so a failed export keeps the
+// previous file and its result names the file and the system's reason.
 #pragma once
 
 #include <filesystem>
@@ -10,36 +10,30 @@
 #include <vector>
 
 #include "platform/report/page_model.h"
+#include "platform/text/file_result.h"
 
 namespace zuriplan {
 
 // Pages as printed, their rows as lines with the texts at their columns; a form feed parts the
 // pages. A table's cells as the page shows them.
-[[nodiscard]]
-bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportText(const PageModel& model, const std::filesystem::path& path);
 // One table, "," between cells, quotes as RFC 4180 has them, lines ended by CR LF. A text a
 // spreadsheet would run as a formula gets a leading apostrophe. A table's cells as the page shows
 // them.
-[[nodiscard]]
-bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportCsv(const PageModel& model, const std::filesystem::path& path);
 // One table per page; a block of a table's rows one cell (rowspan).
-[[nodiscard]]
-bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportHtml(const PageModel& model, const std::filesystem::path& path);
 // One worksheet of the table rows; a block of a table's rows one merged cell.
-[[nodiscard]]
-bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportXlsx(const PageModel& model, const std::filesystem::path& path);
 // Each row a table row whose cells stand where the texts printed, a page break between pages;
 // a block of a table's rows one cell merged down; code page 1252.
-[[nodiscard]]
-bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportRtf(const PageModel& model, const std::filesystem::path& path);
 // Placeable Windows metafiles, one per page, named by WmfPagePaths.
-[[nodiscard]]
-bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportWmf(const PageModel& model, const std::filesystem::path& path);
 // "informe.wmf" gives "informe1.wmf", "informe2.wmf"...
 std::vector<std::filesystem::path> WmfPagePaths(const std::filesystem::path& path, int pages);
 
-using ExportWriter = std::function<bool(const PageModel& model, const std::filesystem::path& path,
-                                        std::string& error)>;
+using ExportWriter = std::function<FileResult(const PageModel& model, const std::filesystem::path& path)>;
 
 struct ExportFilter {
   std::string Description;  // UTF-8, as the file chooser lists it

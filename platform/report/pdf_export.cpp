@@ -1,5 +1,7 @@
 #include "platform/report/pdf_export.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,7 +29,7 @@ QPageLayout LayoutOf(const Page& page) {
 
 }  // namespace
 
-bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportPdf(const PageModel& model, const std::filesystem::path& path) {
   QByteArray bytes;
   {
     QBuffer buffer(&bytes);
@@ -42,14 +44,13 @@ bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::s
         writer.setPageLayout(LayoutOf(model.Pages[page]));
         writer.newPage();
       } else if (!painter.begin(&writer)) {
-        error = "the PDF writer cannot paint";
-        return false;
+        return FileFailure{path, EIO};
       }
       PaintPage(painter, model.Pages[page], kPdfDotsPerInch / kReportPixelsPerInch);
     }
     if (painter.isActive()) painter.end();
   }
-  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()), error);
+  return WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size()));
 }
 
 std::vector<ExportFilter> PreviewExportFilters() {

@@ -9,8 +9,7 @@
 
 namespace zuriplan {
 
-[[nodiscard]]
-bool ExportPdf(const PageModel& model, const std::filesystem::path& path, std::string& error);
+FileResult ExportPdf(const PageModel& model, const std::filesystem::path& path);
 
 // PDF first, then the file filters of the core.
 std::vector<ExportFilter> PreviewExportFilters();

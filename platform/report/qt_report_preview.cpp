@@ -13,6 +13,7 @@
 #include "platform/report/report.h"
 #include "platform/report/report_run.h"
 #include "platform/text/message_format.h"
+#include "platform/text/system_reason.h"
 
 namespace zuriplan {
 
@@ -92,14 +93,19 @@ void ReportPreviewDialog::ExportarClick() {
                                                  "No se puede exportar a un archivo %s."),
                             "No se puede exportar a un archivo %s.", path.extension().string());
   } else {
-    std::string error;
+    std::string file = path.string();
+    std::string reason;
     try {
-      if (filters[*filter].Write(RunReport(report_), path, error)) return;
+      const FileResult written = filters[*filter].Write(RunReport(report_), path);
+      if (written) return;
+      // The metafile filter names the page's file that failed.
+      file = written.Failure().File.string();
+      reason = SystemReasonText(written.Failure().ErrorNumber, context_.LoadMessage);
     } catch (const ReportError& fault) {
-      error = fault.what();
+      reason = fault.what();
     }
     message = FormatChecked(context_.LoadMessage("SErrArchivoExport", "No se pudo escribir %s: %s"),
-                            "No se pudo escribir %s: %s", path.string(), error);
+                            "No se pudo escribir %s: %s", file, reason);
   }
   context_.MessageHost.ShowMessage(MessageCaption::Attention, message, MessageIcon::Exclamation,
                                    MessageButtons::Ok);

@@ -87,7 +87,7 @@ std::string TableRow(const ExportRow& row, double left) {
 
 }  // namespace
 
-bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportRtf(const PageModel& model, const std::filesystem::path& path) {
   std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
   if (!model.Pages.empty())
     out += "\\paperw" + Twips(model.Pages[0].Width) + "\\paperh" + Twips(model.Pages[0].Height) +
@@ -98,7 +98,7 @@ bool ExportRtf(const PageModel& model, const std::filesystem::path& path, std::s
     for (const ExportRow& row : PageRows(model, page, TableCells::Merged)) out += TableRow(row, left);
   }
   out += "}\n";
-  return WriteFileAtomically(path, out, error);
+  return WriteFileAtomically(path, out);
 }
 
 }  // namespace zuriplan

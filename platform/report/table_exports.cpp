@@ -71,7 +71,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 }  // namespace
 
-bool ExportText(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportText(const PageModel& model, const std::filesystem::path& path) {
   std::string out;
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += '\f';
@@ -101,10 +101,10 @@ bool ExportText(const PageModel& model, const std::filesystem::path& path, std::
       }
     }
   }
-  return WriteFileAtomically(path, out, error);
+  return WriteFileAtomically(path, out);
 }
 
-bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportCsv(const PageModel& model, const std::filesystem::path& path) {
   std::string out;
   for (const ExportRow& row : TableRows(model, TableCells::AsPrinted)) {
     std::string line;
@@ -114,10 +114,10 @@ bool ExportCsv(const PageModel& model, const std::filesystem::path& path, std::s
     }
     out += line + "\r\n";
   }
-  return WriteFileAtomically(path, out, error);
+  return WriteFileAtomically(path, out);
 }
 
-bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportHtml(const PageModel& model, const std::filesystem::path& path) {
   std::string out =
       "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Zuriplan</title>\n"
       "</head>\n<body>\n";
@@ -136,7 +136,7 @@ bool ExportHtml(const PageModel& model, const std::filesystem::path& path, std::
     out += "</table>\n";
   }
   out += "</body>\n</html>\n";
-  return WriteFileAtomically(path, out, error);
+  return WriteFileAtomically(path, out);
 }
 
 }  // namespace zuriplan

@@ -233,12 +233,13 @@ std::vector<std::filesystem::path> WmfPagePaths(const std::filesystem::path& pat
   return paths;
 }
 
-bool ExportWmf(const PageModel& model, const std::filesystem::path& path, std::string& error) {
+FileResult ExportWmf(const PageModel& model, const std::filesystem::path& path) {
   const std::vector<std::filesystem::path> paths =
       WmfPagePaths(path, static_cast<int>(model.Pages.size()));
   for (std::size_t page = 0; page < paths.size(); ++page)
-    if (!WriteFileAtomically(paths[page], PageMetafile(model.Pages[page]), error)) return false;
-  return true;
+    if (FileResult written = WriteFileAtomically(paths[page], PageMetafile(model.Pages[page])); !written)
+      return written;
+  return {};
 }
 
 }  // namespace zuriplan

@@ -3,6 +3,7 @@
 // well; the target keeps its mode as every other write does.
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <clocale>
 
 #include "platform/report/export_filters.h"
@@ -44,13 +45,14 @@ class ClassicNumbersOnThisThread {
 
 }  // namespace
 
-bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::string& error) {
-  const auto write = [&model](int, const std::filesystem::path& temporary) -> std::string {
+FileResult ExportXlsx(const PageModel& model, const std::filesystem::path& path) {
+  // The library tells no errno: what fails in it is the disk's reading or writing.
+  const auto write = [&model](int, const std::filesystem::path& temporary) -> int {
     // Every call into the library, from the workbook's creation to its closing, under it.
     const ClassicNumbersOnThisThread classic;
-    if (!classic.Set()) return "cannot set the numeric locale \"C\"";
+    if (!classic.Set()) return EIO;
     lxw_workbook* workbook = workbook_new(temporary.c_str());
-    if (!workbook) return "cannot create the workbook";
+    if (!workbook) return EIO;
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, nullptr);
     // A cell of several lines shows them one below the other.
     lxw_format* lines = workbook_add_format(workbook);
@@ -70,9 +72,9 @@ bool ExportXlsx(const PageModel& model, const std::filesystem::path& path, std::
       ++row;
     }
     const lxw_error closed = workbook_close(workbook);
-    return closed == LXW_NO_ERROR ? std::string() : lxw_strerror(closed);
+    return closed == LXW_NO_ERROR ? 0 : EIO;
   };
-  return WriteFileThrough(path, write, error);
+  return WriteFileThrough(path, write);
 }
 
 }  // namespace zuriplan

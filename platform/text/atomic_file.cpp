@@ -109,53 +109,36 @@ void SyncFolder(const fs::path& path) {
 
 }  // namespace
 
-bool WriteFileThrough(const fs::path& path, const TemporaryWriter& write, std::string& error,
-                      int* errorNumber) {
+FileResult WriteFileThrough(const fs::path& path, const TemporaryWriter& write) {
   fs::path target;
-  if (const int failure = SaveTarget(path, target); failure != 0) {
-    error = Failure("cannot follow the link", path, failure, errorNumber);
-    return false;
-  }
+  if (const int failure = SaveTarget(path, target); failure != 0) return FileFailure{path, failure};
   RemoveStaleTemporaries(target);
   fs::path temporary;
   FileDescriptor fd(CreateTemporary(target, temporary));
-  if (!fd.Valid()) {
-    error = Failure("cannot create a temporary file for", path, errno, errorNumber);
-    return false;
-  }
+  if (!fd.Valid()) return FileFailure{path, errno};
 
-  // code keeps the errno of the step that failed, for callers that word the reason themselves.
-  std::string reason;
-  int code = 0;
-  const auto failed = [&](std::string why) {
-    code = errno;
-    reason = std::move(why);
-  };
-  if (!KeepModeOf(target, fd.Get())) failed(std::strerror(errno));
-  if (reason.empty()) {
-    std::string why = write(fd.Get(), temporary);
-    if (!why.empty()) failed(std::move(why));
-  }
-  if (reason.empty() && ::fsync(fd.Get()) != 0) failed(std::strerror(errno));
-  if (!fd.Close() && reason.empty()) failed(std::strerror(errno));
-  if (reason.empty() && ::rename(temporary.c_str(), target.c_str()) == 0) {
+  // The errno of the first step that failed.
+  int failure = KeepModeOf(target, fd.Get()) ? 0 : errno;
+  if (failure == 0) failure = write(fd.Get(), temporary);
+  if (failure == 0 && ::fsync(fd.Get()) != 0) failure = errno;
+  if (!fd.Close() && failure == 0) failure = errno;
+  if (failure == 0 && ::rename(temporary.c_str(), target.c_str()) == 0) {
     SyncFolder(target);
-    return true;
+    return {};
   }
-  const char* what = reason.empty() ? "cannot replace" : "cannot write";
-  if (reason.empty()) failed(std::strerror(errno));
+  if (failure == 0) failure = errno;
   ::unlink(temporary.c_str());
-  if (errorNumber) *errorNumber = code;
-  error = std::string(what) + " \"" + path.string() + "\": " + reason;
-  return false;
+  return FileFailure{path, failure};
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error,
-                         int* errorNumber) {
-  return WriteFileThrough(
-      path,
-      [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? std::string() : std::strerror(errno); },
-      error, errorNumber);
+FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+  return WriteFileThrough(path, [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? 0 : errno; });
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error, int* errorNumber) {
+  const FileResult result = WriteFileAtomically(path, bytes);
+  if (!result) error = Failure("cannot write", path, result.Failure().ErrorNumber, errorNumber);
+  return static_cast<bool>(result);
 }
 
 namespace {

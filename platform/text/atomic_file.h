@@ -9,26 +9,30 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 // Replaces the file at path with bytes, keeping the permissions of the file it replaces. A path
 // that is a symbolic link keeps its link: the file the link names is replaced, by a temporary
 // file beside that one (a school kept in a shared folder and linked from the user's own). On
-// failure the temporary file is removed, the previous file is untouched, error says what went
-// wrong (and errorNumber, when given, the system's errno) and the result is false.
+// failure the temporary file is removed, the previous file is untouched, and the result names
+// path and the system's reason.
+FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The same for a caller that still takes the reason in the system's English words: false with
+// error filled (and errorNumber, when given, the system's errno).
 [[nodiscard]]
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
                          int* errorNumber = nullptr);
 
 // Fills the temporary file (given open as fd, and by name for a library that opens its own
-// file); the result is empty on success, else the reason it failed.
-using TemporaryWriter = std::function<std::string(int fd, const std::filesystem::path& temporary)>;
+// file); the result is 0 on success, else the errno value of the reason it failed.
+using TemporaryWriter = std::function<int(int fd, const std::filesystem::path& temporary)>;
 
 // WriteFileAtomically for a writer of its own: the same temporary name, mode, flush and rename.
 // Temporary files of this target that a dead writer left behind are removed first.
-[[nodiscard]]
-bool WriteFileThrough(const std::filesystem::path& path, const TemporaryWriter& write, std::string& error,
-                      int* errorNumber = nullptr);
+FileResult WriteFileThrough(const std::filesystem::path& path, const TemporaryWriter& write);
 
 // The most any whole-file read takes unless its caller gives a smaller cap.
 inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;

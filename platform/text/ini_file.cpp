@@ -1,6 +1,7 @@
 #include "platform/text/ini_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "platform/text/ascii_case.h"
@@ -100,21 +101,13 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != text.npos; }
 
-// Why section or key cannot be stored, or nothing when both can.
-std::optional<std::string> NameRefusal(std::string_view section, std::string_view key) {
-  if (section.empty()) return "the section name is empty";
-  if (section.find(']') != section.npos || HasLineBreak(section))
-    return "a section name may hold neither \"]\" nor a line break";
-  if (key.empty()) return "the key is empty";
-  if (key.front() == '[' || key.front() == ';') return "a key may not start with \"[\" or \";\"";
-  if (key.find('=') != key.npos || HasLineBreak(key)) return "a key may hold neither \"=\" nor a line break";
-  return std::nullopt;
-}
-
-std::string RefusalMessage(const fs::path& path, std::string_view section, std::string_view key,
-                           std::string_view reason) {
-  return "cannot change \"" + std::string(key) + "\" in [" + std::string(section) + "] of \"" + path.string() +
-         "\": " + std::string(reason);
+// A section and a key the file keeps as they are named: a section holds neither "]" nor a line
+// break, a key starts with neither "[" nor ";" and holds neither "=" nor a line break, and
+// neither is empty.
+bool IsKeptName(std::string_view section, std::string_view key) {
+  if (section.empty() || section.find(']') != section.npos || HasLineBreak(section)) return false;
+  if (key.empty() || key.front() == '[' || key.front() == ';') return false;
+  return key.find('=') == key.npos && !HasLineBreak(key);
 }
 
 }  // namespace
@@ -178,30 +171,28 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 }
 
 template <class Change>
-bool IniFile::Update(Change change, std::string& error) {
+FileResult IniFile::Update(Change change) {
   std::vector<std::string> lines;
   std::error_code ignored;
   const bool exists = fs::exists(path_, ignored);
   if (exists) {
-    const std::optional<std::string> bytes = ReadWholeFile(path_, error);
-    if (!bytes) return false;
+    std::string unworded;
+    int errorNumber = 0;
+    const std::optional<std::string> bytes = ReadWholeFile(path_, unworded, kMaxWholeFileBytes, &errorNumber);
+    if (!bytes) return FileFailure{path_, errorNumber};
     lines = SplitLines(*bytes);
   }
   const bool changed = change(lines);
-  if (changed && !WriteFileAtomically(path_, JoinLines(lines), error)) return false;
+  if (changed)
+    if (FileResult written = WriteFileAtomically(path_, JoinLines(lines)); !written) return written;
   lines_ = std::move(lines);
   loaded_ = exists || changed;
   BuildIndex();
-  return true;
+  return {};
 }
 
-bool IniFile::Write(std::string_view section, std::string_view key, std::string_view value, std::string& error) {
-  std::optional<std::string> refusal = NameRefusal(section, key);
-  if (!refusal && HasLineBreak(value)) refusal = "a value may not hold a line break";
-  if (refusal) {
-    error = RefusalMessage(path_, section, key, *refusal);
-    return false;
-  }
+FileResult IniFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+  if (!IsKeptName(section, key) || HasLineBreak(value)) return FileFailure{path_, EILSEQ};
 
   const std::string keyLine = std::string(key) + "=" + std::string(value);
   return Update(
@@ -217,15 +208,11 @@ bool IniFile::Write(std::string_view section, std::string_view key, std::string_
           lines.push_back(keyLine);
         }
         return true;
-      },
-      error);
+      });
 }
 
-bool IniFile::EraseKey(std::string_view section, std::string_view key, std::string& error) {
-  if (const std::optional<std::string> refusal = NameRefusal(section, key)) {
-    error = RefusalMessage(path_, section, key, *refusal);
-    return false;
-  }
+FileResult IniFile::EraseKey(std::string_view section, std::string_view key) {
+  if (!IsKeptName(section, key)) return FileFailure{path_, EILSEQ};
 
   return Update(
       [&](std::vector<std::string>& lines) {
@@ -235,8 +222,7 @@ bool IniFile::EraseKey(std::string_view section, std::string_view key, std::stri
           erased = true;
         }
         return erased;
-      },
-      error);
+      });
 }
 
 }  // namespace zuriplan

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 class IniFile {
@@ -32,19 +34,18 @@ class IniFile {
 
   // Sets key in section, adding either when missing and keeping every other line of the file as
   // it stands, then writes the whole file through WriteFileAtomically. The file is read again
-  // first, so that another reader's write since Load is kept. A refused name or value, or a
-  // failed write, fills error, returns false and changes neither the file nor this object.
-  [[nodiscard]]
-  bool Write(std::string_view section, std::string_view key, std::string_view value, std::string& error);
+  // first, so that another reader's write since Load is kept. A name or a value the file cannot
+  // hold as given (EILSEQ), or a failed read or write, changes neither the file nor this object.
+  FileResult Write(std::string_view section, std::string_view key, std::string_view value);
   // Removes every line of key in section; nothing is written when there is none.
-  bool EraseKey(std::string_view section, std::string_view key, std::string& error);
+  FileResult EraseKey(std::string_view section, std::string_view key);
 
  private:
   IniFile(std::filesystem::path path, std::vector<std::string> lines, bool loaded);
 
   // Rebuilds lines_ from the file on disk, then saves them edited by change; all or nothing.
   template <class Change>
-  bool Update(Change change, std::string& error);
+  FileResult Update(Change change);
 
   // Every section of lines_ parsed once, so that a look-up costs no pass over the file.
   struct SectionIndex {

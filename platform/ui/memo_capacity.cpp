@@ -5,6 +5,7 @@
 #include <QTextCursor>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/pasted_text.h"
 #include "platform/ui/text_input_guard.h"
 
 namespace zuriplan {
@@ -44,11 +45,28 @@ class MemoCapacity : public QObject {
     if (memo_.document()->characterCount() - 1 == text_.size() && memo_.toPlainText() == text_)
       RememberCursor();
   }
+  // Where what came in begins, when it ends at the cursor.
+  int Start(const QString& text) const { return ChangeStart(text_, {text, memo_.textCursor().position()}); }
   bool Fits(std::size_t size) const {
     return limit_.Capacity <= 0 || size <= static_cast<std::size_t>(limit_.Capacity) || size <= size_;
   }
+  // Puts the letters composed in place of the text, within the change that brought them, so
+  // that one undo takes both back; the memo tells the composed text as a change of its own.
+  bool Composed(const QString& text) {
+    const EditedText composed = ComposeLetters({text, memo_.textCursor().position()});
+    if (composed.Text == text) return false;
+    QTextCursor cursor(memo_.document());
+    cursor.joinPreviousEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(composed.Text);
+    cursor.endEditBlock();
+    cursor.setPosition(composed.Cursor);
+    memo_.setTextCursor(cursor);
+    return true;
+  }
   void TextChanged() {
     const QString text = memo_.toPlainText();
+    if (Composed(text)) return;
     // A text already too long may always shrink.
     const bool fits = Fits(limit_.StoredSize(text));
     const bool storable = Unstorable(text) <= bad_;
@@ -56,6 +74,7 @@ class MemoCapacity : public QObject {
       Accept();
       return;
     }
+    const int cameFrom = Start(text);
     {
       const QSignalBlocker quiet(&memo_);
       memo_.setPlainText(text_);
@@ -66,7 +85,9 @@ class MemoCapacity : public QObject {
     }
     // One character more is a key; more than one came in at once, and is told.
     const bool typed = text.size() <= text_.size() + 1;
-    RefuseInput(memo_, storable && !typed ? TooLongMessage(limit_) : QString());
+    RefuseInput(memo_, typed      ? QString()
+                       : storable ? TooLongMessage(limit_)
+                                  : UnstorableMessage(limit_, FirstUnstorable(text, cameFrom, true).value_or(U'?')));
   }
 
   QPlainTextEdit& memo_;

@@ -2,7 +2,9 @@
 // stored text cannot keep (a letter Windows-1252 has no byte for, a zero or control character
 // other than a line break), or would make the text too long and does not shorten it, is refused
 // through the text-input guard, the text and the cursor staying as they were; a paste that does
-// not fit is told. Nothing already in the memo is ever cut, whether typed, pasted or dropped.
+// not fit or brings such a character is told. Letters written with combining accents are
+// composed first (pasted_text.h). Nothing already in the memo is ever cut, whether typed, pasted
+// or dropped.
 #pragma once
 
 #include "platform/ui/text_limit.h"

@@ -58,6 +58,21 @@ QPlainTextEdit* MemoOf(QWidget& widget) {
   return memo != nullptr && memo->viewport() == &widget ? memo : nullptr;
 }
 
+// A character as a refusal names it: the control characters a paste brings by what they do.
+QString CharacterName(char32_t character) {
+  switch (character) {
+    case U'\n': return QStringLiteral("el salto de línea");
+    case U'\r': return QStringLiteral("el retorno de carro");
+    case U'\t': return QStringLiteral("el tabulador");
+    case U'\0': return QStringLiteral("el carácter nulo");
+    default: break;
+  }
+  const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+  if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
+    return QStringLiteral("el carácter de control %1").arg(code);
+  return QStringLiteral("el carácter «%1» (%2)").arg(QString::fromUcs4(&character, 1), code);
+}
+
 }  // namespace
 
 TextInputGuard::TextInputGuard(QApplication& application, TellFunction tell)
@@ -111,6 +126,11 @@ QString TooLongMessage(const TextLimit& limit) {
   return QStringLiteral("«%1» admite %2 caracteres como mucho: el texto no cabe entero y no se ha cambiado.")
       .arg(QString::fromStdString(limit.Field))
       .arg(limit.Capacity);
+}
+
+QString UnstorableMessage(const TextLimit& limit, char32_t character) {
+  return QStringLiteral("«%1» no admite %2: el texto no se ha cambiado.")
+      .arg(QString::fromStdString(limit.Field), CharacterName(character));
 }
 
 }  // namespace zuriplan

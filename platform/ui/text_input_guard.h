@@ -5,8 +5,8 @@
 // what a stored text keeps. A box of a spin box is left to it, and so are the boxes of the
 // system's file, font and colour choosers, which store no text of ours.
 //
-// Every refusal of a box comes here: it beeps and, for a paste that does not fit, tells the
-// user what the field holds.
+// Every refusal of a box comes here: it beeps and, for a paste that does not fit or brings a
+// character no stored text keeps, tells the user what the field holds.
 #pragma once
 
 #include <functional>
@@ -61,5 +61,8 @@ void RefuseInput(QWidget& box, const QString& message = {});
 
 // The message of a paste or a replacement the field cannot hold whole.
 QString TooLongMessage(const TextLimit& limit);
+
+// The message of a paste or a drop bringing a character that no stored text keeps.
+QString UnstorableMessage(const TextLimit& limit, char32_t character);
 
 }  // namespace zuriplan

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/text/cp1252.h"
+#include "platform/ui/pasted_text.h"
 #include "platform/ui/text_input_guard.h"
 
 namespace zuriplan {
@@ -19,15 +20,18 @@ TypedTextLimit::TypedTextLimit(QLineEdit& edit, TextLimit limit, QValidator* inn
       edit_(edit),
       limit_(std::move(limit)),
       inner_(inner),
-      shownLength_(static_cast<int>(edit.text().size())),
+      shownText_(edit.text()),
       shownSize_(StoredSize(edit.text())),
       shownBad_(Unstorable(edit.text())) {
   if (inner_ != nullptr) inner_->setParent(this);
   // Follows every text the box comes to show, the program's own included.
   connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-    shownLength_ = static_cast<int>(text.size());
+    shownText_ = text;
     shownSize_ = StoredSize(text);
     shownBad_ = Unstorable(text);
+    // The box takes a mended text as the program's own, which it is not.
+    if (mended_) edit_.setModified(true);
+    mended_ = false;
   });
 }
 
@@ -66,22 +70,41 @@ bool TypedTextLimit::IsNumberText(const QString& input) const {
 
 void TypedTextLimit::Refuse(const QString& message) const { RefuseInput(edit_, message); }
 
+EditedText TypedTextLimit::Mended(const EditedText& edited) const {
+  EditedText mended = ComposeLetters(edited);
+  return WithoutTrailingBreak(mended, ChangeStart(shownText_, mended)).value_or(mended);
+}
+
 QValidator::State TypedTextLimit::validate(QString& input, int& position) const {
   // A text the program set starts the box's history afresh: it stands as given.
   if (!edit_.isUndoAvailable()) return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
-  if (Unstorable(input) > shownBad_ || (limit_.Number && !IsNumberText(input))) {
+  // One character more is a key; more than one came in at once, and is told.
+  const bool typed = input.size() <= shownText_.size() + 1;
+  const EditedText edited = Mended({input, position});
+  if (Unstorable(edited.Text) > shownBad_) {
+    const int from = ChangeStart(shownText_, edited);
+    Refuse(typed ? QString() : UnstorableMessage(limit_, FirstUnstorable(edited.Text, from, false).value_or(U'?')));
+    return Invalid;
+  }
+  if (limit_.Number && !IsNumberText(edited.Text)) {
     Refuse({});
     return Invalid;
   }
-  if (!Fits(input)) {
-    // One character more is a key; more than one came in at once, and is told.
-    const bool typed = input.size() <= shownLength_ + 1;
+  if (!Fits(edited.Text)) {
     Refuse(typed ? QString() : TooLongMessage(limit_));
     return Invalid;
   }
-  if (inner_ == nullptr) return Acceptable;
-  const State state = inner_->validate(input, position);
-  if (state == Invalid) Refuse({});
+  State state = Acceptable;
+  QString text = edited.Text;
+  int cursor = edited.Cursor;
+  if (inner_ != nullptr) state = inner_->validate(text, cursor);
+  if (state == Invalid) {
+    Refuse({});
+    return Invalid;
+  }
+  mended_ = text != input;
+  input = text;
+  position = cursor;
   return state;
 }
 

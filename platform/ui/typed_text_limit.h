@@ -3,13 +3,16 @@
 // character), no more than its field holds (counted in Windows-1252 bytes), only what makes a
 // number in a number field, and what a picture mask lets through. A key or a paste it refuses
 // changes nothing and is refused through the text-input guard, with the beep, and with a
-// message naming the field when a paste or a drop does not fit; nothing is ever cut. A text the
-// program sets is kept even when longer or holding such a character, and may be shortened by
-// hand.
+// message naming the field when a paste or a drop does not fit or brings such a character;
+// nothing is ever cut. What came in is mended first (pasted_text.h): its letters composed, the
+// one line break that ends a paste dropped; the box's undo starts afresh after a mended change.
+// A text the program sets is kept even when longer or holding such a character, and may be
+// shortened by hand.
 #pragma once
 
 #include <QValidator>
 
+#include "platform/ui/pasted_text.h"
 #include "platform/ui/text_limit.h"
 
 class QLineEdit;
@@ -34,14 +37,17 @@ class TypedTextLimit : public QValidator {
   bool Fits(const QString& input) const;
   bool IsNumberText(const QString& input) const;
   void Refuse(const QString& message) const;
+  EditedText Mended(const EditedText& edited) const;
 
   QLineEdit& edit_;
   TextLimit limit_;
   QValidator* inner_;
   // The text the box shows (while a change is validated, the box already holds the new one):
-  int shownLength_ = 0;       // its characters
+  QString shownText_;
   int shownSize_ = 0;         // its stored size
   std::size_t shownBad_ = 0;  // its characters a stored line cannot keep
+  // The change being validated was mended: the box sets the mended text in its place.
+  mutable bool mended_ = false;
 };
 
 }  // namespace zuriplan

@@ -74,6 +74,28 @@ class TypedValuesTest : public DataEntryFrameTest {
     QTest::keyClicks(edit, QString::fromUtf8(text));
   }
 
+  // Another program's text pasted where the focus is, with Ctrl+V.
+  static void PasteAtFocus(const QString& text) {
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  }
+
+  // The teacher's name left with Tab and its row posted.
+  void PostTeacherName(FieldEdit* name) {
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+  }
+
+  // LEN's name cell on "Nombres de asig", its editor opened by typing text.
+  void TypeIntoSubjectName(TMarcoDatos& shown, const QString& text) {
+    shown.ChangePage(DataEntryPage::TabNomAsg);
+    GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
+    auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
+    grid->setFocus();
+    grid->SetCurrentField("NOMBRE");
+    TypeAtFocus(text);
+  }
+
   std::vector<DbfRow> Rows(const char* file) {
     return ReadWithDbfread((dir.Path() / file).string());
   }
@@ -641,10 +663,6 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
 // comment memo keeps its line breaks, and refuses the zero character.
 TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroInAMemo) {
   TMarcoDatos& shown = ShowFrame();
-  const auto paste = [](const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-  };
   const QString zero = QString::fromUtf16(u"ab\0cd", 5);
   shown.ChangePage(DataEntryPage::TabProfes);
   QApplication::processEvents();
@@ -654,23 +672,17 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
   for (const QString& pasted : {zero, QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
     SCOPED_TRACE(pasted.toStdString());
     TextRefusals refusals;
-    paste(pasted);
+    PasteAtFocus(pasted);
     EXPECT_EQ(name->text(), "Ana");
     ASSERT_EQ(refusals.Seen.size(), 1u);
     EXPECT_EQ(refusals.Seen[0].Box, name);
   }
-  QTest::keyClick(name, Qt::Key_Tab);
-  QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+  PostTeacherName(name);
 
-  shown.ChangePage(DataEntryPage::TabNomAsg);
-  GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
-  auto* grid = top.findChild<DataGrid*>("DBGridNomAsg");
-  grid->setFocus();
-  grid->SetCurrentField("NOMBRE");
-  TypeAtFocus(QStringLiteral("Len"));
+  TypeIntoSubjectName(shown, QStringLiteral("Len"));
   {
     TextRefusals refusals;
-    paste(zero);
+    PasteAtFocus(zero);
     EXPECT_EQ(refusals.Seen.size(), 1u);
   }
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -678,14 +690,86 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
   QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
   {
     TextRefusals refusals;
-    paste(zero);
+    PasteAtFocus(zero);
     EXPECT_EQ(refusals.Seen.size(), 1u);
   }
-  paste(QStringLiteral("\nd"));
+  PasteAtFocus(QStringLiteral("\nd"));
   EXPECT_EQ(memo->toPlainText(), "abc\nd");
   shown.ChangePage(DataEntryPage::TabProfes);
 
   ExpectStoredNames(teacher, "Ana", "Len");
+}
+
+// A name copied from a spreadsheet's cell ends in a line break, and another program may write
+// "é" as "e" and a combining accent: pasted into a teacher's name, a subject's name cell and the
+// comment memo, the letters are composed and the one-line boxes drop the one line break that
+// ends the paste; the memo keeps it. The names reach the file so.
+TEST_F(TypedValuesTest, APasteFromAnotherProgramIsComposedAndLosesItsTrailingLineBreak) {
+  TMarcoDatos& shown = ShowFrame();
+  shown.ChangePage(DataEntryPage::TabProfes);
+  QApplication::processEvents();
+  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
+  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
+  TypeOver(name, "");
+  PasteAtFocus(QString::fromUtf8("Jose\u0301 Pe\u0301rez\r\n"));
+  EXPECT_EQ(name->text(), QString::fromUtf8("José Pérez"));
+  PostTeacherName(name);
+
+  TypeIntoSubjectName(shown, QStringLiteral("L"));
+  PasteAtFocus(QString::fromUtf8("engua espan\u0303ola\n"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+  QPlainTextEdit* memo = CommentAtEnd(shown, "abc");
+  PasteAtFocus(QString::fromUtf8("\nJose\u0301\n"));
+  EXPECT_EQ(memo->toPlainText(), QString::fromUtf8("abc\nJosé\n"));
+  shown.ChangePage(DataEntryPage::TabProfes);
+
+  ExpectStoredNames(teacher, "José Pérez", "Lengua española");
+  EXPECT_EQ(FieldText(model.DataComment.data(), model.DataComment.size()), "abc\r\nJos\xE9\r\n");
+}
+
+// A paste the box still refuses, in a one-line box, a grid's cell or a memo, is told once, in a
+// message naming the field and the character it cannot keep; the box keeps what it showed.
+TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
+  struct Case {
+    const char* Box;
+    const char16_t* Pasted;
+    std::size_t Length;
+    const char* Named;
+  };
+  const Case cases[] = {
+      {"name", u"\u0141ukasz\n", 7, "«Ł» (U+0141)"},
+      {"name", u"Ana\n\n", 5, "el salto de línea"},  // only the one that ends it is dropped
+      {"name", u"Ana\r\n\r\n", 7, "el retorno de carro"},
+      {"cell", u"a\tb", 3, "el tabulador"},
+      {"memo", u"a\0b", 3, "el carácter nulo"},
+      {"memo", u"x\u0301y", 3, "(U+0301)"},  // x has no composed form
+  };
+  TMarcoDatos& shown = ShowFrame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Box) + " " + c.Named);
+    QString before;
+    if (std::string(c.Box) == "name") {
+      shown.ChangePage(DataEntryPage::TabProfes);
+      TypeOver(EditOf(ResourceKind::Teacher, "NOMBRE"), "Ana");
+      before = QStringLiteral("Ana");
+    } else if (std::string(c.Box) == "cell") {
+      TypeIntoSubjectName(shown, QStringLiteral("L"));
+      before = QStringLiteral("L");
+    } else {
+      CommentAtEnd(shown, "abc");
+      before = QStringLiteral("abc");
+    }
+    QWidget* box = QApplication::focusWidget();
+    TextRefusals refusals;
+    PasteAtFocus(QString::fromUtf16(c.Pasted, static_cast<qsizetype>(c.Length)));
+    ASSERT_EQ(refusals.Seen.size(), 1u);
+    EXPECT_EQ(refusals.Seen[0].Box, box);
+    EXPECT_TRUE(refusals.Seen[0].Message.contains(QString::fromUtf8(c.Named))) << refusals.Seen[0].Message.toStdString();
+    const auto* edit = qobject_cast<QLineEdit*>(box);
+    EXPECT_EQ(edit != nullptr ? edit->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText(), before);
+    QTest::keyClick(box, Qt::Key_Escape);
+  }
 }
 
 // The connections grid shows only while some connection has lines: the small school has none.

@@ -1,8 +1,12 @@
 """Scenarios of values typed and left open: a grid cell typed over without Enter, then a tool
 bar or navigator button, which takes no focus from it; Escape in an edit; keys refused with a
-beep; and a value its cell's list does not offer."""
+beep; a value its cell's list does not offer; and a name pasted from another program."""
 
-from desktop import ScenarioFailure, check
+import contextlib
+import os
+import subprocess
+
+from desktop import ScenarioFailure, check, die_with_the_harness
 from new_school import cell_text, click_cell, grid_rows, heading_column
 from scenarios import (data_tab, field_edit, navigator_button, open_sample_via_menu,
                        quit_program, read_table, save_data, scenario, type_into)
@@ -243,3 +247,42 @@ def kind_typed_outside_its_choices(screen):
     saved = sorted(r["TIPO"].strip() for r in read_table(screen, "asig.dbf"))
     check("X" not in saved and saved == kinds_before,
           f"the saved file holds kinds {saved}, not {kinds_before}")
+
+
+@contextlib.contextmanager
+def clipboard_of_another_program(screen, text):
+    """Another program holds text on the clipboard while the block runs."""
+    owner = subprocess.Popen([os.environ["ZURIPLAN_CLIPBOARD_OWNER"], text], env=screen.env,
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+                             preexec_fn=die_with_the_harness)
+    try:
+        check(owner.stdout.readline().strip() == "ready", "the clipboard's owner never held the text")
+        yield
+    finally:
+        owner.terminate()
+        owner.wait(10)
+
+
+@scenario
+def name_pasted_from_a_spreadsheet(screen):
+    """"Profes.": a teacher's name copied from a spreadsheet's cell, which ends in CR LF and
+    writes "é" as "e" and a combining accent, pasted over the name: the edit shows it whole
+    without a bell, and the file saved and opened again names the teacher so."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Profes.")
+    abbrev = screen.need(report, "wwDBEditAbrevProf", "MainForm")["text"].strip()
+    name = "Zz José Pegado"
+    type_into(screen, field_edit(screen, report, "TabProfes", "NOMBRE"), "")
+    with screen.bells() as bells, clipboard_of_another_program(screen, "Zz Jose\u0301 Pegado\r\n"):
+        screen.key("ctrl+v")
+        screen.wait(lambda: field_edit(screen, screen.report(), "TabProfes", "NOMBRE")["text"] == name,
+                    "the pasted name never showed")
+        check(bells.count() == 0, f"the paste rang {bells.count()} bells")
+    screen.screenshot("pasted")
+    screen.key("Tab")
+    save_data(screen)
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    teachers = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "prof.dbf")}
+    check(teachers.get(abbrev) == name,
+          f"the reopened file names {abbrev} {teachers.get(abbrev)!r}, not {name!r}")

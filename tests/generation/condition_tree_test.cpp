@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/messages.h"
+#include "model/system_error_text.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -136,8 +137,7 @@ TEST(ConditionTreeTest, WriteThenReadGivesTheTreeBack) {
   tree.Items[1].Image = 2;
   tree.Items[3].Greyed = true;
   tree.Items[3].Children[0].SecondText = "segunda";
-  std::string error;
-  ASSERT_TRUE(WriteConditionTree(dir / "nodos1.tvw", tree, error)) << error;
+  ASSERT_TRUE(WriteConditionTree(dir / "nodos1.tvw", tree));
   const ConditionTreeResult back = ReadConditionTree(dir / "nodos1.tvw");
   ASSERT_TRUE(std::holds_alternative<ConditionTree>(back));
   EXPECT_EQ(std::get<ConditionTree>(back), tree);
@@ -204,6 +204,32 @@ TEST(ConditionTreeTest, DepthLimitIsTheLastAccepted) {
   EXPECT_FALSE(ConditionTreeBytes(Chain(kMaxConditionTreeDepth + 1), error));
 }
 
+// A save that fails names the file and the system's reason, unworded, for the language file's
+// words; a tree the layout cannot hold is refused the same way, and nothing is written.
+TEST(ConditionTreeTest, AFailedSaveNamesTheFileAndTheReason) {
+  TempDir dir;
+  fs::create_directory(dir / "nodos1.tvw");
+  const Messages messages;
+  const struct {
+    fs::path File;
+    ConditionTree Tree;
+    const char* Reason;
+  } cases[] = {
+      {dir / "nodos1.tvw", DefaultConditionTree(), "es una carpeta"},
+      {dir / "falta" / "nodos2.tvw", DefaultConditionTree(), "no existe"},
+      {dir / "nodos2.tvw", Chain(kMaxConditionTreeDepth + 1), "un valor no cabe en el formato del archivo"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File.string());
+    const FileResult written = WriteConditionTree(c.File, c.Tree);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().File, c.File);
+    EXPECT_EQ(SystemErrorText(messages, written.Failure().ErrorNumber), c.Reason);
+  }
+  EXPECT_FALSE(fs::exists(dir / "nodos2.tvw"));
+}
+
+// A file that cannot be opened is told with the system's reason in the language file's words.
 TEST(ConditionTreeTest, MissingFileIsReportedAndTreeKept) {
   TempDir dir;
   Messages messages;
@@ -211,7 +237,7 @@ TEST(ConditionTreeTest, MissingFileIsReportedAndTreeKept) {
   std::string error;
   EXPECT_FALSE(LoadConditionTree(dir / "nodos2.tvw", tree, messages, error));
   EXPECT_EQ(tree, DefaultConditionTree());
-  EXPECT_NE(error.find("No se puede abrir"), std::string::npos) << error;
+  EXPECT_EQ(error, "No se puede abrir el archivo " + (dir / "nodos2.tvw").string() + " (no existe).");
 }
 
 TEST(ConditionTreeTest, FindsConditionsByKeyIgnoringCase) {

@@ -55,9 +55,8 @@ class GenerationFormTest : public OrganisingFixture {
       };
       AddLinesOfGroup(group, lines);
     }
-    std::string error;
     for (const char* file : {kStandardConditionTreeFile, kAdvancedConditionTreeFile})
-      ASSERT_TRUE(WriteConditionTree(folder.Path() / file, DefaultConditionTree(), error)) << error;
+      ASSERT_TRUE(WriteConditionTree(folder.Path() / file, DefaultConditionTree()));
   }
 
   // The dialog attached to a fresh "PonerTodas" run.

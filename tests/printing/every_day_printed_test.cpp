@@ -120,9 +120,8 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
   };
 
   void Export(const PageModel& pages, Judged judged) {
-    std::string error;
-    EXPECT_TRUE(ExportHtml(pages, judged.Html, error)) << error;
-    EXPECT_TRUE(ExportXlsx(pages, judged.Xlsx, error)) << error;
+    EXPECT_TRUE(ExportHtml(pages, judged.Html));
+    EXPECT_TRUE(ExportXlsx(pages, judged.Xlsx));
     judged_.push_back(std::move(judged));
   }
 

@@ -273,9 +273,8 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     std::size_t headings = 0;
     for (const ExportRow& row : rows)
       if (row.Kind != list.DataBand) headings = std::max(headings, row.Cells.size());
-    std::string error;
-    ASSERT_TRUE(ExportCsv(list.Pages, dir / "list.csv", error)) << error;
-    ASSERT_TRUE(ExportHtml(list.Pages, dir / "list.htm", error)) << error;
+    ASSERT_TRUE(ExportCsv(list.Pages, dir / "list.csv"));
+    ASSERT_TRUE(ExportHtml(list.Pages, dir / "list.htm"));
     const auto csv = ReadBack("csv", dir / "list.csv");
     ASSERT_EQ(csv.size(), rows.size());
     int dataRows = 0;
@@ -296,7 +295,7 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     // The RTF's first page: the HTML's rows, each value in its own cell (unrtf keeps no runs of
     // blanks).
     if (rtf) {
-      ASSERT_TRUE(ExportRtf(list.Pages, dir / "list.rtf", error)) << error;
+      ASSERT_TRUE(ExportRtf(list.Pages, dir / "list.rtf"));
       const auto squeezed = [](std::vector<std::string> row) {
         for (std::string& cell : row) {
           std::string words;
@@ -313,12 +312,13 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
       }
     }
     const auto firstData = std::find_if(rows.begin(), rows.end(), [&](const ExportRow& row) { return row.Kind == list.DataBand; });
-    ASSERT_TRUE(ExportPdf(list.Pages, dir / "list.pdf", error)) << error;
+    ASSERT_TRUE(ExportPdf(list.Pages, dir / "list.pdf"));
     std::string pdfWords;
     for (const auto& word : ReadBack("pdf-words", dir / "list.pdf"))
       if (word.size() == 4 && word[0] == "0") pdfWords += word[3] + ' ';
-    ASSERT_TRUE(ExportText(list.Pages, dir / "list.txt", error)) << error;
-    const std::string text = ReadWholeFile(dir / "list.txt", error).value_or("");
+    ASSERT_TRUE(ExportText(list.Pages, dir / "list.txt"));
+    std::string unread;
+    const std::string text = ReadWholeFile(dir / "list.txt", unread).value_or("");
     for (const ExportCell& cell : firstData->Cells) {
       for (std::size_t start = 0; start < cell.Text.size();) {
         const std::size_t blank = std::min(cell.Text.find(' ', start), cell.Text.size());
@@ -331,7 +331,7 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
       EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos) << cell.Text << " in the text";
     }
     if (!xlsx) continue;
-    ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx", error)) << error;
+    ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx"));
     const auto sheet = ReadBack("xlsx", dir / "list.xlsx");
     ASSERT_EQ(sheet.size(), csv.size());
     for (std::size_t r = 0; r < csv.size(); ++r)
@@ -355,17 +355,16 @@ TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideIts
     groupColumn[abbrev(school.Model.Groups, input.Groups[g])] = static_cast<int>(g) + 1;
   for (std::size_t t = 0; t < input.Teachers.size() && input.Teachers[t] != 29999; ++t)
     teacherRow[abbrev(school.Model.Teachers, input.Teachers[t])] = static_cast<int>(t) + 1;
-  std::string error;
   std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"}, {"html", dir / "cuadro.htm"}};
-  ASSERT_TRUE(ExportCsv(pages, files[0].second, error)) << error;
-  ASSERT_TRUE(ExportHtml(pages, files[1].second, error)) << error;
+  ASSERT_TRUE(ExportCsv(pages, files[0].second));
+  ASSERT_TRUE(ExportHtml(pages, files[1].second));
   if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
     files.push_back({"xlsx", dir / "cuadro.xlsx"});
-    ASSERT_TRUE(ExportXlsx(pages, files.back().second, error)) << error;
+    ASSERT_TRUE(ExportXlsx(pages, files.back().second));
   }
   if (CommandSucceeds("command -v unrtf")) {
     files.push_back({"rtf", dir / "cuadro.rtf"});
-    ASSERT_TRUE(ExportRtf(pages, files.back().second, error)) << error;
+    ASSERT_TRUE(ExportRtf(pages, files.back().second));
   }
   for (const auto& [format, path] : files) {
     SCOPED_TRACE(format);
@@ -397,14 +396,13 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   lines.Open();
   lines.SetIndexName("PROF");
   const ListReportContext context = Context();
-  std::string error;
 
   TFormListas listing(context, landscape, 1, dataMod, ListedTable::Asig);
   const PageModel listed = RunReport(listing.QR);
   ASSERT_FALSE(listed.Pages.empty());
-  ASSERT_TRUE(ExportPdf(listed, dir / "asig.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(listed, dir / "asig.pdf"));
   RenderFirstPage(dir / "asig.pdf", "list_assignments");
-  ASSERT_TRUE(ExportCsv(listed, dir / "asig.csv", error)) << error;
+  ASSERT_TRUE(ExportCsv(listed, dir / "asig.csv"));
   const std::string csv = CommandOutput(
       "/usr/bin/python3 -c " +
       ShellQuoted("import csv,sys\nfor row in csv.reader(open(sys.argv[1],newline='',encoding='utf-8')):"
@@ -424,20 +422,20 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   EXPECT_EQ(std::vector<std::string>(rows.end() - count, rows.end()), expected);
 
   TFormEstructPr structure(school.Texts, measure, "IES Ejemplo", {}, 1, dataMod, ListedTable::Prof);
-  ASSERT_TRUE(ExportPdf(RunReport(structure.QR), dir / "estruct.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(structure.QR), dir / "estruct.pdf"));
   RenderFirstPage(dir / "estruct.pdf", "list_structure");
 
   dataMod.TablaProfDisp.Open();
   TFormListasE availability(context, landscape, 1, dataMod, school.Model.Parameters, "TabProfDisp");
-  ASSERT_TRUE(ExportPdf(RunReport(availability.QR), dir / "profdisp.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(availability.QR), dir / "profdisp.pdf"));
   RenderFirstPage(dir / "profdisp.pdf", "list_teacher_availability");
 
   TFormListasd placed(context, landscape, 1, dataMod, "colocadas");
-  ASSERT_TRUE(ExportPdf(RunReport(placed.QR), dir / "colocadas.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(placed.QR), dir / "colocadas.pdf"));
   RenderFirstPage(dir / "colocadas.pdf", "list_placed_sessions");
   TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
   connections.OpenTables();
-  ASSERT_TRUE(ExportPdf(RunReport(connections.QR), dir / "conex.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(connections.QR), dir / "conex.pdf"));
   RenderFirstPage(dir / "conex.pdf", "list_connections");
 
   // The all-teachers print in colour: whole cell borders, whole headings, a name on every row.
@@ -450,7 +448,7 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   TFormHorarios all({school.Model, school.Options, school.Texts, measure}, {}, ResourceKind::Teacher, layout,
                     {teachers.data(), static_cast<int>(teachers.size())});
   all.LayoutAllTimetables();
-  ASSERT_TRUE(ExportPdf(RunReport(all.QR), dir / "profes.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(all.QR), dir / "profes.pdf"));
   RenderFirstPage(dir / "profes.pdf", "print_all_teachers");
 }
 

@@ -136,8 +136,7 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     std::map<std::string, Rows> read;
     const auto write = [&](const char* format, ExportWriter writer, const std::string& extension) {
       const fs::path path = dir / (name + extension);
-      std::string error;
-      EXPECT_TRUE(writer(pages, path, error)) << error;
+      EXPECT_TRUE(writer(pages, path));
       read[format] = ReadBack(format, path);
     };
     write("csv", ExportCsv, ".csv");
@@ -348,13 +347,12 @@ TEST_F(SampleSchoolTimetableExportsTest, TheSingleTimetablesPagesShowTheScreensC
     const PageModel pages = RunReport(form.QR);
     const int entity = FindResourceByAbbrev(school.Model.Resources(timetable.Kind), timetable.Abbrev, -1);
     const TimetableView view{school.Model, school.Options, layout, timetable.Shown, entity, none};
-    std::string error;
-    ASSERT_TRUE(ExportPdf(pages, dir / "horario.pdf", error)) << error;
+    ASSERT_TRUE(ExportPdf(pages, dir / "horario.pdf"));
     EXPECT_EQ(CheckPlacedTimetable(PdfWords(dir / "horario.pdf"), view, 2), Days() * Hours()) << "PDF";
-    ASSERT_TRUE(ExportText(pages, dir / "horario.txt", error)) << error;
+    ASSERT_TRUE(ExportText(pages, dir / "horario.txt"));
     EXPECT_EQ(CheckPlacedTimetable(TextWords(dir / "horario.txt"), view, 0), Days() * Hours()) << "text";
     if (!CommandSucceeds("command -v wmf2svg")) continue;
-    ASSERT_TRUE(ExportWmf(pages, dir / "horario.wmf", error)) << error;
+    ASSERT_TRUE(ExportWmf(pages, dir / "horario.wmf"));
     CommandOutput("wmf2svg -o " + ShellQuoted((dir / "horario.svg").string()) + " " +
                   ShellQuoted((dir / "horario1.wmf").string()) + " 2>&1");
     std::string texts;
@@ -398,8 +396,7 @@ TEST_F(SampleSchoolTimetableExportsTest, ATeachersPrintShowsEachOfItsSessionsAtI
   TFormHorario form({model, school.Options, school.Texts, measure}, dataMod.Session(), only);
   form.OpenTable(ResourceKind::Teacher, dataMod.TablaProf, school.Options.Layout(CellLayoutView::OneTeacher), "");
   form.LayoutTimetablePage();
-  std::string error;
-  ASSERT_TRUE(ExportPdf(RunReport(form.QR), dir / "profesor.pdf", error)) << error;
+  ASSERT_TRUE(ExportPdf(RunReport(form.QR), dir / "profesor.pdf"));
   const std::vector<PlacedWord> words = PdfWords(dir / "profesor.pdf");
   const std::optional<PageGrid> grid = FindPageGrid(words, 2);
   ASSERT_TRUE(grid);

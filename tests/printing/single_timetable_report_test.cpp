@@ -308,8 +308,7 @@ class LessonExportsTest : public SingleTimetablePrintTest {
       for (const auto& [format, extension] : formats) {
         SCOPED_TRACE(format + (repeat ? " repeated in every cell" : ""));
         const std::filesystem::path path = dir / ("horario" + extension);
-        std::string error;
-        ASSERT_TRUE(writer(extension)(pages, path, error)) << error;
+        ASSERT_TRUE(writer(extension)(pages, path));
         const auto rows = ReadBack(format.c_str(), path);
         const auto record = std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
           return !row.empty() && row[0].starts_with("Nº ");

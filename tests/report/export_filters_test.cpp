@@ -1,6 +1,7 @@
 // Each export filter's file read back by an independent reader: Python's csv and html.parser,
 // openpyxl, unrtf and libwmf's wmf2svg.
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/report/export_filters.h"
@@ -27,8 +28,7 @@ class ExportFiltersTest : public ::testing::Test {
   fs::path Export(const ExportWriter& filter,
                   const char* name) {
     const fs::path path = dir / name;
-    std::string error;
-    EXPECT_TRUE(filter(model, path, error)) << error;
+    EXPECT_TRUE(filter(model, path));
     return path;
   }
 
@@ -145,9 +145,9 @@ TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
 TEST_F(ExportFiltersTest, AnExportIntoAMissingFolderFailsAndLeavesNoFile) {
   for (const ExportFilter& filter : FileExportFilters()) {
     SCOPED_TRACE(filter.Description);
-    std::string error;
-    EXPECT_FALSE(filter.Write(model, dir / "falta" / ("lista" + filter.Extension), error));
-    EXPECT_FALSE(error.empty());
+    const FileResult written = filter.Write(model, dir / "falta" / ("lista" + filter.Extension));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().ErrorNumber, ENOENT);
   }
   EXPECT_FALSE(fs::exists(dir / "falta"));
   EXPECT_TRUE(fs::is_empty(dir.Path()));
@@ -159,9 +159,9 @@ TEST_F(ExportFiltersTest, AFailedExportKeepsThePreviousFile) {
     SCOPED_TRACE(filter.Description);
     const fs::path target = dir / ("previa" + filter.Extension);
     fs::create_directory(filter.Extension == ".wmf" ? dir / "previa1.wmf" : target);
-    std::string error;
-    EXPECT_FALSE(filter.Write(model, target, error));
-    EXPECT_FALSE(error.empty());
+    const FileResult written = filter.Write(model, target);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().ErrorNumber, EISDIR);
   }
   for (const auto& entry : fs::directory_iterator(dir.Path()))
     EXPECT_TRUE(entry.is_directory()) << entry.path();
@@ -238,8 +238,7 @@ TEST_F(ExportFiltersTest, EveryExportKeepsTheModeOfTheFileItReplaces) {
     const fs::path written = filter.Extension == ".wmf" ? dir / "previa1.wmf" : target;
     dir.Write(written.filename().string(), "antes");
     fs::permissions(written, mode);
-    std::string error;
-    ASSERT_TRUE(filter.Write(model, target, error)) << error;
+    ASSERT_TRUE(filter.Write(model, target));
     EXPECT_EQ(fs::status(written).permissions(), mode);
   }
 }

@@ -116,17 +116,33 @@ TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
   EXPECT_TRUE(host.FileChoices.empty());
 }
 
-TEST_F(ReportPreviewTest, TellsOfAFailedExport) {
-  QtReportPreviewContext context = Context([](QDialog& dialog) {
-    dynamic_cast<ReportPreviewDialog&>(dialog).Exportar->trigger();
-    return 0;
-  });
-  host.FileChoices.push_back((dir / "falta" / "filas.txt").string());
-  QtReportPreview preview(std::move(context));
-  EXPECT_TRUE(preview.Preview(report));
-  ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_TRUE(host.Messages[0].Text.starts_with("No se pudo escribir " + (dir / "falta" / "filas.txt").string() + ": "))
-      << host.Messages[0].Text;
+// A failed export is told once, in the language file's words for the system's reason, naming
+// the file that could not be written: the chosen one, or a metafile's page.
+TEST_F(ReportPreviewTest, TellsOfAFailedExportOnceWithTheReason) {
+  fs::create_directory(dir / "carpeta.txt");
+  fs::create_directory(dir / "paginas1.wmf");
+  const struct {
+    fs::path Chosen;
+    fs::path Failed;
+    const char* Reason;
+  } cases[] = {
+      {dir / "falta" / "filas.txt", dir / "falta" / "filas.txt", "no existe"},
+      {dir / "carpeta.txt", dir / "carpeta.txt", "es una carpeta"},
+      {dir / "paginas.wmf", dir / "paginas1.wmf", "es una carpeta"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Chosen.string());
+    host.Messages.clear();
+    QtReportPreviewContext context = Context([](QDialog& dialog) {
+      dynamic_cast<ReportPreviewDialog&>(dialog).Exportar->trigger();
+      return 0;
+    });
+    host.FileChoices.push_back(c.Chosen.string());
+    QtReportPreview preview(std::move(context));
+    EXPECT_TRUE(preview.Preview(report));
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, "No se pudo escribir " + c.Failed.string() + ": " + c.Reason);
+  }
   EXPECT_FALSE(fs::exists(dir / "falta"));
 }
 

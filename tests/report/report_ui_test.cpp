@@ -39,8 +39,7 @@ class PdfExportTest : public ::testing::Test {
     int row = 0;
     BuildTwoPageReport(report, row);
     const fs::path path = dir / "lista.pdf";
-    std::string error;
-    EXPECT_TRUE(ExportPdf(RunReport(report), path, error)) << error;
+    EXPECT_TRUE(ExportPdf(RunReport(report), path));
     return path;
   }
 
@@ -128,9 +127,8 @@ TEST_F(PdfExportTest, DrawsEveryFillStyleAndPen) {
   }
   report.SetFont({"Arial", 12, {}, 0});
   const PageModel model = RunReport(report);
-  std::string error;
   const fs::path pdf = dir / "estilos.pdf";
-  ASSERT_TRUE(ExportPdf(model, pdf, error)) << error;
+  ASSERT_TRUE(ExportPdf(model, pdf));
   const fs::path image = ScreenshotPath("fill_styles");
   CommandOutput("pdftoppm -png -r 96 -singlefile -f 1 -l 1 " + ShellQuoted(pdf.string()) + " " +
                 ShellQuoted(image.string()));

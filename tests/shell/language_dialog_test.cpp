@@ -230,14 +230,15 @@ TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
 
   EXPECT_FALSE(dialog_.SaveAndApply());
   ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
-  EXPECT_EQ(owner_.UserHost.Messages[0].Text.rfind("No se pudo guardar el archivo de idioma: ", 0),
-            0u);
+  EXPECT_EQ(owner_.UserHost.Messages[0].Text,
+            "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": es una carpeta");
   EXPECT_EQ(Editor()->item(0, 1)->text(), "Cambiado");
 }
 
 // A command that leaves the section shown saves it first; when that write fails, the user is
-// told why and the command stops, the typed text still in the editor; once the fault is gone,
-// the same command writes it. Each case: the command, then the fault the file meets.
+// told once which file and why, in Spanish, and the command stops, the typed text still in the
+// editor; once the fault is gone, the same command writes it. Each case: the command, then the
+// fault the file meets.
 enum class LeavingCommand { OtherSection, OtherLanguage, Exit };
 enum class WriteFault { FileIsAFolder, FolderGone };
 
@@ -313,8 +314,8 @@ TEST_P(LanguageDialogSaveFailureTest, AFailedSaveKeepsTheDialogOnItsEditsUntilAS
   Leave();
   ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
   const ShownMessage& told = owner_.UserHost.Messages[0];
-  EXPECT_EQ(told.Text.rfind("No se pudo guardar el archivo de idioma: ", 0), 0u) << told.Text;
-  EXPECT_NE(told.Text.find("Castellano.IDI"), std::string::npos) << told.Text;
+  const char* reason = GetParam().Fault == WriteFault::FileIsAFolder ? "es una carpeta" : "no existe";
+  EXPECT_EQ(told.Text, "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": " + reason);
   EXPECT_EQ(told.Icon, MessageIcon::Stop);
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_EQ(dialog_.CurrentSection(), "Menu");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 
 #include "model/messages.h"
@@ -64,8 +66,7 @@ TEST_F(LanguageFileTest, SectionLinesReadBackAsWritten) {
       {"LAcentos", "Año €"},
       {"LVacio", ""},
   };
-  std::string error;
-  ASSERT_TRUE(WriteSectionLines(file, "Menu", lines, error)) << error;
+  ASSERT_TRUE(WriteSectionLines(file, "Menu", lines));
   EXPECT_EQ(ReadSectionLines(file, "menu"), lines);
   EXPECT_EQ(ReadLineValue(file, "Menu", "LAcentos"), "Año €");
   EXPECT_NE(FileBytes(file).find("LAcentos=A\xF1o \x80\r\n"), std::string::npos);  // Windows-1252
@@ -74,12 +75,10 @@ TEST_F(LanguageFileTest, SectionLinesReadBackAsWritten) {
 TEST_F(LanguageFileTest, OnlyChangedLinesAreWrittenAndEmptyKeysNever) {
   const std::string bytes = "; comentario\r\n[Menu]\r\nMArchivo =  &Archivo\r\n";
   const fs::path file = dir_.Write("Castellano.IDI", bytes);
-  std::string error;
-  ASSERT_TRUE(
-      WriteSectionLines(file, "Menu", {{"MArchivo", "&Archivo"}, {"", "sin clave"}}, error));
+  ASSERT_TRUE(WriteSectionLines(file, "Menu", {{"MArchivo", "&Archivo"}, {"", "sin clave"}}));
   EXPECT_EQ(FileBytes(file), bytes);
 
-  ASSERT_TRUE(WriteSectionLines(file, "Nueva", {{"MSalir", "Salir"}}, error));
+  ASSERT_TRUE(WriteSectionLines(file, "Nueva", {{"MSalir", "Salir"}}));
   EXPECT_EQ(ReadLineValue(file, "Nueva", "MSalir"), "Salir");
 }
 
@@ -87,19 +86,18 @@ TEST_F(LanguageFileTest, RefusesTextTheFileCannotHoldAndChangesNothing) {
   const std::string bytes = "[Menu]\r\nMArchivo=&Archivo\r\n";
   const fs::path file = dir_.Write("Castellano.IDI", bytes);
   for (const char* refused : {"dos\nlineas", "retorno\r", "tab\tulador", "日本", "\x01"}) {
-    std::string error;
-    EXPECT_FALSE(
-        WriteSectionLines(file, "Menu", {{"MNuevo", "bien"}, {"MArchivo", refused}}, error));
-    EXPECT_FALSE(error.empty());
+    const FileResult written = WriteSectionLines(file, "Menu", {{"MNuevo", "bien"}, {"MArchivo", refused}});
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().ErrorNumber, EILSEQ);
     EXPECT_EQ(FileBytes(file), bytes) << refused;
   }
 }
 
 TEST_F(LanguageFileTest, AFailedWriteSaysSo) {
   fs::create_directory(dir_ / "Castellano.IDI");  // a folder where the file should be
-  std::string error;
-  EXPECT_FALSE(WriteSectionLines(dir_ / "Castellano.IDI", "Menu", {{"MArchivo", "x"}}, error));
-  EXPECT_FALSE(error.empty());
+  const FileResult written = WriteSectionLines(dir_ / "Castellano.IDI", "Menu", {{"MArchivo", "x"}});
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Failure().ErrorNumber, EISDIR);
 }
 
 TEST(LanguageFileBytesTest, JoinsSectionsKeepsFirstKeysAndEndsLinesWithCrLf) {

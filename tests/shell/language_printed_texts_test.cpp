@@ -60,8 +60,7 @@ TEST_F(PrintedTextsTest, ApplyingWritesTheWordsAndStoresEveryText) {
   texts.Headings[3] = "Sala";
   texts.DayNames[2] = "Miércoles";
   texts.Hours[5] = {"3½", "Tercera", "10:30", "45"};
-  std::string error;
-  ASSERT_TRUE(ApplyPrintedTexts(texts, File(), owner_.Values, error)) << error;
+  ASSERT_TRUE(ApplyPrintedTexts(texts, File(), owner_.Values));
 
   EXPECT_EQ(ReadLineValue(File(), "Otros", "SAula"), "Sala");
   EXPECT_EQ(ReadLineValue(File(), "Otros", "SMiercoles"), "Miércoles");
@@ -89,9 +88,7 @@ TEST_F(PrintedTextsTest, ATextWiderThanItsFieldRefusesEverything) {
     PrintedTexts texts = loaded;
     texts.Headings[1] = "Changed";
     widen[i](texts);
-    std::string error;
-    EXPECT_FALSE(ApplyPrintedTexts(texts, File(), owner_.Values, error)) << i;
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ApplyPrintedTexts(texts, File(), owner_.Values)) << i;
     EXPECT_EQ(owner_.Values, before);
     EXPECT_EQ(FileBytes(File()), kLanguageFile);
   }

@@ -2,9 +2,10 @@
 // opened, and every box a user can type into (line edits, editable
 // combo boxes, memos, the editors of grid cells) is sent a letter Windows-1252 has no byte for,
 // a zero character, a control character and a text one character too long. Each must refuse
-// them with the beep, and tell a paste that does not fit, naming its field. A form class of the
-// sources that the census did not open fails it, and so does a dialog a function builds for
-// itself (a name input) that it did not reach, so that a new dialog comes with its limits.
+// them with the beep, and tell a paste that does not fit or brings such a character, naming its
+// field. A form class of the sources that the census did not open fails it, and so does a dialog
+// a function builds for itself (a name input) that it did not reach, so that a new dialog comes
+// with its limits.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -175,18 +176,20 @@ class Census {
       const char* What;
       QString Start;
       std::function<void(QWidget&)> Do;
-      bool Told;  // a message naming the field, beside the beep
+      QString Told;  // beside the field, what a message names with the beep; empty: no message
     };
+    const QString width = QString::number(limit->Capacity);
     std::vector<Attempt> attempts = {
-        {"a letter with no Windows-1252 byte", "", [](QWidget& w) { Type(w, QStringLiteral("Ł")); }, false},
-        {"a zero character", "", [](QWidget& w) { Paste(w, QString::fromUtf16(u"ab\0cd", 5)); }, false},
-        {"a key past the width", filler, [](QWidget& w) { Type(w, QStringLiteral("1")); }, false},
-        {"a paste past the width", filler.chopped(1), [](QWidget& w) { Paste(w, QStringLiteral("11")); }, true},
+        {"a letter with no Windows-1252 byte", "", [](QWidget& w) { Type(w, QStringLiteral("Ł")); }, {}},
+        {"a zero character", "", [](QWidget& w) { Paste(w, QString::fromUtf16(u"ab\0cd", 5)); }, "el carácter nulo"},
+        {"a key past the width", filler, [](QWidget& w) { Type(w, QStringLiteral("1")); }, {}},
+        {"a paste past the width", filler.chopped(1), [](QWidget& w) { Paste(w, QStringLiteral("11")); }, width},
     };
     if (box.OneLine) {
-      for (const char* control : {"a\tb", "a\nb", "a\rb"})
+      for (const auto& [control, named] : {std::pair{"a\tb", "el tabulador"}, std::pair{"a\nb", "el salto de línea"},
+                                           std::pair{"a\rb", "el retorno de carro"}})
         attempts.push_back({"a control character", "", [control](QWidget& w) { Paste(w, QString::fromUtf8(control)); },
-                            false});
+                            QString::fromUtf8(named)});
     }
     for (const Attempt& attempt : attempts) {
       box.SetText(attempt.Start);
@@ -195,9 +198,9 @@ class Census {
       const bool kept = box.Text() == attempt.Start;
       const bool refused = refusals.Seen.size() == 1 && refusals.Seen[0].Box == &box.Widget;
       const QString told = refused ? refusals.Seen[0].Message : QString();
-      const bool toldRight =
-          attempt.Told ? told.contains(QString::fromStdString(limit->Field)) && told.contains(QString::number(limit->Capacity))
-                       : told.isEmpty();
+      const bool toldRight = attempt.Told.isEmpty()
+                                 ? told.isEmpty()
+                                 : told.contains(QString::fromStdString(limit->Field)) && told.contains(attempt.Told);
       if (!kept || !refused || !toldRight)
         Faults.push_back(path + ": " + attempt.What + (kept ? "" : " changed the text to \"" + box.Text().toStdString() + "\"") +
                          (refused ? "" : " was not refused with the beep") + (toldRight ? "" : " told \"" + told.toStdString() + "\""));

@@ -82,9 +82,7 @@ TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
 
     // A failed write leaves both as they were.
-    EXPECT_FALSE(WriteFileThrough(
-        dir / "mio" / "datos.dat", [](int, const fs::path&) { return std::string("disco lleno"); },
-        error));
+    EXPECT_FALSE(WriteFileThrough(dir / "mio" / "datos.dat", [](int, const fs::path&) { return ENOSPC; }));
     EXPECT_TRUE(fs::is_symlink(dir / "mio" / "datos.dat"));
     EXPECT_EQ(ReadOrFail(shared), "nuevo");
     EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
@@ -190,15 +188,27 @@ TEST(AtomicFile, TheLongestLegalNameIsWrittenAndItsStaleTemporaryFound) {
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
 }
 
+// The result names the file the caller gave and the system's reason, unworded.
 TEST(AtomicFile, AFailedWriteSaysWhy) {
   testing::TempDir dir;
+  const struct {
+    fs::path File;
+    TemporaryWriter Write;
+    int ErrorNumber;
+  } cases[] = {
+      {dir / "falta" / "datos.dat", [](int, const fs::path&) { return 0; }, ENOENT},
+      {dir / "datos.dat", [](int, const fs::path&) { return ENOSPC; }, ENOSPC},
+  };
+  for (const auto& c : cases) {
+    const FileResult written = WriteFileThrough(c.File, c.Write);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().File, c.File);
+    EXPECT_EQ(written.Failure().ErrorNumber, c.ErrorNumber);
+  }
+  EXPECT_TRUE(Names(dir.Path()).empty()) << "the writer's temporary file is gone";
   std::string error;
   EXPECT_FALSE(WriteFileAtomically(dir / "falta" / "datos.dat", "x", error));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
-  EXPECT_FALSE(WriteFileThrough(
-      dir / "datos.dat", [](int, const fs::path&) { return std::string("disco lleno"); }, error));
-  EXPECT_NE(error.find("disco lleno"), std::string::npos) << error;
-  EXPECT_TRUE(Names(dir.Path()).empty()) << "the writer's temporary file is gone";
 }
 
 // Each read runs in a child that an alarm ends, so that a read that blocks or never ends fails

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/support/file_bytes.h"
 #include "tests/support/temp_dir.h"
 
@@ -67,9 +69,8 @@ TEST_F(IniFileTest, ASectionNamedTwiceReadsAsOneAndWritesAreReadBack) {
   EXPECT_EQ(ini.Read("Otros", "SSuelta"), std::nullopt);
   EXPECT_EQ(ini.Keys("otros"), (std::vector<std::string>{"SUno", "SDos"}));
   EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Otros", "Menu"}));
-  std::string error;
-  ASSERT_TRUE(ini.Write("Nueva", "STres", "3", error)) << error;
-  ASSERT_TRUE(ini.EraseKey("Otros", "SDos", error)) << error;
+  ASSERT_TRUE(ini.Write("Nueva", "STres", "3"));
+  ASSERT_TRUE(ini.EraseKey("Otros", "SDos"));
   EXPECT_EQ(ini.Read("Nueva", "STres"), "3");
   EXPECT_EQ(ini.Read("Otros", "SDos"), std::nullopt);
   EXPECT_EQ(ini.Keys("Otros"), (std::vector<std::string>{"SUno"}));
@@ -81,22 +82,20 @@ TEST_F(IniFileTest, MissingFileIsEmptyAndBoundToItsPath) {
   EXPECT_EQ(ini.Read("Otros", "SAtencion"), std::nullopt);
   EXPECT_TRUE(ini.Sections().empty());
 
-  std::string error;
-  ASSERT_TRUE(ini.EraseKey("Otros", "SAtencion", error)) << error;
+  ASSERT_TRUE(ini.EraseKey("Otros", "SAtencion"));
   EXPECT_FALSE(fs::exists(dir_ / "Ingles.IDI"));  // nothing to erase, nothing written
-  ASSERT_TRUE(ini.Write("Otros", "SAtencion", "Attention", error)) << error;
+  ASSERT_TRUE(ini.Write("Otros", "SAtencion", "Attention"));
   EXPECT_TRUE(ini.Loaded());
   EXPECT_EQ(FileBytes(dir_ / "Ingles.IDI"), "[Otros]\r\nSAtencion=Attention\r\n");
 }
 
 TEST_F(IniFileTest, WritesKeepEveryOtherLine) {
   IniFile ini = IniFile::Load(path_);
-  std::string error;
-  ASSERT_TRUE(ini.Write("otros", "SATENCION", "Atenci\xF3n!", error)) << error;  // the file's spelling stays
-  ASSERT_TRUE(ini.Write("OTROS", "SNuevo", "\x80 5", error)) << error;           // after the section's last key
-  ASSERT_TRUE(ini.Write("Menu", "MainForm", "", error)) << error;
-  ASSERT_TRUE(ini.Write("Listas", "Caption", "Listados", error)) << error;       // new section at the end
-  ASSERT_TRUE(ini.EraseKey("OTROS", "smedia", error)) << error;
+  ASSERT_TRUE(ini.Write("otros", "SATENCION", "Atenci\xF3n!"));  // the file's spelling stays
+  ASSERT_TRUE(ini.Write("OTROS", "SNuevo", "\x80 5"));           // after the section's last key
+  ASSERT_TRUE(ini.Write("Menu", "MainForm", ""));
+  ASSERT_TRUE(ini.Write("Listas", "Caption", "Listados"));       // new section at the end
+  ASSERT_TRUE(ini.EraseKey("OTROS", "smedia"));
 
   const std::string expected =
       "; Castellano\r\n"
@@ -129,8 +128,7 @@ TEST_F(IniFileTest, WritesKeepEveryOtherLine) {
 
 TEST_F(IniFileTest, EraseRemovesEveryOccurrence) {
   IniFile ini = IniFile::Load(path_);
-  std::string error;
-  ASSERT_TRUE(ini.EraseKey("Otros", "SAtencion", error)) << error;
+  ASSERT_TRUE(ini.EraseKey("Otros", "SAtencion"));
   EXPECT_EQ(ini.Read("Otros", "SAtencion"), std::nullopt);  // the repeated line does not show through
   EXPECT_EQ(IniFile::Load(path_).Read("Otros", "SAtencion"), std::nullopt);
 }
@@ -138,9 +136,8 @@ TEST_F(IniFileTest, EraseRemovesEveryOccurrence) {
 TEST_F(IniFileTest, WriteKeepsAnotherReadersEarlierWrite) {
   IniFile first = IniFile::Load(path_);
   IniFile second = IniFile::Load(path_);
-  std::string error;
-  ASSERT_TRUE(first.Write("Otros", "SUno", "1", error)) << error;
-  ASSERT_TRUE(second.Write("Otros", "SDos", "2", error)) << error;
+  ASSERT_TRUE(first.Write("Otros", "SUno", "1"));
+  ASSERT_TRUE(second.Write("Otros", "SDos", "2"));
   const IniFile reread = IniFile::Load(path_);
   EXPECT_EQ(reread.Read("Otros", "SUno"), "1");
   EXPECT_EQ(reread.Read("Otros", "SDos"), "2");
@@ -162,13 +159,13 @@ TEST_F(IniFileTest, RefusesWhatWouldBreakTheFileAndChangesNothing) {
   IniFile ini = IniFile::Load(path_);
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.section << " / " << c.key << " / " << c.value);
-    std::string error;
-    EXPECT_FALSE(ini.Write(c.section, c.key, c.value, error));
-    EXPECT_FALSE(error.empty());
+    const FileResult written = ini.Write(c.section, c.key, c.value);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.Failure().ErrorNumber, EILSEQ);
     if (c.value == "x") {
-      error.clear();
-      EXPECT_FALSE(ini.EraseKey(c.section, c.key, error));
-      EXPECT_FALSE(error.empty());
+      const FileResult erased = ini.EraseKey(c.section, c.key);
+      ASSERT_FALSE(erased);
+      EXPECT_EQ(erased.Failure().ErrorNumber, EILSEQ);
     }
   }
   EXPECT_EQ(FileBytes(path_), kLanguageFile);
@@ -179,9 +176,10 @@ TEST_F(IniFileTest, FailedUpdateChangesNeitherFileNorObject) {
   IniFile ini = IniFile::Load(path_);
   fs::remove(path_);
   fs::create_directory(path_);  // the target became a folder: it can be neither read nor replaced
-  std::string error;
-  EXPECT_FALSE(ini.Write("Otros", "SAtencion", "nuevo", error));
-  EXPECT_FALSE(error.empty());
+  const FileResult written = ini.Write("Otros", "SAtencion", "nuevo");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Failure().ErrorNumber, EISDIR);
+  EXPECT_EQ(written.Failure().File, path_);
   EXPECT_EQ(ini.Read("Otros", "SAtencion"), "Atenci\xF3n");
   EXPECT_TRUE(fs::is_directory(path_));
 }
