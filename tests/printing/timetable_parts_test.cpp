@@ -90,8 +90,7 @@ TEST_F(TimetablePartsTest, EveryPartOfATimetableNamesItsEntityOnItsPage) {
     ASSERT_GT(pages.Pages.size(), std::size_t{kUsedResources}) << "parts on pages of their own";
 
     const std::filesystem::path pdf = dir / "parts.pdf";
-    std::string error;
-    ASSERT_TRUE(ExportPdf(pages, pdf, error)) << error;
+    ASSERT_TRUE(ExportPdf(pages, pdf));
     // The parts follow one another timetable by timetable; each part's row of day names comes
     // after its own title and entity line, on its page.
     int parts = 0;

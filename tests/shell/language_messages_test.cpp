@@ -10,6 +10,7 @@
 #include "platform/text/ini_file.h"
 #include "shell/language_file_lines.h"
 #include "shell/language_file_messages.h"
+#include "tests/support/program_sources.h"
 #include "tests/support/temp_dir.h"
 #include "tools/language_catalog.h"
 
@@ -53,22 +54,14 @@ std::multimap<std::string, std::string> LookUpsInSources(std::vector<std::string
   static const std::regex lookUp(
       R"re((?:LoadMessage|FormatMessage)\(\s*"([^"]*)"\s*,\s*((?:"(?:[^"\\]|\\.)*"\s*)+))re");
   std::multimap<std::string, std::string> found;
-  for (auto it = fs::recursive_directory_iterator(kSourceRoot);
-       it != fs::recursive_directory_iterator(); ++it) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory() &&
-        (name.starts_with("build") || name.starts_with(".") || name == "tests")) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!name.ends_with(".cpp") && !name.ends_with(".h")) continue;
-    const std::string source = FileBytes(it->path());
+  for (const fs::path& relative : testing::ProgramSources(kSourceRoot)) {
+    const std::string source = FileBytes(kSourceRoot / relative);
     for (std::sregex_iterator match(source.begin(), source.end(), lookUp), end; match != end;
          ++match) {
       if (std::optional<std::string> builtin = LiteralText((*match)[2].str()))
         found.emplace((*match)[1].str(), *builtin);
       else
-        unreadable.push_back(it->path().string() + ": " + (*match)[1].str());
+        unreadable.push_back(relative.string() + ": " + (*match)[1].str());
     }
   }
   return found;

@@ -34,6 +34,7 @@
 #include "platform/text/atomic_file.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/dialog_texts.h"
+#include "tests/support/program_sources.h"
 #include "tests/support/temp_dir.h"
 
 namespace zuriplan {
@@ -286,18 +287,9 @@ std::vector<MessageCall> CallsIn(const std::string& file, const std::string& sou
 
 std::vector<MessageCall> CallsInSources() {
   std::vector<MessageCall> calls;
-  for (auto it = fs::recursive_directory_iterator(kSourceRoot);
-       it != fs::recursive_directory_iterator(); ++it) {
-    const std::string name = it->path().filename().string();
-    if (it->is_directory() &&
-        (name.starts_with("build") || name.starts_with(".") || name == "tests")) {
-      it.disable_recursion_pending();
-      continue;
-    }
-    if (!name.ends_with(".cpp") && !name.ends_with(".h")) continue;
-    const fs::path relative = fs::relative(it->path(), kSourceRoot);
+  for (const fs::path& relative : testing::ProgramSources(kSourceRoot)) {
     if (relative == kQtHost) continue;
-    const std::string source = FileBytes(it->path());
+    const std::string source = FileBytes(kSourceRoot / relative);
     if (source.find("ShowMessage") == std::string::npos &&
         source.find("QMessageBox") == std::string::npos)
       continue;
