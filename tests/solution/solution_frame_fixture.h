@@ -96,24 +96,26 @@ class SolutionFrameTest : public ::testing::Test {
     const std::string sample = School();
     dataMod = std::make_unique<TDataMod>(folder.Path());
     services = MakeServices(*dataMod);
-    form = std::make_unique<TMainForm>(*services, folder.Path(), &host);
+    form = std::make_unique<TMainForm>(*services, folder.Path(), &UserHost());
     form->FormCreate();
     form->SetSessionInfoPanel(&panel);
     form->resize(1400, 900);
     form->show();
     const fs::path copy = folder / "RESUELTO.DAT";
     fs::copy_file(sample, copy);
-    host.FileChoices.push_back(copy.string());
+    UserHost().FileChoices.push_back(copy.string());
     form->FileOpen();
     ASSERT_TRUE(form->SlotInUse(0));
     FramesTransfer quiet(*form);
-    TableTransfer transfer(form->Model(), *dataMod, host, form->Texts(), quiet, quiet);
+    TableTransfer transfer(form->Model(), *dataMod, UserHost(), form->Texts(), quiet, quiet);
     transfer.StoreTeachers();
     transfer.StoreGroups();
     transfer.StoreRooms();
     QApplication::processEvents();
   }
 
+  // The host the window's logic asks; a test may hand one of its own.
+  virtual ScriptedHost& UserHost() { return host; }
   // The program's services the main window runs on; a test may answer their dialogs itself.
   virtual std::unique_ptr<ProgramServices> MakeServices(TDataMod& data) {
     return std::make_unique<ProgramServices>(data);
