@@ -252,7 +252,9 @@ def kind_typed_outside_its_choices(screen):
 @contextlib.contextmanager
 def clipboard_of_another_program(screen, text):
     """Another program holds text on the clipboard while the block runs."""
-    owner = subprocess.Popen([os.environ["ZURIPLAN_CLIPBOARD_OWNER"], text], env=screen.env,
+    # On the X display, whatever platform the harness itself was started with.
+    owner = subprocess.Popen([os.environ["ZURIPLAN_CLIPBOARD_OWNER"], text],
+                             env=dict(screen.env, QT_QPA_PLATFORM="xcb"),
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                              preexec_fn=die_with_the_harness)
     try:
