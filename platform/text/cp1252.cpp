@@ -59,10 +59,12 @@ bool HasCp1252Form(std::string_view utf8) {
   return true;
 }
 
+bool IsControlCharacter(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
 bool IsStorableCharacter(char32_t code, bool lineBreaks) {
-  const bool control = code < 0x20 || (code >= 0x7F && code <= 0x9F);
   const bool kept = lineBreaks && code == U'\n';
-  return code != kMalformedUtf8 && (Cp1252Byte(code) != '?' || code == U'?') && (!control || kept);
+  return code != kMalformedUtf8 && (Cp1252Byte(code) != '?' || code == U'?') &&
+         (!IsControlCharacter(code) || kept);
 }
 
 std::size_t UnstorableCount(std::string_view utf8, bool lineBreaks) {

@@ -25,6 +25,9 @@ char Cp1252Byte(char32_t code);
 // false for a character that would become "?" and for malformed UTF-8.
 bool HasCp1252Form(std::string_view utf8);
 
+// The zero character and the other C0 and C1 control characters.
+bool IsControlCharacter(char32_t code);
+
 // Whether a stored text keeps the character: not when it has no Windows-1252 byte, nor the
 // zero character, which ends a stored text, nor another control character, which splits a line
 // of the text exports; a line break is kept only where the text is no single line.

@@ -7,7 +7,7 @@ namespace {
 
 std::optional<char32_t> FirstUnstorableIn(QStringView text, bool lineBreaks) {
   for (const char32_t code : text.toUcs4())
-    if (UnstorableCount(QString::fromUcs4(&code, 1).toStdString(), lineBreaks) > 0) return code;
+    if (!IsStorableCharacter(code, lineBreaks)) return code;
   return std::nullopt;
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/text/cp1252.h"
 #include "platform/ui/memo_capacity.h"
 #include "platform/ui/typed_text_limit.h"
 
@@ -68,7 +69,7 @@ QString CharacterName(char32_t character) {
     default: break;
   }
   const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-  if (character < 0x20 || (character >= 0x7F && character <= 0x9F))
+  if (IsControlCharacter(character))
     return QStringLiteral("el carácter de control %1").arg(code);
   return QStringLiteral("el carácter «%1» (%2)").arg(QString::fromUcs4(&character, 1), code);
 }
