@@ -34,8 +34,7 @@ void BM_OneLargeSection(benchmark::State& state) {
   for (int k = 0; k < count; ++k) bytes += "SClave" + std::to_string(k) + "=Texto " + std::to_string(k) + "\r\n";
   std::random_device random;
   const fs::path path = fs::temp_directory_path() / ("zuriplan-ini-" + std::to_string(random()) + ".IDI");
-  std::string error;
-  if (!WriteFileAtomically(path, bytes, error)) state.SkipWithError(error.c_str());
+  if (!WriteFileAtomically(path, bytes)) state.SkipWithError("cannot write the language file");
   const IniFile file = IniFile::Load(path);
   fs::remove(path);
   for (auto _ : state) {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "database/copy_file_bytes.h"
 #include "database/data_module.h"
 #include "database/dbf_reason.h"
 #include "database/program_folders.h"
@@ -15,6 +14,7 @@
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/table_operations.h"
+#include "platform/dbf/whole_file.h"
 #include "platform/host/host.h"
 #include "platform/text/windows_path.h"
 
@@ -66,11 +66,7 @@ void SeedImportFolder(const fs::path& programFolder, const fs::path& importFolde
     if (ResolveNoCase(importFolder, name)) continue;  // never overwritten
     const std::optional<fs::path> source = ResolveNoCase(programFolder, name);
     if (!source) continue;
-    std::string error;
-    dbf::DbfReason reason;
-    if (!CopyFileBytes(importFolder / source->filename(), *source, error, &reason)) {
-      throw dbf::DbfError(error, reason);
-    }
+    dbf::CopyDbfFile(*source, importFolder / source->filename());
   }
 }
 

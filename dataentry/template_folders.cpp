@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <system_error>
 
-#include "database/copy_file_bytes.h"
 #include "database/data_module.h"
 #include "database/dbf_reason.h"
 #include "database/program_folders.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/dbf/whole_file.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/windows_path.h"
@@ -93,9 +93,10 @@ bool CreateTemplate(const fs::path& programFolder, const std::string& name,
   for (const char* extension : {".dbf", ".mdx"})
     for (const std::string& file : baseFiles) {
       if (!HasExtension(file, extension) || ContainsIgnoringCase(present, file)) continue;
-      dbf::DbfReason reason;
-      if (!CopyFileBytes(folder / file, base / file, error, &reason)) {
-        error = DbfReasonText(texts, dbf::DbfError(error, reason), file);
+      try {
+        dbf::CopyDbfFile(base / file, folder / file);
+      } catch (const dbf::DbfError& failure) {
+        error = DbfReasonText(texts, failure, file);
         return false;
       }
       present.push_back(file);

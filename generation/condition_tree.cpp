@@ -211,10 +211,9 @@ const ConditionItem* FindIn(const std::vector<ConditionItem>& items, std::string
 ConditionTreeResult ParseConditionTree(std::string_view bytes) { return TreeParser(bytes).Parse(); }
 
 ConditionTreeResult ReadConditionTree(const std::filesystem::path& path) {
-  std::string unworded;
-  int errorNumber = 0;
-  const std::optional<std::string> bytes = ReadWholeFile(path, unworded, kMaxWholeFileBytes, &errorNumber);
-  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, {}, errorNumber};
+  FileFailure failure;
+  const std::optional<std::string> bytes = ReadWholeFile(path, kMaxWholeFileBytes, &failure);
+  if (!bytes) return ConditionTreeError{ConditionTreeFault::CannotOpen, {}, failure.ErrorNumber};
   return ParseConditionTree(*bytes);
 }
 

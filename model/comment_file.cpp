@@ -33,8 +33,7 @@ const ResourceTable* OwnerTable(const TimetableModel& model, char kind) {
 }  // namespace
 
 void ReadCommentFile(const std::filesystem::path& path, TimetableModel& model) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(path, error);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes || bytes->size() < kHeadBytes) return;
   std::string_view records = std::string_view(*bytes).substr(kHeadBytes);
   for (ResourceComment& comment : model.ResourceComments) {

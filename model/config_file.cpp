@@ -16,8 +16,7 @@ namespace {
 // At most a whole program file is read: anything after it means nothing.
 std::optional<std::string> ReadConfigImage(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
-  std::string error;
-  std::optional<std::string> bytes = ReadFileStart(path, kProgramConfigFileSize, error);
+  std::optional<std::string> bytes = ReadFileStart(path, kProgramConfigFileSize);
   if (!bytes || !IsConfigFileImage(*bytes)) return std::nullopt;
   return bytes;
 }
@@ -66,17 +65,11 @@ bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings&
   return true;
 }
 
-bool SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
-                  const GeneralParameters& parameters, const StateFlags& flags,
-                  std::string& error, int* errorNumber) {
+FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
+                        const GeneralParameters& parameters, const StateFlags& flags) {
   const std::filesystem::path path = ConfigFilePath(mode, where);
-  if (path.empty()) {
-    error = "no data file to keep the settings beside";
-    if (errorNumber) *errorNumber = ENOENT;
-    return false;
-  }
-  return WriteFileAtomically(
-      path, EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize), error, errorNumber);
+  if (path.empty()) return FileFailure{path, ENOENT};
+  return WriteFileAtomically(path, EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize));
 }
 
 }  // namespace zuriplan

@@ -8,6 +8,7 @@
 
 #include "model/settings.h"
 #include "model/timetable_model.h"
+#include "platform/text/file_result.h"
 
 namespace zuriplan {
 
@@ -26,12 +27,9 @@ std::filesystem::path ConfigFilePath(SettingsMode mode, const SettingsEnvironmen
 bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings& settings,
                   GeneralParameters& parameters, StateFlags& flags);
 
-// Replaces the file of the mode. False, with error (and errorNumber, when given, the system's
-// errno) filled and any previous file untouched, when it cannot be written (or, in mode 2, when
-// there is no data file: ENOENT).
-[[nodiscard]]
-bool SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
-                  const GeneralParameters& parameters, const StateFlags& flags, std::string& error,
-                  int* errorNumber = nullptr);
+// Replaces the file of the mode; a file that cannot be written (or, in mode 2, a data file that
+// is not there: ENOENT) fails with the system's reason, any previous file untouched.
+FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
+                        const GeneralParameters& parameters, const StateFlags& flags);
 
 }  // namespace zuriplan

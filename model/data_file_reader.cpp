@@ -52,9 +52,8 @@ std::optional<CheckedDataFile> CheckDataFile(DataFileContext& context, const std
     ShowDataFileError(context.Ui, context.Texts, kIncompatibleFile);
     return std::nullopt;
   }
-  std::string error;
   // The cap holds also where the size was unknown; a FIFO or a device is no data file.
-  std::optional<std::string> image = ReadWholeFile(path, error, kMaxDataFileBytes);
+  std::optional<std::string> image = ReadWholeFile(path, kMaxDataFileBytes);
   if (!image) {
     ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile);
     return std::nullopt;

@@ -114,9 +114,8 @@ int WriteDataFile(DataFileContext& context, const std::optional<std::string>& pa
   }
   // The data set's own settings travel with it; a file that cannot be written is skipped: the
   // data file, which holds the data set, is written.
-  std::string unworded;
   NothingToStop(SaveSettings(SettingsMode::DataFile, context.Where, context.Options,
-                             context.Model.Parameters, context.Model.Flags, unworded));
+                             context.Model.Parameters, context.Model.Flags));
   return 1;
 }
 

@@ -109,8 +109,7 @@ std::optional<std::string> ReadSolutionFile(DataFileContext& context,
     ShowDataFileError(context.Ui, context.Texts, kIncompatibleFile);
     return std::nullopt;
   }
-  std::string error;
-  std::optional<std::string> bytes = ReadWholeFile(path, error);
+  std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) ShowDataFileError(context.Ui, context.Texts, kCannotOpenFile);
   return bytes;
 }

@@ -34,6 +34,7 @@ constexpr MessageText kLiteralMessages[] = {
     {"SSisDesborde", "un valor no cabe en el formato del archivo"},
     {"SSisEnlaces", "demasiados enlaces simbólicos en la ruta"},
     {"SSisOcupado", "está en uso"},
+    {"SSisSinBloqueos", "el sistema de archivos no admite bloqueos"},
     {"SSisOtro", "error del sistema nº %d (%s)"},
     {"SNoGrabaArchivo", "No se ha podido guardar el archivo %s: %s."},
     // model: regeneration after data changes

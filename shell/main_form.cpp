@@ -199,14 +199,11 @@ bool TMainForm::SaveProgramSettings() { return SaveSettingsFile(SettingsMode::Pr
 bool TMainForm::SaveDataFileSettings() { return SaveSettingsFile(SettingsMode::DataFile); }
 
 bool TMainForm::SaveSettingsFile(SettingsMode mode) {
-  std::string error;
-  int errorNumber = 0;
-  if (SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags, error,
-                   &errorNumber))
-    return true;
+  const FileResult saved = SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags);
+  if (saved) return true;
   host_->ShowMessage(
       MessageCaption::Attention,
-      CannotSaveText(messages_, ConfigFilePath(mode, Environment()).string(), errorNumber),
+      CannotSaveText(messages_, ConfigFilePath(mode, Environment()).string(), saved.Failure().ErrorNumber),
       MessageIcon::Exclamation, MessageButtons::Ok);
   return false;
 }

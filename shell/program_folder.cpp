@@ -1,9 +1,12 @@
 #include "shell/program_folder.h"
 
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "platform/host/host.h"
 #include "platform/text/atomic_file.h"
+#include "platform/text/system_reason.h"
 #include "platform/text/windows_path.h"
 
 namespace zuriplan {
@@ -11,26 +14,34 @@ namespace {
 
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
-// Copies what target lacks of source, folder by folder.
-bool SeedFolder(const std::filesystem::path& source, const std::filesystem::path& target,
-                std::string& error) {
+// Copies what target lacks of source, folder by folder; the first file or folder that fails
+// stops the copy.
+FileResult SeedFolder(const std::filesystem::path& source, const std::filesystem::path& target) {
   std::error_code failure;
   for (const auto& entry : std::filesystem::directory_iterator(source, failure)) {
     const std::string name = entry.path().filename().string();
     const std::filesystem::path present = ResolveNoCase(target, name).value_or(target / name);
     if (entry.is_directory(failure)) {
       std::filesystem::create_directories(present, failure);
-      if (failure) {
-        error = present.string() + ": " + failure.message();
-        return false;
-      }
-      if (!SeedFolder(entry.path(), present, error)) return false;
+      if (failure) return FileFailure{present, failure.value()};
+      if (FileResult seeded = SeedFolder(entry.path(), present); !seeded) return seeded;
     } else if (!std::filesystem::exists(present, failure)) {
-      const auto bytes = ReadWholeFile(entry.path(), error);
-      if (!bytes || !WriteFileAtomically(present, *bytes, error)) return false;
+      FileFailure unread;
+      const std::optional<std::string> bytes = ReadWholeFile(entry.path(), kMaxWholeFileBytes, &unread);
+      if (!bytes) return unread;
+      if (FileResult written = WriteFileAtomically(present, *bytes); !written) return written;
     }
   }
-  return true;
+  return {};
+}
+
+// The system's reason in the program's own words: the language file is not read yet.
+std::string BuiltinReason(int errorNumber) {
+  return SystemReasonText(errorNumber, [](std::string_view, std::string_view builtin) { return std::string(builtin); });
+}
+
+std::string LockReason(const FolderLock& lock) {
+  return lock.Failure().File.string() + ": " + BuiltinReason(lock.Failure().ErrorNumber);
 }
 
 }  // namespace
@@ -54,12 +65,18 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
   std::string reason;
   std::error_code failure;
   std::filesystem::create_directories(folder, failure);
-  if (failure || !std::filesystem::is_directory(folder)) {
-    reason = failure ? failure.message() : "no es una carpeta";
+  if (failure) {
+    reason = BuiltinReason(failure.value());
+  } else if (!std::filesystem::is_directory(folder)) {
+    reason = "no es una carpeta";
   } else {
-    for (const std::filesystem::path& seeds : seedFolders)
-      if (std::filesystem::is_directory(seeds, failure) && !SeedFolder(seeds, folder, reason))
+    for (const std::filesystem::path& seeds : seedFolders) {
+      if (!std::filesystem::is_directory(seeds, failure)) continue;
+      if (FileResult seeded = SeedFolder(seeds, folder); !seeded) {
+        reason = seeded.Failure().File.string() + ": " + BuiltinReason(seeded.Failure().ErrorNumber);
         break;
+      }
+    }
   }
   if (reason.empty()) return true;
   error = "No se puede preparar la carpeta del programa " + folder.string() + ": " + reason;
@@ -86,14 +103,14 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
     case FolderLock::Outcome::Failed:
       break;
   }
-  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + lock.Error();
+  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + LockReason(lock);
 }
 
 void TellFolderLockNotice(Host& host, const std::filesystem::path& folder, const FolderLock& lock) {
   if (lock.Result() != FolderLock::Outcome::Unavailable) return;
   host.ShowMessage(MessageCaption::Attention,
                    "La carpeta del programa " + folder.string() +
-                       " no admite bloqueos (" + lock.Error() +
+                       " no admite bloqueos (" + LockReason(lock) +
                        "): si se abre otro Zuriplan en ella, ninguno de los dos lo notará y el "
                        "segundo rehará las tablas de trabajo del primero.",
                    MessageIcon::Exclamation, MessageButtons::Ok);

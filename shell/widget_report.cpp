@@ -268,9 +268,8 @@ void StartWidgetReportWhenAsked(QObject& owner) {
   const auto asked = [file = QString::fromLocal8Bit(path)] { return !QFileInfo::exists(file); };
   const auto write = [asked, file = std::string(path.constData())] {
     if (!asked() || WorkingUnasked()) return;
-    std::string error;
     // The report is asked for again on the next tick while the file is missing.
-    NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString(), error));
+    NothingToStop(WriteFileAtomically(file, WidgetReport().toStdString()));
   };
   // A report shows the windows after every key and click the display has sent so far: a loaded
   // machine may hand them over after the report was asked for. The catching up runs apart from

@@ -1,6 +1,7 @@
 #include "tools/language_catalog.h"
 
 #include <QWidget>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -421,8 +422,13 @@ std::optional<std::string> BuildDefaultLanguageFile(std::string& error) {
 
 bool WriteDefaultLanguageFiles(const fs::path& folder, std::string& error) {
   const std::optional<std::string> bytes = BuildDefaultLanguageFile(error);
-  return bytes && WriteFileAtomically(folder / kShippedLanguageFile, *bytes, error) &&
-         WriteFileAtomically(folder / kShippedLanguageCopy, *bytes, error);
+  if (!bytes) return false;
+  for (const char* name : {kShippedLanguageFile, kShippedLanguageCopy})
+    if (FileResult written = WriteFileAtomically(folder / name, *bytes); !written) {
+      error = "cannot write " + written.Failure().File.string() + ": " + std::strerror(written.Failure().ErrorNumber);
+      return false;
+    }
+  return true;
 }
 
 }  // namespace zuriplan

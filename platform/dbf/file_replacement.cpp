@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <optional>
 #include <random>
 #include <string>
@@ -19,11 +18,6 @@ namespace zuriplan::dbf {
 namespace fs = std::filesystem;
 
 namespace {
-
-DbfError CannotWrite(const std::string& what, const fs::path& file, int errorNumber) {
-  return DbfError(what + " \"" + file.string() + "\": " + std::strerror(errorNumber),
-                  {DbfFault::CannotWrite, file.string(), {}, {}, errorNumber});
-}
 
 bool Exists(const fs::path& path) {
   std::error_code ignored;
@@ -63,7 +57,7 @@ void FileReplacement::Add(fs::path scratch, fs::path target) {
   struct stat original;
   if (::stat(file.Target.c_str(), &original) != 0) return;  // a new file
   if (!S_ISREG(original.st_mode))
-    throw CannotWrite("cannot replace", file.Target, S_ISDIR(original.st_mode) ? EISDIR : EINVAL);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", file.Target.string(), S_ISDIR(original.st_mode) ? EISDIR : EINVAL);
   // Owner and group where the process may give them (another user's file stays the process's,
   // perhaps with the original's group); the mode always, after them, as a change of owner may
   // clear some of its bits.
@@ -71,7 +65,7 @@ void FileReplacement::Add(fs::path scratch, fs::path target) {
       ::chown(file.Scratch.c_str(), original.st_uid, original.st_gid) == 0 ||
       ::chown(file.Scratch.c_str(), static_cast<uid_t>(-1), original.st_gid) == 0;
   if (::chmod(file.Scratch.c_str(), original.st_mode & 07777) != 0)
-    throw CannotWrite("cannot set the mode of", file.Scratch, errno);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot set the mode of", file.Scratch.string(), errno);
 }
 
 void FileReplacement::Write(const fs::path& target, std::string_view bytes) {
@@ -102,7 +96,7 @@ void FileReplacement::Commit() {
       else Remove(pending_[j].Target);
     }
     dropKept(i);
-    throw CannotWrite("cannot replace", pending_[i].Target, errorNumber);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", pending_[i].Target.string(), errorNumber);
   }
   pending_.clear();
   dropKept(0);

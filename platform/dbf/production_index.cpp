@@ -7,7 +7,7 @@
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
 #include "platform/dbf/table_store.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 
 namespace zuriplan::dbf {
 
@@ -254,20 +254,15 @@ fs::path ProductionIndexPath(const fs::path& table) {
 
 void WriteProductionIndex(const fs::path& table, const std::vector<IndexTag>& tags,
                           std::string_view dataFileName) {
-  std::string error;
-  std::optional<std::string> bytes = ReadWholeFile(table, error);
-  if (!bytes) throw DbfError("cannot read dBase table: " + error);
-  const TableFile file = ParseTableFile(*bytes, table.string());
+  std::string bytes = ReadDbfFile(table);
+  const TableFile file = ParseTableFile(bytes, table.string());
   const std::string stem = table.stem().string();
   const std::string index =
       BuildProductionIndex(file, dataFileName.empty() ? stem : dataFileName, tags);
-  if (!WriteFileAtomically(ProductionIndexPath(table), index, error)) {
-    throw DbfError("cannot write production index: " + error);
-  }
-  if ((*bytes)[kHeaderFlagOffset] == 1) return;
-  (*bytes)[kHeaderFlagOffset] = 1;
-  if (!WriteFileAtomically(table, *bytes, error))
-    throw DbfError("cannot mark dBase table as indexed: " + error);
+  WriteDbfFile(ProductionIndexPath(table), index);
+  if (bytes[kHeaderFlagOffset] == 1) return;
+  bytes[kHeaderFlagOffset] = 1;
+  WriteDbfFile(table, bytes);
 }
 
 }  // namespace zuriplan::dbf

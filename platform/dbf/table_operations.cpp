@@ -6,7 +6,7 @@
 #include "platform/dbf/session.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/table_store.h"
-#include "platform/text/atomic_file.h"
+#include "platform/dbf/whole_file.h"
 
 namespace zuriplan::dbf {
 
@@ -38,21 +38,13 @@ void RefuseWhileOpen(const Session& session, const fs::path& path) {
 void RemoveFile(const fs::path& path) {
   std::error_code error;
   if (!fs::remove(path, error) && error) {
-    throw DbfError("cannot delete " + Quoted(path) + ": " + error.message());
+    throw SystemFileError(DbfFault::CannotWrite, "cannot delete", path.string(), error.value());
   }
 }
 
 void RemoveCompanions(const fs::path& table) {
   for (std::string_view extension : kCompanions) {
     if (const std::optional<fs::path> companion = CompanionFile(table, extension)) RemoveFile(*companion);
-  }
-}
-
-void CopyFile(const fs::path& from, const fs::path& to) {
-  std::string error;
-  const std::optional<std::string> bytes = ReadWholeFile(from, error);
-  if (!bytes || !WriteFileAtomically(to, *bytes, error)) {
-    throw DbfError("cannot copy " + Quoted(from) + " to " + Quoted(to) + ": " + error);
   }
 }
 
@@ -72,10 +64,7 @@ void CreateTable(Session& session, std::string_view database, std::string_view t
   const fs::path path = session.TablePath(database, table);
   RefuseWhileOpen(session, path);
   ValidateTableDefinition(path.string(), fields, indexes);
-  std::string error;
-  if (!WriteFileAtomically(path, BuildTableFile(RecordLayout(fields), {}, 0), error)) {
-    throw DbfError("cannot create dBase table: " + error);
-  }
+  WriteDbfFile(path, BuildTableFile(RecordLayout(fields), {}, 0));
   RemoveCompanions(path);
 }
 
@@ -113,11 +102,12 @@ void RenameTable(Session& session, std::string_view database, std::string_view t
     std::error_code error;
     fs::rename(moves[done].first, moves[done].second, error);
     if (error) {
+      const std::string failed = moves[done].first.string();
       while (done-- > 0) {
         std::error_code ignored;
         fs::rename(moves[done].second, moves[done].first, ignored);
       }
-      throw DbfError("cannot rename " + Quoted(from) + " to " + Quoted(to) + ": " + error.message());
+      throw SystemFileError(DbfFault::CannotWrite, "cannot rename", failed, error.value());
     }
   }
 }
@@ -127,12 +117,12 @@ void CopyTable(Session& session, std::string_view database, std::string_view tab
   const fs::path from = ExistingTable(session, database, table);
   const fs::path to = session.TablePath(toDatabase, toTable);
   RefuseWhileOpen(session, to);
-  CopyFile(from, to);
+  CopyDbfFile(from, to);
   for (std::string_view extension : kCompanions) {
     const std::optional<fs::path> source = CompanionFile(from, extension);
     const std::optional<fs::path> stale = CompanionFile(to, extension);
     if (stale && (!source || *stale != RenamedCompanion(to, *source))) RemoveFile(*stale);
-    if (source) CopyFile(*source, RenamedCompanion(to, *source));
+    if (source) CopyDbfFile(*source, RenamedCompanion(to, *source));
   }
 }
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
@@ -189,8 +188,7 @@ void TableStore::CheckWritable() const {
 
 void TableStore::WriteAt(std::size_t offset, std::string_view bytes) const {
   const auto fail = [&](int errorNumber) {
-    return DbfError("cannot write to dBase table \"" + Label(path_) + "\": " + std::strerror(errorNumber),
-                    {DbfFault::CannotWrite, Label(path_), {}, {}, errorNumber});
+    return SystemFileError(DbfFault::CannotWrite, "cannot write to dBase table", Label(path_), errorNumber);
   };
   const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) throw fail(errno);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/text/temporary_files.h"
 
@@ -43,12 +42,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-std::string Failure(std::string_view what, const fs::path& path, int errorNumber,
-                    int* kept = nullptr) {
-  if (kept) *kept = errorNumber;
-  return std::string(what) + " \"" + path.string() + "\": " + std::strerror(errorNumber);
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -135,12 +128,6 @@ FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
   return WriteFileThrough(path, [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? 0 : errno; });
 }
 
-bool WriteFileAtomically(const fs::path& path, std::string_view bytes, std::string& error, int* errorNumber) {
-  const FileResult result = WriteFileAtomically(path, bytes);
-  if (!result) error = Failure("cannot write", path, result.Failure().ErrorNumber, errorNumber);
-  return static_cast<bool>(result);
-}
-
 namespace {
 
 // Opens the regular file at path for reading; anything else fails with errno set. The open does
@@ -158,15 +145,17 @@ int OpenRegularFile(const fs::path& path, struct stat& info) {
 }
 
 // Reads the file at path until its end or until more than limit bytes came; over the limit the
-// result is false with errno EFBIG, unless cut is set: then the first limit bytes are the result.
+// result is nothing with errno EFBIG, unless cut is set: then the first limit bytes are the
+// result.
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t limit, bool cut,
-                                           std::string& error, int* errorNumber = nullptr) {
+                                           FileFailure* failure) {
+  const auto failed = [&](int errorNumber) -> std::optional<std::string> {
+    if (failure != nullptr) *failure = FileFailure{path, errorNumber};
+    return std::nullopt;
+  };
   struct stat info;
   FileDescriptor fd(OpenRegularFile(path, info));
-  if (!fd.Valid()) {
-    error = Failure("cannot read", path, errno, errorNumber);
-    return std::nullopt;
-  }
+  if (!fd.Valid()) return failed(errno);
   std::string bytes;
   bytes.reserve(std::min(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), limit));
   char buffer[65536];
@@ -174,18 +163,12 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t lim
     const std::size_t wanted = std::min(sizeof buffer, limit + 1 - bytes.size());
     const ssize_t got = ::read(fd.Get(), buffer, wanted);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      error = Failure("cannot read", path, errno, errorNumber);
-      return std::nullopt;
-    }
+    if (got < 0) return failed(errno);
     bytes.append(buffer, static_cast<std::size_t>(got));
     if (bytes.size() > limit) {
-      if (cut) {
-        bytes.resize(limit);
-        return bytes;
-      }
-      error = Failure("cannot read", path, EFBIG, errorNumber);
-      return std::nullopt;
+      if (!cut) return failed(EFBIG);
+      bytes.resize(limit);
+      return bytes;
     }
     if (got == 0) return bytes;
   }
@@ -193,13 +176,12 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t lim
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::string& error, std::size_t limit,
-                                         int* errorNumber) {
-  return ReadRegularFile(path, limit, false, error, errorNumber);
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t limit, FileFailure* failure) {
+  return ReadRegularFile(path, limit, false, failure);
 }
 
-std::optional<std::string> ReadFileStart(const fs::path& path, std::size_t size, std::string& error) {
-  return ReadRegularFile(path, size, true, error);
+std::optional<std::string> ReadFileStart(const fs::path& path, std::size_t size) {
+  return ReadRegularFile(path, size, true, nullptr);
 }
 
 }  // namespace zuriplan

@@ -20,12 +20,6 @@ namespace zuriplan {
 // path and the system's reason.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
-// The same for a caller that still takes the reason in the system's English words: false with
-// error filled (and errorNumber, when given, the system's errno).
-[[nodiscard]]
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string& error,
-                         int* errorNumber = nullptr);
-
 // Fills the temporary file (given open as fd, and by name for a library that opens its own
 // file); the result is 0 on success, else the errno value of the reason it failed.
 using TemporaryWriter = std::function<int(int fd, const std::filesystem::path& temporary)>;
@@ -37,16 +31,15 @@ FileResult WriteFileThrough(const std::filesystem::path& path, const TemporaryWr
 // The most any whole-file read takes unless its caller gives a smaller cap.
 inline constexpr std::size_t kMaxWholeFileBytes = std::size_t{64} << 20;
 
-// The bytes of the file at path, or nothing with error (and errorNumber, when given) filled. Only a regular file is read (a
-// link to one is followed): a FIFO, a device or a folder is refused without blocking, and so
-// is a file longer than limit.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error,
+// The bytes of the file at path, or nothing, with failure (when given) naming path and the
+// system's reason. Only a regular file is read (a link to one is followed): a FIFO, a device or
+// a folder is refused without blocking, and so is a file longer than limit (EFBIG).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path,
                                          std::size_t limit = kMaxWholeFileBytes,
-                                         int* errorNumber = nullptr);
+                                         FileFailure* failure = nullptr);
 
-// The first size bytes of the regular file at path (fewer when it is shorter), or nothing with
-// error filled; what follows them is never read.
-std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t size,
-                                         std::string& error);
+// The first size bytes of the regular file at path (fewer when it is shorter), or nothing; what
+// follows them is never read.
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t size);
 
 }  // namespace zuriplan

@@ -3,7 +3,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,12 +25,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder, LockCall lock) {
     return;
   }
   if (fd_ < 0) {
-    error_ = file.string() + ": " + std::strerror(errno);
+    failure_ = FileFailure{file, errno};
     return;
   }
   struct stat status {};
   if (::fstat(fd_, &status) != 0) {
-    error_ = file.string() + ": " + std::strerror(errno);
+    failure_ = FileFailure{file, errno};
     return;
   }
   if (!S_ISREG(status.st_mode) || status.st_nlink != 1) {
@@ -50,7 +49,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder, LockCall lock) {
     return;
   }
   if (failure == ENOLCK || failure == EOPNOTSUPP) outcome_ = Outcome::Unavailable;
-  error_ = file.string() + ": " + std::strerror(failure);
+  failure_ = FileFailure{file, failure};
 }
 
 FolderLock::~FolderLock() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <sys/types.h>
 
+#include "platform/text/file_result.h"
+
 namespace zuriplan {
 
 class FolderLock {
@@ -17,7 +19,7 @@ class FolderLock {
   // Held: this object holds the folder. InUse: another holder has it (HolderPid says which, 0
   // when its number is not written yet). Unavailable: the folder's file system gives no locks, so
   // nothing tells two programs apart there. Failed: the lock file cannot be made or locked.
-  // Error says why for the last two. NotOwnFile: the lock file's name is a link, no plain file,
+  // Failure says why for the last two: the lock file and the system's error. NotOwnFile: the lock file's name is a link, no plain file,
   // or a file with another name too: it is left as it is, since writing the holder's number into it would cut
   // whatever file it stands for.
   enum class Outcome { Held, InUse, Unavailable, Failed, NotOwnFile };
@@ -36,7 +38,7 @@ class FolderLock {
 
   Outcome Result() const { return outcome_; }
   pid_t HolderPid() const { return holder_; }
-  const std::string& Error() const { return error_; }
+  const FileFailure& Failure() const { return failure_; }
 
  private:
   bool WriteOwnPid();  // false when the number could not be written
@@ -45,7 +47,7 @@ class FolderLock {
   int fd_ = -1;
   Outcome outcome_ = Outcome::Failed;
   pid_t holder_ = 0;
-  std::string error_;
+  FileFailure failure_;
 };
 
 }  // namespace zuriplan

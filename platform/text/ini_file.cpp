@@ -140,8 +140,7 @@ const IniFile::SectionIndex* IniFile::FindSection(std::string_view section) cons
 }
 
 IniFile IniFile::Load(const fs::path& path) {
-  std::string ignored;
-  const std::optional<std::string> bytes = ReadWholeFile(path, ignored);
+  const std::optional<std::string> bytes = ReadWholeFile(path);
   return IniFile(path, bytes ? SplitLines(*bytes) : std::vector<std::string>{}, bytes.has_value());
 }
 
@@ -176,10 +175,9 @@ FileResult IniFile::Update(Change change) {
   std::error_code ignored;
   const bool exists = fs::exists(path_, ignored);
   if (exists) {
-    std::string unworded;
-    int errorNumber = 0;
-    const std::optional<std::string> bytes = ReadWholeFile(path_, unworded, kMaxWholeFileBytes, &errorNumber);
-    if (!bytes) return FileFailure{path_, errorNumber};
+    FileFailure failure;
+    const std::optional<std::string> bytes = ReadWholeFile(path_, kMaxWholeFileBytes, &failure);
+    if (!bytes) return failure;
     lines = SplitLines(*bytes);
   }
   const bool changed = change(lines);

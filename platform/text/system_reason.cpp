@@ -42,6 +42,9 @@ std::string SystemReasonText(int errorNumber, const MessageLookup& lookup) {
       return lookup("SSisDesborde", "un valor no cabe en el formato del archivo");
     case ELOOP:
       return lookup("SSisEnlaces", "demasiados enlaces simbólicos en la ruta");
+    case ENOLCK:
+    case EOPNOTSUPP:
+      return lookup("SSisSinBloqueos", "el sistema de archivos no admite bloqueos");
     case EBUSY:
     case ETXTBSY:
       return lookup("SSisOcupado", "está en uso");

@@ -56,8 +56,7 @@ class RecreateWorkTablesTest : public ::testing::Test {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       if (!entry.is_regular_file()) continue;
-      std::string error;
-      files[entry.path().filename().string()] = ReadWholeFile(entry.path(), error).value_or("");
+      files[entry.path().filename().string()] = ReadWholeFile(entry.path()).value_or("");
     }
     return files;
   }

@@ -38,8 +38,7 @@ Status StatusOf(const fs::path& path) {
 }
 
 std::string Bytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<unreadable>");
+  return ReadWholeFile(path).value_or("<unreadable>");
 }
 
 class PartnerFilesTest : public DbfTest {

@@ -21,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string Bytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("");
+  return ReadWholeFile(path).value_or("");
 }
 
 std::string Hex(std::string_view bytes) {

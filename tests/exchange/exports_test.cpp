@@ -209,8 +209,7 @@ class ExportTest : public ExchangeTest {
   }
 
   static std::string Bytes(const fs::path& path) {
-    std::string error;
-    return ReadWholeFile(path, error).value_or("");
+    return ReadWholeFile(path).value_or("");
   }
 
   // What a folder holds, a link read through, a folder as an empty text.
@@ -301,8 +300,7 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
     const fs::path index = dbf::ProductionIndexPath(Exchange() / table);
     std::string file = Bytes(index);
     file.replace(dbf::mdx::kHeaderPages * dbf::mdx::kPageSize + offset, bytes.size(), bytes);
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(index, file, error)) << error;
+    ASSERT_TRUE(WriteFileAtomically(index, file));
   };
   // The day and hour table again, its minutes as given.
   const auto dayHoursWithMinutes = [&](const std::string& minutes) {

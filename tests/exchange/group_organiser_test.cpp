@@ -34,8 +34,7 @@ class GroupOrganiserTest : public ExchangeTest {
     exchange.MImportarDatosGrupos0Click();
   }
   std::string Bytes(const std::filesystem::path& path) {
-    std::string error;
-    return ReadWholeFile(path, error).value_or("");
+    return ReadWholeFile(path).value_or("");
   }
 };
 

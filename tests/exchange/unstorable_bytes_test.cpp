@@ -50,9 +50,8 @@ class UnstorableBytesTest : public ExchangeTest, public ::testing::WithParamInte
   // Puts the case's bytes in place of each placeholder written into the table.
   void PutBytes(const std::filesystem::path& table,
                 const std::function<std::pair<std::string, std::string>(int)>& text) {
-    std::string error;
-    std::string bytes = ReadWholeFile(table, error).value_or("");
-    ASSERT_FALSE(bytes.empty()) << error;
+    std::string bytes = ReadWholeFile(table).value_or("");
+    ASSERT_FALSE(bytes.empty()) << table;
     for (int k = 0; k < kCases; ++k) {
       const auto [placeholder, stored] = text(k);
       const std::size_t at = bytes.find(placeholder);

@@ -9,18 +9,17 @@
 namespace zuriplan {
 
 bool SaveFirst(RunShell& shell, DataFileContext& context, dbf::Table& table) {
-  std::string error;
 #if DROP == 1
   shell.SaveDataFile();
 #elif DROP == 2
   WriteDataFile(context);
 #elif DROP == 3
-  WriteFileAtomically("datos.dat", "", error);
+  WriteFileAtomically("datos.dat", "");
 #elif DROP == 4
   table.Post();
 #endif
   return shell.SaveDataFile() && WriteDataFile(context) == 1 &&
-         WriteFileAtomically("datos.dat", "", error) && table.Post();
+         WriteFileAtomically("datos.dat", "") && table.Post();
 }
 
 }  // namespace zuriplan

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -119,8 +120,7 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   void Save(SettingsMode mode) {
-    std::string error;
-    ASSERT_TRUE(SaveSettings(mode, where, settings, parameters, flags, error)) << error;
+    ASSERT_TRUE(SaveSettings(mode, where, settings, parameters, flags));
   }
 
   // A fresh reader's state: the defaults of the program file.
@@ -132,8 +132,7 @@ class ConfigFileTest : public ::testing::Test {
   }
 
   std::string FileBytes(SettingsMode mode) const {
-    std::string error;
-    return ReadWholeFile(ConfigFilePath(mode, where), error).value_or("");
+    return ReadWholeFile(ConfigFilePath(mode, where)).value_or("");
   }
 
   testing::TempDir dir;
@@ -543,24 +542,23 @@ TEST_F(ConfigFileTest, NameLongerThanItsFieldIsStoredEmpty) {
 
 TEST_F(ConfigFileTest, SaveWithoutAPlaceToWriteFails) {
   Reset();
-  std::string error;
   where.CurrentDataPath.clear();
-  EXPECT_FALSE(SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags, error));
-  EXPECT_FALSE(error.empty());
+  const FileResult nowhere = SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
+  ASSERT_FALSE(nowhere);
+  EXPECT_EQ(nowhere.Failure().ErrorNumber, ENOENT);
 
   where.CurrentDataPath = (dir / "missing" / "School.dat").string();
-  error.clear();
-  EXPECT_FALSE(SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags, error));
-  EXPECT_FALSE(error.empty());
+  const FileResult missing = SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.Failure().ErrorNumber, ENOENT);
 }
 
 TEST_F(ConfigFileTest, DataFileWithTheSettingsExtensionIsNeverOverwritten) {
   Reset();
   where.CurrentDataPath = dir.Write("horario.Cfg", "the school's data").string();
-  std::string error;
-  EXPECT_FALSE(SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags, error));
+  EXPECT_FALSE(SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags));
   EXPECT_FALSE(LoadSettings(SettingsMode::DataFile, where, settings, parameters, flags));
-  EXPECT_EQ(ReadWholeFile(where.CurrentDataPath, error), "the school's data");
+  EXPECT_EQ(ReadWholeFile(where.CurrentDataPath), "the school's data");
 }
 
 // The stored order of the layouts is the order of CellLayoutView.

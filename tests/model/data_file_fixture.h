@@ -33,8 +33,7 @@ class DataFileTest : public ::testing::Test {
   }
 
   std::string ReadFile(const std::string& path) const {
-    std::string error;
-    return ReadWholeFile(path, error).value_or("<missing>");
+    return ReadWholeFile(path).value_or("<missing>");
   }
 
   // The texts of the message boxes shown so far.

@@ -100,9 +100,8 @@ TEST_F(DataFileReaderTest, AppliesPathSettingsWeekAndRecentFilesInOrder) {
   app.model.Parameters.HoursPerDay = 8;
   app.model.Parameters.TeacherMaxHours = 9;
   app.settings.BackupName = "COPIA";
-  std::string error;
   ASSERT_TRUE(SaveSettings(SettingsMode::DataFile, app.where, app.settings, app.model.Parameters,
-                           app.model.Flags, error));
+                           app.model.Flags));
   app.settings = Settings{};
   app.where.CurrentDataPath.clear();
 
@@ -149,9 +148,8 @@ TEST_F(DataFileReaderTest, LayoutsWithoutASettingsFileShowTheWholeDayOfEachSchoo
   // Its own file was saved showing hours 2 to 3 of the group view.
   app.settings.Layout(CellLayoutView::OneGroup).FirstHour = 2;
   app.settings.Layout(CellLayoutView::OneGroup).LastHour = 3;
-  std::string error;
   ASSERT_TRUE(SaveSettings(SettingsMode::DataFile, app.where, app.settings, app.model.Parameters,
-                           app.model.Flags, error));
+                           app.model.Flags));
   for (CellLayout& layout : app.settings.CellLayouts) layout.LastHour = 20;
   ASSERT_EQ(Load(SchoolImage()), 1);
   EXPECT_EQ(app.settings.Layout(CellLayoutView::OneGroup).FirstHour, 2);

@@ -317,8 +317,7 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     for (const auto& word : ReadBack("pdf-words", dir / "list.pdf"))
       if (word.size() == 4 && word[0] == "0") pdfWords += word[3] + ' ';
     ASSERT_TRUE(ExportText(list.Pages, dir / "list.txt"));
-    std::string unread;
-    const std::string text = ReadWholeFile(dir / "list.txt", unread).value_or("");
+    const std::string text = ReadWholeFile(dir / "list.txt").value_or("");
     for (const ExportCell& cell : firstData->Cells) {
       for (std::size_t start = 0; start < cell.Text.size();) {
         const std::size_t blank = std::min(cell.Text.find(' ', start), cell.Text.size());

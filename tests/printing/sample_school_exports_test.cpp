@@ -83,8 +83,7 @@ std::vector<PlacedWord> PdfWords(const fs::path& path) {
 
 // The words of a text export's first page: the character column each begins at, and its line.
 std::vector<PlacedWord> TextWords(const fs::path& path) {
-  std::string error;
-  const std::string text = ReadWholeFile(path, error).value_or("");
+  const std::string text = ReadWholeFile(path).value_or("");
   std::vector<PlacedWord> words;
   int line = 0;
   std::size_t column = 0;

@@ -68,8 +68,7 @@ TEST_F(ExportFiltersTest, SpreadsheetHoldsTheTable) {
 }
 
 TEST_F(ExportFiltersTest, TextHoldsThePagesPartedByAFormFeed) {
-  std::string error;
-  const std::string text = *ReadWholeFile(Export(ExportText, "lista.txt"), error);
+  const std::string text = *ReadWholeFile(Export(ExportText, "lista.txt"));
   const std::size_t feed = text.find('\f');
   ASSERT_NE(feed, std::string::npos);
   const std::vector<std::string> first = Lines(text.substr(0, feed));
@@ -116,8 +115,7 @@ TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
     if (filter.Extension == ".xlsx") return xlsx ? Read("xlsx-parts", path) : std::vector<std::string>{};
     std::vector<std::string> files;
     for (const fs::path& page : filter.Extension == ".wmf" ? WmfPagePaths(path, 2) : std::vector{path}) {
-      std::string error;
-      files.push_back(ReadWholeFile(page, error).value_or("unreadable: " + error));
+      files.push_back(ReadWholeFile(page).value_or("unreadable: " + page.string()));
     }
     return files;
   };
@@ -337,8 +335,7 @@ TEST_F(TableExportTest, ThePageFormatsShowEachStripUnderItsOwnHeadings) {
   }
 
   // The text: a row's second line under its first, each cell's line at its column.
-  std::string error;
-  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "tabla.txt"), error));
+  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "tabla.txt")));
   const auto at = [&](const std::string& part) {
     for (std::size_t line = 0; line < text.size(); ++line)
       if (const std::size_t column = text[line].find(part); column != std::string::npos)
@@ -393,8 +390,7 @@ class MergedTableTest : public ExportFiltersTest {
 
 TEST_F(MergedTableTest, TheFormatsThatMergeTakeEveryHourOfALessonTheOthersShowThePage) {
   EXPECT_EQ(Read("csv", Export(ExportCsv, "grupo.csv")), kAsPrinted);
-  std::string error;
-  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "grupo.txt"), error));
+  const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "grupo.txt")));
   EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& line) { return line.find("MAT") != std::string::npos; }), 1);
 
   std::vector<std::string> html = {"charset\tutf-8", "<table>"};

@@ -101,15 +101,14 @@ TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
   host.FileChoices.push_back(std::nullopt);  // cancelled
   QtReportPreview preview(std::move(context));
   EXPECT_TRUE(preview.Preview(report));
-  std::string error;
-  const std::vector<std::string> lines = Lines(ReadWholeFile(dir / "filas.CSV", error).value_or(""));
+  const std::vector<std::string> lines = Lines(ReadWholeFile(dir / "filas.CSV").value_or(""));
   ASSERT_EQ(lines.size(), 7u);  // the first page's header and six rows
   EXPECT_EQ(lines[0], "Horarios de grupos,P.: 1\r");
   EXPECT_EQ(lines[6], "Fila 6\r");
-  EXPECT_TRUE(ReadWholeFile(dir / "informe.pdf", error).value_or("").starts_with("%PDF"))
+  EXPECT_TRUE(ReadWholeFile(dir / "informe.pdf").value_or("").starts_with("%PDF"))
       << "a name without an extension is a PDF";
   EXPECT_FALSE(fs::exists(dir / "filas.doc"));
-  EXPECT_TRUE(ReadWholeFile(dir / "lista.html", error).value_or("").starts_with("<!DOCTYPE html>"))
+  EXPECT_TRUE(ReadWholeFile(dir / "lista.html").value_or("").starts_with("<!DOCTYPE html>"))
       << "\".html\" is HTML as \".htm\" is";
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text, "Formato desconocido: .doc");

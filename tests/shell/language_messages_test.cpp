@@ -22,8 +22,7 @@ namespace fs = std::filesystem;
 const fs::path kSourceRoot = ZURIPLAN_SOURCE_DIR;
 
 std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing: " + path.string() + ">");
+  return ReadWholeFile(path).value_or("<missing: " + path.string() + ">");
 }
 
 // The text of a run of adjacent C++ string literals; nothing for an escape it does not know.

@@ -27,8 +27,7 @@ constexpr std::string_view kLanguageFile =
     "SMartes=A day name longer than twenty\r\n";
 
 std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
+  return ReadWholeFile(path).value_or("<missing>");
 }
 
 class PrintedTextsTest : public ::testing::Test {

@@ -97,9 +97,8 @@ struct BrokenFile {
 
 TEST_F(FilesTest, OpeningAFileThatCannotBeReadLeavesTheOpenDataSetAsItWas) {
   const std::string good = WriteDataFileOf("Bueno.dat", "LEN", 4);
-  std::string error;
-  const std::string image = ReadWholeFile(good, error).value_or("");
-  ASSERT_FALSE(image.empty()) << error;
+  const std::string image = ReadWholeFile(good).value_or("");
+  ASSERT_FALSE(image.empty()) << good;
   const BrokenFile broken[] = {
       {"Corto.dat", image.substr(0, image.size() - 10), "Archivo incompatible."},
       {"Magia.dat", "XEMORA-VI.00E" + image.substr(13), "Archivo incompatible."},
@@ -168,8 +167,7 @@ struct Replacement {
 // flag, without frames; the user is told why, and a save writes it where it came from.
 TEST_F(FilesTest, EveryReplacementTheTablesRefuseKeepsThePreviousDataSetThoughTheyStayUnmade) {
   const std::string other = WriteDataFileOf("Otro.dat", "LEN", 4);
-  std::string error;
-  folder.Write("Actual.V01", ReadWholeFile(other, error).value_or(""));
+  folder.Write("Actual.V01", ReadWholeFile(other).value_or(""));
   form->SetCurrentDataPath(other);
   form->RefreshRecentFiles();  // MHist1 is Otro.dat
   const Replacement replacements[] = {
@@ -212,10 +210,10 @@ TEST_F(FilesTest, EveryReplacementTheTablesRefuseKeepsThePreviousDataSetThoughTh
     services.RealWrites = true;
     EXPECT_TRUE(form->SaveDataSet());
     services.RealWrites = false;
-    const std::string saved = ReadWholeFile(Path("Actual.dat"), error).value_or("");
+    const std::string saved = ReadWholeFile(Path("Actual.dat")).value_or("");
     EXPECT_NE(saved.find("MAT"), std::string::npos);
     EXPECT_EQ(saved.find("LEN"), std::string::npos);
-    EXPECT_EQ(ReadWholeFile(other, error).value_or("").find("MAT"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(other).value_or("").find("MAT"), std::string::npos);
 
     services.OnRecreateWorkTables = nullptr;
     services.OnDialog = nullptr;

@@ -46,10 +46,7 @@ void WriteProgramSettings(const std::filesystem::path& folder, const Settings& s
   where.ProgramFolder = folder;
   StateFlags flags;
   flags.AutoReorganize = autoReorganize;
-  std::string error;
-  ASSERT_TRUE(
-      SaveSettings(SettingsMode::Program, where, settings, GeneralParameters{}, flags, error))
-      << error;
+  ASSERT_TRUE(SaveSettings(SettingsMode::Program, where, settings, GeneralParameters{}, flags));
 }
 
 TEST_F(MainFormTest, StartUpReadsTheSettingsBeforeTheWorkTablesAndAllocatesTheModelAfter) {

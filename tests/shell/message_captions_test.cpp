@@ -195,8 +195,7 @@ const CaptionRow kCaptions[] = {
 const fs::path kQtHost = "platform/ui/qt_host.cpp";
 
 std::string FileBytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing: " + path.string() + ">");
+  return ReadWholeFile(path).value_or("<missing: " + path.string() + ">");
 }
 
 // A message box in the sources: where it is, its call and the lines that make its message.

@@ -44,7 +44,7 @@ TEST(ProgramFolderTest, IsSeededWithWhatItLacksAndKeepsWhatItHas) {
   ASSERT_TRUE(PrepareProgramFolder(folder, {shipped.Path(), beside.Path()}, error)) << error;
 
   const auto read = [&](const std::filesystem::path& path) {
-    return ReadWholeFile(path, error).value_or("<missing>");
+    return ReadWholeFile(path).value_or("<missing>");
   };
   EXPECT_EQ(read(folder / "Castellano.IDI"), "shipped");
   EXPECT_EQ(read(folder / "Extra.IDI"), "extra");
@@ -65,6 +65,17 @@ TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
       << error;
   EXPECT_FALSE(PrepareProgramFolder({}, {}, error));
   EXPECT_EQ(error, "No hay carpeta del programa: defina la variable ZURIPLAN_HOME o HOME.");
+}
+
+// The language file is not read yet: the reason is the program's own Spanish, naming the file.
+TEST(ProgramFolderTest, AFileThatCannotBeCopiedIsNamedWithItsReason) {
+  TempDir home;
+  TempDir shipped;
+  std::filesystem::create_symlink(shipped / "falta.dbf", shipped / "Roto.IDI");
+  std::string error;
+  EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {shipped.Path()}, error));
+  EXPECT_EQ(error, "No se puede preparar la carpeta del programa " + (home / "zuriplan").string() + ": " +
+                       (shipped / "Roto.IDI").string() + ": no existe");
 }
 
 // A second program on the folder is told who holds it and starts nothing; the first, once ended,
@@ -109,7 +120,7 @@ TEST(ProgramFolderTest, TheFolderStaysHeldWhileAndAfterAChooserListsIt) {
   TempDir home;
   home.Write("EJEMPLO.DAT", "datos");
   const FolderLock lock(home.Path());
-  ASSERT_EQ(lock.Result(), FolderLock::Outcome::Held) << lock.Error();
+  ASSERT_EQ(lock.Result(), FolderLock::Outcome::Held) << lock.Failure().ErrorNumber;
   QWidget window;
   QtHost host(&window, nullptr);
   bool listed = false;
@@ -138,7 +149,8 @@ TEST(ProgramFolderTest, AFolderWithoutLocksStartsAndSaysSoOnce) {
   TellFolderLockNotice(host, home.Path(), unlocked);
   ASSERT_EQ(host.Messages.size(), 1u);
   EXPECT_EQ(host.Messages[0].Text.rfind("La carpeta del programa " + home.Path().string() +
-                                            " no admite bloqueos (",
+                                            " no admite bloqueos (" + (home / "zuriplan.lock").string() +
+                                            ": el sistema de archivos no admite bloqueos)",
                                         0),
             0u)
       << host.Messages[0].Text;

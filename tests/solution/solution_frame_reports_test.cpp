@@ -73,10 +73,7 @@ TEST_F(SolutionFrameReportsTest, TitlesComeFromTheLanguageFileAtCreationAndAfter
   EXPECT_EQ(GridTitle(frame, ReportList::Colocadas, "CON"), "Conexión");
   EXPECT_EQ(frame.wwDBNavigatorAula->SearchCaption(), "Lista de aulas");
 
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(CurrentLanguageFilePath(*form),
-                                  "[Otros]\nSAsig=Materia\nSConexion=Enlace\nSListaAulas=Salas\n", error))
-      << error;
+  ASSERT_TRUE(WriteFileAtomically(CurrentLanguageFilePath(*form), "[Otros]\nSAsig=Materia\nSConexion=Enlace\nSListaAulas=Salas\n"));
   form->ReopenLanguageFile();
   form->TranslateOpenScreens();
   EXPECT_EQ(GridTitle(frame, ReportList::SinColocar, "ASIG"), "Materia");

@@ -10,8 +10,7 @@ namespace zuriplan::testing {
 
 // "<missing>" when the file cannot be read.
 inline std::string FileBytes(const std::filesystem::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("<missing>");
+  return ReadWholeFile(path).value_or("<missing>");
 }
 
 }  // namespace zuriplan::testing

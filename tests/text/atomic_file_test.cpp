@@ -26,22 +26,21 @@ std::vector<std::string> Names(const fs::path& folder) {
 }
 
 std::string ReadOrFail(const fs::path& path) {
-  std::string error;
-  std::optional<std::string> bytes = ReadWholeFile(path, error);
-  EXPECT_TRUE(bytes) << error;
+  FileFailure failure;
+  std::optional<std::string> bytes = ReadWholeFile(path, kMaxWholeFileBytes, &failure);
+  EXPECT_TRUE(bytes) << failure.File << ": " << failure.ErrorNumber;
   return bytes.value_or("");
 }
 
 TEST(AtomicFile, WritesAndReplacesWholeFiles) {
   testing::TempDir dir;
   const fs::path file = dir / "ajustes.cfg";
-  std::string error;
   const std::string binary("\0\xBD\r\n\xFF", 5);
-  ASSERT_TRUE(WriteFileAtomically(file, binary, error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, binary));
   EXPECT_EQ(ReadOrFail(file), binary);
 
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(WriteFileAtomically(file, "nuevo", error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(file, "nuevo"));
   EXPECT_EQ(ReadOrFail(file), "nuevo");
   EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ajustes.cfg"});  // no temporary left
@@ -73,8 +72,7 @@ TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
       if (named.starts_with("<shared>")) named = shared.string();
       fs::create_symlink(named, dir / link);
     }
-    std::string error;
-    ASSERT_TRUE(WriteFileAtomically(dir / "mio" / "datos.dat", "nuevo", error)) << error;
+    ASSERT_TRUE(WriteFileAtomically(dir / "mio" / "datos.dat", "nuevo"));
     EXPECT_TRUE(fs::is_symlink(dir / "mio" / "datos.dat"));
     EXPECT_EQ(ReadOrFail(shared), "nuevo");
     EXPECT_EQ(fs::status(shared).permissions(),
@@ -92,16 +90,15 @@ TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
 TEST(AtomicFile, ADanglingLinkGetsItsFileAndALoopOfLinksIsRefused) {
   testing::TempDir dir;
   fs::create_symlink("nuevo.dat", dir / "datos.dat");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo", error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo"));
   EXPECT_TRUE(fs::is_symlink(dir / "datos.dat"));
   EXPECT_EQ(ReadOrFail(dir / "nuevo.dat"), "nuevo");
 
   fs::create_symlink("b.dat", dir / "a.dat");
   fs::create_symlink("a.dat", dir / "b.dat");
-  int errorNumber = 0;
-  EXPECT_FALSE(WriteFileAtomically(dir / "a.dat", "x", error, &errorNumber));
-  EXPECT_EQ(errorNumber, ELOOP);
+  const FileResult looped = WriteFileAtomically(dir / "a.dat", "x");
+  ASSERT_FALSE(looped);
+  EXPECT_EQ(looped.Failure().ErrorNumber, ELOOP);
   EXPECT_TRUE(fs::is_symlink(dir / "a.dat"));
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "datos.dat", "nuevo.dat"}));
 }
@@ -109,9 +106,9 @@ TEST(AtomicFile, ADanglingLinkGetsItsFileAndALoopOfLinksIsRefused) {
 TEST(AtomicFile, TargetThatIsAFolderFailsAndLeavesNoTemporary) {
   testing::TempDir dir;
   fs::create_directory(dir / "datos.dat");
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(dir / "datos.dat", "x", error));
-  EXPECT_NE(error.find("datos.dat"), std::string::npos) << error;
+  const FileResult written = WriteFileAtomically(dir / "datos.dat", "x");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Failure().File, dir / "datos.dat");
   EXPECT_TRUE(fs::is_directory(dir / "datos.dat"));
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"datos.dat"});
 }
@@ -124,9 +121,9 @@ TEST(AtomicFile, FolderNotWritableLeavesTheOldFile) {
     fs::permissions(dir.Path(), fs::perms::owner_all);
     GTEST_SKIP() << "permissions do not bind this user (root)";
   }
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(file, "nuevo", error));
-  EXPECT_NE(error.find("datos.dat"), std::string::npos) << error;
+  const FileResult written = WriteFileAtomically(file, "nuevo");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Failure().File, file);
   fs::permissions(dir.Path(), fs::perms::owner_all);
   EXPECT_EQ(ReadOrFail(file), "antiguo");
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"datos.dat"});
@@ -134,19 +131,19 @@ TEST(AtomicFile, FolderNotWritableLeavesTheOldFile) {
 
 TEST(AtomicFile, MissingFolderFails) {
   testing::TempDir dir;
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(dir / "no" / "datos.dat", "x", error));
-  EXPECT_FALSE(error.empty());
+  const FileResult written = WriteFileAtomically(dir / "no" / "datos.dat", "x");
+  ASSERT_FALSE(written);
+  EXPECT_EQ(written.Failure().ErrorNumber, ENOENT);
 }
 
 TEST(AtomicFile, ReadFailuresSaySo) {
   testing::TempDir dir;
-  std::string error;
-  EXPECT_EQ(ReadWholeFile(dir / "falta.dat", error), std::nullopt);
-  EXPECT_NE(error.find("falta.dat"), std::string::npos) << error;
-  error.clear();
-  EXPECT_EQ(ReadWholeFile(dir.Path(), error), std::nullopt);
-  EXPECT_FALSE(error.empty());
+  FileFailure failure;
+  EXPECT_EQ(ReadWholeFile(dir / "falta.dat", kMaxWholeFileBytes, &failure), std::nullopt);
+  EXPECT_EQ(failure.File, dir / "falta.dat");
+  EXPECT_EQ(failure.ErrorNumber, ENOENT);
+  EXPECT_EQ(ReadWholeFile(dir.Path(), kMaxWholeFileBytes, &failure), std::nullopt);
+  EXPECT_EQ(failure.ErrorNumber, EISDIR);
   EXPECT_EQ(ReadOrFail(dir.Write("vacio", "")), "");
 }
 
@@ -164,8 +161,7 @@ TEST(AtomicFile, TemporariesOfDeadWritersOfTheTargetGo) {
                                   "datos.dat." + parent + ".1.tmp", "datos.dat." + dead + ".x.tmp",
                                   "datos.dat." + dead + ".1.tmp.bak", "otro.dat." + dead + ".1.tmp"})
     dir.Write(name, "viejo");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo", error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo"));
   std::vector<std::string> kept = {"datos.dat", "datos.dat." + dead + ".1.tmp.bak",
                                    "datos.dat." + dead + ".x.tmp", "datos.dat." + parent + ".1.tmp",
                                    "otro.dat." + dead + ".1.tmp"};
@@ -182,8 +178,7 @@ TEST(AtomicFile, TheLongestLegalNameIsWrittenAndItsStaleTemporaryFound) {
   const fs::path stale = TemporaryName(dir / name, child, 1);
   EXPECT_LE(stale.filename().string().size(), 255u);
   dir.Write(stale.filename().string(), "viejo");
-  std::string error;
-  ASSERT_TRUE(WriteFileAtomically(dir / name, "nuevo", error)) << error;
+  ASSERT_TRUE(WriteFileAtomically(dir / name, "nuevo"));
   EXPECT_EQ(ReadOrFail(dir / name), "nuevo");
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
 }
@@ -206,9 +201,9 @@ TEST(AtomicFile, AFailedWriteSaysWhy) {
     EXPECT_EQ(written.Failure().ErrorNumber, c.ErrorNumber);
   }
   EXPECT_TRUE(Names(dir.Path()).empty()) << "the writer's temporary file is gone";
-  std::string error;
-  EXPECT_FALSE(WriteFileAtomically(dir / "falta" / "datos.dat", "x", error));
-  EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+  const FileResult missing = WriteFileAtomically(dir / "falta" / "datos.dat", "x");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.Failure().ErrorNumber, ENOENT);
 }
 
 // Each read runs in a child that an alarm ends, so that a read that blocks or never ends fails
@@ -222,8 +217,8 @@ TEST(AtomicFileDeathTest, OnlyRegularFilesAreReadAndNeverWithoutEnd) {
     EXPECT_EXIT(
         {
           ::alarm(5);
-          std::string error;
-          const bool refused = !ReadWholeFile(dir / name, error) && error.find(name) != std::string::npos;
+          FileFailure failure;
+          const bool refused = !ReadWholeFile(dir / name, kMaxWholeFileBytes, &failure) && failure.File == dir / name;
           std::_Exit(refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "")
@@ -234,12 +229,12 @@ TEST(AtomicFileDeathTest, OnlyRegularFilesAreReadAndNeverWithoutEnd) {
 TEST(AtomicFile, ReadsAreCapped) {
   testing::TempDir dir;
   const fs::path file = dir.Write("datos.dat", std::string(100000, 'x'));
-  std::string error;
-  EXPECT_EQ(ReadWholeFile(file, error, 99999), std::nullopt);
-  EXPECT_NE(error.find("datos.dat"), std::string::npos) << error;
-  EXPECT_EQ(ReadWholeFile(file, error, 100000).value_or("").size(), 100000u);
-  EXPECT_EQ(ReadFileStart(file, 70000, error).value_or(""), std::string(70000, 'x'));
-  EXPECT_EQ(ReadFileStart(file, 200000, error).value_or("").size(), 100000u);
+  FileFailure failure;
+  EXPECT_EQ(ReadWholeFile(file, 99999, &failure), std::nullopt);
+  EXPECT_EQ(failure.ErrorNumber, EFBIG);
+  EXPECT_EQ(ReadWholeFile(file, 100000).value_or("").size(), 100000u);
+  EXPECT_EQ(ReadFileStart(file, 70000).value_or(""), std::string(70000, 'x'));
+  EXPECT_EQ(ReadFileStart(file, 200000).value_or("").size(), 100000u);
   fs::create_symlink("datos.dat", dir / "enlace.dat");
   EXPECT_EQ(ReadOrFail(dir / "enlace.dat").size(), 100000u) << "a link to a regular file is read";
 }

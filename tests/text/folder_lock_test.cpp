@@ -25,7 +25,7 @@ TEST(FolderLock, ASecondProgramIsToldWhoHoldsTheFolderAndALockOfAnEndedOneDoesNo
   testing::TempDir dir;
   {
     FolderLock first(dir.Path());
-    EXPECT_EQ(first.Result(), FolderLock::Outcome::Held) << first.Error();
+    EXPECT_EQ(first.Result(), FolderLock::Outcome::Held) << first.Failure().ErrorNumber;
     EXPECT_TRUE(std::filesystem::exists(dir / FolderLock::kFileName));
   }
 
@@ -39,7 +39,7 @@ TEST(FolderLock, ASecondProgramIsToldWhoHoldsTheFolderAndALockOfAnEndedOneDoesNo
   other.End();
   ASSERT_TRUE(std::filesystem::exists(dir / FolderLock::kFileName));
   FolderLock after(dir.Path());
-  EXPECT_EQ(after.Result(), FolderLock::Outcome::Held) << after.Error();
+  EXPECT_EQ(after.Result(), FolderLock::Outcome::Held) << after.Failure().ErrorNumber;
 }
 
 // A file chooser listing the folder opens and closes the lock file to guess its type; a second
@@ -49,7 +49,7 @@ TEST(FolderLock, NoOtherOpenOrCloseOfTheLockFileInsideTheHolderFreesTheFolder) {
   const std::filesystem::path file = dir.Write(FolderLock::kFileName, "4194303999\n");  // left
   const ino_t before = FileNumber(file);
   FolderLock held(dir.Path());
-  ASSERT_EQ(held.Result(), FolderLock::Outcome::Held) << held.Error();
+  ASSERT_EQ(held.Result(), FolderLock::Outcome::Held) << held.Failure().ErrorNumber;
   // The holder's number, written over the one left, in the very file that is locked.
   EXPECT_EQ(testing::FileBytes(file), std::to_string(::getpid()) + "\n");
   EXPECT_EQ(FileNumber(file), before);
@@ -83,7 +83,7 @@ TEST(FolderLock, AFileSystemWithoutLocksIsToldApartFromAFailedLock) {
     testing::TempDir dir;
     FolderLock lock(dir.Path(), failure.Call);
     EXPECT_EQ(lock.Result(), failure.Expected);
-    EXPECT_NE(lock.Error().find("zuriplan.lock"), std::string::npos) << lock.Error();
+    EXPECT_EQ(lock.Failure().File, dir / "zuriplan.lock");
   }
 }
 
@@ -138,7 +138,8 @@ TEST(FolderLock, AFolderThatCannotHoldTheLockFileFailsWithTheReason) {
   testing::TempDir dir;
   FolderLock lock(dir / "missing");
   EXPECT_EQ(lock.Result(), FolderLock::Outcome::Failed);
-  EXPECT_NE(lock.Error().find("zuriplan.lock"), std::string::npos) << lock.Error();
+  EXPECT_EQ(lock.Failure().File, dir / "missing" / "zuriplan.lock");
+  EXPECT_EQ(lock.Failure().ErrorNumber, ENOENT);
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ std::string Place(const std::string& bytes, std::size_t at) {
 }
 
 std::string Bytes(const fs::path& path) {
-  std::string error;
-  return ReadWholeFile(path, error).value_or("");
+  return ReadWholeFile(path).value_or("");
 }
 
 class FilesSavedUntouchedTest : public PressingProgramTest,
