@@ -12,7 +12,6 @@
 #include "model/recent_files.h"
 #include "model/system_error_text.h"
 #include "platform/text/windows_path.h"
-#include "platform/ui/pending_edit.h"
 #include "platform/ui/qt_host.h"
 #include "platform/ui/status_line.h"
 #include "shell/language_file_texts.h"
@@ -29,11 +28,7 @@ QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 }  // namespace
 
 TMainForm::TMainForm(ShellServices& services, std::filesystem::path programFolder, Host* host)
-    : services_(services),
-      focusedEdit_(pending_, PendingWorkStage::TypedValue, [this] {
-        EndWindowEdit(*this);
-        return std::optional<std::string>();
-      }) {
+    : services_(services) {
   setObjectName("MainForm");
   setWindowTitle("Zuriplan");
   environment_.ProgramFolder = std::move(programFolder);

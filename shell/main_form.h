@@ -340,8 +340,6 @@ class TMainForm : public QMainWindow,
 
   ShellServices& services_;
   PendingWorkList pending_;
-  // The value in the cell or field that has the window's focus goes into its field first.
-  PendingWorkOf focusedEdit_;
   TimetableModel model_;
   Settings settings_;
   SettingsEnvironment environment_;

@@ -93,8 +93,6 @@ void EndEditsFrom(QWidget* focus) {
 
 void EndFocusedEdit() { EndEditsFrom(QApplication::focusWidget()); }
 
-void EndWindowEdit(const QWidget& window) { EndEditsFrom(window.focusWidget()); }
-
 void MarkDiscardsPendingEdit(QWidget& button) { button.setProperty(kDiscardsPendingEdit, true); }
 
 void EndEditsBeforeCommands(QApplication& application) {

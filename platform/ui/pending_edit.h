@@ -24,11 +24,6 @@ class PendingEdit {
 // Ends the edits of the focus widget and of the controls it lies in, innermost first.
 void EndFocusedEdit();
 
-// The same for the widget that has the window's focus, or has it again when the window is next
-// activated: a close from the window manager (its close button, Alt+F4) reaches no filter, and
-// may come while another window is active.
-void EndWindowEdit(const QWidget& window);
-
 // A button that throws the row's edit away (a navigator's cancel) is pressed without ending it.
 void MarkDiscardsPendingEdit(QWidget& button);
 

@@ -180,7 +180,9 @@ std::vector<std::string> Keys(dbf::Table& table, const char* field) {
 
 void CheckEditorKind(QWidget* editor, const NamedEditor& named, TDataMod& dataMod) {
   ASSERT_NE(editor, nullptr) << "no editor opened";
-  if (named.kind != Kind::Sessions) EXPECT_EQ(editor->objectName().toStdString(), named.Name);
+  if (named.kind != Kind::Sessions) {
+    EXPECT_EQ(editor->objectName().toStdString(), named.Name);
+  }
   switch (named.kind) {
     case Kind::List: {
       auto* list = qobject_cast<QComboBox*>(editor);
@@ -291,7 +293,9 @@ class GridEditorsTest : public TemplateTest {
       EXPECT_EQ(held(), typed == named.Typed.Refused ? stored : named.Typed.Holds)
           << typed << " typed";
     }
-    if (table.State() != dbf::TableState::Browse) EXPECT_TRUE(table.Post());
+    if (table.State() != dbf::TableState::Browse) {
+      EXPECT_TRUE(table.Post());
+    }
   }
 
   QWidget top;
