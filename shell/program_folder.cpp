@@ -40,8 +40,8 @@ std::string BuiltinReason(int errorNumber) {
   return SystemReasonText(errorNumber, [](std::string_view, std::string_view builtin) { return std::string(builtin); });
 }
 
-std::string LockReason(const FolderLock& lock) {
-  return lock.Failure().File.string() + ": " + BuiltinReason(lock.Failure().ErrorNumber);
+std::string FailureText(const FileFailure& failure) {
+  return failure.File.string() + ": " + BuiltinReason(failure.ErrorNumber);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ bool PrepareProgramFolder(const std::filesystem::path& folder,
     for (const std::filesystem::path& seeds : seedFolders) {
       if (!std::filesystem::is_directory(seeds, failure)) continue;
       if (FileResult seeded = SeedFolder(seeds, folder); !seeded) {
-        reason = seeded.Failure().File.string() + ": " + BuiltinReason(seeded.Failure().ErrorNumber);
+        reason = FailureText(seeded.Failure());
         break;
       }
     }
@@ -103,14 +103,14 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
     case FolderLock::Outcome::Failed:
       break;
   }
-  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + LockReason(lock);
+  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + FailureText(lock.Failure());
 }
 
 void TellFolderLockNotice(Host& host, const std::filesystem::path& folder, const FolderLock& lock) {
   if (lock.Result() != FolderLock::Outcome::Unavailable) return;
   host.ShowMessage(MessageCaption::Attention,
                    "La carpeta del programa " + folder.string() +
-                       " no admite bloqueos (" + LockReason(lock) +
+                       " no admite bloqueos (" + FailureText(lock.Failure()) +
                        "): si se abre otro Zuriplan en ella, ninguno de los dos lo notará y el "
                        "segundo rehará las tablas de trabajo del primero.",
                    MessageIcon::Exclamation, MessageButtons::Ok);

@@ -19,9 +19,9 @@ class FolderLock {
   // Held: this object holds the folder. InUse: another holder has it (HolderPid says which, 0
   // when its number is not written yet). Unavailable: the folder's file system gives no locks, so
   // nothing tells two programs apart there. Failed: the lock file cannot be made or locked.
-  // Failure says why for the last two: the lock file and the system's error. NotOwnFile: the lock file's name is a link, no plain file,
-  // or a file with another name too: it is left as it is, since writing the holder's number into it would cut
-  // whatever file it stands for.
+  // Failure says why for the last two: the lock file and the system's error. NotOwnFile: the
+  // lock file's name is a link, no plain file, or a file with another name too: it is left as it
+  // is, since writing the holder's number into it would cut whatever file it stands for.
   enum class Outcome { Held, InUse, Unavailable, Failed, NotOwnFile };
 
   // The call that takes the lock on the open lock file without waiting: 0, or -1 with errno
