@@ -68,6 +68,8 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
 
 LookupCombo::~LookupCombo() = default;
 
+dbf::Table* LookupCombo::BoundTable() const { return binding_ ? binding_->Table() : nullptr; }
+
 void LookupCombo::Bind(dbf::Table& table, const std::string& field) {
   binding_ = std::make_unique<FieldBinding>(table, field, [this](const QString& text) {
     if (writing_) return;

@@ -36,6 +36,8 @@ class LookupCombo : public QWidget, public PendingEdit {
 
   // Binds the box to a field of a table: it shows the current row's value and writes changes.
   void Bind(dbf::Table& table, const std::string& field);
+  // The table the box writes; null when it is bound to none.
+  dbf::Table* BoundTable() const;
 
   QString Text() const;
   void SetText(const QString& text);

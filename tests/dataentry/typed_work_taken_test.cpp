@@ -430,6 +430,41 @@ TEST_P(TypedWorkTakenTest, TheCommandWritesWhatWasTyped) {
   EXPECT_TRUE(holder.Holds(*this, ReadBack(Judge(command.By))->model));
 }
 
+// The tables the data-entry frame's controls write, every page shown: those of the fields and
+// look-ups bound to a field, and of the grids that edit.
+std::vector<dbf::Table*> TablesWrittenByTheFrame(TypedWorkTest& t) {
+  std::vector<dbf::Table*> tables;
+  const auto add = [&tables](dbf::Table* table) {
+    if (table != nullptr && std::ranges::find(tables, table) == tables.end()) tables.push_back(table);
+  };
+  for (int page = 0; page <= static_cast<int>(DataEntryPage::TabComent); ++page) {
+    t.ChangePage(static_cast<DataEntryPage>(page));
+    for (FieldEdit* edit : t.frame->findChildren<FieldEdit*>()) add(edit->Binding().Table());
+    for (FieldSpinBox* spin : t.frame->findChildren<FieldSpinBox*>()) add(spin->Binding().Table());
+    for (FieldComboBox* combo : t.frame->findChildren<FieldComboBox*>()) add(combo->Binding().Table());
+    for (LookupCombo* lookup : t.frame->findChildren<LookupCombo*>()) add(lookup->BoundTable());
+    for (DataGrid* grid : t.frame->findChildren<DataGrid*>())
+      if (!grid->Options().ReadOnly) add(&grid->Table());
+  }
+  return tables;
+}
+
+// A value typed in any control of the frame waits in its table's row in edit, which the table
+// asks the control for before the row is posted: every table a control writes must be posted
+// by the window's list of unsaved work, or what was typed there is lost by every command.
+TEST_F(TypedWorkTest, TheRowInEditOfEveryTableAControlWritesIsPostedBeforeACommand) {
+  const std::vector<dbf::Table*> tables = TablesWrittenByTheFrame(*this);
+  ASSERT_GE(tables.size(), 7u);
+  for (dbf::Table* table : tables) {
+    SCOPED_TRACE(table->TableName());
+    if (!table->Active() || table->IsEmpty()) continue;
+    ASSERT_TRUE(table->Edit());
+    ASSERT_EQ(table->State(), dbf::TableState::Edit);
+    EXPECT_EQ(form.Pending().TakePendingWork(), std::nullopt);
+    EXPECT_EQ(table->State(), dbf::TableState::Browse);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryHolderAndCommand, TypedWorkTakenTest,
     ::testing::Combine(::testing::ValuesIn(EveryHolding()), ::testing::ValuesIn(kCommands)),
