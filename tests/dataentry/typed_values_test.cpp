@@ -80,6 +80,20 @@ class TypedValuesTest : public DataEntryFrameTest {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
   }
 
+  // The current teacher's name on "Profesores", typed over with text.
+  struct TeacherNameBox {
+    std::string Teacher;  // the teacher's abbreviation
+    FieldEdit* Name;
+  };
+  TeacherNameBox TypeOverTeacherName(TMarcoDatos& shown, const char* text) {
+    shown.ChangePage(DataEntryPage::TabProfes);
+    QApplication::processEvents();
+    FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
+    TeacherNameBox box{dataMod.TablaProf.FieldByName("ABREV").AsString(), name};
+    TypeOver(name, text);
+    return box;
+  }
+
   // The teacher's name left with Tab and its row posted.
   void PostTeacherName(FieldEdit* name) {
     QTest::keyClick(name, Qt::Key_Tab);
@@ -625,11 +639,7 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
   QApplication::clipboard()->setText(QString::fromUtf8("Ćw"));
   TMarcoDatos& shown = ShowFrame();
 
-  shown.ChangePage(DataEntryPage::TabProfes);
-  QApplication::processEvents();
-  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
-  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
-  TypeOver(name, "");
+  const auto [teacher, name] = TypeOverTeacherName(shown, "");
   type("Łukasz ");
   paste();
   type("Ćwik");
@@ -664,11 +674,7 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
 TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroInAMemo) {
   TMarcoDatos& shown = ShowFrame();
   const QString zero = QString::fromUtf16(u"ab\0cd", 5);
-  shown.ChangePage(DataEntryPage::TabProfes);
-  QApplication::processEvents();
-  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
-  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
-  TypeOver(name, "Ana");
+  const auto [teacher, name] = TypeOverTeacherName(shown, "Ana");
   for (const QString& pasted : {zero, QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
     SCOPED_TRACE(pasted.toStdString());
     TextRefusals refusals;
@@ -706,11 +712,7 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
 // ends the paste; the memo keeps it. The names reach the file so.
 TEST_F(TypedValuesTest, APasteFromAnotherProgramIsComposedAndLosesItsTrailingLineBreak) {
   TMarcoDatos& shown = ShowFrame();
-  shown.ChangePage(DataEntryPage::TabProfes);
-  QApplication::processEvents();
-  const std::string teacher = dataMod.TablaProf.FieldByName("ABREV").AsString();
-  FieldEdit* name = EditOf(ResourceKind::Teacher, "NOMBRE");
-  TypeOver(name, "");
+  const auto [teacher, name] = TypeOverTeacherName(shown, "");
   PasteAtFocus(QString::fromUtf8("Jose\u0301 Pe\u0301rez\r\n"));
   EXPECT_EQ(name->text(), QString::fromUtf8("José Pérez"));
   PostTeacherName(name);
