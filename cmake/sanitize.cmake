@@ -81,15 +81,3 @@ function(zuriplan_add_odr_check)
   target_link_options(odr_check PRIVATE ${ZURIPLAN_ODR_LINK_OPTIONS} ${whole})
   target_link_libraries(odr_check PRIVATE ${ARGN})
 endfunction()
-
-# The forms' library parses Qt's widget headers in each of its hundred sources: precompiled
-# once, they take a third off its compile time. The test programs gain nothing measurable
-# (their time goes into code generation), so they parse as usual.
-function(zuriplan_precompile_qt_headers target)
-  target_precompile_headers(${target} PRIVATE
-    <QAction> <QApplication> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QHBoxLayout>
-    <QHeaderView> <QKeyEvent> <QLabel> <QLineEdit> <QListWidget> <QMenu> <QMouseEvent>
-    <QPainter> <QPlainTextEdit> <QPushButton> <QSpinBox> <QString> <QTabWidget> <QTableWidget>
-    <QTimer> <QToolButton> <QVBoxLayout> <QWidget>
-    <algorithm> <functional> <map> <memory> <optional> <string> <vector>)
-endfunction()

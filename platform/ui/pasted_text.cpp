@@ -1,5 +1,7 @@
 #include "platform/ui/pasted_text.h"
 
+#include <QList>
+
 #include "platform/text/cp1252.h"
 
 namespace zuriplan {

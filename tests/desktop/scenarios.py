@@ -225,6 +225,14 @@ def open_sample(screen):
 
 
 @scenario
+def sample_opened_then_quit(screen):
+    """The program starts, opens the shipped sample and ends cleanly at "Salir": the start that
+    every tree a user or CI builds must pass."""
+    open_sample_via_menu(screen)
+    quit_program(screen)
+
+
+@scenario
 def tool_bar_pictures(screen):
     """Every tool-bar and navigator button shows its own picture, whatever the icon theme."""
     open_sample_via_menu(screen)
