@@ -153,30 +153,23 @@ void TFormHorario::LayoutTimetablePage() {
   if (fitting > 1 && layout.OnePerSheet == 0) QR.PageColumns = fitting;
   LayoutParts();
 
-  // The comment and the subject list follow the grid of the last part.
-  const double base = HeadingHeight + kGridTop + PartAt(PartCount - 1).Rows * CellHeight;
-  extrasHeight_ = 0;
+  // The comment and the rows of the subject list take their tops record by record, under the
+  // grid's last part or in parts of their own.
   const double columnWidth = bandWidth / QR.PageColumns;
   if (layout.Comments != 0) {
-    extrasHeight_ += 6 * LineTextHeight;
-    Placed(MemoComent, 0, base + 20, columnWidth, 6 * LineTextHeight);
+    Placed(MemoComent, 0, 0, columnWidth, 6 * LineTextHeight);
   } else {
     Placed(MemoComent, 0, 0, 0, 0);
   }
   MemoComent.Enabled = false;
-  const double listTop = base + 20 + (layout.Comments != 0 ? 6 * LineTextHeight : 0);
   for (auto& column : subjectList_) column.clear();
   if (layout.SubjectList != 0) {
     SubjectListRows = MaxAssignmentsPerEntity();
-    extrasHeight_ += SubjectListRows * LineTextHeight;
     const double lefts[4] = {0, 6 * CharWidth, 12 * CharWidth, 32 * CharWidth};
     const double widths[4] = {5 * CharWidth, 5 * CharWidth, 20 * CharWidth, 30 * CharWidth};
     for (int d = 0; d < std::min(SubjectListRows, kSubjectListRowLimit); ++d)
-      for (int c = 0; c < 4; ++c)
-        subjectList_[c].push_back(
-            &CreateCellLabel(lefts[c], listTop + d * LineTextHeight, widths[c], LineTextHeight));
+      for (int c = 0; c < 4; ++c) subjectList_[c].push_back(&CreateCellLabel(lefts[c], 0, widths[c], LineTextHeight));
   }
-  DetailBand.Height = PartHeight(PartAt(0).Rows, PartCount == 1);
 
   LabCentro.Caption = CentreName(context_.Texts);
   Placed(LabCentro, 0, 21, columnWidth, LineTextHeight);
@@ -200,11 +193,15 @@ void TFormHorario::LayoutTimetablePage() {
   }
 }
 
+double TFormHorario::PageRoom() const {
+  return QR.PrintableArea().Bottom() - QR.BandTop(BandKind::Detail);
+}
+
 // As many days as fit across the band and as many hour rows as fit down a page, at least one
 // of each: a cell wider or taller than the page prints cut at its edge.
 void TFormHorario::LayoutParts() {
   const double across = QR.BandWidth() / QR.PageColumns - HourColumnWidth + 1;
-  const double down = QR.PrintableArea().Bottom() - QR.BandTop(BandKind::Detail) - HeadingHeight - kGridTop - 2;
+  const double down = PageRoom() - HeadingHeight - kGridTop - 2;
   DaysPerPart = days_ > 0 ? std::clamp(static_cast<int>(across / CellWidth), 1, days_) : 0;
   RowsPerPart = RowsShown > 0 ? std::clamp(static_cast<int>(down / CellHeight), 1, RowsShown) : 0;
   PartCount = PartsOf(days_, DaysPerPart) * PartsOf(RowsShown, RowsPerPart);
@@ -212,6 +209,7 @@ void TFormHorario::LayoutParts() {
 
 // Parts run across the days first, then down the hours.
 TFormHorario::TimetablePart TFormHorario::PartAt(int index) const {
+  if (index >= PartCount) return {index, 0, 0, 0, 0};
   const int across = PartsOf(days_, DaysPerPart);
   const int firstDay = index % across * DaysPerPart;
   const int firstRow = index / across * RowsPerPart;
@@ -219,11 +217,23 @@ TFormHorario::TimetablePart TFormHorario::PartAt(int index) const {
           std::min(RowsPerPart, RowsShown - firstRow)};
 }
 
-// The band's height for a part of that many rows; the band never grows beyond the page.
-double TFormHorario::PartHeight(int rows, bool last) const {
-  const double needed = HeadingHeight + kGridTop + rows * CellHeight + 40 + (last ? extrasHeight_ : 0);
-  const double cap = QR.PageHeight() - QR.BandTop(BandKind::Detail) - 30;
-  return cap > needed ? needed : cap;
+// Where the comment and the list begin in a part: under its grid, or under the heads in a part
+// of their own.
+double TFormHorario::ExtrasTop(int part) const {
+  return part < PartCount ? HeadingHeight + kGridTop + PartAt(part).Rows * CellHeight + 20 : kGridTop;
+}
+
+// What the part shows and 20 below it; the record's last part also keeps free the rows the
+// longest list would fill, so that the records' bands stay alike. The band never reaches below
+// the page's printable bottom: what the page cannot hold went on in a further part.
+double TFormHorario::PartHeight(int index) const {
+  double bottom = ExtrasTop(index);
+  if (layout_->Comments != 0 && commentPlace_.Part == index) bottom = commentPlace_.Top + 6 * LineTextHeight;
+  for (const ExtraPlace& row : rowPlaces_)
+    if (row.Part == index) bottom = row.Top + LineTextHeight;
+  if (layout_->SubjectList != 0 && index == recordParts_ - 1)
+    bottom += (SubjectListRows - listedRows_) * LineTextHeight;
+  return std::min(bottom + 20, PageRoom());
 }
 
 void TFormHorario::LayoutHeadings() {
@@ -293,8 +303,8 @@ void TFormHorario::QRBeforePrint(Report&, bool& print) {
 void TFormHorario::DetailBandBeforePrint(ReportBand& band, bool& print) {
   print = part_ != 0 || StartRecord();
   if (!print) return;
-  ShowPart(PartAt(part_));
-  part_ = (part_ + 1) % PartCount;
+  ShowPart(part_);
+  part_ = (part_ + 1) % recordParts_;
   band.RowContinues = part_ != 0;
 }
 
@@ -312,19 +322,37 @@ bool TFormHorario::StartRecord() {
   linesFirstHalf_ = std::clamp(layout_->LineCount, 1, kMaxCellLines);
   linesSecondHalf_ = context_.Model.Parameters.HalfHourMode != 0 ? linesFirstHalf_ : 0;
   letters_ = AvailabilityLetters(context_.Model, kind_, EntityIndex);
+  FillSubjectListAndComments();
+  PlaceExtras();
   return true;
 }
 
+// The comment, then the list's rows, one below the other from under the grid's last part; one
+// that would reach below the page goes on at the top of a part of its own, under the heads, and
+// prints there whole.
+void TFormHorario::PlaceExtras() {
+  ExtraPlace at{PartCount - 1, ExtrasTop(PartCount - 1)};
+  const auto place = [&](double height) {
+    if (at.Top + height > PageRoom()) at = {at.Part + 1, ExtrasTop(at.Part + 1)};
+    const ExtraPlace placed = at;
+    at.Top += height;
+    return placed;
+  };
+  if (layout_->Comments != 0) commentPlace_ = place(6 * LineTextHeight);
+  rowPlaces_.clear();
+  for (int row = 0; row < listedRows_; ++row) rowPlaces_.push_back(place(LineTextHeight));
+  recordParts_ = at.Part + 1;
+}
+
 // The record's title, centre and name head every part, so that a part on a page of its own
-// says whose it is; the exports that join the parts into one table keep the first part's. The
-// comment and the subject list follow the last part. A place of the part that shows no day or
-// hour prints nothing.
-void TFormHorario::ShowPart(const TimetablePart& part) {
+// says whose it is; the exports that join the parts into one table keep the first part's. A
+// place of the part that shows no day or hour prints nothing.
+void TFormHorario::ShowPart(int index) {
+  const TimetablePart part = PartAt(index);
   shown_ = part;
-  const bool first = part.Index == 0;
-  const bool last = part.Index == PartCount - 1;
+  const bool first = index == 0;
   DetailBand.ForceNewPage = first && layout_->OnePerSheet != 0;
-  DetailBand.Height = PartHeight(part.Rows, last);
+  DetailBand.Height = PartHeight(index);
   for (ReportTextElement* head : std::initializer_list<ReportTextElement*>{
            &LabTitulo, &LabCentro, &QRSysData2, &ExprAbrev, &ExprNombre, &ExprTNCG})
     head->Repeated = !first;
@@ -344,10 +372,20 @@ void TFormHorario::ShowPart(const TimetablePart& part) {
     Placed(*cut.Line, HourColumnWidth + 1, HeadingHeight + kGridTop + (row + 1) * CellHeight,
            part.Days * CellWidth - 1, 2);
   }
-  MemoComent.Enabled = last && layout_->Comments != 0;
-  for (auto& column : subjectList_)
-    for (ReportLabel* label : column) label->Enabled = false;
-  if (last) FillSubjectListAndComments();
+  ShowExtras(index);
+}
+
+// The comment and the rows of the list that print in this part, each at its place.
+void TFormHorario::ShowExtras(int part) {
+  MemoComent.Enabled = layout_->Comments != 0 && commentPlace_.Part == part;
+  MemoComent.Top = commentPlace_.Top;
+  for (int row = 0; row < static_cast<int>(subjectList_[0].size()); ++row) {
+    const bool here = row < listedRows_ && rowPlaces_[row].Part == part;
+    for (auto& column : subjectList_) {
+      column[row]->Enabled = here;
+      if (here) column[row]->Top = rowPlaces_[row].Top;
+    }
+  }
 }
 
 // In the exports' table the days head the columns after the hours' column, whichever part
@@ -483,9 +521,10 @@ void TFormHorario::FillSubjectListAndComments() {
     TrimRight(comment);
     MemoComent.Lines = {comment.empty() ? std::string(" ") : Cp1252ToUtf8(comment)};
   }
+  listedRows_ = 0;
   if (layout.SubjectList == 0) return;
   for (auto& column : subjectList_)
-    for (ReportLabel* label : column) label->Caption.clear(), label->Enabled = true;
+    for (ReportLabel* label : column) label->Caption.clear();
   const int rows = static_cast<int>(subjectList_[0].size());
   std::vector<const Session*> listed;
   const int sessions = SessionsInUse(model);
@@ -511,6 +550,7 @@ void TFormHorario::FillSubjectListAndComments() {
     if (kind_ != ResourceKind::Teacher && IsReal(teacher, model.Teachers.Count))
       subjectList_[3][row]->Caption = Cp1252ToUtf8(FieldText(model.Teachers[teacher].Name));
   }
+  listedRows_ = static_cast<int>(listed.size());
 }
 
 int TFormHorario::CountAssignmentsOf(int entity) const {

@@ -3,8 +3,9 @@
 // hour rows, optionally followed by the entity's comment and its subject list. A timetable wider
 // or taller than the page prints in parts of as many days and hours as fit, each part below the
 // one before or on a further page and headed by the timetable's title and the entity's line, so
-// that no day and no hour is lost and every part says whose it is. A plain report class: the
-// command opens its table, lays it out once and previews it.
+// that no day and no hour is lost and every part says whose it is; what of the comment and the
+// list does not fit under the last part goes on in parts of its own, headed the same way. A plain
+// report class: the command opens its table, lays it out once and previews it.
 #pragma once
 
 #include <array>
@@ -59,7 +60,7 @@ class TFormHorario {
   int PrintedRecordCount = 0;
   int EntityIndex = -1;
   int RowsShown = 0;
-  // The days and hour rows one part of a timetable holds, and the parts of each timetable.
+  // The days and hour rows one part of a timetable holds, and the parts that hold its grid.
   int DaysPerPart = 0;
   int RowsPerPart = 0;
   int PartCount = 1;
@@ -73,7 +74,8 @@ class TFormHorario {
     std::array<ReportShape*, 2> HalfFrames{};
     std::vector<PrintedLine> Lines;
   };
-  // The days and hour rows of one part: days and rows 0-based, as the band shows them now.
+  // The days and hour rows of one part: days and rows 0-based, as the band shows them now. The
+  // parts after those of the grid show none.
   struct TimetablePart {
     int Index;
     int FirstDay, Days;
@@ -87,10 +89,15 @@ class TFormHorario {
   void LayoutHeadings();
   void LayoutCells(double gridTop);
   TimetablePart PartAt(int index) const;
-  double PartHeight(int rows, bool last) const;
+  double PartHeight(int index) const;
+  // The height a band may take: from its top on a page to the page's printable bottom.
+  double PageRoom() const;
+  double ExtrasTop(int part) const;
   bool StartRecord();
-  void ShowPart(const TimetablePart& part);
+  void PlaceExtras();
+  void ShowPart(int index);
   void ShowHeadings(const TimetablePart& part);
+  void ShowExtras(int part);
   // A shown half-hour of a day (an hour without the half-hour option), in order; its row is its
   // place in the part.
   struct DayUnit {
@@ -115,8 +122,15 @@ class TFormHorario {
   std::vector<PrintedCell> cells_;
   int days_ = 0;
   int part_ = 0;  // of the record on the band
+  int recordParts_ = 1;  // the record's parts: those of its grid, then those of its list
   TimetablePart shown_{0, 0, 0, 0, 0};
-  double extrasHeight_ = 0;  // of the comment and the subject list, under the last part
+  // Where the record's comment and the rows its list fills print: the part and the top in it.
+  struct ExtraPlace {
+    int Part = 0;
+    double Top = 0;
+  };
+  ExtraPlace commentPlace_;
+  std::vector<ExtraPlace> rowPlaces_;
   // The headings of the part's places: the day over each column, the hour beside each row.
   std::vector<ReportLabel*> dayHeadings_;
   std::vector<ReportLabel*> hourHeadings_;
@@ -127,6 +141,7 @@ class TFormHorario {
   };
   std::vector<CutLine> cutLines_;
   std::array<std::vector<ReportLabel*>, 4> subjectList_;
+  int listedRows_ = 0;  // the rows the record's list fills
   AvailabilityGrid letters_{};
   int linesFirstHalf_ = 0;
   int linesSecondHalf_ = 0;

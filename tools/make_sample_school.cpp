@@ -183,15 +183,6 @@ class SampleSchool {
     GiveNewSubjectColours(model_, slot + 1, name);
   }
 
-  Resource& AddResource(ResourceTable& table, const std::string& abbrev, const std::string& name) {
-    const int slot = table.Count++;
-    Resource& resource = table[slot];
-    resource.Id = slot;
-    SetFieldText(resource.Abbrev, abbrev);
-    SetFieldText(resource.Name, Utf8ToCp1252(name));
-    return resource;
-  }
-
   void AddGroupAndRoom(int g, const Group& group) {
     Resource& resource = AddResource(model_.Groups, group.Abbrev, "");
     SetFieldText(resource.Level(), Resource::kLevelSize, group.Level);
@@ -297,25 +288,13 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_sample_school OUT.DAT\n";
     return 2;
   }
-  try {
-    const fs::path scratch = RunScratchFolder("zuriplan-sample-school-");
-    HeadlessSchool school(scratch);
-    SampleSchool(school.Model).Build();
-    school.Model.Flags.ConnectionsPending = 1;
-    if (!school.Organises()) {
-      ReportRefusedSchool("make_sample_school", school);
-      return 1;
-    }
-    GenerationParameters parameters;
-    const RunSummary first = school.Generate(GenerationMode::PonerTodas, parameters, kSeed);
-    std::cerr << "first timetable: " << (first.Finished ? "finished" : "not finished") << ", "
-              << first.RingsFailed << " rings failed\n";
-    KeepFixedSessions(school.Model);
-    const bool written = school.Write(fs::absolute(argv[1]).string());
-    fs::remove_all(scratch);
-    return written ? 0 : 1;
-  } catch (const std::exception& error) {
-    std::cerr << "make_sample_school: " << error.what() << '\n';
-    return 1;
-  }
+  return WriteMadeSchool("make_sample_school", fs::absolute(argv[1]).string(),
+                         [](TimetableModel& model) { SampleSchool(model).Build(); },
+                         [](HeadlessSchool& school) {
+                           GenerationParameters parameters;
+                           const RunSummary first = school.Generate(GenerationMode::PonerTodas, parameters, kSeed);
+                           std::cerr << "first timetable: " << (first.Finished ? "finished" : "not finished") << ", "
+                                     << first.RingsFailed << " rings failed\n";
+                           KeepFixedSessions(school.Model);
+                         });
 }

@@ -1,4 +1,4 @@
-// The assignment lines of the programs that make schools.
+// The records of the programs that make schools: resources and assignment lines.
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,20 @@
 #include <string_view>
 
 #include "model/timetable_model.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 
 namespace zuriplan {
+
+// The next record of the table: its abbreviation and its name (UTF-8).
+inline Resource& AddResource(ResourceTable& table, const std::string& abbrev, const std::string& name) {
+  const int slot = table.Count++;
+  Resource& resource = table[slot];
+  resource.Id = slot;
+  SetFieldText(resource.Abbrev, abbrev);
+  SetFieldText(resource.Name, Utf8ToCp1252(name));
+  return resource;
+}
 
 // The next line of the model: its subject, the group g, the teacher, the room, the hours and
 // the sessions as given; the group's size in pupils, no type and no connection. An empty type is

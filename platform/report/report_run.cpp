@@ -12,6 +12,10 @@
 namespace zuriplan {
 namespace {
 
+bool ShowsNothing(const ReportBand& band) {
+  return band.Colour == kReportWhite && band.PaintOrder().empty();
+}
+
 class ReportRun {
  public:
   explicit ReportRun(Report& report)
@@ -104,8 +108,11 @@ class ReportRun {
     bool print = true;
     if (summary->BeforePrint) summary->BeforePrint(*summary, print);
     if (!print) return;
-    if (!pageOpen_) StartPage();
-    if (lowest_ + summary->Height > area_.Bottom() && bodyOnPage_) {
+    const bool pageOfItsOwn = !pageOpen_ || (lowest_ + summary->Height > area_.Bottom() && bodyOnPage_);
+    // A summary that shows nothing opens no page: no report ends on a page of nothing but its
+    // header.
+    if (pageOfItsOwn && ShowsNothing(*summary)) return;
+    if (pageOfItsOwn) {
       EndPage();
       StartPage();
     }

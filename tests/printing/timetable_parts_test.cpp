@@ -4,64 +4,15 @@
 // table keep one head per timetable.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <charconv>
-#include <cstdint>
 #include <string>
-#include <tuple>
-#include <vector>
 
 #include "platform/report/export_rows.h"
 #include "platform/report/pdf_export.h"
+#include "tests/printing/pdf_lines.h"
 #include "tests/printing/timetable_print_fixture.h"
-#include "tests/report/report_test_support.h"
 
 namespace zuriplan::testing {
 namespace {
-
-// A line of a PDF page as pdftotext reads it: its page and its words, left to right.
-struct PdfLine {
-  int Page = 0;
-  std::vector<std::string> Words;
-};
-
-// The words that share a top edge make a line; the lines in reading order, page by page.
-std::vector<PdfLine> PdfLines(const std::filesystem::path& pdf) {
-  struct Word {
-    int Page;
-    double Top, Left;
-    std::string Text;
-  };
-  // Whatever the locale, the reader's numbers have a decimal point.
-  const auto number = [](const std::string& text) {
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-  };
-  std::vector<Word> words;
-  for (const std::vector<std::string>& word : ReadBack("pdf-words", pdf))
-    if (word.size() == 4)
-      words.push_back({static_cast<int>(number(word[0])), number(word[2]), number(word[1]), word[3]});
-  std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
-    return std::tie(a.Page, a.Top, a.Left) < std::tie(b.Page, b.Top, b.Left);
-  });
-  std::vector<PdfLine> lines;
-  double top = -1;
-  for (const Word& word : words) {
-    if (lines.empty() || lines.back().Page != word.Page || word.Top - top > 1) {
-      lines.push_back({word.Page, {}});
-      top = word.Top;
-    }
-    lines.back().Words.push_back(word.Text);
-  }
-  return lines;
-}
-
-std::string Joined(const std::vector<std::string>& words, std::size_t count = SIZE_MAX) {
-  std::string text;
-  for (std::size_t i = 0; i < std::min(count, words.size()); ++i) text += (i > 0 ? " " : "") + words[i];
-  return text;
-}
 
 class TimetablePartsTest : public TimetablePrintFixture {};
 

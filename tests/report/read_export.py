@@ -1,8 +1,8 @@
 """Reads an export as an independent reader would and prints its rows, one per line, the
 cells parted by tabs, a line break inside a cell written as "\\n":
-python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words FILE... (rtf: its table rows,
-"<page>" between pages; pdf-words: page, left, top and text of each word; "<file>" between
-files).
+python3 read_export.py csv|html|rtf|xlsx|svg|xlsx-parts|pdf-words|pdf-word-boxes FILE... (rtf: its
+table rows, "<page>" between pages; pdf-words: page, left, top and text of each word; pdf-word-boxes: page,
+left, top, right, bottom and text of each word; "<file>" between files).
 A merged cell shows its text in its first place and leaves the places it takes below blank; with
 html-merged, rtf-merged or xlsx-merged each of those places shows the merged cell's text, as a
 reader of the table sees the cell that takes it."""
@@ -138,17 +138,19 @@ def read_svg(path):
     return [["".join(t.itertext())] for t in root.iter() if t.tag.endswith("}text") or t.tag == "text"]
 
 
-def read_pdf_words(path):
-    # pdftotext places every word it reads: page, left edge and top edge in points, the word.
+def read_pdf_words(path, boxes=False):
+    # pdftotext places every word it reads: page, left edge and top edge in points (with boxes
+    # also the right and bottom edges), the word.
     import subprocess
     page = subprocess.run(["pdftotext", "-bbox", path, "-"], capture_output=True, check=True).stdout
     words, number = [], -1
-    for tag in re.finditer(r'<page |<word xMin="([^"]*)" yMin="([^"]*)"[^>]*>([^<]*)</word>',
-                           page.decode("utf-8")):
+    for tag in re.finditer(r'<page |<word xMin="([^"]*)" yMin="([^"]*)" xMax="([^"]*)" '
+                           r'yMax="([^"]*)">([^<]*)</word>', page.decode("utf-8")):
         if tag.group(0) == "<page ":
             number += 1
         else:
-            words.append([str(number), tag.group(1), tag.group(2), html.unescape(tag.group(3))])
+            edges = tag.groups()[:4] if boxes else tag.groups()[:2]
+            words.append([str(number), *edges, html.unescape(tag.group(5))])
     return words
 
 
@@ -166,7 +168,8 @@ def read(reader, path):
     if reader in merged_readers:
         return merged_readers[reader](path, merged=True)
     return {"csv": read_csv, "html": read_html, "rtf": read_rtf, "xlsx": read_xlsx, "svg": read_svg,
-            "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words}[reader](path)
+            "xlsx-parts": read_xlsx_parts, "pdf-words": read_pdf_words,
+            "pdf-word-boxes": lambda path: read_pdf_words(path, boxes=True)}[reader](path)
 
 
 for index, path in enumerate(sys.argv[2:]):

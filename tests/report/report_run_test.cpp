@@ -105,6 +105,21 @@ const LayoutCase kLayoutCases[] = {
        {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
         "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
         "Grupos P.: 7 | 3B Nº 7"}},
+      {"a summary that shows nothing opens no page of its own", 2000,
+       [](ReportRunTest& t) { t.report.Summary().Height = 3; },
+       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+        "Grupos P.: 7 | 3B Nº 7"}},
+      {"a summary that shows something takes a page of its own when it must", 2000,
+       [](ReportRunTest& t) {
+         t.report.Summary().Height = 20;
+         ReportLabel& end = t.report.Summary().AddLabel();
+         end.Caption = "Fin";
+         end.SetBounds(0, 0, 40, 16);
+       },
+       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+        "Grupos P.: 7 | 3B Nº 7", "Grupos P.: 8 | Fin"}},
       {"a row caption changed per row stays with its row", 20,
        [](ReportRunTest& t) {
          ReportLabel& mark = t.report.Detail().AddLabel();
