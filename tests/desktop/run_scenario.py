@@ -44,7 +44,8 @@ def main():
     if missing:
         print("missing X tools: " + ", ".join(missing))
         return 77
-    with desktop.Desktop(os.path.abspath(options.program), options.wm, options.out, options.data) as screen:
+    with desktop.Desktop(os.path.abspath(options.program), options.wm, os.path.abspath(options.out),
+                         os.path.abspath(options.data)) as screen:
         try:
             scenarios.SCENARIOS[options.scenario](screen)
         except Exception:
