@@ -387,7 +387,7 @@ bool CrossTable::SetThirdAbbrev(const std::string& text) {
   return true;
 }
 
-bool CrossTable::DoneEdit(const PGASideFields& fields) {
+bool CrossTable::DoneEdit(const PGASideFields& typed, const PGASideFields& shown) {
   if (!IsDataCell(currentRow_, currentColumn_)) return false;
   bool changed = false;
   if (CurrentLine() == kNone) {
@@ -401,7 +401,7 @@ bool CrossTable::DoneEdit(const PGASideFields& fields) {
     changed = true;
   }
   const PGASideFields before = CurrentSideFields();
-  ApplySideFields(model_.Assignments[CurrentLine()], fields);
+  ApplySideFields(model_.Assignments[CurrentLine()], typed, shown);
   const PGASideFields after = CurrentSideFields();
   auto values = [](const PGASideFields& f) {
     return std::vector<std::string>{f.Room, f.Pupils, f.Hours, f.Sessions, f.Building, f.Kind,
@@ -411,19 +411,30 @@ bool CrossTable::DoneEdit(const PGASideFields& fields) {
   return changed || values(before) != values(after);
 }
 
-void CrossTable::ApplySideFields(Assignment& line, const PGASideFields& fields) {
-  SetFieldText(line.RoomAbbrev, fields.Room);
-  const std::optional<int> pupils = TypedNumber(fields.Pupils);
-  line.Pupils = static_cast<int16_t>(std::clamp(pupils.value_or(0), 0, 999));
-  SetFieldText(line.Hours, fields.Hours);
-  SetFieldText(line.SessionPattern, fields.Sessions);
-  line.Kind = fields.Kind.empty() ? '\0' : fields.Kind[0];
-  line.Building = fields.Building.empty() ? '\0' : fields.Building[0];
-  line.ConnectionNumber = ConnectionKey(fields.Connection);
-  line.FlexConnectionNumber = ConnectionKey(fields.FlexConnection);
-  line.ConnectionLevel = ConnectionKey(fields.ConnectionLevel);
-  SetFieldText(line.ConnectedPattern, fields.ConnectedSessions);
-  ResolveLineReferences(model_, line);
+void CrossTable::ApplySideFields(Assignment& line, const PGASideFields& typed,
+                                 const PGASideFields& shown) {
+  const auto changed = [&](std::string PGASideFields::*field) { return typed.*field != shown.*field; };
+  const auto text = [&](std::string PGASideFields::*field, auto& stored) {
+    if (changed(field)) SetFieldText(stored, typed.*field);
+  };
+  const auto character = [&](std::string PGASideFields::*field, char& stored) {
+    if (changed(field)) stored = (typed.*field).empty() ? '\0' : (typed.*field)[0];
+  };
+  const auto key = [&](std::string PGASideFields::*field, int16_t& stored) {
+    if (changed(field)) stored = ConnectionKey(typed.*field);
+  };
+  text(&PGASideFields::Room, line.RoomAbbrev);
+  if (changed(&PGASideFields::Pupils))
+    line.Pupils = static_cast<int16_t>(std::clamp(TypedNumber(typed.Pupils).value_or(0), 0, 999));
+  text(&PGASideFields::Hours, line.Hours);
+  text(&PGASideFields::Sessions, line.SessionPattern);
+  character(&PGASideFields::Kind, line.Kind);
+  character(&PGASideFields::Building, line.Building);
+  key(&PGASideFields::Connection, line.ConnectionNumber);
+  key(&PGASideFields::FlexConnection, line.FlexConnectionNumber);
+  key(&PGASideFields::ConnectionLevel, line.ConnectionLevel);
+  text(&PGASideFields::ConnectedSessions, line.ConnectedPattern);
+  if (changed(&PGASideFields::Room)) ResolveLineReferences(model_, line);
 }
 
 }  // namespace zuriplan

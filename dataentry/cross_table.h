@@ -124,8 +124,10 @@ class CrossTable {
   // line; a line takes it as its third abbreviation.
   bool SetThirdAbbrev(const std::string& text);
   // The end of the current cell's edit: an empty cell with a kept text gets a new line in the
-  // first free slot; a line takes the side fields' values.
-  bool DoneEdit(const PGASideFields& fields);
+  // first free slot; a line takes the values the user changed, those of typed that differ from
+  // what the side fields showed (shown). A field still showing what it showed writes nothing, so
+  // that a stored value it cannot show stays as it is.
+  bool DoneEdit(const PGASideFields& typed, const PGASideFields& shown);
 
   const std::string& PGACellText() const { return cellText_; }
   const Assignment& PGAMoveBuffer() const { return moveBuffer_; }
@@ -144,7 +146,7 @@ class CrossTable {
   std::optional<int32_t> FreeSlot() const;
   // Puts a record into a free slot with the cell's row and column entities; the slot, or none.
   std::optional<int32_t> PlaceLine(const Assignment& record, int row, int column);
-  void ApplySideFields(Assignment& line, const PGASideFields& fields);
+  void ApplySideFields(Assignment& line, const PGASideFields& typed, const PGASideFields& shown);
 
   TimetableModel& model_;
   std::vector<int32_t> subjects_;

@@ -28,6 +28,7 @@
 #include "platform/ui/named_component.h"
 #include "platform/ui/pending_edit_panel.h"
 #include "platform/ui/picture_mask_validator.h"
+#include "platform/ui/stored_choice.h"
 #include "platform/ui/tag.h"
 #include "platform/ui/typed_characters.h"
 #include "platform/ui/text_limit.h"
@@ -55,14 +56,6 @@ QComboBox* SideChoice(const char* name, const QStringList& items, QWidget* paren
   box->setObjectName(name);
   box->addItems(items);
   return box;
-}
-
-// A choice box's value: its blank item is no value.
-std::string ChoiceBytes(const QComboBox* box) { return ToBytes(box->currentText().trimmed()); }
-
-void ShowChoice(QComboBox* box, const std::string& value) {
-  const int item = box->findText(value.empty() ? QStringLiteral(" ") : ToText(value));
-  box->setCurrentIndex(std::max(item, 0));
 }
 
 QRadioButton* KindButton(const char* name, const char* caption, int tag, QWidget* parent) {
@@ -341,6 +334,7 @@ TableCellAttributes TCrossTablePage::OvcTablePGAGetCellAttributes(int row, int c
 
 void TCrossTablePage::OvcTablePGAActiveCellChanged() {
   ShowSideFields(table_.CurrentSideFields());
+  shownFields_ = SideFields();
   UpdateCommands();
   if (context_.RefreshPrefPanel) context_.RefreshPrefPanel();
   // Only a click chooses the current cell: a move by keyboard is turned back.
@@ -368,10 +362,10 @@ PGASideFields TCrossTablePage::SideFields() const {
   fields.Hours = ToBytes(EdNHoras->text());
   fields.Sessions = ToBytes(EdSesion->text());
   fields.Building = ToBytes(EdEdificio->text());
-  fields.Kind = ChoiceBytes(wwDBComboTipoHora2);
+  fields.Kind = ToBytes(ShownChoice(*wwDBComboTipoHora2));
   fields.Connection = ToBytes(EdNCon->text());
   fields.FlexConnection = ToBytes(EdNConFlex->text());
-  fields.ConnectionLevel = ChoiceBytes(wwDBComboBoxNivelCon2);
+  fields.ConnectionLevel = ToBytes(ShownChoice(*wwDBComboBoxNivelCon2));
   fields.ConnectedSessions = ToBytes(EdSesicon->text());
   return fields;
 }
@@ -385,10 +379,10 @@ void TCrossTablePage::ShowSideFields(const PGASideFields& fields) {
   EdNHoras->setText(ToText(fields.Hours));
   EdSesion->setText(ToText(fields.Sessions));
   EdEdificio->setText(ToText(fields.Building));
-  ShowChoice(wwDBComboTipoHora2, fields.Kind);
+  ShowStoredChoice(*wwDBComboTipoHora2, ToText(fields.Kind));
   EdNCon->setText(ToText(fields.Connection));
   EdNConFlex->setText(ToText(fields.FlexConnection));
-  ShowChoice(wwDBComboBoxNivelCon2, fields.ConnectionLevel);
+  ShowStoredChoice(*wwDBComboBoxNivelCon2, ToText(fields.ConnectionLevel));
   EdSesicon->setText(ToText(fields.ConnectedSessions));
 }
 
@@ -449,7 +443,10 @@ void TCrossTablePage::BNuevaAsigClick() {
 }
 
 void TCrossTablePage::OvcTablePGADoneEdit() {
-  if (table_.DoneEdit(SideFields())) Changed(true);
+  const PGASideFields typed = SideFields();
+  if (table_.DoneEdit(typed, shownFields_)) Changed(true);
+  // The line holds what the fields show now; an empty cell keeps what was typed for its line.
+  if (table_.CurrentLine() != kNone) shownFields_ = typed;
   OvcTablePGA->Refresh();
 }
 

@@ -141,6 +141,9 @@ class TCrossTablePage : public QObject {
   int dragRow_ = 0;
   int dragColumn_ = 0;
   QWidget* editing_ = nullptr;  // the side field that has the focus
+  // What the side fields showed of the current cell's line, as they read back: a field whose
+  // value still reads so was not changed by the user.
+  PGASideFields shownFields_;
 };
 
 }  // namespace zuriplan

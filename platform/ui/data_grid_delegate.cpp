@@ -4,11 +4,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QSpinBox>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/picture_mask_validator.h"
+#include "platform/ui/stored_choice.h"
 #include "platform/ui/text_limit.h"
 
 namespace zuriplan {
@@ -29,6 +31,15 @@ QWidget* TextEditor(dbf::Table& table, const dbf::FieldDisplay& display, QWidget
   }
   return edit;
 }
+
+// What an editor holds, by the property it hands its value over with; nothing when it has none.
+QVariant EditorValue(const QWidget& editor) {
+  const QMetaProperty value = editor.metaObject()->userProperty();
+  return value.isValid() ? value.read(&editor) : QVariant();
+}
+
+// The value an editor showed as its edit began.
+constexpr char kShownValue[] = "zuriplanShownValue";
 
 }  // namespace
 
@@ -61,13 +72,14 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
 }
 
 void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  ShowCellValue(editor, index);
+  editor->setProperty(kShownValue, EditorValue(*editor));
+}
+
+void DataGridDelegate::ShowCellValue(QWidget* editor, const QModelIndex& index) const {
   const QString text = index.data(Qt::EditRole).toString();
   if (auto* list = qobject_cast<QComboBox*>(editor); list && !list->isEditable()) {
-    // A blank field stands for the blank item (" "); a value that is no item shows as it is,
-    // with no item chosen.
-    const int item = list->findText(text.isEmpty() ? QStringLiteral(" ") : text);
-    list->setPlaceholderText(text);
-    list->setCurrentIndex(item);
+    ShowStoredChoice(*list, text);
     return;
   }
   if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
@@ -91,12 +103,8 @@ void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 
 void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
-  if (auto* list = qobject_cast<QComboBox*>(editor);
-      list && !list->isEditable() && list->currentIndex() < 0)
-    return;
-  if (auto* spin = qobject_cast<QSpinBox*>(editor); spin && !spin->specialValueText().isEmpty() &&
-                                                   spin->value() == spin->minimum())
-    return;
+  const QVariant shown = editor->property(kShownValue);
+  if (shown.isValid() && shown == EditorValue(*editor)) return;
   QStyledItemDelegate::setModelData(editor, model, index);
 }
 

@@ -1,6 +1,8 @@
 // The cells of a data grid: their editors (a masked text box, a fixed list, a spin box or the
-// form's own widget) and their colours from the form's callback. A list or spin box shows a
-// stored value that is none of its choices as it is, and leaves it so unless a choice is made.
+// form's own widget) and their colours from the form's callback. An editor writes only what the
+// user changed: left as it opened, it writes nothing, so that neither a stored value it cannot
+// take (a list's or spin box's value outside its choices, which it shows as it is) nor the blank
+// item over an empty field reaches the row or marks it changed.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -18,7 +20,7 @@ class DataGridDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
-  // A list or spin box still on a stored value outside its choices writes nothing.
+  // Nothing when the editor still holds the value it showed.
   void setModelData(QWidget* editor, QAbstractItemModel* model,
                     const QModelIndex& index) const override;
   // A composite editor (a look-up box with its buttons) is never narrower than it needs to show
@@ -30,6 +32,8 @@ class DataGridDelegate : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
+  void ShowCellValue(QWidget* editor, const QModelIndex& index) const;
+
   DataGrid& grid_;
 };
 

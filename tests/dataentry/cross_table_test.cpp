@@ -193,13 +193,14 @@ TEST_F(CrossTableTest, NuevaAsigThenASubjectMakesALineInTheFirstFreeSlot) {
   EXPECT_EQ(table.CurrentLine(), kNone);
   EXPECT_EQ(Line(1).Id, 1);  // still in the model
   EXPECT_FALSE(table.SetThirdAbbrev("LEN"));
-  PGASideFields fields = table.CurrentSideFields();
+  const PGASideFields shown = table.CurrentSideFields();
+  PGASideFields fields = shown;
   EXPECT_EQ(fields.Teacher, "T1");
   EXPECT_EQ(fields.Group, "1A");
   EXPECT_EQ(fields.Subject, "");
   fields.Room = "AU1";
   fields.Connection = "12";
-  ASSERT_TRUE(table.DoneEdit(fields));
+  ASSERT_TRUE(table.DoneEdit(fields, shown));
   EXPECT_EQ(table.CurrentLine(), 5);
   EXPECT_EQ(model.AssignmentCount, 6);
   EXPECT_EQ(table.PGACellText(), "");
@@ -213,7 +214,7 @@ TEST_F(CrossTableTest, NuevaAsigThenASubjectMakesALineInTheFirstFreeSlot) {
 
   // An empty cell with no text: nothing is made.
   table.ClearCurrentCell();
-  EXPECT_FALSE(table.DoneEdit(table.CurrentSideFields()));
+  EXPECT_FALSE(table.DoneEdit(table.CurrentSideFields(), table.CurrentSideFields()));
   EXPECT_EQ(model.AssignmentCount, 6);
 }
 
@@ -229,19 +230,21 @@ TEST_F(CrossTableTest, SideFieldsReachTheLineAndAChangeIsReported) {
       {"", "-1", "999", kNone, kNone, 999},
   };
   for (const Case& c : cases) {
-    PGASideFields fields = table.CurrentSideFields();
+    const PGASideFields shown = table.CurrentSideFields();
+    PGASideFields fields = shown;
     fields.Connection = c.Connection;
     fields.ConnectionLevel = c.Level;
     fields.Pupils = c.Pupils;
-    table.DoneEdit(fields);
+    table.DoneEdit(fields, shown);
     EXPECT_EQ(Line(1).ConnectionNumber, c.StoredConnection) << c.Connection;
     EXPECT_EQ(Line(1).ConnectionLevel, c.StoredLevel) << c.Level;
     EXPECT_EQ(Line(1).Pupils, c.StoredPupils) << c.Pupils;
   }
-  EXPECT_FALSE(table.DoneEdit(table.CurrentSideFields()));
-  PGASideFields fields = table.CurrentSideFields();
+  const PGASideFields shown = table.CurrentSideFields();
+  EXPECT_FALSE(table.DoneEdit(shown, shown));
+  PGASideFields fields = shown;
   fields.Kind = "G";
-  EXPECT_TRUE(table.DoneEdit(fields));
+  EXPECT_TRUE(table.DoneEdit(fields, shown));
   EXPECT_EQ(Line(1).Kind, 'G');
   // The third abbreviation re-resolves the subject.
   EXPECT_TRUE(table.SetThirdAbbrev("LEN"));

@@ -2,7 +2,8 @@
 // for, crossed with that field: the grids and their columns are read from the windows, the
 // editors expected from the tables' definitions. The editor that opens on a cell, through the
 // user's clicks and keys, is the named one with its choices or range; nothing outside them
-// reaches the table; and a stored value outside them, opened and left with Enter, stays.
+// reaches the table; and a stored value outside them, opened and left with Enter, stays. Every
+// list and spin box, whatever it edits, left without a choice writes nothing and marks nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -247,8 +250,10 @@ class GridEditorsTest : public TemplateTest {
     QApplication::processEvents();
   }
 
-  // The editable grids of a window and the fields they show that have a named editor.
-  void CheckWindow(QWidget& window) {
+  using CellCheck = std::function<void(DataGrid& grid, int column)>;
+
+  // Every column of every editable grid of a window, its tab shown.
+  static void CheckWindow(QWidget& window, const CellCheck& check) {
     for (DataGrid* grid : window.findChildren<DataGrid*>()) {
       // A grid's table opens as its tab is shown; a tab the parameters hide is out of reach.
       ShowGridPage(*grid);
@@ -256,14 +261,61 @@ class GridEditorsTest : public TemplateTest {
           grid->Table().ReadOnly())
         continue;
       for (int column = 0; column < grid->Model().columnCount(); ++column) {
-        const std::string field = grid->Model().ColumnField(column).Name;
-        const NamedEditor* named = NamedFor(grid->Table(), field);
-        if (named == nullptr) continue;
-        checked.insert(named);
-        SCOPED_TRACE(grid->objectName().toStdString() + " " + field);
-        CheckCell(*grid, column, *named);
+        SCOPED_TRACE(grid->objectName().toStdString() + " " + grid->Model().ColumnField(column).Name);
+        check(*grid, column);
       }
     }
+  }
+
+  // The frame, then the add dialogs, each run from its button and shown while the user works in
+  // it, then the course templates' window.
+  void CheckEveryWindow(const CellCheck& check) {
+    CheckWindow(top, check);
+    const auto shown = [this, check](const std::function<void(QDialog&)>& act) {
+      execDialog = [act, check](QDialog& dialog) {
+        Show(dialog);
+        act(dialog);
+        CheckWindow(dialog, check);
+        return 0;
+      };
+    };
+    shown([](QDialog& wizard) {
+      // ESO 1 chosen and a group letter typed: its common subjects are the group's.
+      wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur")->SetText("ESO1");
+      dynamic_cast<TFormAnadirGrupo&>(wizard).wwDBLookupComboNivCurChange();
+      QTest::keyClicks(wizard.findChild<QLineEdit*>("EdGrupo"), "B");
+    });
+    frame->BAnadirGrupoClick();
+    shown([](QDialog& dialog) {
+      dbf::Table& teachers = dialog.findChild<DataGrid*>()->Table();
+      if (teachers.IsEmpty()) {
+        ASSERT_TRUE(teachers.Append());
+        ASSERT_TRUE(WriteFieldText(teachers, "ABREV", "Ci01"));
+        ASSERT_TRUE(teachers.Post());
+      }
+    });
+    frame->BAnadirProfesClick();
+
+    TMarcoPlanti templates(TemplateWindowContext{
+        model,
+        dataMod,
+        host,
+        messages,
+        texts,
+        execDialog,
+        settings,
+        [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
+        {}});
+    Show(templates);
+    CheckWindow(templates, check);
+  }
+
+  // A column with a named editor: the editor that opens and what it leaves stored.
+  void CheckNamedEditor(DataGrid& grid, int column) {
+    const NamedEditor* named = NamedFor(grid.Table(), grid.Model().ColumnField(column).Name);
+    if (named == nullptr) return;
+    checked.insert(named);
+    CheckCell(grid, column, *named);
   }
 
   void CheckCell(DataGrid& grid, int column, const NamedEditor& named) {
@@ -305,49 +357,84 @@ class GridEditorsTest : public TemplateTest {
 };
 
 TEST_F(GridEditorsTest, EveryGridOpensTheNamedEditorAndKeepsToItsChoices) {
-  CheckWindow(top);
-  // The add dialogs, each run from its button and shown while the user works in it.
-  const auto shown = [this](const std::function<void(QDialog&)>& act) {
-    execDialog = [this, act](QDialog& dialog) {
-      Show(dialog);
-      act(dialog);
-      CheckWindow(dialog);
-      return 0;
-    };
-  };
-  shown([](QDialog& wizard) {
-    // ESO 1 chosen and a group letter typed: its common subjects are the group's.
-    wizard.findChild<LookupCombo*>("wwDBLookupComboNivCur")->SetText("ESO1");
-    dynamic_cast<TFormAnadirGrupo&>(wizard).wwDBLookupComboNivCurChange();
-    QTest::keyClicks(wizard.findChild<QLineEdit*>("EdGrupo"), "B");
-  });
-  frame->BAnadirGrupoClick();
-  shown([](QDialog& dialog) {
-    dbf::Table& teachers = dialog.findChild<DataGrid*>()->Table();
-    if (teachers.IsEmpty()) {
-      ASSERT_TRUE(teachers.Append());
-      ASSERT_TRUE(WriteFieldText(teachers, "ABREV", "Ci01"));
-      ASSERT_TRUE(teachers.Post());
-    }
-  });
-  frame->BAnadirProfesClick();
-
-  TMarcoPlanti templates(TemplateWindowContext{
-      model,
-      dataMod,
-      host,
-      messages,
-      texts,
-      execDialog,
-      settings,
-      [](const std::string&) -> std::optional<std::string> { return std::nullopt; },
-      {}});
-  Show(templates);
-  CheckWindow(templates);
-
+  CheckEveryWindow([this](DataGrid& grid, int column) { CheckNamedEditor(grid, column); });
   for (const NamedEditor& named : kNamedEditors)
     EXPECT_EQ(checked.count(&named), 1u)
         << "no grid edits " << named.Field << " of " << named.Files[0];
+}
+
+// The stored values of each field a list or spin box edits: valid, empty, and outside its choices.
+struct KeptValues {
+  const char* Field;
+  std::array<const char*, 3> Stored;
+};
+
+// clang-format off
+const KeptValues kKeptValues[] = {
+    {"TIPO", {"G", "", "g"}},
+    {"NIVELCON", {"3", "", "7"}},
+    {"POND", {"3", "", "9"}},
+    {"BLOQUE", {"O", "", "x"}},
+};
+// clang-format on
+
+// Every value of the row at the grid's current row, as it reads.
+std::vector<std::string> RowValues(dbf::Table& table) {
+  std::vector<std::string> values;
+  for (int field = 0; field < table.FieldCount(); ++field)
+    values.push_back(ValueText(table.ValueAt(table.Position(), field)).toStdString());
+  return values;
+}
+
+// Every list and spin box of every grid, on each stored value, opened with F2 and left without a
+// choice by each way out: the row keeps every value, is not left in edit, and the data set is
+// not marked modified.
+TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
+  std::set<std::string> kept;
+  CheckEveryWindow([this, &kept](DataGrid& grid, int column) {
+    const std::string field = grid.Model().ColumnField(column).Name;
+    const FieldEditor* editor = grid.EditorOf(field);
+    if (editor == nullptr || editor->kind == FieldEditor::Kind::Custom) return;
+    const auto* values = std::find_if(std::begin(kKeptValues), std::end(kKeptValues),
+                                      [&](const KeptValues& v) { return EqualsNoCase(v.Field, field); });
+    ASSERT_NE(values, std::end(kKeptValues)) << "no stored values to keep for " << field;
+    kept.insert(values->Field);
+    dbf::Table& table = grid.Table();
+    // Another cell of the row, where a click goes elsewhere.
+    const int elsewhere = column == 0 ? 1 : 0;
+    for (const char* stored : values->Stored) {
+      for (const std::string way : {"Tab", "Enter", "click elsewhere", "Escape"}) {
+        SCOPED_TRACE(std::string(stored) + " stored, left by " + way);
+        ASSERT_TRUE(table.First()) << "the grid shows no row";
+        // Stored as a file brings it: no edit of the user's that could mark the data changed.
+        dataMod.BulkWriting = true;
+        ASSERT_TRUE(WriteFieldText(table, field, stored));
+        ASSERT_TRUE(table.Post());
+        dataMod.BulkWriting = false;
+        const std::vector<std::string> before = RowValues(table);
+        const dbf::Bookmark row = table.GetBookmark();
+        model.Flags.DataModified = 0;
+        ClickAt(CellSpot(grid, grid.Model().CurrentRow(), column));
+        QTest::keyClick(&grid, Qt::Key_F2);
+        ASSERT_TRUE(grid.IsEditing()) << "F2 opened no editor";
+        if (way == "click elsewhere") {
+          ClickAt(CellSpot(grid, grid.Model().CurrentRow(), elsewhere));
+        } else {
+          const Qt::Key key =
+              way == "Tab" ? Qt::Key_Tab : way == "Enter" ? Qt::Key_Return : Qt::Key_Escape;
+          QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(table.Modified()) << "the row counts as changed";
+        EXPECT_EQ(model.Flags.DataModified, 0);
+        if (table.State() != dbf::TableState::Browse) table.Cancel();
+        ASSERT_TRUE(table.GotoBookmark(row));
+        EXPECT_EQ(RowValues(table), before);
+      }
+    }
+  });
+  for (const KeptValues& values : kKeptValues)
+    EXPECT_TRUE(kept.contains(values.Field)) << "no grid edits " << values.Field;
 }
 
 }  // namespace

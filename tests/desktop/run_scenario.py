@@ -22,6 +22,7 @@ import error_list_jumps  # noqa: F401 (its scenarios join the table)
 import lesson_blocks  # noqa: F401 (its scenarios join the table)
 import lookup_headings  # noqa: F401 (its scenarios join the table)
 import scenarios
+import side_fields_untouched  # noqa: F401 (its scenarios join the table)
 import subject_lists_printed  # noqa: F401 (its scenarios join the table)
 import timetable_shown  # noqa: F401 (its scenarios join the table)
 import typed_values  # noqa: F401 (its scenarios join the table)

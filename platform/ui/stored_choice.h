@@ -1,0 +1,18 @@
+// A fixed list (a combo box that takes no typing) showing a stored value: a blank value stands
+// for the blank item (" "), and a value that is none of the items shows as it is, with no item
+// chosen, so that the list neither hides nor replaces what the record holds.
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+
+namespace zuriplan {
+
+void ShowStoredChoice(QComboBox& list, const QString& value);
+
+// The value the list stands for: its item, trimmed (the blank item is no value), or, with no
+// item chosen, the stored value it shows.
+QString ShownChoice(const QComboBox& list);
+
+}  // namespace zuriplan
