@@ -75,6 +75,8 @@ class MemoCapacity : public QObject {
       return;
     }
     const int cameFrom = Start(text);
+    // A key brings one character; more came in at once, and are told.
+    const bool typed = !CameInAtOnce(text_, {text, memo_.textCursor().position()});
     {
       const QSignalBlocker quiet(&memo_);
       memo_.setPlainText(text_);
@@ -83,8 +85,6 @@ class MemoCapacity : public QObject {
       cursor.setPosition(position_, QTextCursor::KeepAnchor);
       memo_.setTextCursor(cursor);
     }
-    // One character more is a key; more than one came in at once, and is told.
-    const bool typed = text.size() <= text_.size() + 1;
     RefuseInput(memo_, typed      ? QString()
                        : storable ? TooLongMessage(limit_)
                                   : UnstorableMessage(limit_, FirstUnstorable(text, cameFrom, true).value_or(U'?')));

@@ -37,6 +37,10 @@ int ChangeStart(const QString& shown, const EditedText& edited) {
   return start;
 }
 
+bool CameInAtOnce(const QString& shown, const EditedText& edited) {
+  return edited.Cursor - ChangeStart(shown, edited) > 1;
+}
+
 std::optional<char32_t> FirstUnstorable(const QString& text, int from, bool lineBreaks) {
   if (std::optional<char32_t> code = FirstUnstorableIn(QStringView(text).mid(from), lineBreaks)) return code;
   return FirstUnstorableIn(text, lineBreaks);

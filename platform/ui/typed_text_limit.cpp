@@ -78,8 +78,8 @@ EditedText TypedTextLimit::Mended(const EditedText& edited) const {
 QValidator::State TypedTextLimit::validate(QString& input, int& position) const {
   // A text the program set starts the box's history afresh: it stands as given.
   if (!edit_.isUndoAvailable()) return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
-  // One character more is a key; more than one came in at once, and is told.
-  const bool typed = input.size() <= shownText_.size() + 1;
+  // A key brings one character; more came in at once, and are told.
+  const bool typed = !CameInAtOnce(shownText_, {input, position});
   const EditedText edited = Mended({input, position});
   if (Unstorable(edited.Text) > shownBad_) {
     const int from = ChangeStart(shownText_, edited);

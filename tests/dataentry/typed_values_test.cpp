@@ -731,21 +731,26 @@ TEST_F(TypedValuesTest, APasteFromAnotherProgramIsComposedAndLosesItsTrailingLin
 }
 
 // A paste the box still refuses, in a one-line box, a grid's cell or a memo, is told once, in a
-// message naming the field and the character it cannot keep; the box keeps what it showed.
+// message naming the field and the character it cannot keep; the box keeps what it showed. A
+// paste over the box's whole text, shorter than that text, is told as a paste too.
 TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
   struct Case {
     const char* Box;
+    bool OverAll;  // the box's text selected whole
     const char16_t* Pasted;
     std::size_t Length;
     const char* Named;
   };
   const Case cases[] = {
-      {"name", u"\u0141ukasz\n", 7, "«Ł» (U+0141)"},
-      {"name", u"Ana\n\n", 5, "el salto de línea"},  // only the one that ends it is dropped
-      {"name", u"Ana\r\n\r\n", 7, "el retorno de carro"},
-      {"cell", u"a\tb", 3, "el tabulador"},
-      {"memo", u"a\0b", 3, "el carácter nulo"},
-      {"memo", u"x\u0301y", 3, "(U+0301)"},  // x has no composed form
+      {"name", false, u"\u0141ukasz\n", 7, "«Ł» (U+0141)"},
+      {"name", false, u"Ana\n\n", 5, "el salto de línea"},  // only the one that ends it is dropped
+      {"name", false, u"Ana\r\n\r\n", 7, "el retorno de carro"},
+      {"name", true, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"cell", false, u"a\tb", 3, "el tabulador"},
+      {"cell", true, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"memo", false, u"a\0b", 3, "el carácter nulo"},
+      {"memo", false, u"x\u0301y", 3, "(U+0301)"},  // x has no composed form
+      {"memo", true, u"\u2603z", 2, "«☃» (U+2603)"},
   };
   TMarcoDatos& shown = ShowFrame();
   for (const Case& c : cases) {
@@ -763,6 +768,7 @@ TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
       before = QStringLiteral("abc");
     }
     QWidget* box = QApplication::focusWidget();
+    if (c.OverAll) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     TextRefusals refusals;
     PasteAtFocus(QString::fromUtf16(c.Pasted, static_cast<qsizetype>(c.Length)));
     ASSERT_EQ(refusals.Seen.size(), 1u);

@@ -301,7 +301,8 @@ class Desktop:
     def screenshot(self, step):
         self.shot_count += 1
         path = os.path.join(self.shots, f"{self.shot_count:02d}-{step}.png")
-        subprocess.run(["import", "-window", "root", path], env=self.env,
+        # Silent: import rings the display's bell as it grabs, which a count of bells would hear.
+        subprocess.run(["import", "-silent", "-window", "root", path], env=self.env,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
 

@@ -7,6 +7,7 @@ import os
 import subprocess
 
 from desktop import ScenarioFailure, check, die_with_the_harness
+from edited_session import message_text
 from new_school import cell_text, click_cell, grid_rows, heading_column
 from scenarios import (data_tab, field_edit, navigator_button, open_sample_via_menu,
                        quit_program, read_table, save_data, scenario, type_into)
@@ -288,3 +289,35 @@ def name_pasted_from_a_spreadsheet(screen):
     teachers = {r["ABREV"].strip(): r["NOMBRE"].strip() for r in read_table(screen, "prof.dbf")}
     check(teachers.get(abbrev) == name,
           f"the reopened file names {abbrev} {teachers.get(abbrev)!r}, not {name!r}")
+
+
+def paste_refused(screen, place):
+    """ctrl+v of a name holding a snowman, which no stored text keeps: the message names it, and
+    the display rings once beside it. The message is closed and the box holds what it held."""
+    with screen.bells() as bells, clipboard_of_another_program(screen, "Zz \u2603 Nieve"):
+        screen.key("ctrl+v")
+        report = screen.wait_for(lambda r: r["modal"] is not None,
+                                 f"the paste into {place} showed no message")
+        text = message_text(screen, report)
+        screen.screenshot(f"refused-{place}")
+        check("\u2603" in text and "U+2603" in text, f"the refusal in {place} says {text!r}")
+        rung = bells.count()
+        check(rung == 1, f"the paste refused in {place} rang {rung} bells")
+    screen.key("Return")
+    screen.wait_for(lambda r: r["modal"] is None, f"the message of {place} never closed")
+
+
+@scenario
+def refused_paste_rings_once(screen):
+    """A name pasted with a character it cannot hold over the whole of a longer name, in the
+    teacher's "Nombre" and in a subject name's cell: one bell and one message naming the
+    character, each time."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Profes.")
+    type_into(screen, field_edit(screen, report, "TabProfes", "NOMBRE"), "")
+    paste_refused(screen, "Nombre")
+    report = data_tab(screen, "Nombres de asig")
+    grid = screen.need(report, "DBGridNomAsg", "MainForm")
+    click_cell(screen, "DBGridNomAsg", "Nombre", row_of(grid, "Abrev", "LEN"))
+    screen.key("F2", "ctrl+a")
+    paste_refused(screen, "the cell")
