@@ -7,17 +7,13 @@
 
 #include "database/connection_rows.h"
 #include "database/detail_view.h"
+#include "database/model_slots.h"
 #include "database/slot_references.h"
 #include "database/transfer_fields.h"
 #include "model/connections.h"
 
 namespace zuriplan {
 namespace {
-
-// A table inserting its first row has a row, though none is posted yet.
-bool HasNoRows(dbf::Table& table) {
-  return table.IsEmpty() && table.State() != dbf::TableState::Insert;
-}
 
 bool IsStructureGrid(DataEntryGrid grid) {
   return grid == DataEntryGrid::DBGridAsigProf || grid == DataEntryGrid::DBGridAsigGrup ||
@@ -62,13 +58,28 @@ void DataEntryChangeHandlers::StoreTouched(const TouchedTables& touched) {
   if (touched.TeacherAssignments) transfer_.StoreTeacherAssignments();
 }
 
-bool DataEntryChangeHandlers::EditEnded(NamedTable table, dbf::Table& rows,
-                                        std::optional<int> slot) {
-  std::optional<int>& edited = editedSlot_[static_cast<std::size_t>(table)];
-  if (rows.State() != dbf::TableState::Browse || !edited) return false;
-  const bool sameRow = slot == edited;
-  edited.reset();
-  return sameRow;
+void DataEntryChangeHandlers::FollowNamedRow(NamedTable table, dbf::Table& rows,
+                                             std::optional<int> slot) {
+  EditedRow& edited = editedNamed_[static_cast<std::size_t>(table)];
+  if (rows.Modified()) {
+    model_.Flags.DataModified = 1;
+    if (slot) {
+      ReloadNamedRow(table, *slot);
+      edited.Loaded(rows, *slot);
+    }
+    return;
+  }
+  const EndedEdit ended = edited.End(
+      dataMod_, rows, slot,
+      table == NamedTable::SubjectNames ? kSubjectNameCapacity : kResourceCapacity);
+  if (ended.End == EditEnd::RowStands) {
+    ReloadNamedRow(table, ended.Slot);
+  } else if (ended.End == EditEnd::NewRowDropped) {
+    // Only a subject name's can be: a teacher's, group's or room's new row is posted as it
+    // begins. A row never posted is named by no line, so only its slot goes.
+    model_.Flags.DataModified = 1;
+    FreeSubjectNameSlot(model_, ended.Slot);
+  }
 }
 
 void DataEntryChangeHandlers::ReloadNamedRow(NamedTable table, int slot) {
@@ -95,52 +106,55 @@ void DataEntryChangeHandlers::AssignConnections() {
 void DataEntryChangeHandlers::DataSourceNomAsgDataChange() {
   if (dataMod_.BulkWriting || dataMod_.CheckRunning || dataMod_.NewRecordSlot >= 0) return;
   dbf::Table& table = dataMod_.TablaNomAsg;
-  const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity);
-  if (table.Modified()) {
-    model_.Flags.DataModified = 1;
-    if (slot) {
-      ReloadNamedRow(NamedTable::SubjectNames, *slot);
-      editedSlot_[static_cast<std::size_t>(NamedTable::SubjectNames)] = slot;
-    }
-  } else if (EditEnded(NamedTable::SubjectNames, table, slot)) {
-    ReloadNamedRow(NamedTable::SubjectNames, *slot);
-  }
+  FollowNamedRow(NamedTable::SubjectNames, table, RowSlot(table, kSubjectNameCapacity));
   frame_.ShowSubjectColourPanel();
 }
 
 // --- Assignment lines and teacher assignments.
 
-bool DataEntryChangeHandlers::IsEditToLoad(dbf::Table& table, bool ownGrid, bool needsRows) {
-  if (dataMod_.BulkWriting || dataMod_.CheckRunning || !ownGrid) return false;
-  if (needsRows && HasNoRows(table)) return false;
-  if (!table.Modified()) return false;
+const DataEntryChangeHandlers::RowSlots DataEntryChangeHandlers::kLineSlots{
+    kAssignmentCapacity, &TableTransfer::LoadAssignmentRow, &FreeAssignmentSlot};
+const DataEntryChangeHandlers::RowSlots DataEntryChangeHandlers::kTeacherAssignmentSlots{
+    kTeacherAssignmentCapacity, &TableTransfer::LoadTeacherAssignmentRow,
+    &FreeTeacherAssignmentSlot};
+
+void DataEntryChangeHandlers::FollowLineRow(dbf::Table& table, bool ownGrid, EditedRow& edited,
+                                            const RowSlots& slots) {
+  if (dataMod_.BulkWriting || dataMod_.CheckRunning || !ownGrid) return;
+  const std::optional<int> slot = RowSlot(table, slots.Capacity);
+  if (!table.Modified()) {
+    const EndedEdit ended = edited.End(dataMod_, table, slot, slots.Capacity);
+    if (ended.End == EditEnd::None) return;
+    model_.Flags.DataModified = 1;
+    frame_.SetStructureChanged();
+    if (ended.End == EditEnd::RowStands)
+      (transfer_.*slots.Load)(ended.Slot);
+    else
+      slots.Free(model_, ended.Slot);
+    return;
+  }
   model_.Flags.DataModified = 1;
   frame_.SetStructureChanged();
-  return true;
+  if (slot) {
+    (transfer_.*slots.Load)(*slot);
+    edited.Loaded(table, *slot);
+  }
+  if (table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
 }
 
 void DataEntryChangeHandlers::DataSourceAsigDataChange() {
-  dbf::Table& table = dataMod_.TablaAsig;
-  if (!IsEditToLoad(table, frame_.CurrentGrid() == DataEntryGrid::DBGridAsig, true)) return;
-  if (const std::optional<int> slot = RowSlot(table, kAssignmentCapacity))
-    transfer_.LoadAssignmentRow(*slot);
-  if (table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
+  FollowLineRow(dataMod_.TablaAsig, frame_.CurrentGrid() == DataEntryGrid::DBGridAsig,
+                editedLine_, kLineSlots);
 }
 
 void DataEntryChangeHandlers::DataSourceAsigEstructDataChange() {
-  dbf::Table& table = dataMod_.TablaAsigEstruct;
-  if (!IsEditToLoad(table, IsStructureGrid(frame_.CurrentGrid()), true)) return;
-  if (const std::optional<int> slot = RowSlot(table, kAssignmentCapacity))
-    transfer_.LoadAssignmentRow(*slot);
-  if (table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
+  FollowLineRow(dataMod_.TablaAsigEstruct, IsStructureGrid(frame_.CurrentGrid()),
+                editedDetailLine_, kLineSlots);
 }
 
 void DataEntryChangeHandlers::DataSourceAsigProfDataChange() {
-  dbf::Table& table = dataMod_.TablaAsigProf;
-  if (!IsEditToLoad(table, frame_.CurrentGrid() == DataEntryGrid::DBGridAsigDeProf, false)) return;
-  if (const std::optional<int> slot = RowSlot(table, kTeacherAssignmentCapacity))
-    transfer_.LoadTeacherAssignmentRow(*slot);
-  if (table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
+  FollowLineRow(dataMod_.TablaAsigProf, frame_.CurrentGrid() == DataEntryGrid::DBGridAsigDeProf,
+                editedTeacherAssignment_, kTeacherAssignmentSlots);
 }
 
 // --- Connections.

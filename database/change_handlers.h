@@ -5,8 +5,8 @@
 // connection shown, move the current solution frame to the same teacher, group or room and
 // refresh the side panels. They show no messages. Rows whose "ID" is no slot of their kind
 // leave the model alone. An edit that reached the model and is then cancelled loads the slot
-// again from the row as restored, carrying the old abbreviation back, and marks the data set
-// modified.
+// again from the row as restored, carrying the old abbreviation back, and a new row cancelled
+// frees its slot: the model holds what the grids show. Either marks the data set modified.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "database/data_module.h"
+#include "database/edited_row.h"
 #include "database/slot_references.h"
 #include "database/table_transfer.h"
 #include "database/table_event_frame.h"
@@ -58,13 +59,22 @@ class DataEntryChangeHandlers {
  private:
   void ResourceDataChange(ResourceKind kind);
   void FollowInSolutionFrame(ResourceKind kind, const std::string& abbrev);
-  // Whether a change of a line or teacher-assignment table is an edit to load: not while the
-  // tables are written or checked, only from the table's own grid, and only a modified row.
-  bool IsEditToLoad(dbf::Table& table, bool ownGrid, bool needsRows);
+  // How the rows of a line or teacher-assignment table reach their slots.
+  struct RowSlots {
+    int Capacity;
+    void (TableTransfer::*Load)(int slot);
+    void (*Free)(TimetableModel& model, int slot);
+  };
+  static const RowSlots kLineSlots;
+  static const RowSlots kTeacherAssignmentSlots;
+  // A change of a line or teacher-assignment table, from the table's own grid while no routine
+  // writes or checks the tables: a modified row is loaded into its slot, and the end of its edit
+  // loads the slot again or frees it.
+  void FollowLineRow(dbf::Table& table, bool ownGrid, EditedRow& edited, const RowSlots& slots);
+  // The same for a subject-name, teacher, group or room row, whose abbreviation is carried to
+  // the lines and teacher assignments.
+  void FollowNamedRow(NamedTable table, dbf::Table& rows, std::optional<int> slot);
   void StoreTouched(const TouchedTables& touched);
-  // Whether the row's edit, which reached the model, just ended by a cancel (or a post) on the
-  // same row: its slot is then to be loaded again. A move to another row forgets the edit.
-  bool EditEnded(NamedTable table, dbf::Table& rows, std::optional<int> slot);
   void ReloadNamedRow(NamedTable table, int slot);
   void AssignConnections();
 
@@ -77,9 +87,12 @@ class DataEntryChangeHandlers {
   // The record number of the teacher, group and room row for which the side panels were last
   // refreshed, by ResourceKind; -1 before the first.
   std::array<int64_t, 3> lastRecNo_{-1, -1, -1};
-  // The slot whose row is being edited, by NamedTable, from its first loaded change to the end of
-  // the edit.
-  std::array<std::optional<int>, 4> editedSlot_{};
+  // The rows being edited: of the named tables by NamedTable, then of TablaAsig, TablaAsigEstruct
+  // and TablaAsigProf.
+  std::array<EditedRow, 4> editedNamed_{};
+  EditedRow editedLine_;
+  EditedRow editedDetailLine_;
+  EditedRow editedTeacherAssignment_;
 };
 
 }  // namespace zuriplan

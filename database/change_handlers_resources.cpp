@@ -67,16 +67,7 @@ void DataEntryChangeHandlers::ResourceDataChange(ResourceKind kind) {
   if (abbrev) FollowInSolutionFrame(kind, *abbrev);
   AssignConnections();
 
-  const NamedTable named = NamedTableOf(kind);
-  if (table.Modified()) {
-    model_.Flags.DataModified = 1;
-    if (slot) {
-      ReloadNamedRow(named, *slot);
-      editedSlot_[static_cast<std::size_t>(named)] = slot;
-    }
-  } else if (EditEnded(named, table, slot)) {
-    ReloadNamedRow(named, *slot);
-  }
+  FollowNamedRow(NamedTableOf(kind), table, slot);
 
   int64_t& lastRecNo = lastRecNo_[static_cast<std::size_t>(kind)];
   const int64_t recNo = table.RecNo();

@@ -22,4 +22,19 @@ void FreeResourceSlot(TimetableModel& model, ResourceKind kind, int slot) {
   FreeResourceComment(model, kind, slot);
 }
 
+void FreeSubjectNameSlot(TimetableModel& model, int slot) {
+  ClearSubjectName(model.SubjectNames[slot]);
+  model.SubjectNameCount = UsedSlotCount(model.SubjectNames);
+}
+
+void FreeAssignmentSlot(TimetableModel& model, int slot) {
+  ClearAssignment(model.Assignments[slot]);
+  model.AssignmentCount = UsedSlotCount(model.Assignments);
+}
+
+void FreeTeacherAssignmentSlot(TimetableModel& model, int slot) {
+  ClearTeacherAssignment(model.TeacherAssignments[slot]);
+  model.TeacherAssignmentCount = UsedSlotCount(model.TeacherAssignments);
+}
+
 }  // namespace zuriplan

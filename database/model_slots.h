@@ -1,5 +1,5 @@
 // The slot bookkeeping of the model's tables that the row hooks do as rows come and go: the
-// first free slot for a new row, the used count after a deletion, and a resource slot freed.
+// first free slot for a new row, the used count after a deletion, and a slot freed.
 #pragma once
 
 #include <cstdint>
@@ -46,5 +46,11 @@ int32_t UsedSlotCount(const std::vector<Record>& records) {
 // with the availability grid becomes wholly free; the comment freed and the count recomputed.
 // References to the slot are left to the caller. slot must be a slot of the kind.
 void FreeResourceSlot(TimetableModel& model, ResourceKind kind, int slot);
+
+// Frees a subject-name, line or teacher-assignment slot and recomputes the count. References to
+// the slot are left to the caller. slot must be a slot of the kind.
+void FreeSubjectNameSlot(TimetableModel& model, int slot);
+void FreeAssignmentSlot(TimetableModel& model, int slot);
+void FreeTeacherAssignmentSlot(TimetableModel& model, int slot);
 
 }  // namespace zuriplan

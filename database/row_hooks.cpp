@@ -110,8 +110,7 @@ bool DataEntryRowHooks::TablaNomAsgNewRecord(dbf::Table& table) {
 bool DataEntryRowHooks::TablaNomAsgBeforeDelete(dbf::Table& table) {
   const std::optional<int> slot = RowSlot(table, kSubjectNameCapacity);
   if (!slot) return true;
-  ClearSubjectName(model_.SubjectNames[*slot]);
-  model_.SubjectNameCount = UsedSlotCount(model_.SubjectNames);
+  FreeSubjectNameSlot(model_, *slot);
   MarkChanged(model_, frame_);
   const TouchedTables touched = DropReferences(model_, NamedTable::SubjectNames, *slot);
   StoreTouched(touched);
@@ -176,8 +175,7 @@ bool DataEntryRowHooks::TablaAsigEstructNewRecord(dbf::Table& table) {
 bool DataEntryRowHooks::TablaAsigBeforeDelete(dbf::Table& table) {
   const std::optional<int> slot = RowSlot(table, kAssignmentCapacity);
   if (!slot) return true;
-  ClearAssignment(model_.Assignments[*slot]);
-  model_.AssignmentCount = UsedSlotCount(model_.Assignments);
+  FreeAssignmentSlot(model_, *slot);
   MarkChanged(model_, frame_);
   return true;
 }
@@ -197,8 +195,7 @@ bool DataEntryRowHooks::TablaAsigProfNewRecord(dbf::Table& table) {
 bool DataEntryRowHooks::TablaAsigProfBeforeDelete(dbf::Table& table) {
   const std::optional<int> slot = RowSlot(table, kTeacherAssignmentCapacity);
   if (!slot) return true;
-  ClearTeacherAssignment(model_.TeacherAssignments[*slot]);
-  model_.TeacherAssignmentCount = UsedSlotCount(model_.TeacherAssignments);
+  FreeTeacherAssignmentSlot(model_, *slot);
   MarkChanged(model_, frame_);
   return true;
 }

@@ -237,14 +237,55 @@ std::optional<CellColours> DataGrid::ColoursAt(int row, int column) const {
   return CellColoursOf(row, model_->ColumnField(column).Name, IsRowSelected(row), focused);
 }
 
-void DataGrid::MoveToNextCell() {
+QModelIndex DataGrid::NextCell(bool append) {
   const QModelIndex at = currentIndex();
-  if (!at.isValid()) return;
-  if (at.column() + 1 < model_->columnCount()) {
-    setCurrentIndex(model_->index(at.row(), at.column() + 1));
-  } else if (at.row() + 1 < model_->rowCount()) {
-    setCurrentIndex(model_->index(at.row() + 1, 0));
+  if (!at.isValid()) return at;
+  if (at.column() + 1 < model_->columnCount()) return model_->index(at.row(), at.column() + 1);
+  if (at.row() + 1 < model_->rowCount()) return model_->index(at.row() + 1, TypingColumn(at.row() + 1, 0));
+  if (!append) return at;
+  // The new row begins where typing goes, as from Down: no cell of it is left before it is typed in.
+  const int column = column_;
+  column_ = TypingColumn(at.row(), 0);
+  if (!AppendAtEnd()) {
+    column_ = column;
+    return at;
   }
+  return currentIndex();
+}
+
+QModelIndex DataGrid::PreviousCell() const {
+  const QModelIndex at = currentIndex();
+  if (!at.isValid()) return at;
+  if (at.column() > TypingColumn(at.row(), 0)) return model_->index(at.row(), at.column() - 1);
+  if (at.row() == 0) return at;
+  return model_->index(at.row() - 1, model_->columnCount() - 1);
+}
+
+void DataGrid::MoveToNextCell() {
+  const QModelIndex next = NextCell(false);
+  if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
+}
+
+QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  try {
+    if (action == MoveNext) return NextCell(true);
+    if (action == MovePrevious) return PreviousCell();
+  } catch (const dbf::DbfError&) {
+    return currentIndex();
+  }
+  return QTableView::moveCursor(action, modifiers);
+}
+
+bool DataGrid::AppendAtEnd() {
+  dbf::Table& table = Table();
+  const bool canWrite = !options_.ReadOnly && table.Active() && !table.ReadOnly();
+  const bool onLastRow = model_->rowCount() == 0 || currentIndex().row() == model_->rowCount() - 1;
+  if (!options_.AppendOnDown || !canWrite || !onLastRow ||
+      (table.State() == dbf::TableState::Insert && !table.Modified()))
+    return false;
+  // A row its hook refuses is dropped, and the hook has said why.
+  NothingToStop(table.Append());
+  return true;
 }
 
 void DataGrid::DeleteCurrentRow() {
@@ -301,14 +342,18 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
     const bool editing = state() == QAbstractItemView::EditingState;
     if (!editing && table.Active()) {
       const bool canWrite = !options_.ReadOnly && !table.ReadOnly();
-      const bool onLastRow = currentIndex().row() == model_->rowCount() - 1;
       switch (event->key()) {
         case Qt::Key_Down:
-          if (options_.AppendOnDown && canWrite && (onLastRow || model_->rowCount() == 0) &&
-              !(table.State() == dbf::TableState::Insert && !table.Modified())) {
-            // The key is spent either way: a row its hook refuses is dropped, and the hook has
-            // said why.
-            NothingToStop(table.Append());
+          if (AppendAtEnd()) return;
+          break;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+          if (canWrite) {
+            // Spent here at either end too: the toolkit would pass it on, taking the focus out
+            // of the grid.
+            const QModelIndex next = moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious,
+                                                event->modifiers());
+            if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
             return;
           }
           break;

@@ -3,7 +3,11 @@
 // a click or key moves the table; a move the table refuses leaves both where they were. Typing
 // edits a cell; its text goes into the field when the cell is left or Enter is pressed, when
 // the table is about to post or leave the row, or when a command ends the edit first
-// (pending_edit.h); leaving the row posts it. The grid never sorts: a title click is the form's to handle.
+// (pending_edit.h); leaving the row posts it. Esc closes an open cell editor, taking back its
+// text; pressed again, it cancels the row's edit or new row not yet posted. Tab and Enter go
+// along a row and on to the next row's first cell that takes typing, never around to the first
+// row: Tab from the last row's last cell begins a new row as Down does, Shift+Tab from the first
+// row's first cell stays. The grid never sorts: a title click is the form's to handle.
 #pragma once
 
 #include <functional>
@@ -130,6 +134,8 @@ class DataGrid : public QTableView, public PendingEdit {
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  // Tab and Shift+Tab, in a cell or its editor, go along the rows (NextCell, PreviousCell).
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -142,7 +148,16 @@ class DataGrid : public QTableView, public PendingEdit {
   // The column where typing goes on a row: the given one when it takes typing, else the first
   // that does.
   int TypingColumn(int row, int column) const;
+  // The cell after the current one along the rows; past the last row's last cell, a new row
+  // when append is true and Down would begin one, else the current cell.
+  QModelIndex NextCell(bool append);
+  // The cell before the current one; from a row's first cell that takes typing, the last cell
+  // of the row above; on the first row, the current cell.
+  QModelIndex PreviousCell() const;
   void MoveToNextCell();
+  // Down's new row after the last: when the grid and table take writing and the last row is
+  // not itself a new row left untouched. True when a row was begun.
+  bool AppendAtEnd();
   void DeleteCurrentRow();
   // The open cell editor's text goes into its field and the editor closes.
   void CommitEditor();
