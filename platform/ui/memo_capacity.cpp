@@ -76,7 +76,7 @@ class MemoCapacity : public QObject {
     }
     const int cameFrom = Start(text);
     // A key brings one character; more came in at once, and are told.
-    const bool typed = !CameInAtOnce(text_, {text, memo_.textCursor().position()});
+    const bool typed = !CameInAtOnce(text_, text);
     {
       const QSignalBlocker quiet(&memo_);
       memo_.setPlainText(text_);

@@ -1,5 +1,7 @@
 #include "platform/ui/pasted_text.h"
 
+#include <algorithm>
+
 #include <QList>
 
 #include "platform/text/cp1252.h"
@@ -37,8 +39,13 @@ int ChangeStart(const QString& shown, const EditedText& edited) {
   return start;
 }
 
-bool CameInAtOnce(const QString& shown, const EditedText& edited) {
-  return edited.Cursor - ChangeStart(shown, edited) > 1;
+bool CameInAtOnce(const QString& shown, const QString& text) {
+  const qsizetype shared = std::min(shown.size(), text.size());
+  qsizetype start = 0;
+  while (start < shared && shown[start] == text[start]) ++start;
+  qsizetype end = 0;
+  while (end < shared - start && shown[shown.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
+  return text.size() - start - end > 1;
 }
 
 std::optional<char32_t> FirstUnstorable(const QString& text, int from, bool lineBreaks) {

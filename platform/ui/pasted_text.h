@@ -27,10 +27,10 @@ std::optional<EditedText> WithoutTrailingBreak(const EditedText& edited, int cam
 // further than the cursor.
 int ChangeStart(const QString& shown, const EditedText& edited);
 
-// Whether what came into shown came in at once (a paste, a drop) rather than by a key: more than
-// one character stands between where the change begins and the cursor, whatever it replaced, so
+// Whether text came from shown at once (a paste, a drop) rather than by a key: more than one
+// character stands between the start and the end the two texts share, whatever it replaced, so
 // that a paste over a longer selection is told as a paste.
-bool CameInAtOnce(const QString& shown, const EditedText& edited);
+bool CameInAtOnce(const QString& shown, const QString& text);
 
 // The first character of text, from from on (or anywhere when none there), that a stored text
 // cannot keep: one with no Windows-1252 byte, or a control character (a line break but in a

@@ -79,7 +79,7 @@ QValidator::State TypedTextLimit::validate(QString& input, int& position) const 
   // A text the program set starts the box's history afresh: it stands as given.
   if (!edit_.isUndoAvailable()) return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
   // A key brings one character; more came in at once, and are told.
-  const bool typed = !CameInAtOnce(shownText_, {input, position});
+  const bool typed = !CameInAtOnce(shownText_, input);
   const EditedText edited = Mended({input, position});
   if (Unstorable(edited.Text) > shownBad_) {
     const int from = ChangeStart(shownText_, edited);
