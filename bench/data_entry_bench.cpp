@@ -33,7 +33,8 @@ Figures Time(const std::function<void()>& prepare, const std::function<void()>& 
     prepare();
     const auto start = std::chrono::steady_clock::now();
     measured();
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(seconds.begin(), seconds.end());
   return {seconds.front(), seconds[seconds.size() / 2]};

@@ -2,7 +2,8 @@
 //   generate FILE.DAT [--mode NAME] [--power 1..6] [--seed N] [--advanced] [--out OUT.DAT]
 // The file is copied into a temporary folder, which also takes the run's work tables and backup,
 // so that nothing is written beside it; the folders that killed runs left there are removed. A run
-// that does not finish prints, on standard error, what the data checks found. The last line printed holds name=value pairs.
+// that does not finish prints, on standard error, what the data checks found. The last line printed
+// holds name=value pairs.
 //
 // allocations_in_search counts the heap allocations made inside the ring searches, which must
 // make none: the global operator new is replaced by a counter, and the run's ring search is this
@@ -188,7 +189,8 @@ int main(int argc, char** argv) {
     parameters.AdvancedMode = options->Advanced ? 1 : 0;
 
     const auto start = std::chrono::steady_clock::now();
-    const RunSummary summary = school.Generate(options->Mode, parameters, options->Seed, MakeCountingRingSearch);
+    const RunSummary summary =
+        school.Generate(options->Mode, parameters, options->Seed, MakeCountingRingSearch);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // A run that did not finish was mostly refused by the data checks: say what they found.
@@ -197,7 +199,8 @@ int main(int argc, char** argv) {
         std::cerr << "generate: " << finding << '\n';
 
     // The timetable is always written, so that its checksum pins every choice of the run.
-    const fs::path written = options->Output ? fs::path(*options->Output) : scratch.Path() / "RESULT.DAT";
+    const fs::path written =
+        options->Output ? fs::path(*options->Output) : scratch.Path() / "RESULT.DAT";
     const std::optional<std::string> checksum =
         school.Write(written.string()) ? FileChecksum(written) : std::nullopt;
     if (!checksum) {
@@ -222,8 +225,8 @@ int main(int argc, char** argv) {
         std::string(GenerationModeName(options->Mode)).c_str(), summary.Finished ? 1 : 0, sessions,
         placed, sessions - placed, summary.RingsFailed, static_cast<long long>(summary.Evaluations),
         seconds, recount.Clashes.size(), figures.Gaps, figures.Prohibited, figures.NotDesired,
-        figures.TeachersBelowMinimum, figures.Score, bench::allocations.load(), recount.Mismatches.size(),
-        checksum->c_str());
+        figures.TeachersBelowMinimum, figures.Score, bench::allocations.load(),
+        recount.Mismatches.size(), checksum->c_str());
     return 0;
   } catch (const std::exception& error) {
     std::cerr << "generate: " << error.what() << '\n';

@@ -31,9 +31,11 @@ BENCHMARK(BM_EveryKeyOfTheShippedLanguageFile)->Unit(benchmark::kMillisecond);
 void BM_OneLargeSection(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   std::string bytes = "[Otros]\r\n";
-  for (int k = 0; k < count; ++k) bytes += "SClave" + std::to_string(k) + "=Texto " + std::to_string(k) + "\r\n";
+  for (int k = 0; k < count; ++k)
+    bytes += "SClave" + std::to_string(k) + "=Texto " + std::to_string(k) + "\r\n";
   std::random_device random;
-  const fs::path path = fs::temp_directory_path() / ("zuriplan-ini-" + std::to_string(random()) + ".IDI");
+  const fs::path path =
+      fs::temp_directory_path() / ("zuriplan-ini-" + std::to_string(random()) + ".IDI");
   if (!WriteFileAtomically(path, bytes)) state.SkipWithError("cannot write the language file");
   const IniFile file = IniFile::Load(path);
   fs::remove(path);

@@ -37,11 +37,10 @@ void BM_AllTeachersView(benchmark::State& state) {
   static SolvedSample sample;
   const TimetableModel& model = sample.school.Model;
   const CellLayout& layout = sample.school.Options.Layout(CellLayoutView::AllTeachers);
-  const TimetableView view{model, sample.school.Options, layout, SolutionView::AllTeachers, 0,
-                           sample.entities};
-  const GridGeometry grid = LayoutGrid(view, 14, [](std::string_view text) {
-    return 7 * static_cast<int>(text.size());
-  });
+  const TimetableView view{model, sample.school.Options, layout, SolutionView::AllTeachers,
+                           0,     sample.entities};
+  const GridGeometry grid =
+      LayoutGrid(view, 14, [](std::string_view text) { return 7 * static_cast<int>(text.size()); });
   PaintPlan plan;
   RowLetters letters;
   std::size_t ops = 0;

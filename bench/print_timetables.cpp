@@ -41,9 +41,12 @@ void FillTable(dbf::Table& table, const ResourceTable& resources) {
     dbf::RequireAccepted(table.Append(), table);
     table.FieldByName("ABREV").SetString(std::string(FieldText(record.Abbrev)));
     if (resources.Kind == ResourceKind::Group) {
-      table.FieldByName("TURNO").SetString(std::string(FieldText(record.Shift(), Resource::kShiftSize)));
-      table.FieldByName("NIVEL").SetString(std::string(FieldText(record.Level(), Resource::kLevelSize)));
-      table.FieldByName("CURSO").SetString(std::string(FieldText(record.Course(), Resource::kCourseSize)));
+      table.FieldByName("TURNO").SetString(
+          std::string(FieldText(record.Shift(), Resource::kShiftSize)));
+      table.FieldByName("NIVEL").SetString(
+          std::string(FieldText(record.Level(), Resource::kLevelSize)));
+      table.FieldByName("CURSO").SetString(
+          std::string(FieldText(record.Course(), Resource::kCourseSize)));
       table.FieldByName("GRUPO").SetString(
           std::string(FieldText(record.GroupLetter(), Resource::kGroupLetterSize)));
     } else {
@@ -66,7 +69,8 @@ Timing Time(const std::function<PageModel()>& run) {
   for (int i = 0; i < kRuns; ++i) {
     const auto start = std::chrono::steady_clock::now();
     pages = run().Pages.size();
-    seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
   std::sort(seconds.begin(), seconds.end());
   return {seconds.front(), seconds[seconds.size() / 2], pages};
@@ -80,10 +84,13 @@ void WritePdf(const PageModel& pages, const fs::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  qputenv("QT_QPA_PLATFORM",
+          qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication application(argc, argv);
-  const fs::path pdfFolder = argc == 3 && std::string(argv[1]) == "--pdf" ? fs::path(argv[2]) : fs::path();
-  const fs::path folder = fs::temp_directory_path() / ("zuriplan-print-bench-" + std::to_string(std::random_device{}()));
+  const fs::path pdfFolder =
+      argc == 3 && std::string(argv[1]) == "--pdf" ? fs::path(argv[2]) : fs::path();
+  const fs::path folder = fs::temp_directory_path() /
+                          ("zuriplan-print-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(folder / "school");
   fs::create_directories(folder / "tables");
   int status = 0;
@@ -98,12 +105,14 @@ int main(int argc, char** argv) {
     Settings& options = school.Options;
     for (int r = 0; r < kHourRows; ++r) options.HourTable[r] = DefaultHourRow(r);
     const char* days[] = {"Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado", "Domingo"};
-    for (int d = 0; d < kDayNameCount; ++d) SetFieldText(options.DayNames[d], Utf8ToCp1252(days[d]));
+    for (int d = 0; d < kDayNameCount; ++d)
+      SetFieldText(options.DayNames[d], Utf8ToCp1252(days[d]));
     const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
     for (int h = 0; h < kHeadingCount; ++h) SetFieldText(options.TimetableHeadings[h], headings[h]);
     // Every subject of the sample has a colour of its own under black text: the prints show them.
     for (int v = 0; v < kCellLayoutCount; ++v) {
-      DefaultViewCellLayout(options.CellLayouts[v], static_cast<CellLayoutView>(v), model.Parameters.HoursPerDay);
+      DefaultViewCellLayout(options.CellLayouts[v], static_cast<CellLayoutView>(v),
+                            model.Parameters.HoursPerDay);
       options.CellLayouts[v].InColour = 1;
     }
 
@@ -116,7 +125,8 @@ int main(int argc, char** argv) {
     QtTextMeasure measure;
     const TimetableReportContext context{model, options, school.Texts, measure};
 
-    auto single = [&](ResourceKind kind, CellLayoutView view, dbf::Table& table, PrintSelection selection) {
+    auto single = [&](ResourceKind kind, CellLayoutView view, dbf::Table& table,
+                      PrintSelection selection) {
       TFormHorario form(context, dataMod.Session(), selection);
       form.OpenTable(kind, table, options.Layout(view), "");
       form.LayoutTimetablePage();
@@ -134,8 +144,10 @@ int main(int argc, char** argv) {
       return single(ResourceKind::Teacher, CellLayoutView::OneTeacher, dataMod.TablaProf, {});
     });
     const Timing groups = Time([&] { return all(ResourceKind::Group, CellLayoutView::AllGroups); });
-    std::printf("single print of every teacher: teachers=%d pages=%zu best_seconds=%.3f median_seconds=%.3f\n",
-                model.Teachers.Count, teachers.Pages, teachers.Best, teachers.Median);
+    std::printf(
+        "single print of every teacher: teachers=%d pages=%zu best_seconds=%.3f "
+        "median_seconds=%.3f\n",
+        model.Teachers.Count, teachers.Pages, teachers.Best, teachers.Median);
     std::printf("all-groups print: groups=%d pages=%zu best_seconds=%.3f median_seconds=%.3f\n",
                 model.Groups.Count, groups.Pages, groups.Best, groups.Median);
     if (!pdfFolder.empty()) {
@@ -147,7 +159,8 @@ int main(int argc, char** argv) {
                pdfFolder / "teacher.pdf");
       WritePdf(single(ResourceKind::Group, CellLayoutView::OneGroup, dataMod.TablaGrup, first),
                pdfFolder / "group.pdf");
-      WritePdf(all(ResourceKind::Teacher, CellLayoutView::AllTeachers), pdfFolder / "all_teachers.pdf");
+      WritePdf(all(ResourceKind::Teacher, CellLayoutView::AllTeachers),
+               pdfFolder / "all_teachers.pdf");
       WritePdf(all(ResourceKind::Room, CellLayoutView::AllRooms), pdfFolder / "all_rooms.pdf");
     }
   }

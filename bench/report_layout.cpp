@@ -26,7 +26,8 @@ constexpr int kRuns = 7;
 
 void FillTable(dbf::Session& session) {
   std::vector<dbf::FieldDef> fields = {dbf::FieldDef::SmallInt("N")};
-  for (int f = 1; f < kFields; ++f) fields.push_back(dbf::FieldDef::Character("C" + std::to_string(f), 8));
+  for (int f = 1; f < kFields; ++f)
+    fields.push_back(dbf::FieldDef::Character("C" + std::to_string(f), 8));
   dbf::CreateTable(session, "Vemora", "lista", fields);
   dbf::Table table(session);
   table.SetDatabaseName("Vemora");
@@ -35,7 +36,8 @@ void FillTable(dbf::Session& session) {
   for (int row = 1; row <= kRows; ++row) {
     dbf::RequireAccepted(table.Append(), table);
     table.FieldAt(0).SetInteger(row);
-    for (int f = 1; f < kFields; ++f) table.FieldAt(f).SetString("R" + std::to_string(row) + "F" + std::to_string(f));
+    for (int f = 1; f < kFields; ++f)
+      table.FieldAt(f).SetString("R" + std::to_string(row) + "F" + std::to_string(f));
     dbf::RequireAccepted(table.Post(), table);
   }
 }
@@ -43,7 +45,8 @@ void FillTable(dbf::Session& session) {
 }  // namespace
 
 int main() {
-  const fs::path folder = fs::temp_directory_path() / ("zuriplan-report-bench-" + std::to_string(std::random_device{}()));
+  const fs::path folder = fs::temp_directory_path() /
+                          ("zuriplan-report-bench-" + std::to_string(std::random_device{}()));
   fs::create_directories(folder);
   {
     dbf::Session session;
@@ -72,7 +75,8 @@ int main() {
     for (int run = 0; run < kRuns; ++run) {
       const auto start = std::chrono::steady_clock::now();
       const PageModel model = RunReport(report);
-      seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      seconds.push_back(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       pages = model.Pages.size();
       texts = 0;
       for (const Page& p : model.Pages) texts += p.Items.size();

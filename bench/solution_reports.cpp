@@ -68,7 +68,8 @@ struct CapacitySchool : WorkTables {
     for (int s = 0; s < kSessionCapacity; ++s) {
       Session& session = model.Sessions[s];
       if (session.StartCell == kFreeCell) continue;
-      session.Flags = static_cast<uint8_t>((s % 5 == 0 ? kFixedFlag : 0) | (s % 7 == 0 ? kMarkedFlag : 0));
+      session.Flags =
+          static_cast<uint8_t>((s % 5 == 0 ? kFixedFlag : 0) | (s % 7 == 0 ? kMarkedFlag : 0));
       const int32_t teacher = session.Teacher == kOpen ? session.ChosenTeacher : session.Teacher;
       testing::EnterSession(model, s, session.Group, teacher, session.Room);
     }

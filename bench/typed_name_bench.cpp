@@ -78,9 +78,10 @@ void Measure(const fs::path& folder, int lineCount) {
   }
   std::sort(keys.begin(), keys.end());
   std::sort(leaves.begin(), leaves.end());
-  std::printf("lines=%d key: best %.3f ms, median %.3f ms; leaving the edit: best %.3f s, median %.3f s\n",
-              dataMod.TablaAsig.RecordCount(), keys.front() * 1000, keys[keys.size() / 2] * 1000,
-              leaves.front(), leaves[leaves.size() / 2]);
+  std::printf(
+      "lines=%d key: best %.3f ms, median %.3f ms; leaving the edit: best %.3f s, median %.3f s\n",
+      dataMod.TablaAsig.RecordCount(), keys.front() * 1000, keys[keys.size() / 2] * 1000,
+      leaves.front(), leaves[leaves.size() / 2]);
   frame->setParent(nullptr);
   delete frame;
 }

@@ -37,9 +37,10 @@ std::optional<int> WholeNumber(std::string_view text) {
 std::optional<dbf::RowFilter> AssignmentBoxFilter(const AssignmentFilterTexts& texts,
                                                   const TimetableModel& model) {
   dbf::RowFilter filter;
-  const std::pair<const char*, const std::string*> boxes[] = {
-      {"ASIG", &texts.Subject}, {"PROF", &texts.Teacher}, {"GRUP", &texts.Group},
-      {"AULA", &texts.Room}};
+  const std::pair<const char*, const std::string*> boxes[] = {{"ASIG", &texts.Subject},
+                                                              {"PROF", &texts.Teacher},
+                                                              {"GRUP", &texts.Group},
+                                                              {"AULA", &texts.Room}};
   for (const auto& [field, text] : boxes)
     if (!IsBlank(*text)) AddEquals(filter, field, *text);
   if (IsBlank(texts.Connection)) return filter;

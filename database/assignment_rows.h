@@ -11,7 +11,8 @@ namespace zuriplan {
 class AssignmentRows {
  public:
   virtual ~AssignmentRows() = default;
-  // Writes the teacher abbreviation (Windows-1252 bytes) into "PROF" of the row whose "ID" is lineId.
+  // Writes the teacher abbreviation (Windows-1252 bytes) into "PROF" of the row whose "ID" is
+  // lineId.
   virtual void WriteTeacher(int32_t lineId, std::string_view teacherAbbrev) = 0;
 };
 

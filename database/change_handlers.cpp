@@ -69,9 +69,9 @@ void DataEntryChangeHandlers::FollowNamedRow(NamedTable table, dbf::Table& rows,
     }
     return;
   }
-  const EndedEdit ended = edited.End(
-      dataMod_, rows, slot,
-      table == NamedTable::SubjectNames ? kSubjectNameCapacity : kResourceCapacity);
+  const EndedEdit ended =
+      edited.End(dataMod_, rows, slot,
+                 table == NamedTable::SubjectNames ? kSubjectNameCapacity : kResourceCapacity);
   if (ended.End == EditEnd::RowStands) {
     ReloadNamedRow(table, ended.Slot);
   } else if (ended.End == EditEnd::NewRowDropped) {
@@ -143,13 +143,13 @@ void DataEntryChangeHandlers::FollowLineRow(dbf::Table& table, bool ownGrid, Edi
 }
 
 void DataEntryChangeHandlers::DataSourceAsigDataChange() {
-  FollowLineRow(dataMod_.TablaAsig, frame_.CurrentGrid() == DataEntryGrid::DBGridAsig,
-                editedLine_, kLineSlots);
+  FollowLineRow(dataMod_.TablaAsig, frame_.CurrentGrid() == DataEntryGrid::DBGridAsig, editedLine_,
+                kLineSlots);
 }
 
 void DataEntryChangeHandlers::DataSourceAsigEstructDataChange() {
-  FollowLineRow(dataMod_.TablaAsigEstruct, IsStructureGrid(frame_.CurrentGrid()),
-                editedDetailLine_, kLineSlots);
+  FollowLineRow(dataMod_.TablaAsigEstruct, IsStructureGrid(frame_.CurrentGrid()), editedDetailLine_,
+                kLineSlots);
 }
 
 void DataEntryChangeHandlers::DataSourceAsigProfDataChange() {

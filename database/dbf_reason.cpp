@@ -25,20 +25,19 @@ std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
   const std::string file = ShortName(reason.File.empty() ? fallbackFile : reason.File);
   switch (reason.Fault) {
     case dbf::DbfFault::Damaged:
-      return texts.FormatMessage("SDbfDanado",
-                                 "el archivo %s está dañado o no es un archivo dBase", file);
+      return texts.FormatMessage("SDbfDanado", "el archivo %s está dañado o no es un archivo dBase",
+                                 file);
     case dbf::DbfFault::CannotRead:
       return texts.FormatMessage("SDbfNoLeer", "no se puede leer el archivo %s (%s)", file,
                                  SystemErrorText(texts, reason.SystemError));
     case dbf::DbfFault::CannotWrite:
-      return texts.FormatMessage("SDbfNoEscribir", "no se puede escribir el archivo %s (%s)",
-                                 file, SystemErrorText(texts, reason.SystemError));
+      return texts.FormatMessage("SDbfNoEscribir", "no se puede escribir el archivo %s (%s)", file,
+                                 SystemErrorText(texts, reason.SystemError));
     case dbf::DbfFault::NotWritable:
       return texts.FormatMessage("SDbfSinPermiso", "no tiene permiso para modificar %s", file);
     case dbf::DbfFault::SymbolicLink:
       return texts.FormatMessage("SDbfEnlace",
-                                 "%s es un enlace simbólico y no se modifica a través de él",
-                                 file);
+                                 "%s es un enlace simbólico y no se modifica a través de él", file);
     case dbf::DbfFault::NoIndexFile:
       return texts.FormatMessage("SDbfSinIndice", "a la tabla %s le falta su archivo de índice",
                                  file);
@@ -52,7 +51,8 @@ std::string DbfReasonText(const Messages& texts, const dbf::DbfError& error,
       return texts.FormatMessage("SDbfSinCampo", "la tabla %s no tiene el campo %s", file,
                                  reason.Field);
     case dbf::DbfFault::ValueDoesNotFit:
-      return texts.FormatMessage("SDbfNoCabe", "el valor «%s» no cabe en el campo %s de la tabla %s",
+      return texts.FormatMessage("SDbfNoCabe",
+                                 "el valor «%s» no cabe en el campo %s de la tabla %s",
                                  Cp1252ToUtf8(reason.Value), reason.Field, file);
     case dbf::DbfFault::Open:
       return texts.FormatMessage("SDbfAbierta", "la tabla %s está abierta", file);

@@ -27,8 +27,8 @@ template <class Record>
 std::vector<int> FreeSlots(const std::vector<Record>& records, const std::vector<bool>& taken,
                            int wanted) {
   std::vector<int> freeSlots;
-  for (int slot = 0; slot < static_cast<int>(records.size()) &&
-                     static_cast<int>(freeSlots.size()) < wanted;
+  for (int slot = 0;
+       slot < static_cast<int>(records.size()) && static_cast<int>(freeSlots.size()) < wanted;
        ++slot)
     if (records[slot].Id == kNone && !taken[slot]) freeSlots.push_back(slot);
   return freeSlots;

@@ -42,11 +42,12 @@ std::string FailureReason(const Messages& texts) {
   } catch (const dbf::DbfError& error) {
     return DbfReasonText(texts, error, "");
   } catch (const fs::filesystem_error& error) {
-    return DbfReasonText(texts,
-                         dbf::DbfError(error.what(), {dbf::DbfFault::CannotWrite,
-                                                      error.path1().string(), {}, {},
-                                                      error.code().value()}),
-                         "");
+    return DbfReasonText(
+        texts,
+        dbf::DbfError(
+            error.what(),
+            {dbf::DbfFault::CannotWrite, error.path1().string(), {}, {}, error.code().value()}),
+        "");
   } catch (const NoBackupName& error) {
     return texts.FormatMessage("SSinNombreCopia",
                                "no queda ningún nombre libre para guardar aparte %s",

@@ -35,8 +35,8 @@ std::optional<std::string> CurrentAbbrev(dbf::Table& table) {
 // writes in bulk; else the first free slot of records, held in NewRecordSlot while fill writes
 // the row, and the structure marked changed. Without a free slot the row is dropped.
 template <class Records, class Fill>
-bool FillNewRow(TDataMod& dataMod, TableEventFrame& frame, dbf::Table& table, const Records& records,
-                int capacity, Fill fill) {
+bool FillNewRow(TDataMod& dataMod, TableEventFrame& frame, dbf::Table& table,
+                const Records& records, int capacity, Fill fill) {
   if (dataMod.BulkWriting) return true;
   const std::optional<int> slot =
       FirstFreeSlot(records, SlotsNamedByRows(dataMod, table, capacity));

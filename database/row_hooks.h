@@ -6,8 +6,8 @@
 #pragma once
 
 #include "database/data_module.h"
-#include "database/table_transfer.h"
 #include "database/table_event_frame.h"
+#include "database/table_transfer.h"
 #include "model/records.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"

@@ -11,8 +11,7 @@ namespace {
 // The cursors and frames a rewrite closes, and what it reopens after.
 class ClosedCursors {
  public:
-  ClosedCursors(std::span<dbf::Table* const> cursors,
-                std::span<SolutionFrameTables* const> frames)
+  ClosedCursors(std::span<dbf::Table* const> cursors, std::span<SolutionFrameTables* const> frames)
       : frames_(frames) {
     for (dbf::Table* cursor : cursors) {
       if (!cursor->Active()) continue;

@@ -10,8 +10,8 @@
 namespace zuriplan {
 
 struct SearchOptions {
-  bool IgnoreCase = true;   // both texts upper-cased by Windows-1252 rules first
-  bool WholeText = false;   // the field's whole text, else any part of it
+  bool IgnoreCase = true;  // both texts upper-cased by Windows-1252 rules first
+  bool WholeText = false;  // the field's whole text, else any part of it
   bool Backward = false;
 };
 

@@ -10,21 +10,21 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
+#include "dataentry/data_entry_frame.h"
 #include "dataentry/grid_editors.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/host/host.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
-#include "platform/host/host.h"
-#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
-#include "platform/ui/typed_characters.h"
 #include "platform/ui/text_limit.h"
+#include "platform/ui/typed_characters.h"
 
 namespace zuriplan {
 
@@ -54,7 +54,6 @@ QLineEdit* Edit(const char* name, int maximum, const char* field, QWidget* paren
   edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(maximum + 2, 'W')));
   return edit;
 }
-
 
 }  // namespace
 
@@ -88,8 +87,8 @@ TFormAnadirGrupo::TFormAnadirGrupo(const AddGroupContext& context, QWidget* pare
   }
   {
     const QSignalBlocker blocker(cbPlantillas);
-    cbPlantillas->setCurrentText(QString::fromStdString(
-        ChooseTemplate(listed, context.ProgramSettings.CurrentTemplate)));
+    cbPlantillas->setCurrentText(
+        QString::fromStdString(ChooseTemplate(listed, context.ProgramSettings.CurrentTemplate)));
   }
   cbPlantillasChange();
 }
@@ -120,11 +119,12 @@ void TFormAnadirGrupo::BuildWidgets() {
   connect(cbPlantillas, &QComboBox::currentIndexChanged, this, [this] { cbPlantillasChange(); });
   choice->addWidget(Label("LPlantilla", "Plantilla:", this), 0, 0);
   choice->addWidget(cbPlantillas, 0, 1);
-  wwDBLookupComboNivCur = new LookupCombo(
-      dataMod.TablaNivCurPlList,
-      {"NIVCUR", 8, {{"NIVCUR", 8}, {"NIVEL", 5}, {"CURSO", 3}},
-       context_.Texts.LoadMessage("SCurso", "Curso")},
-      context_.WidgetTexts, context_.Exec, this);
+  wwDBLookupComboNivCur = new LookupCombo(dataMod.TablaNivCurPlList,
+                                          {"NIVCUR",
+                                           8,
+                                           {{"NIVCUR", 8}, {"NIVEL", 5}, {"CURSO", 3}},
+                                           context_.Texts.LoadMessage("SCurso", "Curso")},
+                                          context_.WidgetTexts, context_.Exec, this);
   wwDBLookupComboNivCur->setObjectName("wwDBLookupComboNivCur");
   connect(wwDBLookupComboNivCur, &LookupCombo::Changed, this,
           [this] { wwDBLookupComboNivCurChange(); });
@@ -137,8 +137,8 @@ void TFormAnadirGrupo::BuildWidgets() {
   EdGrupo = Edit("EdGrupo", 1, "Grupo", this);
   EdAbrev = Edit("EdAbrev", 4, "ABREV", this);
   // A double quote typed anywhere in the form is the half sign.
-  for (QWidget* box : std::initializer_list<QWidget*>{wwDBLookupComboNivCur->Box(), EdTurno,
-                                                     EdGrupo, EdAbrev})
+  for (QWidget* box :
+       std::initializer_list<QWidget*>{wwDBLookupComboNivCur->Box(), EdTurno, EdGrupo, EdAbrev})
     FilterTypedCharacters(*box, &TMarcoDatos::wwDBEditSesionesKeyPress);
   connect(EdTurno, &QLineEdit::textChanged, this, [this] { EdGrupoChange(); });
   connect(EdGrupo, &QLineEdit::textChanged, this, [this] { EdGrupoChange(); });
@@ -190,7 +190,8 @@ void TFormAnadirGrupo::BuildWidgets() {
                               NavigatorButton::Delete});
   wwDBNavigator1->SetTable(&dataMod.TablaAsigTemp);
   groupColumn->addWidget(wwDBNavigator1, 0, Qt::AlignLeft);
-  DBGridAsigGrup = new DataGrid(dataMod.TablaAsigTemp, context_.UserHost, context_.WidgetTexts, this);
+  DBGridAsigGrup =
+      new DataGrid(dataMod.TablaAsigTemp, context_.UserHost, context_.WidgetTexts, this);
   DBGridAsigGrup->setObjectName("DBGridAsigGrup");
   DBGridAsigGrup->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
   InstallAssignmentEditors(*DBGridAsigGrup,
@@ -238,16 +239,16 @@ void TFormAnadirGrupo::FormCreate() {
 void TFormAnadirGrupo::TranslateColumns() {
   const Messages& texts = context_.Texts;
   SetColumnTitles(context_.DataMod.TablaAsigTemp, texts,
-            {{"ASIG", "SAsig", "Asig."},
-             {"PROF", "SProf", "Prof."},
-             {"AULA", "SAula", "Aula"},
-             {"NHORAS", "SNHor", "Nº~Hor"},
-             {"SESI", "SSesiones", "Sesiones"}});
+                  {{"ASIG", "SAsig", "Asig."},
+                   {"PROF", "SProf", "Prof."},
+                   {"AULA", "SAula", "Aula"},
+                   {"NHORAS", "SNHor", "Nº~Hor"},
+                   {"SESI", "SSesiones", "Sesiones"}});
   SetColumnTitles(TablaGrup2, texts,
-            {{"ABREV", "SAbrev", "Abrev"},
-             {"NIVEL", "SNivel", "Nivel"},
-             {"CURSO", "SCurso", "Curso"},
-             {"GRUPO", "SGrupo", "Grupo"}});
+                  {{"ABREV", "SAbrev", "Abrev"},
+                   {"NIVEL", "SNivel", "Nivel"},
+                   {"CURSO", "SCurso", "Curso"},
+                   {"GRUPO", "SGrupo", "Grupo"}});
   DBGridAsigGrup->ReadColumns();
   wwDBGridGrupos->ReadColumns();
 }
@@ -271,8 +272,8 @@ void TFormAnadirGrupo::cbPlantillasChange() {
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.FormatMessage("SPlantillaDanada",
-                                     "No se pueden abrir las tablas de la plantilla %s (%s).",
-                                     name, error),
+                                     "No se pueden abrir las tablas de la plantilla %s (%s).", name,
+                                     error),
         MessageIcon::Exclamation, MessageButtons::Ok);
     ClearSubjects(context_.DataMod, optional_);
     ShowOptionalSubjects();
@@ -382,8 +383,8 @@ void TFormAnadirGrupo::BCrearGrupoClick() {
 void TFormAnadirGrupo::wwDBGridGruposRowChanged() {
   if (reopening_ || !TablaGrup2.Active() || TablaGrup2.IsEmpty()) return;
   AddGroupAbbrev = TablaGrup2.FieldByName("ABREV").AsString();
-  AddGroupLevelCourse = TablaGrup2.FieldByName("NIVEL").AsString() +
-                        TablaGrup2.FieldByName("CURSO").AsString();
+  AddGroupLevelCourse =
+      TablaGrup2.FieldByName("NIVEL").AsString() + TablaGrup2.FieldByName("CURSO").AsString();
   LoadGroupSubjects();
   // Each box runs its own handler, so the lists end up built for the row's abbreviation.
   const std::string shift = TablaGrup2.FieldByName("TURNO").AsString();

@@ -21,7 +21,7 @@ namespace zuriplan {
 
 namespace {
 
-constexpr int kNameColumnWidth = 28;          // characters of the grid font
+constexpr int kNameColumnWidth = 28;  // characters of the grid font
 // The department box: a name such as "Geografía e Historia", its arrow and its search button.
 constexpr int kDepartmentBoxCharacters = 36;
 
@@ -86,15 +86,14 @@ AddResourcesForm::AddResourcesForm(const AddResourcesContext& context,
   grid_ = new DataGrid(scratch, context.UserHost, context.WidgetTexts, this);
   grid_->setObjectName(teachers ? "DBGridProfes" : "DBGridAulas");
   if (teachers) {
-    grid_->SetFieldEditor("DEPART", {.kind = FieldEditor::Kind::Custom,
-                                     .Make = [this](QWidget* editorParent) {
-                                       auto* box = new LookupCombo(
-                                           context_.DataMod.TablaDepart,
-                                           {"DEP", 40, {{"DEP", 40}}, {}},
-                                           context_.WidgetTexts, context_.Exec, editorParent);
-                                       box->setObjectName("wwDBLookupDepartProf2");
-                                       return box;
-                                     }});
+    grid_->SetFieldEditor(
+        "DEPART", {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* editorParent) {
+                     auto* box = new LookupCombo(context_.DataMod.TablaDepart,
+                                                 {"DEP", 40, {{"DEP", 40}}, {}},
+                                                 context_.WidgetTexts, context_.Exec, editorParent);
+                     box->setObjectName("wwDBLookupDepartProf2");
+                     return box;
+                   }});
   }
   right->addWidget(grid_, 1);
 
@@ -189,7 +188,8 @@ void AddResourcesForm::BAnadirBloqueClick() {
   if (AddBlock(context_.DataMod, kind_, Block()) != BlockAdded::NoFreeAbbreviations) return;
   context_.UserHost.ShowMessage(
       MessageCaption::Attention,
-      context_.Texts.LoadMessage("SBloqueNoCabe", "No quedan abreviaturas libres para este bloque."),
+      context_.Texts.LoadMessage("SBloqueNoCabe",
+                                 "No quedan abreviaturas libres para este bloque."),
       MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
@@ -208,7 +208,8 @@ void AddResourcesForm::BOKClick() {
 
 TFormAnadirProfes::TFormAnadirProfes(const AddResourcesContext& context, QWidget* parent)
     : AddResourcesForm(context, TeacherDialogKind(), parent) {
-  connect(wwDBLookupDepartProf, &LookupCombo::Changed, this, [this] { wwDBLookupDepartProfChange(); });
+  connect(wwDBLookupDepartProf, &LookupCombo::Changed, this,
+          [this] { wwDBLookupDepartProfChange(); });
   context.DataMod.TablaProfTemp.Events().BeforePost = [this](dbf::Table&) {
     return DataSourceProfTempUpdateData();
   };

@@ -55,7 +55,7 @@ class AddResourcesForm : public QDialog {
   QLineEdit* EdAbrevEmpieza = nullptr;
   QLineEdit* EdNombreEmpieza = nullptr;
   LookupCombo* wwDBLookupDepartProf = nullptr;  // teachers
-  QLineEdit* EdEdificio = nullptr;               // rooms
+  QLineEdit* EdEdificio = nullptr;              // rooms
   QSpinBox* EdMaxAlumAula = nullptr;
   QPushButton* BAnadirBloque = nullptr;
   DataGrid* grid_ = nullptr;

@@ -18,7 +18,7 @@ struct BlockRow {
 // count rows for start (Windows-1252 bytes); taken says whether an abbreviation is in use
 // outside the block. Nothing when some row would need an abbreviation longer than the field's
 // 4 bytes: the block is refused whole.
-std::optional<std::vector<BlockRow>> NumberBlock(std::string_view start, int count,
-                                                 const std::function<bool(const std::string&)>& taken);
+std::optional<std::vector<BlockRow>> NumberBlock(
+    std::string_view start, int count, const std::function<bool(const std::string&)>& taken);
 
 }  // namespace zuriplan

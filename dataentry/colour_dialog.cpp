@@ -130,7 +130,7 @@ void TFormColor::FormActivate() {
     ComboBoxEstilo->addItem(QString::fromStdString(texts_.LoadMessage(style.Key, style.Builtin)));
   // A stored style outside the list selects none and is kept.
   ComboBoxEstilo->setCurrentIndex(FillStyle >= 0 && FillStyle < ComboBoxEstilo->count() ? FillStyle
-                                                                                       : -1);
+                                                                                        : -1);
 }
 
 void TFormColor::fcColorListFondoDblClick() {

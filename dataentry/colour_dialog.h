@@ -3,11 +3,10 @@
 // BackColour, TextColour and FillStyle, runs the dialog modally and reads them back after OK.
 #pragma once
 
+#include <QDialog>
 #include <cstdint>
 #include <functional>
 #include <optional>
-
-#include <QDialog>
 
 #include "dataentry/colour_choices.h"
 #include "dataentry/colour_sample.h"

@@ -41,8 +41,8 @@ void ColourShape::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect().adjusted(0, 0, -1, -1);
   painter.fillRect(area, Qt::white);
-  painter.setBrush(QBrush(WindowsColour(static_cast<uint32_t>(brushColour_)),
-                          WindowsFillStyle(brushStyle_)));
+  painter.setBrush(
+      QBrush(WindowsColour(static_cast<uint32_t>(brushColour_)), WindowsFillStyle(brushStyle_)));
   painter.setPen(Qt::black);
   painter.drawRect(area);
 }

@@ -3,9 +3,8 @@
 // second always solid.
 #pragma once
 
-#include <cstdint>
-
 #include <QWidget>
+#include <cstdint>
 
 class QLabel;
 

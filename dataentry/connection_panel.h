@@ -3,11 +3,10 @@
 // flexible, and its colours.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QWidget>
 
 #include "dataentry/row_colour_edit.h"
 

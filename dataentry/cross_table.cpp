@@ -14,17 +14,26 @@ namespace {
 // The resolved index of a line for an entity kind.
 int32_t LineEntity(const Assignment& line, char kind) {
   switch (kind) {
-    case 'A': return line.Subject;
-    case 'P': return line.Teacher;
-    default: return line.Group;
+    case 'A':
+      return line.Subject;
+    case 'P':
+      return line.Teacher;
+    default:
+      return line.Group;
   }
 }
 
 void SetLineAbbrev(Assignment& line, char kind, const std::string& text) {
   switch (kind) {
-    case 'A': SetFieldText(line.SubjectAbbrev, text); break;
-    case 'P': SetFieldText(line.TeacherAbbrev, text); break;
-    default: SetFieldText(line.GroupAbbrev, text); break;
+    case 'A':
+      SetFieldText(line.SubjectAbbrev, text);
+      break;
+    case 'P':
+      SetFieldText(line.TeacherAbbrev, text);
+      break;
+    default:
+      SetFieldText(line.GroupAbbrev, text);
+      break;
   }
 }
 
@@ -46,12 +55,16 @@ std::optional<int> TypedNumber(const std::string& text) {
 int16_t ConnectionKey(const std::string& text) {
   const std::optional<int> value = TypedNumber(text);
   return static_cast<int16_t>(value && *value >= 1 && *value <= kMaxConnectionNumber ? *value
-                                                                                    : kNone);
+                                                                                     : kNone);
 }
 
-std::string KeyText(int32_t value) { return value == kNone ? std::string() : std::to_string(value); }
+std::string KeyText(int32_t value) {
+  return value == kNone ? std::string() : std::to_string(value);
+}
 
-std::string CharacterText(char value) { return value == '\0' ? std::string() : std::string(1, value); }
+std::string CharacterText(char value) {
+  return value == '\0' ? std::string() : std::string(1, value);
+}
 
 }  // namespace
 
@@ -61,9 +74,12 @@ std::string& PGASideFields::Of(char kind) {
 
 std::string LineAbbrev(const Assignment& line, char kind) {
   switch (kind) {
-    case 'A': return std::string(FieldText(line.SubjectAbbrev));
-    case 'P': return std::string(FieldText(line.TeacherAbbrev));
-    default: return std::string(FieldText(line.GroupAbbrev));
+    case 'A':
+      return std::string(FieldText(line.SubjectAbbrev));
+    case 'P':
+      return std::string(FieldText(line.TeacherAbbrev));
+    default:
+      return std::string(FieldText(line.GroupAbbrev));
   }
 }
 
@@ -130,7 +146,8 @@ void CrossTable::FillMatrix() {
   auto positions = [this](char kind) {
     std::vector<int> at(static_cast<std::size_t>(EntityCapacity(kind)), -1);
     const std::vector<int32_t>& ids = List(kind);
-    for (std::size_t i = 0; i < ids.size(); ++i) at[static_cast<std::size_t>(ids[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      at[static_cast<std::size_t>(ids[i])] = static_cast<int>(i);
     return at;
   };
   const std::vector<int> rowAt = positions(rowKind_);
@@ -155,7 +172,9 @@ bool CrossTable::IsDataCell(int row, int column) const {
          matrix_.size() == static_cast<std::size_t>(Rows()) * Columns();
 }
 
-int CrossTable::MatrixIndex(int row, int column) const { return (row - 1) * Columns() + column - 1; }
+int CrossTable::MatrixIndex(int row, int column) const {
+  return (row - 1) * Columns() + column - 1;
+}
 
 int32_t CrossTable::PGACellAssignment(int row, int column) const {
   return IsDataCell(row, column) ? matrix_[static_cast<std::size_t>(MatrixIndex(row, column))]
@@ -183,7 +202,8 @@ std::string CrossTable::EntityAbbrev(char kind, int position) const {
     return IsReal(id, static_cast<int64_t>(model_.SubjectNames.size()))
                ? std::string(FieldText(model_.SubjectNames[id].Abbrev))
                : std::string();
-  const ResourceTable& table = model_.Resources(kind == 'P' ? ResourceKind::Teacher : ResourceKind::Group);
+  const ResourceTable& table =
+      model_.Resources(kind == 'P' ? ResourceKind::Teacher : ResourceKind::Group);
   return IsReal(id, table.Capacity()) ? std::string(FieldText(table[id].Abbrev)) : std::string();
 }
 
@@ -217,7 +237,8 @@ PGACellColours CrossTable::CellColours(int row, int column) const {
 }
 
 std::string CrossTable::PairAbbrev(char kind, int row, int column) const {
-  if (const Assignment* line = LineAt(PGACellAssignment(row, column))) return LineAbbrev(*line, kind);
+  if (const Assignment* line = LineAt(PGACellAssignment(row, column)))
+    return LineAbbrev(*line, kind);
   return EntityAbbrev(kind, kind == rowKind_ ? row : column);
 }
 
@@ -404,16 +425,18 @@ bool CrossTable::DoneEdit(const PGASideFields& typed, const PGASideFields& shown
   ApplySideFields(model_.Assignments[CurrentLine()], typed, shown);
   const PGASideFields after = CurrentSideFields();
   auto values = [](const PGASideFields& f) {
-    return std::vector<std::string>{f.Room, f.Pupils, f.Hours, f.Sessions, f.Building, f.Kind,
-                                    f.Connection, f.FlexConnection, f.ConnectionLevel,
-                                    f.ConnectedSessions};
+    return std::vector<std::string>{
+        f.Room, f.Pupils,     f.Hours,          f.Sessions,        f.Building,
+        f.Kind, f.Connection, f.FlexConnection, f.ConnectionLevel, f.ConnectedSessions};
   };
   return changed || values(before) != values(after);
 }
 
 void CrossTable::ApplySideFields(Assignment& line, const PGASideFields& typed,
                                  const PGASideFields& shown) {
-  const auto changed = [&](std::string PGASideFields::*field) { return typed.*field != shown.*field; };
+  const auto changed = [&](std::string PGASideFields::*field) {
+    return typed.*field != shown.*field;
+  };
   const auto text = [&](std::string PGASideFields::*field, auto& stored) {
     if (changed(field)) SetFieldText(stored, typed.*field);
   };

@@ -30,8 +30,8 @@
 #include "platform/ui/picture_mask_validator.h"
 #include "platform/ui/stored_choice.h"
 #include "platform/ui/tag.h"
-#include "platform/ui/typed_characters.h"
 #include "platform/ui/text_limit.h"
+#include "platform/ui/typed_characters.h"
 #include "platform/ui/windows_colour.h"
 
 namespace zuriplan {
@@ -183,7 +183,8 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
     return box;
   };
   TDataMod& tables = context_.DataMod;
-  wwDBLookupComboDlgAsig2 = lookup("wwDBLookupComboDlgAsig2", "Asignaturas", tables.TablaNomAsgList);
+  wwDBLookupComboDlgAsig2 =
+      lookup("wwDBLookupComboDlgAsig2", "Asignaturas", tables.TablaNomAsgList);
   wwDBLookupComboDlgProf2 = lookup("wwDBLookupComboDlgProf2", "Profesores", tables.TablaProfList);
   wwDBLookupComboDlgGrup2 = lookup("wwDBLookupComboDlgGrup2", "Grupos", tables.TablaGrupList);
   wwDBLookupComboDlgAulas2 = lookup("wwDBLookupComboDlgAulas2", "Aulas", tables.TablaAulaList);
@@ -207,9 +208,11 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   for (QLineEdit* edit : {EdNAlum, EdNHoras, EdSesion, EdEdificio, EdNCon, EdNConFlex, EdSesicon})
     DeclareTextLimit(*edit, *DeclaredTextLimit(*edit));
   const std::pair<QWidget*, const char*> fields[] = {
-      {EdNAlum, "NALUM"},         {EdNHoras, "NHORAS"},      {EdSesion, "SESI"},
-      {EdEdificio, "EDIFICIO"},   {wwDBComboTipoHora2, "TIPO"}, {EdNCon, "NCON"},
-      {EdNConFlex, "NCONFLEX"},   {wwDBComboBoxNivelCon2, "NIVELCON"}, {EdSesicon, "SESICON"},
+      {EdNAlum, "NALUM"},           {EdNHoras, "NHORAS"},
+      {EdSesion, "SESI"},           {EdEdificio, "EDIFICIO"},
+      {wwDBComboTipoHora2, "TIPO"}, {EdNCon, "NCON"},
+      {EdNConFlex, "NCONFLEX"},     {wwDBComboBoxNivelCon2, "NIVELCON"},
+      {EdSesicon, "SESICON"},
   };
   for (const auto& [field, label] : fields) {
     form->addRow(QString::fromUtf8(label), field);
@@ -222,12 +225,13 @@ QWidget* TCrossTablePage::BuildSideFields(QWidget& page) {
   side->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   // Room for the whole column beside the scroll bar it may need.
-  scroll->setMinimumWidth(side->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  scroll->setMinimumWidth(side->sizeHint().width() +
+                          scroll->verticalScrollBar()->sizeHint().width());
   return scroll;
 }
 
 LookupCombo* TCrossTablePage::EntityLookup(char kind) const {
-  return kind == 'A' ? wwDBLookupComboDlgAsig2
+  return kind == 'A'   ? wwDBLookupComboDlgAsig2
          : kind == 'P' ? wwDBLookupComboDlgProf2
                        : wwDBLookupComboDlgGrup2;
 }
@@ -328,7 +332,8 @@ TableCellAttributes TCrossTablePage::OvcTablePGAGetCellAttributes(int row, int c
   attributes.Background = colours.Background
                               ? WindowsColour(static_cast<uint32_t>(*colours.Background))
                               : OvcTablePGA->palette().color(QPalette::Base);
-  attributes.Text = colours.Text ? WindowsColour(static_cast<uint32_t>(*colours.Text)) : QColor(Qt::black);
+  attributes.Text =
+      colours.Text ? WindowsColour(static_cast<uint32_t>(*colours.Text)) : QColor(Qt::black);
   return attributes;
 }
 
@@ -465,7 +470,8 @@ void TCrossTablePage::wwDBLookupComboDlgPGAExit(LookupCombo&) {
 
 void TCrossTablePage::EndPendingEdit() {
   if (editing_ == nullptr) return;
-  if (auto* box = qobject_cast<LookupCombo*>(editing_); box != nullptr && box != wwDBLookupComboDlgAulas2)
+  if (auto* box = qobject_cast<LookupCombo*>(editing_);
+      box != nullptr && box != wwDBLookupComboDlgAulas2)
     wwDBLookupComboDlgPGAExit(*box);
   else
     EditValoresPGAExit();

@@ -5,11 +5,10 @@
 // current cell's line. The matrix and its commands are CrossTable's.
 #pragma once
 
+#include <QObject>
 #include <array>
 #include <functional>
 #include <optional>
-
-#include <QObject>
 
 #include "dataentry/cross_table.h"
 #include "frames/pending_work.h"
@@ -90,7 +89,9 @@ class TCrossTablePage : public QObject {
   const CrossTable& Table() const { return table_; }
   char PGARowKind() const { return table_.RowKind(); }
   char PGAColumnKind() const { return table_.ColumnKind(); }
-  int32_t PGACellAssignment(int row, int column) const { return table_.PGACellAssignment(row, column); }
+  int32_t PGACellAssignment(int row, int column) const {
+    return table_.PGACellAssignment(row, column);
+  }
   // The line of the current cell, kNone without one.
   int32_t CurrentLine() const { return table_.CurrentLine(); }
   bool PGADragging() const { return dragging_; }

@@ -5,8 +5,8 @@
 
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "frames/side_panels.h"
 #include "dataentry/entity_pages.h"
+#include "frames/side_panels.h"
 #include "platform/ui/data_navigator.h"
 
 namespace zuriplan {
@@ -34,7 +34,8 @@ void TMarcoDatos::ConnectFocusHandlers() {
     const QWidget* names = pages_[static_cast<int>(DataEntryPage::TabNomAsg)];
     if (Inside(names, old) && !Inside(names, now)) TabNomAsgExit();
     const QWidget* teacherAssignments = pages_[static_cast<int>(DataEntryPage::TabAsigProf)];
-    if (Inside(teacherAssignments, now) && !Inside(teacherAssignments, old)) HideSidePanels(window_);
+    if (Inside(teacherAssignments, now) && !Inside(teacherAssignments, old))
+      HideSidePanels(window_);
   });
 }
 

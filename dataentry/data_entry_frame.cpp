@@ -18,20 +18,20 @@
 #include "database/check_data.h"
 #include "database/error_table.h"
 #include "dataentry/data_entry_window.h"
+#include "dataentry/entity_pages.h"
+#include "dataentry/find_form.h"
 #include "dataentry/row_colour_edit.h"
 #include "frames/memo_lines.h"
 #include "model/working_status.h"
+#include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
-#include "platform/ui/text_limit.h"
 #include "platform/ui/pending_edit_panel.h"
-#include "platform/report/qt_font.h"
 #include "platform/ui/splitter_panes.h"
-#include "dataentry/entity_pages.h"
-#include "dataentry/find_form.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -78,8 +78,8 @@ TMarcoDatos::~TMarcoDatos() {
 }
 
 std::vector<dbf::Table*> TMarcoDatos::EditedTables() {
-  return {&dataMod_.TablaNomAsg, &dataMod_.TablaProf,        &dataMod_.TablaGrup,
-          &dataMod_.TablaAula,   &dataMod_.TablaAsig,        &dataMod_.TablaAsigEstruct,
+  return {&dataMod_.TablaNomAsg,  &dataMod_.TablaProf, &dataMod_.TablaGrup,
+          &dataMod_.TablaAula,    &dataMod_.TablaAsig, &dataMod_.TablaAsigEstruct,
           &dataMod_.TablaAsigProf};
 }
 
@@ -220,15 +220,15 @@ void TMarcoDatos::BuildWidgets() {
   QWidget* assignments = AddPage(DataEntryPage::TabAsig, "TabAsig", "Asignaturas");
   BuildFilterControls(assignments);
   AddGrid(assignments, "DBGridAsig", dataMod_.TablaAsig, DataEntryGrid::DBGridAsig);
-  AddGrid(AddPage(DataEntryPage::TabAsigProf, "TabAsigProf", "Asig. de prof."),
-          "DBGridAsigDeProf", dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);
+  AddGrid(AddPage(DataEntryPage::TabAsigProf, "TabAsigProf", "Asig. de prof."), "DBGridAsigDeProf",
+          dataMod_.TablaAsigProf, DataEntryGrid::DBGridAsigDeProf);
   QWidget* connections = AddPage(DataEntryPage::TabConex, "TabConex", "Conex.");
   BuildConnectionNavigator(connections);
   AddGrid(connections, "DBGridConex", dataMod_.TablaAsigEstruct, DataEntryGrid::DBGridConex);
   BuildResPrefPage(AddPage(DataEntryPage::TabResPref, "TabResPref", "Resumen de pref."));
   QWidget* comment = AddPage(DataEntryPage::TabComent, "TabComent", "Coment.");
-  comment->layout()->addWidget(
-      new QLabel(QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));
+  comment->layout()->addWidget(new QLabel(
+      QStringLiteral("Comentarios generales privados a este archivo de datos"), comment));
   // A comment typed and not left (a tool-bar command or a close next) reaches the data set first.
   auto* typed = new PendingEditPanel([this] { EndCommentEdit(); }, comment);
   new QVBoxLayout(typed);
@@ -242,9 +242,11 @@ void TMarcoDatos::BuildWidgets() {
   MemoComent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The data comment holds 1190 bytes in Windows-1252, a line break two of them.
   constexpr int kCommentLimit = 1190;
-  DeclareTextLimit(*MemoComent, {.Capacity = kCommentLimit,
-                                  .Field = "Comentarios",
-                                  .StoredSize = [](const QString& text) { return StoredBytes(text.toStdString()); }});
+  DeclareTextLimit(
+      *MemoComent,
+      {.Capacity = kCommentLimit, .Field = "Comentarios", .StoredSize = [](const QString& text) {
+         return StoredBytes(text.toStdString());
+       }});
   typed->layout()->addWidget(MemoComent);
   comment->layout()->addWidget(typed);
 
@@ -256,14 +258,15 @@ void TMarcoDatos::BuildWidgets() {
   gridErrores->OnEnter = [this] { gridErroresEnter(); };
   // Findings arrive from outside the frame too (the checks of a generation run): the list
   // follows the table once the check that writes it is done, leaving the table as it stands.
-  errorsHandler_ = dataMod_.TablaErrores.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) {
-    if (errorListPending_) return;
-    errorListPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-      errorListPending_ = false;
-      EnableErrorList();
-    });
-  });
+  errorsHandler_ =
+      dataMod_.TablaErrores.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) {
+        if (errorListPending_) return;
+        errorListPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+          errorListPending_ = false;
+          EnableErrorList();
+        });
+      });
 
   BuildCrossTableAndPanels();
 

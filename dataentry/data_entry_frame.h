@@ -4,15 +4,14 @@
 // pushes its data to the side that is not master for it and checks them.
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QPointer>
-#include <QWidget>
 
 #include "database/change_handlers.h"
 #include "database/check_context.h"

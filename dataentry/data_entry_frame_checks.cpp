@@ -170,7 +170,8 @@ void TMarcoDatos::FillTeacherWorkload() {
       const std::string_view level = FieldText(record.Level);
       const std::string_view course = FieldText(record.Course);
       // Hours with one decimal, in whole numbers so that no locale changes the point.
-      const int tenths = LevelCourseHours(model_, subject, level, course) * 5 * record.GroupCounts[k];
+      const int tenths =
+          LevelCourseHours(model_, subject, level, course) * 5 * record.GroupCounts[k];
       const std::string line = std::to_string(record.GroupCounts[k]) + " grups de " +
                                std::string(subject) + " niv " + std::string(level) + " cur " +
                                std::string(course) + " (" + std::to_string(tenths / 10) + "." +

@@ -99,5 +99,4 @@ std::vector<SolutionFrameTables*> TMarcoDatos::OpenSolutionFrames() {
   return window_.OpenSolutionFrameTables();
 }
 
-
 }  // namespace zuriplan

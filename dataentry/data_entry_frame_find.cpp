@@ -23,13 +23,12 @@ std::string OneLineTitle(const dbf::FieldDisplay& display) {
 
 void TMarcoDatos::MBuscarClick() {
   if (FormBuscar.isNull()) {
-    FindFormContext context{host_, messages_, [this] { return currentTable_; },
-                            [this]() -> std::string {
-                              DataGrid* grid = Grid(currentGrid_);
-                              return grid != nullptr && currentTable_ != nullptr
-                                         ? grid->CurrentField()
-                                         : std::string();
-                            }};
+    FindFormContext context{
+        host_, messages_, [this] { return currentTable_; },
+        [this]() -> std::string {
+          DataGrid* grid = Grid(currentGrid_);
+          return grid != nullptr && currentTable_ != nullptr ? grid->CurrentField() : std::string();
+        }};
     FormBuscar = new TFormBuscar(std::move(context), window());
     window_.TranslateFrame(*FormBuscar);
   }

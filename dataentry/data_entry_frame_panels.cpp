@@ -19,9 +19,9 @@ namespace zuriplan {
 // already show the subject-colour panel.
 ColourDialogServices& TMarcoDatos::ColourServices() {
   if (!colourServices_)
-    colourServices_ = std::make_unique<ColourDialogServices>(ColourDialogServices{
-        messages_, [this](QWidget& form) { window_.TranslateFrame(form); }, exec_,
-        StandardColourChooser(exec_)});
+    colourServices_ = std::make_unique<ColourDialogServices>(
+        ColourDialogServices{messages_, [this](QWidget& form) { window_.TranslateFrame(form); },
+                             exec_, StandardColourChooser(exec_)});
   return *colourServices_;
 }
 
@@ -40,16 +40,15 @@ void TMarcoDatos::BuildCrossTableAndPanels() {
   PageControl->setTabToolTip(static_cast<int>(DataEntryPage::TabPGA),
                              QStringLiteral("Cuadro de Profesores frente a grupos"));
   pga_ = new TCrossTablePage(
-      CrossTableContext{model_, dataMod_, host_, widgetTexts_, exec_, settings_.GridFont,
-                        window_.Pending(),
-                        [this] { SetPGAPrefLine(pga_ != nullptr ? pga_->CurrentLine() : kNone); },
-                        [this] { SetStructureChanged(); },
-                        [this](bool lineInCell, bool clipboardFull) {
-                          for (EditCommand command :
-                               {EditCommand::Cut, EditCommand::Copy, EditCommand::Delete})
-                            EnableEditCommand(command, lineInCell);
-                          EnableEditCommand(EditCommand::Paste, clipboardFull);
-                        }},
+      CrossTableContext{
+          model_, dataMod_, host_, widgetTexts_, exec_, settings_.GridFont, window_.Pending(),
+          [this] { SetPGAPrefLine(pga_ != nullptr ? pga_->CurrentLine() : kNone); },
+          [this] { SetStructureChanged(); },
+          [this](bool lineInCell, bool clipboardFull) {
+            for (EditCommand command : {EditCommand::Cut, EditCommand::Copy, EditCommand::Delete})
+              EnableEditCommand(command, lineInCell);
+            EnableEditCommand(EditCommand::Paste, clipboardFull);
+          }},
       *crossTable);
 }
 
@@ -72,9 +71,11 @@ void TMarcoDatos::ShowSubjectColourPanel() {
     if (subjectColourPanel_) subjectColourPanel_->hide();
     return;
   }
-  subjectColourPanel_ = static_cast<TFormColorNomAsg*>(&ShowSidePanel(window_, "FormColorNomAsg", [this] {
-    return new TFormColorNomAsg(ColourServices(), [this] { return currentTable_; }, nullptr);
-  }));
+  subjectColourPanel_ =
+      static_cast<TFormColorNomAsg*>(&ShowSidePanel(window_, "FormColorNomAsg", [this] {
+        return new TFormColorNomAsg(
+            ColourServices(), [this] { return currentTable_; }, nullptr);
+      }));
   subjectColourPanel_->Sample.ShowRow(dataMod_.TablaNomAsg);
 }
 
@@ -83,22 +84,23 @@ void TMarcoDatos::ShowConnectionPanel() {
     if (connectionPanel_) connectionPanel_->hide();
     return;
   }
-  connectionPanel_ = static_cast<TFormDistriConex*>(&ShowSidePanel(window_, "FormDistriConex", [this] {
-    return new TFormDistriConex(
-        ConnectionPanelContext{
-            model_, dataMod_, host_, ColourServices(),
-            [this](const std::string& text) {
-              if (LFlex != nullptr) LFlex->setText(QString::fromStdString(text));
-            },
-            [this] { window_.AdjustPanels(); },
-            // The timetables beside the frame paint their sessions' connections too.
-            [this] {
-              Grid(DataEntryGrid::DBGridConex)->viewport()->update();
-              for (DrawGrid* timetable : window()->findChildren<DrawGrid*>())
-                timetable->viewport()->update();
-            }},
-        nullptr);
-  }));
+  connectionPanel_ =
+      static_cast<TFormDistriConex*>(&ShowSidePanel(window_, "FormDistriConex", [this] {
+        return new TFormDistriConex(
+            ConnectionPanelContext{
+                model_, dataMod_, host_, ColourServices(),
+                [this](const std::string& text) {
+                  if (LFlex != nullptr) LFlex->setText(QString::fromStdString(text));
+                },
+                [this] { window_.AdjustPanels(); },
+                // The timetables beside the frame paint their sessions' connections too.
+                [this] {
+                  Grid(DataEntryGrid::DBGridConex)->viewport()->update();
+                  for (DrawGrid* timetable : window()->findChildren<DrawGrid*>())
+                    timetable->viewport()->update();
+                }},
+            nullptr);
+      }));
   if (LFlex != nullptr) LFlex->clear();
   connectionPanel_->ShowConnection();
 }

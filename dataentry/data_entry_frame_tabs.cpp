@@ -1,12 +1,11 @@
 // The tab views of the data-entry frame and the protocol that runs when a tab is left.
-#include <utility>
-#include <vector>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 #include "database/check_data.h"
 #include "database/detail_view.h"
@@ -14,9 +13,9 @@
 #include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "dataentry/data_entry_window.h"
-#include "frames/side_panels.h"
 #include "dataentry/entity_pages.h"
 #include "frames/memo_lines.h"
+#include "frames/side_panels.h"
 #include "model/connections.h"
 #include "model/stored_data_watch.h"
 #include "platform/text/cp1252.h"
@@ -104,10 +103,10 @@ void TMarcoDatos::ShowLinesOf(dbf::Table& master, const std::string& lineField) 
   masterTable_ = &master;
   detail.SetIndexName("ASIG");
   detail.SetFiltered(false);
-  ShowDetailRows(
-      detail, lineField,
-      master.IsEmpty() ? std::nullopt
-                       : std::optional<std::string>(master.FieldByName("ABREV").AsString()));
+  ShowDetailRows(detail, lineField,
+                 master.IsEmpty()
+                     ? std::nullopt
+                     : std::optional<std::string>(master.FieldByName("ABREV").AsString()));
 }
 
 void TMarcoDatos::TabAsigShow() {
@@ -171,8 +170,8 @@ void TMarcoDatos::TabConexShow() {
 void TMarcoDatos::TabComentShow() {
   HideSidePanels(window_);
   window_.EnablePrinting(false);
-  std::string memo = MemoLines(Cp1252ToUtf8(FieldText(model_.DataComment.data(),
-                                                      model_.DataComment.size())));
+  std::string memo =
+      MemoLines(Cp1252ToUtf8(FieldText(model_.DataComment.data(), model_.DataComment.size())));
   if (memo.ends_with('\n')) memo.pop_back();
   MemoComent->setPlainText(QString::fromStdString(memo));
   MemoComent->document()->setModified(false);

@@ -14,9 +14,9 @@
 namespace zuriplan {
 namespace {
 
-constexpr DataEntryGrid kAssignmentGrids[] = {DataEntryGrid::DBGridAsig, DataEntryGrid::DBGridAsigProf,
-                                              DataEntryGrid::DBGridAsigGrup, DataEntryGrid::DBGridAsigAula,
-                                              DataEntryGrid::DBGridConex};
+constexpr DataEntryGrid kAssignmentGrids[] = {
+    DataEntryGrid::DBGridAsig, DataEntryGrid::DBGridAsigProf, DataEntryGrid::DBGridAsigGrup,
+    DataEntryGrid::DBGridAsigAula, DataEntryGrid::DBGridConex};
 
 }  // namespace
 
@@ -42,10 +42,12 @@ void TMarcoDatos::SetNavigatorSearches() {
       {ResourceKind::Room, "wwSearchDialogAula", "SListaAulas", "Lista de aulas"},
   };
   for (const Search& search : searches) {
-    LookupSettings settings = search.Kind == ResourceKind::Group ? GroupLookupSettings() : LookupSettings{};
+    LookupSettings settings =
+        search.Kind == ResourceKind::Group ? GroupLookupSettings() : LookupSettings{};
     settings.Caption = messages_.LoadMessage(search.CaptionKey, search.Caption);
     settings.Name = search.Name;
-    findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)->SetSearch(dataMod_.EntityList(search.Kind), std::move(settings));
+    findChild<DataNavigator*>(EntityPageOf(search.Kind).Navigator)
+        ->SetSearch(dataMod_.EntityList(search.Kind), std::move(settings));
   }
   constexpr int kConnectionDigits = 3;
   const LookupSettings connections{.KeyField = "ABREV",

@@ -21,27 +21,48 @@ struct EntityPageLayout {
   const char* GridName;
   const char* AbbrevEdit;
   const char* Navigator;
-  const char* LineField;            // of asig.dbf: PROF, GRUP or AULA
-  std::vector<std::string> Fields;  // edited above the grid, ABREV first
+  const char* LineField;                 // of asig.dbf: PROF, GRUP or AULA
+  std::vector<std::string> Fields;       // edited above the grid, ABREV first
   std::vector<std::string> SortIndexes;  // by the sort buttons' Tag 1..4
   std::vector<const char*> SortButtons;  // likewise
 };
 
 inline const std::vector<EntityPageLayout>& EntityPageLayouts() {
   static const std::vector<EntityPageLayout> pages{
-      {ResourceKind::Teacher, DataEntryPage::TabProfes, "TabProfes", "Profes.",
-       DataEntryGrid::DBGridAsigProf, "DBGridAsigProf", "wwDBEditAbrevProf", "wwDBNavigator1",
-       "PROF", {"ABREV", "N", "NOMBRE", "MAXHDIA", "MINHDIA", "DEPART"},
+      {ResourceKind::Teacher,
+       DataEntryPage::TabProfes,
+       "TabProfes",
+       "Profes.",
+       DataEntryGrid::DBGridAsigProf,
+       "DBGridAsigProf",
+       "wwDBEditAbrevProf",
+       "wwDBNavigator1",
+       "PROF",
+       {"ABREV", "N", "NOMBRE", "MAXHDIA", "MINHDIA", "DEPART"},
        {"N", "ABREV", "NOMBRE", "DEPART"},
        {"BNumProf", "BAbrevProf", "BNombreProf", "BDepartProf"}},
-      {ResourceKind::Group, DataEntryPage::TabGrupos, "TabGrupos", "Grupos",
-       DataEntryGrid::DBGridAsigGrup, "DBGridAsigGrup", "wwDBEditAbrevGrup", "wwDBNavigator2",
-       "GRUP", {"ABREV", "N", "TURNO", "MAXALUM", "NIVEL", "CURSO", "GRUPO"},
+      {ResourceKind::Group,
+       DataEntryPage::TabGrupos,
+       "TabGrupos",
+       "Grupos",
+       DataEntryGrid::DBGridAsigGrup,
+       "DBGridAsigGrup",
+       "wwDBEditAbrevGrup",
+       "wwDBNavigator2",
+       "GRUP",
+       {"ABREV", "N", "TURNO", "MAXALUM", "NIVEL", "CURSO", "GRUPO"},
        {"N", "ABREV", "TNCG"},
        {"BNumGrup", "BAbrevGrup", "BGrupGrup"}},
-      {ResourceKind::Room, DataEntryPage::TabAulas, "TabAulas", "Aulas",
-       DataEntryGrid::DBGridAsigAula, "DBGridAsigAula", "wwDBEditAbrevAula", "wwDBNavigator3",
-       "AULA", {"ABREV", "N", "NOMBRE", "MAXALUM", "EDIFICIO"},
+      {ResourceKind::Room,
+       DataEntryPage::TabAulas,
+       "TabAulas",
+       "Aulas",
+       DataEntryGrid::DBGridAsigAula,
+       "DBGridAsigAula",
+       "wwDBEditAbrevAula",
+       "wwDBNavigator3",
+       "AULA",
+       {"ABREV", "N", "NOMBRE", "MAXALUM", "EDIFICIO"},
        {"N", "NOMBRE", "ABREV", "EDIFICIO"},
        {"BNumAula", "BNomAula", "BAbrevAula", "BEdifAula"}},
   };

@@ -133,12 +133,14 @@ bool TFormBuscar::ReplacementFits() {
   const std::string text = replacement.toStdString();
   std::string refusal;
   if (UnstorableCount(text, false) > 0)
-    refusal = context_.Texts.FormatMessage("SValorNoValido", "'%s' no es un valor válido para %s", text, limit->Field);
+    refusal = context_.Texts.FormatMessage("SValorNoValido", "'%s' no es un valor válido para %s",
+                                           text, limit->Field);
   else if (Cp1252Length(text) > static_cast<std::size_t>(limit->Capacity))
     refusal = TooLongMessage(*limit).toStdString();
   if (refusal.empty()) return true;
   context_.UserHost.Beep();
-  context_.UserHost.ShowMessage(MessageCaption::Attention, refusal, MessageIcon::Exclamation, MessageButtons::Ok);
+  context_.UserHost.ShowMessage(MessageCaption::Attention, refusal, MessageIcon::Exclamation,
+                                MessageButtons::Ok);
   return false;
 }
 
@@ -177,8 +179,8 @@ void TFormBuscar::ReemplazaTodo0Click() {
   dbf::Table* table = context_.Table();
   const std::string field = context_.Field();
   if (table == nullptr || field.empty() || !ReplacementFits()) return;
-  const std::vector<dbf::Bookmark> rows = MatchingRowsAhead(
-      *table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options());
+  const std::vector<dbf::Bookmark> rows =
+      MatchingRowsAhead(*table, field, Utf8ToCp1252(TextoBuscar->text().toStdString()), Options());
   for (const dbf::Bookmark& row : rows) {
     if (!table->GotoBookmark(row)) continue;
     // A row its hook refused ends the replacing there, as the hook left it.

@@ -19,8 +19,8 @@ constexpr int kFreeGridBytes = 200;
 
 // The fields a line takes from its row of the group's list.
 const std::vector<std::string>& CopiedLineFields() {
-  static const std::vector<std::string> fields{"PROF",    "AULA",     "NALUM",    "NHORAS",
-                                               "SESI",    "TIPO",     "NCON",     "SESICON",
+  static const std::vector<std::string> fields{"PROF",     "AULA",     "NALUM",    "NHORAS",
+                                               "SESI",     "TIPO",     "NCON",     "SESICON",
                                                "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
   return fields;
 }

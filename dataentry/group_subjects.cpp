@@ -10,10 +10,9 @@ namespace {
 
 // The fields of a line that the group's list keeps, besides its subject and group.
 const std::vector<std::string>& LineFields() {
-  static const std::vector<std::string> fields{"N",       "PROF",     "AULA",    "NALUM",
-                                               "NHORAS",  "SESI",     "TIPO",    "NCON",
-                                               "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO",
-                                               "PREF"};
+  static const std::vector<std::string> fields{
+      "N",    "PROF",    "AULA",     "NALUM",    "NHORAS",   "SESI", "TIPO",
+      "NCON", "SESICON", "NCONFLEX", "NIVELCON", "EDIFICIO", "PREF"};
   return fields;
 }
 
@@ -70,8 +69,8 @@ void ClearSubjects(TDataMod& dataMod, std::vector<OptionalSubject>& optional) {
   optional.clear();
 }
 
-void LoadGroupSubjects(TDataMod& dataMod, const std::string& abbrev,
-                       const std::string& levelCourse, std::vector<OptionalSubject>& optional) {
+void LoadGroupSubjects(TDataMod& dataMod, const std::string& abbrev, const std::string& levelCourse,
+                       std::vector<OptionalSubject>& optional) {
   ClearSubjects(dataMod, optional);
   if (abbrev.empty()) return;
   dbf::Table& group = dataMod.TablaAsigTemp;

@@ -23,8 +23,8 @@ void ClearSubjects(TDataMod& dataMod, std::vector<OptionalSubject>& optional);
 // course (NIVEL followed by CURSO). A new group gets the common ("C") subjects of the level and
 // course, the others going to the optional list; a group that exists gets copies of its lines
 // and, as optional, the level and course's subjects it does not have.
-void LoadGroupSubjects(TDataMod& dataMod, const std::string& abbrev,
-                       const std::string& levelCourse, std::vector<OptionalSubject>& optional);
+void LoadGroupSubjects(TDataMod& dataMod, const std::string& abbrev, const std::string& levelCourse,
+                       std::vector<OptionalSubject>& optional);
 
 // Moves the optional subject at index into the group with the template's hours and sessions
 // for the level and course; false, moving nothing, when that level and course has no such

@@ -96,8 +96,7 @@ void LineCommands::NumberAssignmentLines(dbf::Table& lines) const {
   NumberViewRows(lines);
   lines.SetIndexName("N");
   lines.First();
-  if (savedAssignmentN_ >= 0)
-    lines.Locate("N", dbf::Value(static_cast<double>(savedAssignmentN_)));
+  if (savedAssignmentN_ >= 0) lines.Locate("N", dbf::Value(static_cast<double>(savedAssignmentN_)));
 }
 
 }  // namespace zuriplan

@@ -14,8 +14,8 @@
 
 #include "database/dbf_reason.h"
 #include "dataentry/data_entry_frame.h"
-#include "frames/memo_lines.h"
 #include "dataentry/pref_week_grid.h"
+#include "frames/memo_lines.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/named_component.h"
@@ -136,9 +136,11 @@ void TFormPref::BuildWidgets() {
   FilterTypedCharacters(*EditPref, &TMarcoDatos::wwDBEditSesionesKeyPress);
   // The line holds 80 characters of the record.
   constexpr int kPrefLimit = 80;
-  DeclareTextLimit(*EditPref, {.Capacity = kPrefLimit,
-                               .Field = "Preferencias",
-                               .StoredSize = [](const QString& text) { return StoredBytes(text.toStdString()); }});
+  DeclareTextLimit(
+      *EditPref,
+      {.Capacity = kPrefLimit, .Field = "Preferencias", .StoredSize = [](const QString& text) {
+         return StoredBytes(text.toStdString());
+       }});
   connect(EditPref, &QPlainTextEdit::textChanged, this, [this] { EditPrefChanged(); });
   Draw3DMacroPref->layout()->addWidget(EditPref);
 
@@ -202,7 +204,8 @@ void TFormPref::SizePrefGrid() {
   gridPref->verticalHeader()->setDefaultSectionSize(kRowHeight);
   gridPref->horizontalHeader()->setFixedHeight(kRowHeight);
   const int frame = 2 * gridPref->frameWidth();
-  gridPref->setFixedSize(width + frame + kGridMargin, (hours + 1) * kRowHeight + frame + kGridMargin);
+  gridPref->setFixedSize(width + frame + kGridMargin,
+                         (hours + 1) * kRowHeight + frame + kGridMargin);
 }
 
 void TFormPref::FollowWeek() {
@@ -393,7 +396,8 @@ bool TFormPref::eventFilter(QObject* watched, QEvent* event) {
   if (watched == gridPref && event->type() == QEvent::KeyPress) {
     const int pressed = static_cast<QKeyEvent*>(event)->key();
     if (pressed == Qt::Key_Return || pressed == Qt::Key_Enter) {
-      QMetaObject::invokeMethod(this, [this] { MoveToNextCell(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { MoveToNextCell(); }, Qt::QueuedConnection);
       return true;
     }
   }

@@ -5,11 +5,10 @@
 // reloaded, hidden or freed.
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
-
-#include <QWidget>
 
 #include "dataentry/preference_editor.h"
 #include "frames/pending_work.h"

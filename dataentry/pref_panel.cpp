@@ -21,8 +21,10 @@ bool ShowsPrefEditor(DataEntryPage page) {
     case DataEntryPage::TabGrupos:
     case DataEntryPage::TabAulas:
     case DataEntryPage::TabAsig:
-    case DataEntryPage::TabPGA: return true;
-    default: return false;
+    case DataEntryPage::TabPGA:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -30,9 +32,12 @@ bool ShowsPrefEditor(DataEntryPage page) {
 // handler runs.
 PrefKind PrefKindOf(DataEntryPage page) {
   switch (page) {
-    case DataEntryPage::TabProfes: return PrefKind::Teacher;
-    case DataEntryPage::TabGrupos: return PrefKind::Group;
-    default: return PrefKind::Room;
+    case DataEntryPage::TabProfes:
+      return PrefKind::Teacher;
+    case DataEntryPage::TabGrupos:
+      return PrefKind::Group;
+    default:
+      return PrefKind::Room;
   }
 }
 
@@ -122,10 +127,10 @@ void TMarcoDatos::LoadPrefFromAssignmentRow(PreferenceEditor& editor) {
   for (const EntityColumn& column : columns) {
     if (field != column.Field) continue;
     const std::string abbrev = lines.FieldByName(column.Field).AsString();
-    const bool named = !abbrev.empty() &&
-                       (column.Kind == PrefKind::Group ||
-                        (column.Kind == PrefKind::Teacher && abbrev != "*") ||
-                        (column.Kind == PrefKind::Room && abbrev.find('*') == std::string::npos));
+    const bool named =
+        !abbrev.empty() &&
+        (column.Kind == PrefKind::Group || (column.Kind == PrefKind::Teacher && abbrev != "*") ||
+         (column.Kind == PrefKind::Room && abbrev.find('*') == std::string::npos));
     if (!named) break;
     if (!column.List.Active()) column.List.Open();
     column.List.SetIndexName("ABREV");
@@ -134,9 +139,8 @@ void TMarcoDatos::LoadPrefFromAssignmentRow(PreferenceEditor& editor) {
   }
   // The row's ID names its model slot: two equal lines stay apart.
   const int64_t id = lines.FieldByName("ID").AsInteger();
-  const Assignment* line = id >= 0 && id < kAssignmentCapacity
-                               ? model_.AssignmentAt(static_cast<int>(id))
-                               : nullptr;
+  const Assignment* line =
+      id >= 0 && id < kAssignmentCapacity ? model_.AssignmentAt(static_cast<int>(id)) : nullptr;
   if (line == nullptr || line->Id != id) return;
   editor.LoadLine(static_cast<int>(id), lines.FieldByName("PREF").AsString(), {&lines, id});
 }

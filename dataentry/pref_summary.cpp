@@ -27,9 +27,9 @@ std::string SummaryPattern(const std::string& typed) {
   return pattern;
 }
 
-PrefSummaryGrid BuildPrefSummary(const TimetableModel& model, Host& host,
-                                 const Messages& messages, const Settings& settings,
-                                 const PrefSummaryPatterns& patterns, int tag) {
+PrefSummaryGrid BuildPrefSummary(const TimetableModel& model, Host& host, const Messages& messages,
+                                 const Settings& settings, const PrefSummaryPatterns& patterns,
+                                 int tag) {
   const WeekShape shape = ShapeOf(model);
   const int days = shape.Days;
   const int hours = shape.CellsPerDay / 2;

@@ -45,8 +45,8 @@ std::string SummaryPattern(const std::string& typed);
 // the figures out: row 0 the day names over each day's first column, row 1 "Hora" and with half
 // hours "1ª/2" and "2ª/2", row 2 ".p/xz" over both halves, then one row per hour with "%2d" of
 // the hour and "%d/%d" of usable/forbidden half-hours in each half.
-PrefSummaryGrid BuildPrefSummary(const TimetableModel& model, Host& host,
-                                 const Messages& messages, const Settings& settings,
-                                 const PrefSummaryPatterns& patterns, int tag);
+PrefSummaryGrid BuildPrefSummary(const TimetableModel& model, Host& host, const Messages& messages,
+                                 const Settings& settings, const PrefSummaryPatterns& patterns,
+                                 int tag);
 
 }  // namespace zuriplan

@@ -118,10 +118,14 @@ void PreferenceEditor::EndCellEdit(int row, int column, char code, bool halfHour
 
 ResourceTable* PreferenceEditor::Entities() const {
   switch (kind_) {
-    case PrefKind::Teacher: return &model_.Teachers;
-    case PrefKind::Group: return &model_.Groups;
-    case PrefKind::Room: return &model_.Rooms;
-    default: return nullptr;
+    case PrefKind::Teacher:
+      return &model_.Teachers;
+    case PrefKind::Group:
+      return &model_.Groups;
+    case PrefKind::Room:
+      return &model_.Rooms;
+    default:
+      return nullptr;
   }
 }
 
@@ -244,8 +248,7 @@ std::string PreferenceEditor::NameLine() const {
     const Assignment* shown = ShownLine();
     if (shown == nullptr || shown->Subject < 0 || shown->Subject >= model_.SubjectNameCount)
       return {};
-    line = abbrev_ + " >> " +
-           std::string(FieldText(model_.SubjectNames[shown->Subject].Name));
+    line = abbrev_ + " >> " + std::string(FieldText(model_.SubjectNames[shown->Subject].Name));
   } else if (const Resource* entity = FindEntity()) {
     line = abbrev_ + " >> ";
     if (kind_ == PrefKind::Group) {
@@ -293,8 +296,12 @@ PrefCounts PreferenceEditor::Counts() const {
                             shared.GroupCounts[k];
       }
       break;
-    case PrefKind::Group: counts.Real = GroupWeeklyLoad(model_, entity->Id); break;
-    default: counts.Real = RoomWeeklyLoad(model_, entity->Id); break;
+    case PrefKind::Group:
+      counts.Real = GroupWeeklyLoad(model_, entity->Id);
+      break;
+    default:
+      counts.Real = RoomWeeklyLoad(model_, entity->Id);
+      break;
   }
   return counts;
 }

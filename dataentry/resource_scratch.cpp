@@ -19,7 +19,8 @@ bool HasAbbrev(dbf::Table& table, const std::string& abbrev) {
 }
 
 void CopyFields(dbf::Table& from, dbf::Table& to, const std::vector<std::string>& fields) {
-  for (const std::string& field : fields) to.FieldByName(field).SetValue(from.FieldByName(field).GetValue());
+  for (const std::string& field : fields)
+    to.FieldByName(field).SetValue(from.FieldByName(field).GetValue());
 }
 
 bool SameFields(dbf::Table& a, dbf::Table& b, const std::vector<std::string>& fields) {
@@ -48,14 +49,24 @@ std::string Decimal(int number) {
 
 const ResourceDialogKind& TeacherDialogKind() {
   static const ResourceDialogKind kind{
-      ResourceKind::Teacher, "PROF.DBF", "PROFTEMP.DBF", "Pr", "SProfe", "Profesor",
+      ResourceKind::Teacher,
+      "PROF.DBF",
+      "PROFTEMP.DBF",
+      "Pr",
+      "SProfe",
+      "Profesor",
       {"ABREV", "NOMBRE", "DEPART", "MAXHDIA", "MINHDIA", "PREF", "CUAD1", "CUAD2"}};
   return kind;
 }
 
 const ResourceDialogKind& RoomDialogKind() {
   static const ResourceDialogKind kind{
-      ResourceKind::Room, "AULA.DBF", "AULATEMP.DBF", "Au", "SAula", "Aula",
+      ResourceKind::Room,
+      "AULA.DBF",
+      "AULATEMP.DBF",
+      "Au",
+      "SAula",
+      "Aula",
       {"ABREV", "NOMBRE", "EDIFICIO", "MAXALUM", "PREF", "CUAD1", "CUAD2"}};
   return kind;
 }
@@ -148,8 +159,7 @@ std::optional<int> MergeScratchTable(const TimetableModel& model, TDataMod& data
 }
 
 void AddDepartment(dbf::Table& departments, const std::string& department) {
-  if (department.empty() || !departments.Active() ||
-      departments.FindKey({dbf::Value(department)}))
+  if (department.empty() || !departments.Active() || departments.FindKey({dbf::Value(department)}))
     return;
   dbf::RequireAccepted(departments.Append(), departments);
   departments.FieldByName("DEP").SetString(department);

@@ -42,7 +42,7 @@ struct BlockValues {
   std::string Department;  // teachers
   int MaxHours = 0;        // teachers: the daily limits
   int MinHours = 0;
-  std::string Building;    // rooms
+  std::string Building;  // rooms
   int MaxPupils = 0;
 };
 

@@ -7,7 +7,8 @@
 
 namespace zuriplan {
 
-QWidget& ShowSidePanel(DataEntryWindow& window, const char* name, const std::function<QWidget*()>& make) {
+QWidget& ShowSidePanel(DataEntryWindow& window, const char* name,
+                       const std::function<QWidget*()>& make) {
   QWidget* panel = window.ToolWindow(name);
   if (panel == nullptr) {
     panel = make();

@@ -12,6 +12,7 @@ class DataEntryWindow;
 
 // Shows the tool window of that objectName, made by make and docked in the info panel on first
 // need, and hides the other side panels and the session information panel. Returns the window.
-QWidget& ShowSidePanel(DataEntryWindow& window, const char* name, const std::function<QWidget*()>& make);
+QWidget& ShowSidePanel(DataEntryWindow& window, const char* name,
+                       const std::function<QWidget*()>& make);
 
 }  // namespace zuriplan

@@ -2,9 +2,8 @@
 // the "Color" button that opens the colour dialog on its row.
 #pragma once
 
-#include <functional>
-
 #include <QWidget>
+#include <functional>
 
 #include "dataentry/row_colour_edit.h"
 
@@ -17,8 +16,8 @@ class TFormColorNomAsg : public QWidget {
 
  public:
   // currentTable gives the data frame's current table (Nomasg.dbf on its tab); null: none.
-  TFormColorNomAsg(const ColourDialogServices& services,
-                   std::function<dbf::Table*()> currentTable, QWidget* parent = nullptr);
+  TFormColorNomAsg(const ColourDialogServices& services, std::function<dbf::Table*()> currentTable,
+                   QWidget* parent = nullptr);
 
   void BColorAsigClick();
 

@@ -72,19 +72,21 @@ std::string ChooseTemplate(const std::vector<std::string>& listed, const std::st
 
 bool IsValidTemplateName(std::string_view utf8) {
   const std::string bytes = Utf8ToCp1252(utf8);
-  return IsBareFileName(utf8) && !utf8.starts_with('.') && bytes.size() <= static_cast<std::size_t>(kTemplateNameBytes) &&
+  return IsBareFileName(utf8) && !utf8.starts_with('.') &&
+         bytes.size() <= static_cast<std::size_t>(kTemplateNameBytes) &&
          Cp1252ToUtf8(bytes) == utf8;
 }
 
-bool CreateTemplate(const fs::path& programFolder, const std::string& name,
-                    const Messages& texts, std::string& error) {
+bool CreateTemplate(const fs::path& programFolder, const std::string& name, const Messages& texts,
+                    std::string& error) {
   const fs::path base = TemplatesFolder(programFolder);
   const fs::path folder = base / name;
   std::error_code made;
   fs::create_directories(folder, made);
   if (made || !fs::is_directory(folder)) {
-    const dbf::DbfError failure(folder.string(), {dbf::DbfFault::CannotWrite, folder.string(), {},
-                                                  {}, made ? made.value() : ENOTDIR});
+    const dbf::DbfError failure(
+        folder.string(),
+        {dbf::DbfFault::CannotWrite, folder.string(), {}, {}, made ? made.value() : ENOTDIR});
     error = DbfReasonText(texts, failure, name);
     return false;
   }

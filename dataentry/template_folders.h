@@ -31,14 +31,14 @@ bool IsValidTemplateName(std::string_view utf8);
 // then every ".mdx" file of "Plantillas" (extensions in any letter case) that it lacks under
 // that name in any letter case. False, with error saying why in the words of texts, when the
 // folder cannot be made or a copy fails; the name must be valid.
-[[nodiscard]]
-bool CreateTemplate(const std::filesystem::path& programFolder, const std::string& name,
-                    const Messages& texts, std::string& error);
+[[nodiscard]] bool CreateTemplate(const std::filesystem::path& programFolder,
+                                  const std::string& name, const Messages& texts,
+                                  std::string& error);
 
 // Points the template database at the template and opens the five template components.
 // False, with error saying why in the words of texts and every template component closed, when
 // a table cannot be opened.
 [[nodiscard]] bool OpenTemplate(TDataMod& dataMod, const std::string& name, const Messages& texts,
-                  std::string& error);
+                                std::string& error);
 
 }  // namespace zuriplan

@@ -14,21 +14,21 @@
 #include "database/row_walk.h"
 #include "database/work_table_schema.h"
 #include "dataentry/colour_sample.h"
-#include "dataentry/data_entry_frame.h"
 #include "dataentry/column_titles.h"
+#include "dataentry/data_entry_frame.h"
 #include "dataentry/grid_editors.h"
 #include "dataentry/row_colour_edit.h"
 #include "dataentry/template_folders.h"
 #include "model/messages.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/row_filter.h"
+#include "platform/host/host.h"
 #include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
+#include "platform/text/done.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
-#include "platform/host/host.h"
-#include "platform/text/done.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/splitter_panes.h"
 #include "platform/ui/text_limit.h"
@@ -63,8 +63,8 @@ TMarcoPlanti::TMarcoPlanti(const TemplateWindowContext& context, QWidget* parent
   setWindowTitle(QString::fromUtf8("Configuración de plantillas"));
   BuildWidgets();
   TDataMod& dataMod = context.DataMod;
-  nivCurHandler_ = dataMod.TablaNivCurPl.AddDataChangeHandler(
-      [this](dbf::Table&, const dbf::FieldDef* field) {
+  nivCurHandler_ =
+      dataMod.TablaNivCurPl.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef* field) {
         if (field == nullptr) DatSourceNivCurPlDataChange();
       });
   nomAsgHandler_ = dataMod.TablaNomAsgPl.AddDataChangeHandler(
@@ -187,7 +187,8 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
   boxes->addWidget(courseLabel, 0, 1);
   boxes->addWidget(EditNivel, 1, 0);
   boxes->addWidget(EditCurso, 1, 1);
-  wwDBNavigator1 = new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.Exec, courses);
+  wwDBNavigator1 =
+      new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.Exec, courses);
   wwDBNavigator1->setObjectName("wwDBNavigator1");
   wwDBNavigator1->SetButtons(
       {NavigatorButton::First, NavigatorButton::PriorPage, NavigatorButton::Prior,
@@ -207,23 +208,26 @@ QWidget* TMarcoPlanti::BuildCoursesTab() {
   boxes->setColumnStretch(3, 1);
   column->addLayout(boxes);
 
-  DBGridAsigCurPl = new DataGrid(dataMod.TablaAsigCurPl, context_.UserHost, context_.WidgetTexts, courses);
+  DBGridAsigCurPl =
+      new DataGrid(dataMod.TablaAsigCurPl, context_.UserHost, context_.WidgetTexts, courses);
   DBGridAsigCurPl->setObjectName("DBGridAsigCurPl");
   // Common or optional.
-  DBGridAsigCurPl->SetFieldEditor("BLOQUE", {.kind = FieldEditor::Kind::List,
-                                             .Items = {"C", "O"},
-                                             .Name = "wwDBComboTipoHora"});
   DBGridAsigCurPl->SetFieldEditor(
-      "ABREV", {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* editorParent) {
-                  auto* box = new LookupCombo(
-                      context_.DataMod.TablaNomAsgPlList,
-                      {"ABREV", 4, {{"ABREV", 4}, {"NOMBRE", 40}},
-                       context_.Texts.LoadMessage("SListaNomAsig",
-                                                  "Lista de nombres de asignaturas")},
-                      context_.WidgetTexts, context_.Exec, editorParent);
-                  box->setObjectName("wwDBLookupComboDlgNomAsg");
-                  return box;
-                }});
+      "BLOQUE",
+      {.kind = FieldEditor::Kind::List, .Items = {"C", "O"}, .Name = "wwDBComboTipoHora"});
+  DBGridAsigCurPl->SetFieldEditor(
+      "ABREV",
+      {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* editorParent) {
+         auto* box = new LookupCombo(
+             context_.DataMod.TablaNomAsgPlList,
+             {"ABREV",
+              4,
+              {{"ABREV", 4}, {"NOMBRE", 40}},
+              context_.Texts.LoadMessage("SListaNomAsig", "Lista de nombres de asignaturas")},
+             context_.WidgetTexts, context_.Exec, editorParent);
+         box->setObjectName("wwDBLookupComboDlgNomAsg");
+         return box;
+       }});
   DBGridAsigCurPl->OnKeyPress = &TMarcoDatos::wwDBEditSesionesKeyPress;
   DBGridAsigCurPl->OnEnter = [this] { DBGridAsigCurPlEnter(); };
   column->addWidget(DBGridAsigCurPl, 1);
@@ -272,7 +276,8 @@ void TMarcoPlanti::FormCreate() {
   subjects.FindDisplayField("N")->DisplayWidth = 4;
   subjects.FindDisplayField("NOMBRE")->DisplayWidth = 25;
   subjects.FindDisplayField("BLOQUE")->Title = "Com~Opt";
-  if (dbf::FieldDisplay* n = context_.DataMod.TablaNomAsgPl.FindDisplayField("N")) n->DisplayWidth = 4;
+  if (dbf::FieldDisplay* n = context_.DataMod.TablaNomAsgPl.FindDisplayField("N"))
+    n->DisplayWidth = 4;
   ShowTab(kSubjectNamesTab);
   const std::array<int32_t, 2> stored = context_.ProgramSettings.TemplateSplitPositions;
   for (std::size_t i = 0; i < splits_.size(); ++i)
@@ -364,7 +369,7 @@ void TMarcoPlanti::ShowTab(int tab) {
 
 dbf::Table* TMarcoPlanti::CurrentTemplateTable() {
   return tableKind_ == TemplateTable::SubjectNames ? &context_.DataMod.TablaNomAsgPl
-                                                                 : &context_.DataMod.TablaAsigCurPl;
+                                                   : &context_.DataMod.TablaAsigCurPl;
 }
 
 void TMarcoPlanti::TabNomAsgEnter() {
@@ -398,10 +403,9 @@ void TMarcoPlanti::RestrictCourseSubjects() {
   dbf::Table& levels = dataMod.TablaNivCurPl;
   dbf::Table& subjects = dataMod.TablaAsigCurPl;
   if (!levels.Active() || !subjects.Active()) return;
-  const std::string key =
-      levels.IsEmpty() || levels.State() == dbf::TableState::Insert
-          ? std::string()
-          : levels.FieldByName("NIVCUR").AsString();
+  const std::string key = levels.IsEmpty() || levels.State() == dbf::TableState::Insert
+                              ? std::string()
+                              : levels.FieldByName("NIVCUR").AsString();
   subjects.SetFilter(dbf::RowFilter::Equals("NIVCUR", dbf::Value(key)));
   subjects.SetFiltered(true);
   if (tableKind_ == TemplateTable::CourseSubjects) RenumberTemplateTable();
@@ -440,8 +444,8 @@ void TMarcoPlanti::DBGridPlTitleButtonClick(dbf::Table& table, const std::string
   // A look-up field is no field of the table's file: nothing orders by it.
   const std::optional<dbf::Field> clicked = table.FindField(field);
   if (!clicked || clicked->IsLookup() || !table.CheckBrowseMode()) return;
-  TemplateSortKey = (&table == &context_.DataMod.TablaNomAsgPl ? "TablaNomAsgPl" : "TablaAsigCurPl") +
-                    field;
+  TemplateSortKey =
+      (&table == &context_.DataMod.TablaNomAsgPl ? "TablaNomAsgPl" : "TablaAsigCurPl") + field;
   table.SetIndexName(field);
   RenumberTemplateTable();
   DBGridNomAsgPl->horizontalHeader()->viewport()->update();
@@ -492,8 +496,7 @@ void TMarcoPlanti::MSuprimirLineaClick() {
 
 void TMarcoPlanti::DataSourceNomAsgPlDataChange() {
   dbf::Table& names = context_.DataMod.TablaNomAsgPl;
-  if (tableKind_ != TemplateTable::SubjectNames || !names.Active() || names.IsEmpty())
-    return;
+  if (tableKind_ != TemplateTable::SubjectNames || !names.Active() || names.IsEmpty()) return;
   Sample.ShowRow(names);
 }
 
@@ -509,19 +512,21 @@ void TMarcoPlanti::TranslateColumns() {
   TDataMod& dataMod = context_.DataMod;
   const Messages& texts = context_.Texts;
   SetColumnTitles(dataMod.TablaNomAsgPl, texts,
-            {{"N", "SNum", "Nº"},
-             {"ABREV", "SAbrev", "Abrev"},
-             {"ABREV8", "SAbrevLarga", "Abrev.larga"},
-             {"NOMBRE", "SNombre", "Nombre"},
-             {"POND", "SPond", "Pond."}});
+                  {{"N", "SNum", "Nº"},
+                   {"ABREV", "SAbrev", "Abrev"},
+                   {"ABREV8", "SAbrevLarga", "Abrev.larga"},
+                   {"NOMBRE", "SNombre", "Nombre"},
+                   {"POND", "SPond", "Pond."}});
   SetColumnTitles(dataMod.TablaAsigCurPl, texts,
-            {{"ABREV", "SAsig", "Asig."},
-             {"NOMBRE", "SNombre", "Nombre"},
-             {"NHORAS", "SNHor", "Nº~Hor"},
-             {"SESIONES", "SSesiones", "Sesiones"}});
+                  {{"ABREV", "SAsig", "Asig."},
+                   {"NOMBRE", "SNombre", "Nombre"},
+                   {"NHORAS", "SNHor", "Nº~Hor"},
+                   {"SESIONES", "SSesiones", "Sesiones"}});
   SetColumnTitles(dataMod.TablaNomAsgPlList, texts,
-            {{"ABREV", "SAbrev", "Abrev"}, {"NOMBRE", "SNombre", "Nombre"}});
-  LookupSettings search{"NIVCUR", 8, {{"NIVCUR", 8}, {"NIVEL", 5}, {"CURSO", 3}},
+                  {{"ABREV", "SAbrev", "Abrev"}, {"NOMBRE", "SNombre", "Nombre"}});
+  LookupSettings search{"NIVCUR",
+                        8,
+                        {{"NIVCUR", 8}, {"NIVEL", 5}, {"CURSO", 3}},
                         texts.LoadMessage("SCurso", "Ccurso")};
   wwDBNavigator1->SetSearch(dataMod.TablaNivCurPlList, search);
   for (DataGrid* grid : {DBGridNomAsgPl, DBGridAsigCurPl, DBGridNivCur}) grid->ReadColumns();

@@ -119,7 +119,9 @@ RowMapping AssignmentMapping(AssignmentFields fields) {
 }
 
 std::vector<ImportSource> ExchangeBaseSources() {
-  return {{"AsigNomt.DBF", "Nomasg"}, {"GRUPOST.DBF", "grup"}, {"proft.DBF", "prof"},
+  return {{"AsigNomt.DBF", "Nomasg"},
+          {"GRUPOST.DBF", "grup"},
+          {"proft.DBF", "prof"},
           {"AULAT.DBF", "aula"}};
 }
 

@@ -3,10 +3,10 @@
 #include <stdexcept>
 
 #include "database/data_module.h"
+#include "database/dbf_reason.h"
 #include "database/program_folders.h"
 #include "database/work_table_schema.h"
 #include "exchange/day_hour_texts.h"
-#include "database/dbf_reason.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "exchange/partner_cursor.h"
@@ -49,8 +49,10 @@ void Writing(const fs::path& file, const std::function<void()>& step) {
   } catch (const dbf::DbfError& error) {
     throw ExportError(file, error);
   } catch (const fs::filesystem_error& error) {
-    throw ExportError(file, dbf::DbfError(error.what(), {dbf::DbfFault::CannotWrite, file.string(),
-                                                         {}, {}, error.code().value()}));
+    throw ExportError(
+        file,
+        dbf::DbfError(error.what(),
+                      {dbf::DbfFault::CannotWrite, file.string(), {}, {}, error.code().value()}));
   }
 }
 
@@ -96,9 +98,9 @@ const std::vector<const char*> kDayHourFields{"DIA",       "HORA",      "DIHO", 
 void ShowFailure(ExchangeContext& context, const ExportError& error) {
   context.UserHost.ShowMessage(
       MessageCaption::Attention,
-      context.Texts.FormatMessage("SErrArchivoExport", "No se pudo escribir %s: %s",
-                                  error.File().string(),
-                                  DbfReasonText(context.Texts, error.Error(), error.File().string())),
+      context.Texts.FormatMessage(
+          "SErrArchivoExport", "No se pudo escribir %s: %s", error.File().string(),
+          DbfReasonText(context.Texts, error.Error(), error.File().string())),
       MessageIcon::Stop, MessageButtons::Ok);
 }
 
@@ -167,8 +169,8 @@ void CheckPartnerTables(ExchangeContext& context, const fs::path& folder) {
   CheckReplaceable(Destination(folder, kTimetableFile));
 }
 
-void AppendMissingRows(ExchangeContext& context, const fs::path& folder,
-                       const AppendedTable& table, dbf::FileReplacement& replacement) {
+void AppendMissingRows(ExchangeContext& context, const fs::path& folder, const AppendedTable& table,
+                       dbf::FileReplacement& replacement) {
   const std::optional<fs::path> path = FindPartnerFile(folder, table.File);
   if (!path) return;
   Writing(*path, [&] {

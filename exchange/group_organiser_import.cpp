@@ -96,8 +96,7 @@ bool FindWeeklyHours(dbf::Table* hours, const std::string& level, const std::str
                      const std::string& subject) {
   if (hours == nullptr) return false;
   for (hours->First(); !hours->Eof(); hours->Next()) {
-    if (Trimmed(KeyText(*hours, "NIVEL")) == level &&
-        Trimmed(KeyText(*hours, "CURSO")) == course &&
+    if (Trimmed(KeyText(*hours, "NIVEL")) == level && Trimmed(KeyText(*hours, "CURSO")) == course &&
         Trimmed(KeyText(*hours, "ASIG")) == subject) {
       return true;
     }
@@ -187,8 +186,7 @@ class LineMaker {
   void SetConnection(dbf::Table& types, const std::string& slot, const std::string& sessions) {
     const std::optional<dbf::Field> code = types.FindField("CON" + slot);
     if (!code || Trimmed(code->AsUtf8()).empty()) return;
-    const auto trimmed =
-        TrailingTrimmed(Trimmed(KeyText(types, "TNC")) + Trimmed(code->AsUtf8()));
+    const auto trimmed = TrailingTrimmed(Trimmed(KeyText(types, "TNC")) + Trimmed(code->AsUtf8()));
     const auto padded = TrailingTrimmed(Padded(types, "TNC") + Padded(types, "CON" + slot));
     for (const std::string& key : {trimmed, padded}) {
       if (const auto number = connections_.Numbers.find(key);

@@ -1,7 +1,7 @@
 #include "exchange/import_run.h"
 
-#include "exchange/base_tables.h"
 #include "database/dbf_reason.h"
+#include "exchange/base_tables.h"
 #include "exchange/exchange_context.h"
 #include "exchange/exchange_shell.h"
 #include "exchange/partner_cursor.h"
@@ -36,8 +36,9 @@ void Preamble(ExchangeContext& context, const ImportSteps& steps) {
   // The imported school brings no cell layouts: they show its whole day.
   FitCellLayoutsToDay(context.ProgramSettings, model.Parameters.HoursPerDay);
   if (steps.AsksGeneralParameters) shell.ShowGeneralParameters();
-  MarkDataSetLoaded(context.FileState, model.Flags,
-                    {.SolutionPresent = false, .RaisesConnectionsPending = steps.ConnectionsPending});
+  MarkDataSetLoaded(
+      context.FileState, model.Flags,
+      {.SolutionPresent = false, .RaisesConnectionsPending = steps.ConnectionsPending});
   shell.UpdateCaption();
   context.UserHost.SetStatusText(0, context.Texts.LoadMessage("SImportando", "Importando"));
   context.UserHost.SetHourglass(true);
@@ -88,9 +89,8 @@ void ReportEmptyTables(ExchangeContext& context, const ImportSteps& steps,
   if (names.empty()) return;
   context.UserHost.ShowMessage(
       MessageCaption::Attention,
-      context.Texts.FormatMessage("STablasVacias",
-                                  "Estas tablas tenían filas pero no se importó ninguna: %s",
-                                  names),
+      context.Texts.FormatMessage(
+          "STablasVacias", "Estas tablas tenían filas pero no se importó ninguna: %s", names),
       MessageIcon::Exclamation, MessageButtons::Ok);
 }
 

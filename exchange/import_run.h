@@ -29,10 +29,10 @@ struct ImportSteps {
 
 // The preamble, the filling and the epilogue, as the shell's replacement of the data set, which
 // puts the previous one back when the work tables refuse the new one. A table that cannot be
-// read is reported by "SErrTablaImport" and ends the filling; the epilogue runs on what was read. After a filling
-// that ended well, every source that had rows when the import began (before the rebuild of
-// the preamble, which may set a table of an older layout aside) and whose work table came in
-// empty is named by "STablasVacias".
+// read is reported by "SErrTablaImport" and ends the filling; the epilogue runs on what was read.
+// After a filling that ended well, every source that had rows when the import began (before the
+// rebuild of the preamble, which may set a table of an older layout aside) and whose work table
+// came in empty is named by "STablasVacias".
 void RunImport(ExchangeContext& context, const ImportSteps& steps);
 
 }  // namespace zuriplan

@@ -8,8 +8,7 @@ namespace zuriplan {
 
 class FrameWindow;
 
-inline constexpr const char* kSidePanelNames[] = {"FormPref", "FormColorNomAsg",
-                                                  "FormDistriConex"};
+inline constexpr const char* kSidePanelNames[] = {"FormPref", "FormColorNomAsg", "FormDistriConex"};
 
 // Hides the side panels that exist and the session information panel.
 void HideSidePanels(FrameWindow& window);

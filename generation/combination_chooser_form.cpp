@@ -93,8 +93,7 @@ void TFormCambios::BuildComponents() {
   for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
     StringGridCambios->setColumnWidth(column, kColumns[column].Width);
 
-  const auto button = [this](const char* name, const char* caption,
-                             void (TFormCambios::*click)()) {
+  const auto button = [this](const char* name, const char* caption, void (TFormCambios::*click)()) {
     return HandlerButton(this, this, name, caption, click);
   };
   const auto closing = [this](const char* name, const char* caption, int result) {

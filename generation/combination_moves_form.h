@@ -57,7 +57,8 @@ int GridsPerLine(int pageWidth, int gridWidth);
 
 // Item roles the view's cell painter reads besides the text and background of the upper half.
 inline constexpr int kRoleCode = Qt::UserRole;
-inline constexpr int kRoleLowerShown = Qt::UserRole + 1;  // bool: the lower half has its own content
+inline constexpr int kRoleLowerShown =
+    Qt::UserRole + 1;  // bool: the lower half has its own content
 inline constexpr int kRoleLowerText = Qt::UserRole + 2;
 inline constexpr int kRoleLowerCode = Qt::UserRole + 3;
 inline constexpr int kRoleLowerColour = Qt::UserRole + 4;

@@ -24,8 +24,7 @@ struct Parties {
   std::array<Party, 3> List;
   int Count = 0;
 
-  void Add(const TimetableModel& model, SearchTables& tables, ResourceKind kind,
-           int32_t index) {
+  void Add(const TimetableModel& model, SearchTables& tables, ResourceKind kind, int32_t index) {
     const ResourceTable& table = model.Resources(kind);
     if (!IsReal(index, table.Capacity())) return;
     Party& party = List[Count++];
@@ -86,7 +85,8 @@ int CheckPreferences(GenerationContext& run, int session, int ringCell, int leve
     return 1;
   }
 
-  const bool desired = AnyCode(line, cells, kDesiredBit) || AnyPartyCode(parties, cells, kDesiredBit);
+  const bool desired =
+      AnyCode(line, cells, kDesiredBit) || AnyPartyCode(parties, cells, kDesiredBit);
   if (level != 0) {
     if (AnyCode(line, cells, kForbiddenBits) ||
         AnyPartyCode(parties, cells, kNotDesiredBit | kForbiddenBits))

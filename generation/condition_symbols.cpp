@@ -12,7 +12,8 @@ constexpr int kSide = 16;
 
 // The three levels: a disc in the colour of the level with a white mark.
 void PaintLevel(QPainter& painter, int level) {
-  static const QColor kDiscs[] = {QColor(0xc6, 0x28, 0x28), QColor(0x2e, 0x7d, 0x32), QColor(0x15, 0x45, 0x9c)};
+  static const QColor kDiscs[] = {QColor(0xc6, 0x28, 0x28), QColor(0x2e, 0x7d, 0x32),
+                                  QColor(0x15, 0x45, 0x9c)};
   painter.setPen(Qt::NoPen);
   painter.setBrush(kDiscs[level]);
   painter.drawEllipse(QRectF(1, 1, kSide - 2, kSide - 2));

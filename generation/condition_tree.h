@@ -56,8 +56,8 @@ enum class ConditionTreeFault { CannotOpen, Malformed };
 
 struct ConditionTreeError {
   ConditionTreeFault Fault = ConditionTreeFault::Malformed;
-  std::string Detail;    // what is wrong and where in the file
-  int ErrorNumber = 0;   // CannotOpen: the system's reason, an errno value
+  std::string Detail;   // what is wrong and where in the file
+  int ErrorNumber = 0;  // CannotOpen: the system's reason, an errno value
 };
 
 using ConditionTreeResult = std::variant<ConditionTree, ConditionTreeError>;

@@ -236,7 +236,8 @@ bool ConflictList::ListsRingOf(const TimetableModel& model, int session, int ent
   const int listed = std::min(Count(), entries);
   bool found = false;
   ForEachRingMember(model, session, [&](int member) {
-    found = std::find(Entries.begin(), Entries.begin() + listed, member) != Entries.begin() + listed;
+    found =
+        std::find(Entries.begin(), Entries.begin() + listed, member) != Entries.begin() + listed;
     return !found;
   });
   return found;

@@ -21,8 +21,7 @@ struct ConflictList {
   int Count() const;
   // Whether any member of session's ring is among the first `entries` entries: a ring is listed
   // whatever member stands for it.
-  bool ListsRingOf(const TimetableModel& model, int session,
-                   int entries = kConflictCapacity) const;
+  bool ListsRingOf(const TimetableModel& model, int session, int entries = kConflictCapacity) const;
 };
 
 // Results of FindConflicts besides the number of rings to displace (0..20); any value of 10 or

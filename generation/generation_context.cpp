@@ -3,8 +3,7 @@
 namespace zuriplan {
 
 GenerationContext::GenerationContext(TimetableModel& model, OrganisingTables& tables)
-    : Model(model), Tables(tables), MinimumCache(model.Teachers.Capacity()),
-      searchTables_(model) {}
+    : Model(model), Tables(tables), MinimumCache(model.Teachers.Capacity()), searchTables_(model) {}
 
 GenerationContext::~GenerationContext() { ReleaseRingIndex(Model); }
 

@@ -18,8 +18,10 @@
 #include <cstring>
 #include <utility>
 
+#include "generation/condition_symbols.h"
 #include "generation/generation_run.h"
 #include "generation/weight_sets.h"
+#include "generation/weight_sets_form.h"
 #include "model/messages.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/dbf_error.h"
@@ -29,8 +31,6 @@
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
 #include "platform/ui/named_component.h"
-#include "generation/weight_sets_form.h"
-#include "generation/condition_symbols.h"
 
 namespace zuriplan {
 namespace {
@@ -177,12 +177,14 @@ void TFormGenerar::BuildComponents() {
   wwDBEditConfGen = NamedComponent<FieldEdit>(this, "wwDBEditConfGen");
   wwDBEditConfGen->setReadOnly(true);
   // Shown by DataSourceConfGenDataChange, which reads descriptions of older files too.
-  wwDBNavigatorConfGen = new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.ShowModal, this);
+  wwDBNavigatorConfGen =
+      new DataNavigator(context_.UserHost, context_.WidgetTexts, context_.ShowModal, this);
   wwDBNavigatorConfGen->setObjectName("wwDBNavigatorConfGen");
-  wwDBNavigatorConfGen->SetButtons(
-      {NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next, NavigatorButton::Last});
+  wwDBNavigatorConfGen->SetButtons({NavigatorButton::First, NavigatorButton::Prior,
+                                    NavigatorButton::Next, NavigatorButton::Last});
   wwDBNavigatorConfGen->SetTable(context_.WeightSets);
-  connect(wwDBNavigatorConfGen, &DataNavigator::Clicked, this, [this] { DataSourceConfGenDataChange(); });
+  connect(wwDBNavigatorConfGen, &DataNavigator::Clicked, this,
+          [this] { DataSourceConfGenDataChange(); });
 
   counters_ = new QGridLayout;
   counters_->setVerticalSpacing(2);
@@ -350,7 +352,8 @@ void TFormGenerar::DataSourceConfGenDataChange() {
 
 void TFormGenerar::BConfGenAvClick() {
   if (context_.WeightSets == nullptr || !context_.ShowModal) return;
-  TFormConfGenAv2 editor(*context_.WeightSets, context_.UserHost, context_.Texts, context_.WidgetTexts, this);
+  TFormConfGenAv2 editor(*context_.WeightSets, context_.UserHost, context_.Texts,
+                         context_.WidgetTexts, this);
   context_.ShowModal(editor);
   DataSourceConfGenDataChange();
 }

@@ -52,10 +52,9 @@ GenerationRun::GenerationRun(GenerationMode mode, GenerationContext& run, RunShe
       shell_(shell),
       host_(host),
       messages_(messages),
-      headings_{
-          messages.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n"),
-          messages.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n"),
-          messages.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n")} {}
+      headings_{messages.LoadMessage("SRepasando1", "*\\n * *   R E P A S A N D O   1  * *\\n"),
+                messages.LoadMessage("SRegenerando", "*\\n * *   R E G E N E R A N D O   * *\\n"),
+                messages.LoadMessage("Sgenerando", "*\\n * *     G E N E R A N D O     * *\\n")} {}
 
 GenerationRun::~GenerationRun() = default;
 
@@ -480,9 +479,7 @@ void GenerationRun::FinishRun() {
   finished_ = true;
 }
 
-int GenerationRun::CountUnplaced(int above) const {
-  return CountUnplacedAbove(run_.Model, above);
-}
+int GenerationRun::CountUnplaced(int above) const { return CountUnplacedAbove(run_.Model, above); }
 
 void GenerationRun::ShowProgress(int session) {
   const RunStatus& status = run_.Status;

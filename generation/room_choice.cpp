@@ -154,8 +154,7 @@ int ChooseOpenRoom(GenerationContext& run, int session, int first, int end, int 
                             ? kNone
                             : places - pupils[s.Teacher];
   };
-  if (IsRealMember(s))
-    ForEachRoomOf(run.Prepared().MatchingRooms(s.Assignment), model, offer);
+  if (IsRealMember(s)) ForEachRoomOf(run.Prepared().MatchingRooms(s.Assignment), model, offer);
 
   // The least spare capacity, then the least load; on a tie the later room in index order.
   int chosen = -1;

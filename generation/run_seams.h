@@ -31,8 +31,8 @@ enum class RunButtons {
 // The session counters of the dialog.
 struct RunCounters {
   std::optional<int32_t> Total;  // labTotSes: LastSession; none leaves the figure shown
-  int32_t Current = 0;   // labActSes
-  int32_t Unplaced = 0;  // labSinColSes
+  int32_t Current = 0;           // labActSes
+  int32_t Unplaced = 0;          // labSinColSes
 };
 
 // The generation dialog as the run drivers see it. Its buttons and timer call the run's
@@ -43,7 +43,7 @@ class RunDialog {
   // Reads the parameters, condition levels and weights into the run: the start of every ring.
   virtual void ReadConditions(GenerationContext& run) = 0;
   virtual void ShowCounters(const RunCounters& counters) = 0;
-  virtual void ShowMemory(int64_t figure) = 0;  // labMemDisp
+  virtual void ShowMemory(int64_t figure) = 0;           // labMemDisp
   virtual void ShowBanner(const std::string& text) = 0;  // labTextoGen
   virtual void ShowButtons(RunButtons buttons) = 0;
   virtual void ShowSearchLabels(const SearchLabels& labels) = 0;

@@ -69,7 +69,6 @@ void SearchTables::Prepare() {
   stamp_ = model_.OrganisingStamp;
 }
 
-
 const RoomSet& SearchTables::MatchingRooms(int32_t line) {
   RoomSet& rooms = matchingRooms_[line];
   if (matchingRoomsKnown_[line] != 0) return rooms;

@@ -5,8 +5,8 @@
 // that orders its candidate cells. They come from data that stays as it is while a run lasts;
 // each entry is made the first time it is asked for after Prepare, and Prepare forgets them all
 // whenever organising has numbered the lines and built the sessions anew (the model's organising
-// stamp moved on) or the ring index was let go, and rebuilds the model's ring index then. Storage is taken once, at the
-// capacities, so nothing here allocates during a search.
+// stamp moved on) or the ring index was let go, and rebuilds the model's ring index then. Storage
+// is taken once, at the capacities, so nothing here allocates during a search.
 #pragma once
 
 #include <array>

@@ -43,8 +43,9 @@ SessionDescription DescribeSession(const TimetableModel& model, int session) {
   char number[16];
   const int unit = GeometryOf(model).Unit;
   if (const int span = SessionSpan(*s, unit); span > 0) {
-    const auto written = std::to_chars(number, number + sizeof number,
-                                       static_cast<double>(span) / unit, std::chars_format::fixed, 1);
+    const auto written =
+        std::to_chars(number, number + sizeof number, static_cast<double>(span) / unit,
+                      std::chars_format::fixed, 1);
     CopyTextAt(buffer, std::string_view(number, written.ptr), kLengthColumn);
   }
   if (s->Kind != '\0') CopyTextAt(buffer, std::string_view(&s->Kind, 1), kKindColumn);

@@ -50,9 +50,12 @@ void TFormConfGenAv2::BuildComponents(const DialogTexts& widgetTexts) {
   wwDBNavigator1 = new DataNavigator(host_, widgetTexts, {}, this);
   wwDBNavigator1->setObjectName("wwDBNavigator1");
   wwDBNavigator1->SetButtons({NavigatorButton::First, NavigatorButton::Prior, NavigatorButton::Next,
-                              NavigatorButton::Last, NavigatorButton::Insert, NavigatorButton::Delete});
+                              NavigatorButton::Last, NavigatorButton::Insert,
+                              NavigatorButton::Delete});
   wwDBNavigator1->SetTable(&table_);
-  wwDBNavigator1->BeforeAction = [this](NavigatorButton button) { return wwDBNavigator1BeforeAction(button); };
+  wwDBNavigator1->BeforeAction = [this](NavigatorButton button) {
+    return wwDBNavigator1BeforeAction(button);
+  };
   connect(wwDBNavigator1, &DataNavigator::Clicked, this, [this] { ShowCurrentRow(); });
   auto* navigator = new QHBoxLayout;
   navigator->addWidget(wwDBNavigator1);

@@ -31,8 +31,8 @@ class TFormConfGenAv2 : public QDialog {
  public:
   // table is the open weight-set table (closed, the dialog shows no row); the arguments must
   // outlive the dialog.
-  TFormConfGenAv2(dbf::Table& table, Host& host, const Messages& messages, const DialogTexts& widgetTexts,
-                  QWidget* parent = nullptr);
+  TFormConfGenAv2(dbf::Table& table, Host& host, const Messages& messages,
+                  const DialogTexts& widgetTexts, QWidget* parent = nullptr);
 
   void BOKClick();
   // Before a navigator button acts: a move or insert posts a pending edit, its weights clamped;

@@ -10,9 +10,7 @@ namespace {
 // Compares characters, upper-cased when asked; no copies, since lookups run this per record.
 struct CharEqual {
   bool upper;
-  bool operator()(char a, char b) const {
-    return upper ? AsciiUpper(a) == AsciiUpper(b) : a == b;
-  }
+  bool operator()(char a, char b) const { return upper ? AsciiUpper(a) == AsciiUpper(b) : a == b; }
 };
 
 bool Equal(std::string_view a, std::string_view b, CharEqual equal) {

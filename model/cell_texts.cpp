@@ -13,9 +13,12 @@ constexpr std::array<ResourceKind, 3> kOwnerKinds = {ResourceKind::Teacher, Reso
 
 int32_t OwnerOf(const CellText& text, ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Teacher: return text.OwnerTeacher;
-    case ResourceKind::Group: return text.OwnerGroup;
-    case ResourceKind::Room: return text.OwnerRoom;
+    case ResourceKind::Teacher:
+      return text.OwnerTeacher;
+    case ResourceKind::Group:
+      return text.OwnerGroup;
+    case ResourceKind::Room:
+      return text.OwnerRoom;
   }
   return kNone;
 }
@@ -49,8 +52,7 @@ void ClearCellText(CellText& text) {
   text.OwnerRoom = kNone;
 }
 
-int FindCellTextAt(const TimetableModel& model, int day, int slot, ResourceKind table,
-                   int entity) {
+int FindCellTextAt(const TimetableModel& model, int day, int slot, ResourceKind table, int entity) {
   const int64_t cell = int64_t{day} * model.Parameters.CellsPerDay() + slot;
   // Free slots hold cell -1 and owner 29999, so neither may be looked for.
   if (cell < 0 || !IsReal(entity, model.Resources(table).Capacity())) return -1;

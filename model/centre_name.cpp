@@ -4,6 +4,8 @@
 
 namespace zuriplan {
 
-std::string CentreName(const Messages& messages) { return messages.LoadMessage("SNombreCentro", ""); }
+std::string CentreName(const Messages& messages) {
+  return messages.LoadMessage("SNombreCentro", "");
+}
 
 }  // namespace zuriplan

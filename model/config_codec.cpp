@@ -283,8 +283,10 @@ void BringLayoutIntoRange(CellLayout& layout) {
   layout.LineCount = std::clamp(layout.LineCount, 1, kMaxCellLines);
   layout.FirstHour = std::clamp(layout.FirstHour, 1, kMaxHours);
   layout.LastHour = std::clamp(layout.LastHour, layout.FirstHour, kMaxHours);
-  if (!Within(layout.LineHeight, kMinLayoutBand, kMaxLayoutBand)) layout.LineHeight = defaults.LineHeight;
-  if (!Within(layout.LineWidth, kMinLayoutBand, kMaxLayoutBand)) layout.LineWidth = defaults.LineWidth;
+  if (!Within(layout.LineHeight, kMinLayoutBand, kMaxLayoutBand))
+    layout.LineHeight = defaults.LineHeight;
+  if (!Within(layout.LineWidth, kMinLayoutBand, kMaxLayoutBand))
+    layout.LineWidth = defaults.LineWidth;
   for (ItemRect& rect : layout.ItemRects)
     if (!Within(rect.Left, 0, rect.Right) || !Within(rect.Right, rect.Left, kMaxLayoutBand) ||
         !Within(rect.Top, 0, rect.Bottom) || !Within(rect.Bottom, rect.Top, kMaxLayoutBand))

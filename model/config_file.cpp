@@ -65,11 +65,13 @@ bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings&
   return true;
 }
 
-FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
-                        const GeneralParameters& parameters, const StateFlags& flags) {
+FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where,
+                        const Settings& settings, const GeneralParameters& parameters,
+                        const StateFlags& flags) {
   const std::filesystem::path path = ConfigFilePath(mode, where);
   if (path.empty()) return FileFailure{path, ENOENT};
-  return WriteFileAtomically(path, EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize));
+  return WriteFileAtomically(path,
+                             EncodeConfigFile(mode, settings, parameters, flags.AutoReorganize));
 }
 
 }  // namespace zuriplan

@@ -29,7 +29,8 @@ bool LoadSettings(SettingsMode mode, const SettingsEnvironment& where, Settings&
 
 // Replaces the file of the mode; a file that cannot be written (or, in mode 2, a data file that
 // is not there: ENOENT) fails with the system's reason, any previous file untouched.
-FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where, const Settings& settings,
-                        const GeneralParameters& parameters, const StateFlags& flags);
+FileResult SaveSettings(SettingsMode mode, const SettingsEnvironment& where,
+                        const Settings& settings, const GeneralParameters& parameters,
+                        const StateFlags& flags);
 
 }  // namespace zuriplan

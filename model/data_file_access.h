@@ -33,7 +33,7 @@ class DataFileAccess {
 // Writes a copy of the data set to a file other than the current data file: the modified flags
 // stay as they were, since the data file itself still lacks the changes.
 [[nodiscard]] inline bool WriteDataCopy(DataFileAccess& files, const std::filesystem::path& file,
-                          TimetableModel& model) {
+                                        TimetableModel& model) {
   const uint8_t dataModified = model.Flags.DataModified;
   const uint8_t solutionModified = model.Flags.SolutionModified;
   const bool written = static_cast<bool>(files.Write(file));

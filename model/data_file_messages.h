@@ -24,7 +24,8 @@ inline constexpr DataFileMessage kSaveAnonymous{
     "Es recomendable guardar el archivo con un nombre distinto de ANONIMO. ¿Salvar?"};
 
 // An error box: caption "Atención", stop icon, OK.
-inline void ShowDataFileError(Host& host, const Messages& messages, const DataFileMessage& message) {
+inline void ShowDataFileError(Host& host, const Messages& messages,
+                              const DataFileMessage& message) {
   host.ShowMessage(MessageCaption::Attention, messages.LoadMessage(message.Key, message.Builtin),
                    MessageIcon::Stop, MessageButtons::Ok);
 }

@@ -43,12 +43,12 @@ void ReadCurrentDataFile(const CheckedDataFile& file, DataFileContext& context);
 
 // Opens the data file at path (nothing: CurrentDataPath). Returns 1 when read, 0 when refused
 // (the refusal has been shown and nothing has changed).
-[[nodiscard]]
-int LoadDataFile(DataFileContext& context, const std::optional<std::string>& path = std::nullopt);
+[[nodiscard]] int LoadDataFile(DataFileContext& context,
+                               const std::optional<std::string>& path = std::nullopt);
 
 // Reads the file at sourcePath as the data file dataPath (a saved state read as its data file):
 // dataPath becomes CurrentDataPath and gives the ConfigFile, the ".VOM" file and the recent file.
 [[nodiscard]] int LoadDataFileAs(DataFileContext& context, const std::string& sourcePath,
-                   const std::string& dataPath);
+                                 const std::string& dataPath);
 
 }  // namespace zuriplan

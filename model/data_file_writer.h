@@ -23,7 +23,7 @@ std::string EncodeDataFile(const TimetableModel& model);
 // On success the per-file ConfigFile of CurrentDataPath is rewritten, and a write to
 // CurrentDataPath itself clears DataModified and SolutionModified. Returns 1 when written, 0
 // when not (a message naming the file and the system's reason shown, flags as they were).
-[[nodiscard]]
-int WriteDataFile(DataFileContext& context, const std::optional<std::string>& path = std::nullopt);
+[[nodiscard]] int WriteDataFile(DataFileContext& context,
+                                const std::optional<std::string>& path = std::nullopt);
 
 }  // namespace zuriplan

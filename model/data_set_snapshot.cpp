@@ -24,7 +24,7 @@ class ModelOnly : public DataFileServices {
 }  // namespace
 
 DataSetSnapshot TakeDataSetSnapshot(const DataFileContext& context) {
-  return {EncodeDataFile(context.Model), context.Options, context.Where, context.State,
+  return {EncodeDataFile(context.Model), context.Options,    context.Where, context.State,
           context.Model.Parameters,      context.Model.Flags};
 }
 

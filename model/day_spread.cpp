@@ -56,7 +56,8 @@ bool SubjectOnDay(const TimetableModel& model, const OccupancyGrid& grid, const 
     const int32_t occupant = grid[cell];
     if (occupant < 0 || occupant == checked) continue;
     checked = occupant;
-    const RingSummaryMatch summary = MatchRingSummary(index, occupant, graded.Subject, graded.Group);
+    const RingSummaryMatch summary =
+        MatchRingSummary(index, occupant, graded.Subject, graded.Group);
     if (summary != RingSummaryMatch::Unknown) {
       if (summary == RingSummaryMatch::Every) return true;
       continue;

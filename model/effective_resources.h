@@ -32,9 +32,12 @@ inline int32_t EffectiveRoom(const Session& s) {
 // The session's resource of the kind whose timetables are shown.
 inline int32_t EffectiveOfKind(const Session& s, ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Teacher: return EffectiveTeacher(s);
-    case ResourceKind::Group: return EffectiveGroup(s);
-    default: return EffectiveRoom(s);
+    case ResourceKind::Teacher:
+      return EffectiveTeacher(s);
+    case ResourceKind::Group:
+      return EffectiveGroup(s);
+    default:
+      return EffectiveRoom(s);
   }
 }
 

@@ -30,7 +30,6 @@ int32_t FindAssignment(const TimetableModel& model, std::string_view subject,
 // As FindAssignment, preferring a line with the given ConnectionNumber; when none has it, the
 // first line that fits whatever its number.
 int32_t FindAssignmentByKey(const TimetableModel& model, std::string_view subject,
-                            std::string_view group, std::string_view teacher,
-                            int connectionNumber);
+                            std::string_view group, std::string_view teacher, int connectionNumber);
 
 }  // namespace zuriplan

@@ -36,7 +36,8 @@ class Messages {
   // The looked-up text used as a format for args, but only when its conversions match those
   // of builtin: a language file never decides how the arguments are read.
   template <class... A>
-  std::string FormatMessage(std::string_view key, std::string_view builtin, const A&... args) const {
+  std::string FormatMessage(std::string_view key, std::string_view builtin,
+                            const A&... args) const {
     return FormatChecked(LoadMessage(key, builtin), BuiltinText(builtin), args...);
   }
 

@@ -183,9 +183,9 @@ int RemoveSession(TimetableModel& model, int index, int cellSoFar) {
   ClearRing(model, model.Groups, {member.OverrideGroup, member.Group}, kFreeCell, index, cells);
   ClearRing(model, model.Teachers, {member.OverrideTeacher, member.Teacher, member.ChosenTeacher},
             kFreedCell, index, cells);
-  model.RoomsFreed |= ClearRing(model, model.Rooms,
-                                {member.OverrideRoom, member.Room, member.ChosenRoom}, kFreedCell,
-                                index, cells);
+  model.RoomsFreed |=
+      ClearRing(model, model.Rooms, {member.OverrideRoom, member.Room, member.ChosenRoom},
+                kFreedCell, index, cells);
   return cellSoFar;
 }
 

@@ -10,10 +10,10 @@
 namespace zuriplan {
 
 // Sentinels shared by every table and lookup.
-inline constexpr int32_t kNone = 29999;     // free record, reference to nothing
-inline constexpr int32_t kOpen = 29998;     // "*" abbreviation: undetermined teacher, open room list
-inline constexpr int32_t kFreeCell = -1;    // free cell, unplaced session, free cell text
-inline constexpr int32_t kFreedCell = -2;   // teacher or room cell freed by a removal
+inline constexpr int32_t kNone = 29999;    // free record, reference to nothing
+inline constexpr int32_t kOpen = 29998;    // "*" abbreviation: undetermined teacher, open room list
+inline constexpr int32_t kFreeCell = -1;   // free cell, unplaced session, free cell text
+inline constexpr int32_t kFreedCell = -2;  // teacher or room cell freed by a removal
 
 // True when index reaches a real record of a table of the given capacity.
 constexpr bool IsReal(int64_t index, int64_t capacity) { return index >= 0 && index < capacity; }
@@ -26,8 +26,8 @@ inline constexpr int kSessionCapacity = 12000;
 inline constexpr int kCellTextCapacity = 3000;
 inline constexpr int kConnectionCapacity = 1000;
 inline constexpr int kResourceCommentCapacity = 3 * kResourceCapacity;
-inline constexpr int kCommentTextSize = 1200;    // data comment and solution comment
-inline constexpr int kCommentBufferSize = 300;   // one resource comment
+inline constexpr int kCommentTextSize = 1200;   // data comment and solution comment
+inline constexpr int kCommentBufferSize = 300;  // one resource comment
 inline constexpr int kMaxDays = 7;
 inline constexpr int kMaxHours = 20;
 inline constexpr int kWeekCells = kMaxDays * kMaxHours * 2;  // 280 half-hour cells

@@ -10,9 +10,12 @@ namespace {
 
 char KindLetter(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Teacher: return 'P';
-    case ResourceKind::Group: return 'G';
-    case ResourceKind::Room: return 'A';
+    case ResourceKind::Teacher:
+      return 'P';
+    case ResourceKind::Group:
+      return 'G';
+    case ResourceKind::Room:
+      return 'A';
   }
   return '\0';
 }

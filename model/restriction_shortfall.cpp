@@ -93,9 +93,8 @@ DecodedRestrictionCode DecodeRestrictionCode(ConstRestrictionCode code, int cell
 
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,
                            ConstRestrictionCode code, int cell, char lowestKind) {
-  return RestrictionShortfallAt(model, occupancy,
-                                DecodeRestrictionCode(code, ShapeOf(model).CellsPerDay), cell,
-                                lowestKind);
+  return RestrictionShortfallAt(
+      model, occupancy, DecodeRestrictionCode(code, ShapeOf(model).CellsPerDay), cell, lowestKind);
 }
 
 int RestrictionShortfallAt(const TimetableModel& model, ConstOccupancyCells occupancy,

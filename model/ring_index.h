@@ -35,10 +35,10 @@ struct RingIndex {
   // [LineStarts[k] .. LineStarts[k + 1]).
   std::vector<int32_t> LineStarts;
   std::vector<int32_t> LineSessions;
-  int32_t Sessions = 0;    // the sessions in use it was built for
+  int32_t Sessions = 0;     // the sessions in use it was built for
   int32_t LastSession = 0;  // the model's LastSession then, which fixes Sessions
-  uint32_t Stamp = 0;      // the organising stamp it was built at
-  bool Held = false;       // a run holds it
+  uint32_t Stamp = 0;       // the organising stamp it was built at
+  bool Held = false;        // a run holds it
 };
 
 inline constexpr int32_t kUnindexed = -1;

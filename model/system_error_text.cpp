@@ -12,8 +12,8 @@ std::string SystemErrorText(const Messages& texts, int errorNumber) {
 }
 
 std::string CannotSaveText(const Messages& texts, const std::string& file, int errorNumber) {
-  return texts.FormatMessage("SNoGrabaArchivo", "No se ha podido guardar el archivo %s: %s.",
-                             file, SystemErrorText(texts, errorNumber));
+  return texts.FormatMessage("SNoGrabaArchivo", "No se ha podido guardar el archivo %s: %s.", file,
+                             SystemErrorText(texts, errorNumber));
 }
 
 }  // namespace zuriplan

@@ -89,9 +89,7 @@ Assignment* TimetableModel::AssignmentAt(int i) { return RecordAt(Assignments, i
 const Assignment* TimetableModel::AssignmentAt(int i) const { return RecordAt(Assignments, i); }
 Session* TimetableModel::SessionAt(int i) { return RecordAt(Sessions, i); }
 const Session* TimetableModel::SessionAt(int i) const { return RecordAt(Sessions, i); }
-AssignmentExtra* TimetableModel::AssignmentExtraAt(int i) {
-  return RecordAt(AssignmentExtras, i);
-}
+AssignmentExtra* TimetableModel::AssignmentExtraAt(int i) { return RecordAt(AssignmentExtras, i); }
 const AssignmentExtra* TimetableModel::AssignmentExtraAt(int i) const {
   return RecordAt(AssignmentExtras, i);
 }
@@ -107,9 +105,12 @@ const ConnectionGridCell* TimetableModel::ConnectionCellAt(int k, int row, int c
 
 ResourceTable& TimetableModel::Resources(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Group: return Groups;
-    case ResourceKind::Teacher: return Teachers;
-    case ResourceKind::Room: return Rooms;
+    case ResourceKind::Group:
+      return Groups;
+    case ResourceKind::Teacher:
+      return Teachers;
+    case ResourceKind::Room:
+      return Rooms;
   }
   return Groups;
 }
@@ -290,7 +291,8 @@ int ResourceTable::InUse() const {
 }
 
 int RingFirstMember(const TimetableModel& model, int s) {
-  if (const RingIndex* index = CurrentRingIndex(model); index != nullptr && IsReal(s, index->Sessions))
+  if (const RingIndex* index = CurrentRingIndex(model);
+      index != nullptr && IsReal(s, index->Sessions))
     if (index->First[s] != kUnindexed) return index->First[s];
   int first = -1;
   int bestPosition = 1000;  // positions from 1000 on never count

@@ -68,9 +68,9 @@ struct ResourceTable {
   ResourceTable& operator=(const ResourceTable&) = delete;
 
   ResourceKind Kind;
-  std::vector<Resource> Records;       // kResourceCapacity slots once allocated
-  std::vector<OccupancyGrid> Grids;    // one per slot; never moves once allocated
-  int32_t Count = 0;                   // high-water mark of used slots
+  std::vector<Resource> Records;     // kResourceCapacity slots once allocated
+  std::vector<OccupancyGrid> Grids;  // one per slot; never moves once allocated
+  int32_t Count = 0;                 // high-water mark of used slots
 
   Resource& operator[](int i) { return Records[i]; }
   const Resource& operator[](int i) const { return Records[i]; }

@@ -49,8 +49,8 @@ int CountUnplacedAbove(const TimetableModel& model, int above) {
   // The first block's sessions below `first` are counted and taken back off.
   const int block = first / UnplacedTally::kBlock;
   const int lastBlock = (sessions - 1) / UnplacedTally::kBlock;
-  const int blocks = std::accumulate(tally->Blocks.begin() + block,
-                                     tally->Blocks.begin() + lastBlock + 1, 0);
+  const int blocks =
+      std::accumulate(tally->Blocks.begin() + block, tally->Blocks.begin() + lastBlock + 1, 0);
   return blocks - CountUnplacedIn(model, block * UnplacedTally::kBlock, first);
 }
 

@@ -1,6 +1,6 @@
 // The signs of a long operation: "STrabajando" (followed by ": " and the file's path when a file is
-// read or written) in the first panel of the status line, and the hourglass. At the end of the scope the text is emptied,
-// the progress meter reset and the cursor restored, on every path out.
+// read or written) in the first panel of the status line, and the hourglass. At the end of the
+// scope the text is emptied, the progress meter reset and the cursor restored, on every path out.
 #pragma once
 
 #include <string>

@@ -44,8 +44,12 @@ TFormHorarios::TFormHorarios(TimetableReportContext context, PrintSelection sele
   SetPageCodes(QR.Page, selection_.OrientationItem, selection_.PaperItem);
   QR.BeforePrint = [this](Report& report, bool& print) { QRBeforePrint(report, print); };
   QR.OnNeedData = [this](bool& more) { QRNeedData(more); };
-  HeaderBand.BeforePrint = [this](ReportBand& band, bool& print) { HeaderBandBeforePrint(band, print); };
-  DetailBand.BeforePrint = [this](ReportBand& band, bool& print) { DetailBandBeforePrint(band, print); };
+  HeaderBand.BeforePrint = [this](ReportBand& band, bool& print) {
+    HeaderBandBeforePrint(band, print);
+  };
+  DetailBand.BeforePrint = [this](ReportBand& band, bool& print) {
+    DetailBandBeforePrint(band, print);
+  };
   QRLabel7.Caption = "Zuriplan 6";
   QRLabel7.SetFont(FontSpec{"Arial", 8, {}, 0});
   Placed(QRLabel7, 1, 1, 80, 16);
@@ -54,16 +58,19 @@ TFormHorarios::TFormHorarios(TimetableReportContext context, PrintSelection sele
   Placed(QRSysData2, 264, 0, 80, 16);
 }
 
-int TFormHorarios::Days() const { return std::clamp(context_.Model.Parameters.DaysPerWeek, 0, kMaxDays); }
+int TFormHorarios::Days() const {
+  return std::clamp(context_.Model.Parameters.DaysPerWeek, 0, kMaxDays);
+}
 
 TimetablePrint TFormHorarios::Print() const {
-  return {context_.Model, context_.Options, layout_, kind_, CellMedium::AllEntityPrint,
-          linesFirstHalf_};
+  return {context_.Model, context_.Options,           layout_,
+          kind_,          CellMedium::AllEntityPrint, linesFirstHalf_};
 }
 
 std::string TFormHorarios::EntityName(int entity) const {
   const Resource& record = context_.Model.Resources(kind_)[entity];
-  return Cp1252ToUtf8(kind_ == ResourceKind::Teacher ? FieldText(record.Name) : FieldText(record.Abbrev));
+  return Cp1252ToUtf8(kind_ == ResourceKind::Teacher ? FieldText(record.Name)
+                                                     : FieldText(record.Abbrev));
 }
 
 ReportShape& TFormHorarios::CreateCellShape(double left, double top, double width, double height) {
@@ -124,12 +131,12 @@ void TFormHorarios::LayoutAllTimetables() {
     StripColumn& column = columns_[j];
     const double x = j * CellWidth + NameColumnWidth + 2;
     // Each heading a whole text line high, so that no letter loses its foot; 2 pixels apart.
-    column.DayHeading = &CreateHeading(x, HeaderBand.Height - 2 * LineTextHeight - 4,
-                                       std::min(HoursShown, StripColumns - j) * CellWidth - 4,
-                                       LineTextHeight);
+    column.DayHeading =
+        &CreateHeading(x, HeaderBand.Height - 2 * LineTextHeight - 4,
+                       std::min(HoursShown, StripColumns - j) * CellWidth - 4, LineTextHeight);
     column.DayHeading->Caption = kBlankDay;
-    column.HourHeading = &CreateHeading(x, HeaderBand.Height - LineTextHeight - 2, CellWidth - 4,
-                                        LineTextHeight);
+    column.HourHeading =
+        &CreateHeading(x, HeaderBand.Height - LineTextHeight - 2, CellWidth - 4, LineTextHeight);
     if (!halves) {
       column.HalfFrames[0] = &CreateCellShape(x, 2, CellWidth - 4, CellHeight - 2);
     } else {
@@ -139,19 +146,22 @@ void TFormHorarios::LayoutAllTimetables() {
     }
     for (int l = 0; l < lineCount * (halves ? 2 : 1); ++l) {
       PrintedLine line;
-      const ReportRect band = ReportRect{x + 1, layout_.LineHeight * l + 4.0, CellWidth - 5, double(layout_.LineHeight)}
-                                  .Intersected(InsideFrame(x, l >= lineCount ? 1 : 0));
+      const ReportRect band =
+          ReportRect{x + 1, layout_.LineHeight * l + 4.0, CellWidth - 5, double(layout_.LineHeight)}
+              .Intersected(InsideFrame(x, l >= lineCount ? 1 : 0));
       line.Background = &CreateCellShape(band.Left, band.Top, band.Width, band.Height);
       line.Background->Pen.Style = PenStyle::None;
       for (int m = 0; m < used; ++m) {
         if (!SlotInUse(layout_, m)) continue;
         const ItemRect& rect = layout_.ItemRects[m];
-        ReportLabel& label = CreateCellLabel(x + 5 + rect.Left, rect.Top + layout_.LineHeight * l + 4,
-                                             rect.Right - rect.Left - 1, layout_.LineHeight);
+        ReportLabel& label =
+            CreateCellLabel(x + 5 + rect.Left, rect.Top + layout_.LineHeight * l + 4,
+                            rect.Right - rect.Left - 1, layout_.LineHeight);
         label.SetFont(layout_.ItemFonts[m]);
         line.Items[m] = &label;
       }
-      line.CellText = &CreateCellLabel(x + 3, layout_.LineHeight * l + 5, CellWidth - 7, layout_.LineHeight);
+      line.CellText =
+          &CreateCellLabel(x + 3, layout_.LineHeight * l + 5, CellWidth - 7, layout_.LineHeight);
       column.Lines.push_back(line);
     }
   }
@@ -214,7 +224,8 @@ void TFormHorarios::FillStripHeader() {
     }
     const int row = 2 * (layout_.FirstHour + offset - 1);
     column.HourHeading->Caption =
-        " " + (IsReal(row, kHourRows) ? Cp1252ToUtf8(FieldText(options.HourTable[row].Text)) : std::string());
+        " " + (IsReal(row, kHourRows) ? Cp1252ToUtf8(FieldText(options.HourTable[row].Text))
+                                      : std::string());
     column.HourHeading->Enabled = true;
   }
 }
@@ -235,7 +246,8 @@ void TFormHorarios::DetailBandBeforePrint(ReportBand&, bool& print) {
   const Resource& record = context_.Model.Resources(kind_)[entity];
   const std::string_view department =
       kind_ == ResourceKind::Teacher ? FieldText(record.Department) : std::string_view();
-  print = SelectsTimetable(selection_, {StripRecordCount, FieldText(record.Abbrev), department, false});
+  print =
+      SelectsTimetable(selection_, {StripRecordCount, FieldText(record.Abbrev), department, false});
   if (!print) return;
   linesFirstHalf_ = std::clamp(layout_.LineCount, 1, kMaxCellLines);
   linesSecondHalf_ = context_.Model.Parameters.HalfHourMode != 0 ? linesFirstHalf_ : 0;
@@ -284,9 +296,10 @@ void TFormHorarios::FillColumn(StripColumn& column, int g) {
     return;
   }
   column.HalfFrames[1]->Enabled = true;
-  FillHalfHour(print, column.Lines,
-               {entity, day, a + 1, occupancy[a + 1], textSecond, linesFirstHalf_, linesSecondHalf_},
-               letters_);
+  FillHalfHour(
+      print, column.Lines,
+      {entity, day, a + 1, occupancy[a + 1], textSecond, linesFirstHalf_, linesSecondHalf_},
+      letters_);
 }
 
 int TFormHorarios::FillCellLine(int session, int day, int line, int halfHour) {
@@ -294,7 +307,8 @@ int TFormHorarios::FillCellLine(int session, int day, int line, int halfHour) {
   const int g = day * HoursShown + halfHour / 2 - layout_.FirstHour + 1;
   StripColumn& column = columns_[((g % StripColumns) + StripColumns) % StripColumns];
   if (Entity() < 0 || !IsReal(line, static_cast<int>(column.Lines.size()))) return -2;
-  return FillPrintedLine(Print(), column.Lines[line], {session, Entity(), day, halfHour, line, letters_});
+  return FillPrintedLine(Print(), column.Lines[line],
+                         {session, Entity(), day, halfHour, line, letters_});
 }
 
 }  // namespace zuriplan

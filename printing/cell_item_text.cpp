@@ -17,7 +17,7 @@ const Resource* ResourceAt(const TimetableModel& model, ResourceKind kind, int i
 
 const Assignment* LineOf(const TimetableModel& model, const Session& session) {
   return IsReal(session.Assignment, kAssignmentCapacity) ? model.AssignmentAt(session.Assignment)
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 std::string Number(long value) { return std::to_string(value); }
@@ -92,7 +92,8 @@ std::string Duration(const CellTextContext& context, const CellLine& line) {
   int minutes;
   if (context.Medium == CellMedium::AllEntityPrint) {
     minutes = RowMinutes(context, line.HalfHour);
-    if (context.Model.Parameters.HalfHourMode != 0) minutes += RowMinutes(context, line.HalfHour + 1);
+    if (context.Model.Parameters.HalfHourMode != 0)
+      minutes += RowMinutes(context, line.HalfHour + 1);
   } else {
     minutes = RunMinutes(context, line);
   }
@@ -124,7 +125,8 @@ std::string CellItemText(const CellTextContext& context, CellItemKind kind, cons
   const bool firstLine = IsFirstLineOfHalfHour(context.Layout, line.Line);
   if (kind == CellItemKind::Pref) {
     const int cell = ShapeOf(model).FirstCell(line.Day) + line.HalfHour;
-    return firstLine && IsReal(cell, kWeekCells) ? std::string(1, line.Letters[cell]) : std::string();
+    return firstLine && IsReal(cell, kWeekCells) ? std::string(1, line.Letters[cell])
+                                                 : std::string();
   }
   if (kind == CellItemKind::Hora) {
     if (!firstLine || !IsReal(line.HalfHour, kHourRows)) return {};
@@ -138,20 +140,28 @@ std::string CellItemText(const CellTextContext& context, CellItemKind kind, cons
   const Resource* teacher = ResourceAt(model, ResourceKind::Teacher, EffectiveTeacher(session));
   const Resource* group = ResourceAt(model, ResourceKind::Group, EffectiveGroup(session));
   const Resource* room = ResourceAt(model, ResourceKind::Room, EffectiveRoom(session));
-  const SubjectName* subject = IsReal(session.Subject, static_cast<int64_t>(model.SubjectNames.size()))
-                                   ? &model.SubjectNames[session.Subject]
-                                   : nullptr;
+  const SubjectName* subject =
+      IsReal(session.Subject, static_cast<int64_t>(model.SubjectNames.size()))
+          ? &model.SubjectNames[session.Subject]
+          : nullptr;
   const auto text = [](const auto* record, auto field) -> std::string {
     return record ? std::string(field(*record)) : std::string();
   };
   switch (kind) {
-    case CellItemKind::As4: return text(subject, [](auto& r) { return FieldText(r.Abbrev); });
-    case CellItemKind::As8: return text(subject, [](auto& r) { return FieldText(r.Abbrev8); });
-    case CellItemKind::As40: return text(subject, [](auto& r) { return FieldText(r.Name); });
-    case CellItemKind::Pr4: return text(teacher, [](auto& r) { return FieldText(r.Abbrev); });
-    case CellItemKind::Pr40: return text(teacher, [](auto& r) { return FieldText(r.Name); });
-    case CellItemKind::Dep: return text(teacher, [](auto& r) { return FieldText(r.Department); });
-    case CellItemKind::Gr: return text(group, [](auto& r) { return FieldText(r.Abbrev); });
+    case CellItemKind::As4:
+      return text(subject, [](auto& r) { return FieldText(r.Abbrev); });
+    case CellItemKind::As8:
+      return text(subject, [](auto& r) { return FieldText(r.Abbrev8); });
+    case CellItemKind::As40:
+      return text(subject, [](auto& r) { return FieldText(r.Name); });
+    case CellItemKind::Pr4:
+      return text(teacher, [](auto& r) { return FieldText(r.Abbrev); });
+    case CellItemKind::Pr40:
+      return text(teacher, [](auto& r) { return FieldText(r.Name); });
+    case CellItemKind::Dep:
+      return text(teacher, [](auto& r) { return FieldText(r.Department); });
+    case CellItemKind::Gr:
+      return text(group, [](auto& r) { return FieldText(r.Abbrev); });
     case CellItemKind::Tur:
       return text(group, [](auto& r) { return FieldText(r.Shift(), Resource::kShiftSize); });
     case CellItemKind::Niv:
@@ -160,9 +170,12 @@ std::string CellItemText(const CellTextContext& context, CellItemKind kind, cons
       return text(group, [](auto& r) { return FieldText(r.Course(), Resource::kCourseSize); });
     case CellItemKind::Gru:
       if (JoinsGroups(context)) return JoinedGroupLetters(model, line.Session);
-      return text(group, [](auto& r) { return FieldText(r.GroupLetter(), Resource::kGroupLetterSize); });
-    case CellItemKind::Au4: return text(room, [](auto& r) { return FieldText(r.Abbrev); });
-    case CellItemKind::Au40: return text(room, [](auto& r) { return FieldText(r.Name); });
+      return text(group,
+                  [](auto& r) { return FieldText(r.GroupLetter(), Resource::kGroupLetterSize); });
+    case CellItemKind::Au4:
+      return text(room, [](auto& r) { return FieldText(r.Abbrev); });
+    case CellItemKind::Au40:
+      return text(room, [](auto& r) { return FieldText(r.Name); });
     case CellItemKind::Edif:
       if (assignment && assignment->Building != 0) return std::string(1, assignment->Building);
       if (room && room->Department[0] != 0) return std::string(1, room->Department[0]);
@@ -172,11 +185,12 @@ std::string CellItemText(const CellTextContext& context, CellItemKind kind, cons
       return Number(assignment->ConnectionNumber);
     case CellItemKind::NAI: {
       const long pupils = JoinsGroups(context) ? JoinedPupils(model, line.Session)
-                          : assignment           ? assignment->Pupils
-                                                 : 0;
+                          : assignment         ? assignment->Pupils
+                                               : 0;
       return pupils == 0 ? std::string() : Number(pupils);
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 

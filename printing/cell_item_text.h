@@ -15,8 +15,25 @@
 namespace zuriplan {
 
 enum class CellItemKind {
-  Pref = 1, As4, As8, As40, Pr4, Pr40, Dep, Gr, Tur, Niv, Cur, Gru, Au4, Au40, Edif, Con, Hora,
-  Dura, NAI
+  Pref = 1,
+  As4,
+  As8,
+  As40,
+  Pr4,
+  Pr40,
+  Dep,
+  Gr,
+  Tur,
+  Niv,
+  Cur,
+  Gru,
+  Au4,
+  Au40,
+  Edif,
+  Con,
+  Hora,
+  Dura,
+  NAI
 };
 
 // One item code with the button and the label the layout editor shows for it (UTF-8).

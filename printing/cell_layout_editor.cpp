@@ -29,9 +29,9 @@
 namespace zuriplan {
 namespace {
 
-constexpr int kBandTag = 100;      // the band as designed
-constexpr int kBandInUse = 1;      // the band once the dialog has been used
-constexpr int kMinBandSide = 10;   // a smaller stored band is shown at the default size
+constexpr int kBandTag = 100;     // the band as designed
+constexpr int kBandInUse = 1;     // the band once the dialog has been used
+constexpr int kMinBandSide = 10;  // a smaller stored band is shown at the default size
 constexpr int kDefaultBandWidth = 150;
 constexpr int kDefaultBandHeight = 25;
 constexpr std::uint32_t kHighlight = 0x8000000D;
@@ -39,10 +39,10 @@ constexpr std::uint32_t kBandColour = 0xFF9966;  // light blue
 
 // The item buttons' names, in the order of the kinds.
 constexpr std::array<const char*, kCellItems.size()> kItemButtonNames{
-    "BPreferencias", "BAsigAbrev",  "BAsigAbrevLarga", "BAsigNombre", "BProfAbrev",
-    "BProfNombre",   "BDepartamento", "BGrupoInterno", "BTurno",      "BNivel",
-    "BCurso",        "BGrupo",      "BAulaAbrev",      "BAulaNombre", "BEdificio",
-    "BConexion",     "BHoraInicio", "BDuracion",       "BNumAlum"};
+    "BPreferencias", "BAsigAbrev",    "BAsigAbrevLarga", "BAsigNombre", "BProfAbrev",
+    "BProfNombre",   "BDepartamento", "BGrupoInterno",   "BTurno",      "BNivel",
+    "BCurso",        "BGrupo",        "BAulaAbrev",      "BAulaNombre", "BEdificio",
+    "BConexion",     "BHoraInicio",   "BDuracion",       "BNumAlum"};
 
 constexpr const char* kExplanation =
     "Pulsar en los botones para seleccionar un elemento.\n"
@@ -139,14 +139,17 @@ void TFormConfCelda::BuildItemButtons() {
   fcButtonGroup1->setGeometry(330, 8, 316, 250);
   itemGroup_ = new QButtonGroup(this);
   constexpr int kRows = 10;
-  const auto place = [](int index) { return QRect(index / kRows * 158, index % kRows * 25, 158, 24); };
+  const auto place = [](int index) {
+    return QRect(index / kRows * 158, index % kRows * 25, 158, 24);
+  };
   for (std::size_t i = 0; i < kCellItems.size(); ++i) {
     const CellItem& item = kCellItems[i];
-    QPushButton* button = Button(fcButtonGroup1, kItemButtonNames[i], item.EditorButton,
-                                 place(static_cast<int>(i)));
+    QPushButton* button =
+        Button(fcButtonGroup1, kItemButtonNames[i], item.EditorButton, place(static_cast<int>(i)));
     button->setCheckable(true);
     itemGroup_->addButton(button);
-    connect(button, &QPushButton::clicked, this, [this, kind = item.Kind] { ItemButtonClick(kind); });
+    connect(button, &QPushButton::clicked, this,
+            [this, kind = item.Kind] { ItemButtonClick(kind); });
     ItemButtons[i] = button;
   }
   fcButtonGroup1fcShapeBtn20 = Button(fcButtonGroup1, "fcButtonGroup1fcShapeBtn20", "- - - -",
@@ -165,7 +168,8 @@ void TFormConfCelda::BuildControls() {
   // The last hour is never before the first.
   connect(SpinDesde, &QSpinBox::valueChanged, SpinHasta, &QSpinBox::setMinimum);
   CBColor = CheckBox(this, "CBColor", "Ver en color", {8, 268});
-  CBAcumularGrupos = CheckBox(this, "CBAcumularGrupos", "Acumular grupos en una sola línea", {8, 288});
+  CBAcumularGrupos =
+      CheckBox(this, "CBAcumularGrupos", "Acumular grupos en una sola línea", {8, 288});
   CBRepEnCadaCelda = CheckBox(this, "CBRepEnCadaCelda",
                               "Escribir en todas las celdas (en sesiones múltiples)", {8, 308});
   CBLineas = CheckBox(this, "CBLineas", "Dibujar líneas", {8, 340});
@@ -180,7 +184,8 @@ void TFormConfCelda::BuildControls() {
 
   BFuente = Button(this, "BFuente", "&Fuente", {330, 266, 84, 26});
   FontCombo = NamedComponent<QFontComboBox>(this, "FontCombo");
-  DeclareTextLimit(*FontCombo, {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
+  DeclareTextLimit(*FontCombo,
+                   {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
   FontCombo->setGeometry(420, 266, 163, 26);
   FontSizeCombo = NamedComponent<QComboBox>(this, "FontSizeCombo");
   FontSizeCombo->setGeometry(589, 266, 57, 26);
@@ -244,9 +249,9 @@ void TFormConfCelda::FormActivate() {
 
 void TFormConfCelda::LoadCellLayout(bool createLabels) {
   const CellLayout& layout = context_.Layout;
-  PanelCelda->setGeometry(2, 2,
-                          layout.LineWidth < kMinBandSide ? kDefaultBandWidth : layout.LineWidth,
-                          layout.LineHeight < kMinBandSide ? kDefaultBandHeight : layout.LineHeight);
+  PanelCelda->setGeometry(
+      2, 2, layout.LineWidth < kMinBandSide ? kDefaultBandWidth : layout.LineWidth,
+      layout.LineHeight < kMinBandSide ? kDefaultBandHeight : layout.LineHeight);
   FitScrollArea();
   SizeControl1->SetTarget(PanelCelda);
   SizeControl1->UpdateTargetCoords(TMouseOp::moNone);
@@ -256,7 +261,8 @@ void TFormConfCelda::LoadCellLayout(bool createLabels) {
   }
   for (int slot = 0; slot < kCellItemSlots; ++slot) {
     if (createLabels) {
-      QLabel* label = NamedComponent<QLabel>(PanelCelda, ("ItemLabel" + std::to_string(slot)).c_str());
+      QLabel* label =
+          NamedComponent<QLabel>(PanelCelda, ("ItemLabel" + std::to_string(slot)).c_str());
       MarkMadeAtRunTime(*label);
       label->setFrameShape(QFrame::Box);
       label->setAutoFillBackground(true);

@@ -120,7 +120,7 @@ class TFormConfCelda : public QDialog, public PrintOptionBoxes {
   CellLayoutEditorContext context_;
   std::array<QLabel*, kCellItemSlots> itemLabels_{};
   std::array<FontSpec, kCellItemSlots> itemFonts_;  // the labels' fonts with their colours
-  FontSpec otherTextsFont_;                          // BFuenteTextos's font
+  FontSpec otherTextsFont_;                         // BFuenteTextos's font
   QButtonGroup* itemGroup_ = nullptr;
   int pendingItem_ = kNoItem;
   bool captionDone_ = false;

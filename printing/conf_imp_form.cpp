@@ -42,7 +42,8 @@ int AskListPageSetup(QWidget* owner, PageSetup& page,
   dialog.RGOrienta->SetItemIndex(0);
   dialog.RGPapel->SetItemIndex(0);
   const int tag = exec(dialog) == QDialog::Accepted ? 1 : 0;
-  SetPageCodes(page, std::max(0, dialog.RGOrienta->ItemIndex()), std::max(0, dialog.RGPapel->ItemIndex()));
+  SetPageCodes(page, std::max(0, dialog.RGOrienta->ItemIndex()),
+               std::max(0, dialog.RGPapel->ItemIndex()));
   return tag;
 }
 

@@ -27,12 +27,19 @@ TFormConexPrint::TFormConexPrint(const TimetableModel& model, const Messages& te
   ReportDataText& line = PlacedField(SubDetail, Table2, "N", 1, 4, 48);
   line.Alignment = TextAlignment::Right;
   std::vector<ReportTextElement*> values = {&line};
-  for (ReportTextElement* value :
-       PlaceFields(SubDetail, Table2, 4,
-                   {{"ASIG", 52, 38}, {"GRUP", 91, 38}, {"PROF", 130, 38}, {"AULA", 169, 38},
-                    {"NALUM", 208, 38}, {"NHORAS", 247, 31}, {"SESI", 279, 99}, {"TIPO", 388, 20},
-                    {"NCON", 409, 39}, {"NCONFLEX", 449, 47}, {"NIVELCON", 497, 57},
-                    {"SESICON", 555, 99}}))
+  for (ReportTextElement* value : PlaceFields(SubDetail, Table2, 4,
+                                              {{"ASIG", 52, 38},
+                                               {"GRUP", 91, 38},
+                                               {"PROF", 130, 38},
+                                               {"AULA", 169, 38},
+                                               {"NALUM", 208, 38},
+                                               {"NHORAS", 247, 31},
+                                               {"SESI", 279, 99},
+                                               {"TIPO", 388, 20},
+                                               {"NCON", 409, 39},
+                                               {"NCONFLEX", 449, 47},
+                                               {"NIVELCON", 497, 57},
+                                               {"SESICON", 555, 99}}))
     values.push_back(value);
   PlaceTitleRow(QRBand1, 36,
                 {{texts.LoadMessage("SNum", "Nº"), 3},

@@ -13,7 +13,9 @@ namespace {
 constexpr int32_t kEndOfList = 29999;
 
 // The cross table is the one table of its report.
-void PlaceInCrossTable(ReportTextElement& text, int row, int column = 0) { text.Place = TablePlace{0, row, column}; }
+void PlaceInCrossTable(ReportTextElement& text, int row, int column = 0) {
+  text.Place = TablePlace{0, row, column};
+}
 
 int LengthOf(const std::vector<int32_t>& list) {
   return static_cast<int>(std::find(list.begin(), list.end(), kEndOfList) - list.begin());
@@ -54,7 +56,8 @@ TFormListasc::TFormListasc(const ListReportContext& context, const PageSetup& pa
   // A blank title over the row headings, so that an export keeps each cell under its column's.
   PlaceInCrossTable(Frame.AddColumnTitle("", 0, width), 0);
   const double first = std::trunc(5 * Frame.ListCharWidth);
-  StripColumns = std::clamp(static_cast<int>((QR.BandWidth() - first) / width), 1, std::max(1, ColumnCount));
+  StripColumns =
+      std::clamp(static_cast<int>((QR.BandWidth() - first) / width), 1, std::max(1, ColumnCount));
   StripCount = std::max(1, (ColumnCount + StripColumns - 1) / StripColumns);
   for (int place = 0; place < StripColumns; ++place) {
     const double x = first + place * width;
@@ -86,9 +89,12 @@ std::string TFormListasc::Abbrev(char kind, int32_t id) const {
 
 // The line's abbreviation of the kind that is neither the rows' nor the columns'.
 std::string TFormListasc::LineText(int32_t line) const {
-  const Assignment* assignment = line < 0 || line == kEndOfList ? nullptr : model_.AssignmentAt(line);
+  const Assignment* assignment =
+      line < 0 || line == kEndOfList ? nullptr : model_.AssignmentAt(line);
   if (assignment == nullptr) return {};
-  const auto isShown = [&](char kind) { return input_.RowKind == kind || input_.ColumnKind == kind; };
+  const auto isShown = [&](char kind) {
+    return input_.RowKind == kind || input_.ColumnKind == kind;
+  };
   if (!isShown('A')) return Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev));
   if (!isShown('G')) return Cp1252ToUtf8(FieldText(assignment->GroupAbbrev));
   return Cp1252ToUtf8(FieldText(assignment->TeacherAbbrev));
@@ -118,7 +124,8 @@ void TFormListasc::BandaTituloBeforePrint() {
     const int column = ColumnAt(place);
     ReportMemo& title = *titles_[place];
     title.Enabled = column < ColumnCount;
-    ListReportFrame::SetColumnTitle(title, title.Enabled ? Abbrev(input_.ColumnKind, columns[column]) : "");
+    ListReportFrame::SetColumnTitle(
+        title, title.Enabled ? Abbrev(input_.ColumnKind, columns[column]) : "");
     PlaceInCrossTable(title, 0, 1 + column);
   }
 }

@@ -57,7 +57,8 @@ std::vector<ReportLabel*> PlaceTitleRow(ReportBand& band, double top,
     placed.push_back(&label);
   }
   for (std::size_t i = 0; i + 1 < std::min(values.size(), placed.size()); ++i)
-    values[i]->Width = std::max(0.0, std::min(values[i]->Width, values[i + 1]->Left - 1 - values[i]->Left));
+    values[i]->Width =
+        std::max(0.0, std::min(values[i]->Width, values[i + 1]->Left - 1 - values[i]->Left));
   return placed;
 }
 

@@ -88,7 +88,8 @@ void ListReportFrame::SetColumnTitle(ReportMemo& memo, const std::string& title)
 }
 
 double ListReportFrame::WidthFor(const std::string& title, double width) const {
-  for (const std::string& line : TitleLines(title)) width = std::max(width, QR.TextWidth(QR.Font(), line) + 2);
+  for (const std::string& line : TitleLines(title))
+    width = std::max(width, QR.TextWidth(QR.Font(), line) + 2);
   return width;
 }
 

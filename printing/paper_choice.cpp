@@ -16,7 +16,8 @@ QPixmap SheetPicture(bool lying) {
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   const int w = size.width() - 1, h = size.height() - 1, fold = 7;
-  const QPolygon sheet({QPoint(0, 0), QPoint(w - fold, 0), QPoint(w, fold), QPoint(w, h), QPoint(0, h)});
+  const QPolygon sheet(
+      {QPoint(0, 0), QPoint(w - fold, 0), QPoint(w, fold), QPoint(w, h), QPoint(0, h)});
   painter.setBrush(Qt::white);
   painter.setPen(Qt::black);
   painter.drawPolygon(sheet);
@@ -71,7 +72,8 @@ RadioGroup* CreateOrientationGroup(QWidget* parent) {
     picture->setIconSize(sheet.size());
     picture->setAutoRaise(true);
     grid->addWidget(picture, 0, 2 * item + 1);
-    QObject::connect(picture, &QToolButton::clicked, group, [group, item] { group->SetItemIndex(item); });
+    QObject::connect(picture, &QToolButton::clicked, group,
+                     [group, item] { group->SetItemIndex(item); });
   }
   return group;
 }

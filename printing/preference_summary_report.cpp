@@ -6,7 +6,10 @@ namespace zuriplan {
 
 TFormListasb::TFormListasb(const ListReportContext& context, const PageSetup& page, int tag,
                            PreferenceSummaryCells cells)
-    : Frame(context, page, ListFrameKind::Standard), QR(Frame.QR), Tag(tag), cells_(std::move(cells)) {
+    : Frame(context, page, ListFrameKind::Standard),
+      QR(Frame.QR),
+      Tag(tag),
+      cells_(std::move(cells)) {
   for (int row = 0; row < static_cast<int>(cells_.Rows.size()); ++row)
     if (!Cell(row, 0).empty()) LastDataRow = row;
   Frame.SetTitle(context.Texts.LoadMessage("SRecPref", "Recuento de preferencias"));

@@ -13,13 +13,13 @@ namespace zuriplan {
 // The list reports, each prepared from the work tables and previewed when the user confirms the
 // page settings.
 enum class ListReport {
-  Listas,       // table listing (also the incidents list when that window is active)
+  Listas,  // table listing (also the incidents list when that window is active)
   Listasb,
   Listasc,
   Listasd,
   ListasE,
-  EstructPr,    // structure list
-  ConexPrint,   // connections list
+  EstructPr,   // structure list
+  ConexPrint,  // connections list
 };
 
 // What the table listing prints, as the print command found it: the incidents list when its

@@ -11,8 +11,8 @@
 namespace zuriplan {
 
 struct PrintSelection {
-  int OrientationItem = 0;  // 1 landscape
-  int PaperItem = 0;        // 1 A3
+  int OrientationItem = 0;   // 1 landscape
+  int PaperItem = 0;         // 1 A3
   bool CurrentOnly = false;  // the single print only
   long From = 0;
   long To = 0;

@@ -17,12 +17,9 @@ namespace zuriplan {
 namespace {
 
 constexpr const char* kPageSuffixes[][2] = {
-    {"TabProfe", " de profesores"},
-    {"TabGrupo", " de grupos"},
-    {"TabAula", " de horarios de aulas"},
-    {"TabProfes", " de horarios de profesores"},
-    {"TabGrupos", " de horarios de grupos"},
-    {"TabAulas", " de horarios de aulas"},
+    {"TabProfe", " de profesores"},          {"TabGrupo", " de grupos"},
+    {"TabAula", " de horarios de aulas"},    {"TabProfes", " de horarios de profesores"},
+    {"TabGrupos", " de horarios de grupos"}, {"TabAulas", " de horarios de aulas"},
 };
 
 bool IsAllEntityPage(const QString& page) {
@@ -50,7 +47,8 @@ void TFormSelecImprimir::BuildComponents() {
   make(EdDesde, "EdDesde");
   make(Lhasta, "Lhasta", QString("hasta horario nº"));
   make(EdHasta, "EdHasta");
-  make(LabAbrev, "LabAbrev", QString("Solo los siguientes horarios (abreviaturas separadas por comas)"));
+  make(LabAbrev, "LabAbrev",
+       QString("Solo los siguientes horarios (abreviaturas separadas por comas)"));
   make(EdAbrevHorarios, "EdAbrevHorarios");
   make(LDepart, "LDepart", QString("Departamento:"));
   make(EdDepart, "EdDepart");

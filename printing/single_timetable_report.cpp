@@ -40,18 +40,23 @@ bool SameListEntry(const Session& a, const Session& b) {
 
 bool NamesEntity(const Session& s, ResourceKind kind, int entity) {
   switch (kind) {
-    case ResourceKind::Group: return EffectiveGroup(s) == entity;
+    case ResourceKind::Group:
+      return EffectiveGroup(s) == entity;
     case ResourceKind::Teacher:
       return s.OverrideTeacher == entity || s.Teacher == entity || s.ChosenTeacher == entity;
-    default: return s.OverrideRoom == entity || s.Room == entity || s.ChosenRoom == entity;
+    default:
+      return s.OverrideRoom == entity || s.Room == entity || s.ChosenRoom == entity;
   }
 }
 
 std::string_view AssignmentAbbrev(const Assignment& line, ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::Group: return FieldText(line.GroupAbbrev);
-    case ResourceKind::Teacher: return FieldText(line.TeacherAbbrev);
-    default: return FieldText(line.RoomAbbrev);
+    case ResourceKind::Group:
+      return FieldText(line.GroupAbbrev);
+    case ResourceKind::Teacher:
+      return FieldText(line.TeacherAbbrev);
+    default:
+      return FieldText(line.RoomAbbrev);
   }
 }
 
@@ -144,7 +149,8 @@ void TFormHorario::LayoutTimetablePage() {
   HeadingHeight = LineTextHeight * 1.5;
   double widestHour = 10;
   for (int h = 0; h < model.Parameters.HoursPerDay && 2 * h < kHourRows; ++h)
-    widestHour = std::max(widestHour, QR.TextWidth(font, Cp1252ToUtf8(FieldText(options.HourTable[2 * h].Text))));
+    widestHour = std::max(
+        widestHour, QR.TextWidth(font, Cp1252ToUtf8(FieldText(options.HourTable[2 * h].Text))));
   HourColumnWidth = widestHour + 10;
 
   const double bandWidth = QR.BandWidth();
@@ -168,7 +174,8 @@ void TFormHorario::LayoutTimetablePage() {
     const double lefts[4] = {0, 6 * CharWidth, 12 * CharWidth, 32 * CharWidth};
     const double widths[4] = {5 * CharWidth, 5 * CharWidth, 20 * CharWidth, 30 * CharWidth};
     for (int d = 0; d < std::min(SubjectListRows, kSubjectListRowLimit); ++d)
-      for (int c = 0; c < 4; ++c) subjectList_[c].push_back(&CreateCellLabel(lefts[c], 0, widths[c], LineTextHeight));
+      for (int c = 0; c < 4; ++c)
+        subjectList_[c].push_back(&CreateCellLabel(lefts[c], 0, widths[c], LineTextHeight));
   }
 
   LabCentro.Caption = CentreName(context_.Texts);
@@ -220,7 +227,8 @@ TFormHorario::TimetablePart TFormHorario::PartAt(int index) const {
 // Where the comment and the list begin in a part: under its grid, or under the heads in a part
 // of their own.
 double TFormHorario::ExtrasTop(int part) const {
-  return part < PartCount ? HeadingHeight + kGridTop + PartAt(part).Rows * CellHeight + 20 : kGridTop;
+  return part < PartCount ? HeadingHeight + kGridTop + PartAt(part).Rows * CellHeight + 20
+                          : kGridTop;
 }
 
 // What the part shows and 20 below it; the record's last part also keeps free the rows the
@@ -228,7 +236,8 @@ double TFormHorario::ExtrasTop(int part) const {
 // the page's printable bottom: what the page cannot hold went on in a further part.
 double TFormHorario::PartHeight(int index) const {
   double bottom = ExtrasTop(index);
-  if (layout_->Comments != 0 && commentPlace_.Part == index) bottom = commentPlace_.Top + 6 * LineTextHeight;
+  if (layout_->Comments != 0 && commentPlace_.Part == index)
+    bottom = commentPlace_.Top + 6 * LineTextHeight;
   for (const ExtraPlace& row : rowPlaces_)
     if (row.Part == index) bottom = row.Top + LineTextHeight;
   if (layout_->SubjectList != 0 && index == recordParts_ - 1)
@@ -249,9 +258,11 @@ void TFormHorario::LayoutHeadings() {
   dayHeadings_.clear();
   hourHeadings_.clear();
   for (int i = 0; i < DaysPerPart; ++i)
-    dayHeadings_.push_back(heading(i * CellWidth + HourColumnWidth + 2, kGridTop + 0.2 * LineTextHeight, CellWidth - 3));
+    dayHeadings_.push_back(heading(i * CellWidth + HourColumnWidth + 2,
+                                   kGridTop + 0.2 * LineTextHeight, CellWidth - 3));
   for (int r = 0; r < RowsPerPart; ++r)
-    hourHeadings_.push_back(heading(2, HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4));
+    hourHeadings_.push_back(
+        heading(2, HeadingHeight + kGridTop + r * CellHeight + 2, HourColumnWidth - 4));
 }
 
 void TFormHorario::LayoutCells(double gridTop) {
@@ -314,8 +325,8 @@ bool TFormHorario::StartRecord() {
   ++PrintedRecordCount;
   const std::string department =
       kind_ == ResourceKind::Teacher ? Tabla.FieldByName("DEPART").AsString() : std::string();
-  if (!SelectsTimetable(selection_, {PrintedRecordCount, abbrev, department,
-                                     abbrev == currentAbbrev_}))
+  if (!SelectsTimetable(selection_,
+                        {PrintedRecordCount, abbrev, department, abbrev == currentAbbrev_}))
     return false;
   EntityIndex = FindResourceByAbbrev(Resources(), abbrev, -1);
   if (!IsReal(EntityIndex, Resources().Count)) return false;
@@ -398,8 +409,9 @@ void TFormHorario::ShowHeadings(const TimetablePart& part) {
     const int day = part.FirstDay + i;
     label.Enabled = i < part.Days;
     if (!label.Enabled) continue;
-    label.Caption = ShortenedToFit(QR, layout.OtherTextsFont, " " + std::string(FieldText(options.DayNames[day])),
-                                   CellWidth - 3);
+    label.Caption =
+        ShortenedToFit(QR, layout.OtherTextsFont,
+                       " " + std::string(FieldText(options.DayNames[day])), CellWidth - 3);
     PlaceInTable(label, PrintedRecordCount, 0, day + 1);
   }
   for (int r = 0; r < RowsPerPart; ++r) {
@@ -412,7 +424,8 @@ void TFormHorario::ShowHeadings(const TimetablePart& part) {
   }
 }
 
-std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day, const TimetablePart& part) const {
+std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day,
+                                                            const TimetablePart& part) const {
   const TimetableModel& model = context_.Model;
   const bool halves = model.Parameters.HalfHourMode != 0;
   const int dayStart = day * model.Parameters.CellsPerDay();
@@ -423,11 +436,11 @@ std::vector<TFormHorario::DayUnit> TFormHorario::UnitsOfDay(int day, const Timet
       const int a = 2 * (layout_->FirstHour - 1 + part.FirstRow + r) + half;
       const int text = FindCellTextAt(model, day, a, kind_, EntityIndex);
       const int previous = halves ? a - 1 : a - 2;
-      const bool continues = !units.empty() && layout_->RepeatInEveryCell == 0 && previous >= 0 &&
-                             occupancy[a] >= 0 && text < 0 &&
-                             RingsEquivalentAt(model, occupancy[a], occupancy[previous],
-                                               dayStart + a, dayStart + previous, kind_,
-                                               EntityIndex) != 0;
+      const bool continues =
+          !units.empty() && layout_->RepeatInEveryCell == 0 && previous >= 0 && occupancy[a] >= 0 &&
+          text < 0 &&
+          RingsEquivalentAt(model, occupancy[a], occupancy[previous], dayStart + a,
+                            dayStart + previous, kind_, EntityIndex) != 0;
       units.push_back({r, half, a, occupancy[a], text, continues});
     }
   }
@@ -486,7 +499,11 @@ void TFormHorario::FillDay(int day, const TimetablePart& part) {
     }
     frame.Brush = {kReportWhite, kFillSolid};
     frame.Enabled = true;
-    const PrintedHalfHour half{EntityIndex, day, unit.HalfHour, unit.Occupant, unit.CellText,
+    const PrintedHalfHour half{EntityIndex,
+                               day,
+                               unit.HalfHour,
+                               unit.Occupant,
+                               unit.CellText,
                                unit.Half * linesFirstHalf_,
                                unit.Half == 0 ? linesFirstHalf_ : linesSecondHalf_};
     if (unit.Continues && runFrame != nullptr) {
@@ -494,7 +511,8 @@ void TFormHorario::FillDay(int day, const TimetablePart& part) {
       runFrame->Height = frame.Top + frame.Height - runFrame->Top;
       if (unit.Half != 0 || spans[unit.Row] == 0) continue;
       FillHalfHour(print, cell.Lines, half, letters_);
-      const int lines = std::min<int>(half.FirstLine + half.Lines, static_cast<int>(cell.Lines.size()));
+      const int lines =
+          std::min<int>(half.FirstLine + half.Lines, static_cast<int>(cell.Lines.size()));
       for (int line = half.FirstLine; line < lines; ++line) KeepForTablesOnly(cell.Lines[line]);
       continue;
     }
@@ -531,7 +549,8 @@ void TFormHorario::FillSubjectListAndComments() {
   for (int s = 0; s < sessions && static_cast<int>(listed.size()) < rows; ++s) {
     const Session& session = model.Sessions[s];
     if (!IsReal(session.Assignment, model.AssignmentCount) ||
-        model.Assignments[session.Assignment].Id == kNone || !NamesEntity(session, kind_, EntityIndex))
+        model.Assignments[session.Assignment].Id == kNone ||
+        !NamesEntity(session, kind_, EntityIndex))
       continue;
     if (std::any_of(listed.begin(), listed.end(),
                     [&](const Session* earlier) { return SameListEntry(*earlier, session); }))

@@ -121,7 +121,7 @@ class TFormHorario {
   std::string currentAbbrev_;
   std::vector<PrintedCell> cells_;
   int days_ = 0;
-  int part_ = 0;  // of the record on the band
+  int part_ = 0;         // of the record on the band
   int recordParts_ = 1;  // the record's parts: those of its grid, then those of its list
   TimetablePart shown_{0, 0, 0, 0, 0};
   // Where the record's comment and the rows its list fills print: the part and the top in it.

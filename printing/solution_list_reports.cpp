@@ -14,7 +14,7 @@ struct SessionList {
   std::string_view Name;
   std::string_view TitleKey;
   std::string_view Title;
-  dbf::Table TDataMod::* Table;
+  dbf::Table TDataMod::*Table;
 };
 
 constexpr std::array<SessionList, 8> kSessionLists = {{
@@ -39,7 +39,8 @@ bool OutsideTheWeek(std::string_view name, const GeneralParameters& parameters) 
   const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), hour);
   if (day == std::string_view::npos || error != std::errc() || end != name.data() + name.size())
     return false;
-  return hour > parameters.HoursPerDay || (day > 0 && static_cast<int>(day) >= parameters.DaysPerWeek);
+  return hour > parameters.HoursPerDay ||
+         (day > 0 && static_cast<int>(day) >= parameters.DaysPerWeek);
 }
 
 }  // namespace
@@ -79,7 +80,8 @@ TFormListasd::TFormListasd(const ListReportContext& context, const PageSetup& pa
       {380, texts.LoadMessage("SSesiones", "Sesiones"), "SESION", 381, 41},
       {428, texts.LoadMessage("STipo", "Tipo"), "TIPO", 429, 41},
       {476, texts.LoadMessage("SConexion", "Conexión"), "CON", 477, 41},
-      {524, texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), "CONFLEX", 525, 41},
+      {524, texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), "CONFLEX", 525,
+       41},
       {572, texts.LoadMessage("SNivel", "Nivel"), "NIVELCON", 573, 28},
       {610, texts.LoadMessage("SDia", "Dia") + " (" + texts.LoadMessage("SHora", "Hora") + ")",
        "DIAHORA", 609, 104},

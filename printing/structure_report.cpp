@@ -18,8 +18,10 @@ EntityTable EntityTableOf(ListedTable entities) {
     case ListedTable::Grup:
       return {"Grup.dbf", "GRUP", "TURNO+'  '+NIVEL+'  '+CURSO+'  '+GRUPO", "SListaGrup",
               "Lista de grupos"};
-    case ListedTable::Aula: return {"Aula.dbf", "AULA", "NOMBRE", "SListaAulas", "Lista de aulas"};
-    default: return {"Prof.dbf", "PROF", "NOMBRE", "SListaProf", "Lista de profesores"};
+    case ListedTable::Aula:
+      return {"Aula.dbf", "AULA", "NOMBRE", "SListaAulas", "Lista de aulas"};
+    default:
+      return {"Prof.dbf", "PROF", "NOMBRE", "SListaProf", "Lista de profesores"};
   }
 }
 
@@ -57,28 +59,36 @@ TFormEstructPr::TFormEstructPr(const Messages& texts, const TextMeasure& measure
   ReportDataText& subject = PlacedField(SubDetail, Table3, "NOMBRE", 34, 4, 191);
   subject.OwnFont().Size = 7;
   std::vector<ReportTextElement*> values = {&line, &subject};
-  for (ReportTextElement* value :
-       PlaceFields(SubDetail, Table2, 4,
-                   {{"GRUP", 229, 35}, {"PROF", 265, 35}, {"AULA", 301, 32}, {"NALUM", 334, 22},
-                    {"NHORAS", 357, 21}, {"SESI", 379, 97}, {"TIPO", 480, 14}, {"NCON", 495, 32},
-                    {"NCONFLEX", 528, 44}, {"NIVELCON", 573, 44}, {"SESICON", 618, 97}}))
+  for (ReportTextElement* value : PlaceFields(SubDetail, Table2, 4,
+                                              {{"GRUP", 229, 35},
+                                               {"PROF", 265, 35},
+                                               {"AULA", 301, 32},
+                                               {"NALUM", 334, 22},
+                                               {"NHORAS", 357, 21},
+                                               {"SESI", 379, 97},
+                                               {"TIPO", 480, 14},
+                                               {"NCON", 495, 32},
+                                               {"NCONFLEX", 528, 44},
+                                               {"NIVELCON", 573, 44},
+                                               {"SESICON", 618, 97}}))
     values.push_back(value);
-  PlaceTitleRow(QRBand1, 46,
-                {{texts.LoadMessage("SNum", "Nº"), 3},
-                 {texts.LoadMessage("SAsig", "Asig."), 35},
-                 {texts.LoadMessage("SGrupo", "Grupo"), 229},
-                 {texts.LoadMessage("SProf", "Prof."), 265},
-                 {texts.LoadMessage("SAula", "Aula"), 301},
-                 {"NALUM", 335},
-                 {"NºH", 357},
-                 {texts.LoadMessage("SSesiones", "Sesiones"), 382},
-                 {"TIPO", 482},
-                 {"NCon", 495},
-                 // Titled as the connections list titles the same field.
-                 {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 527},
-                 {"NivCon", 572},
-                 {texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"), 617}},
-                values)
+  PlaceTitleRow(
+      QRBand1, 46,
+      {{texts.LoadMessage("SNum", "Nº"), 3},
+       {texts.LoadMessage("SAsig", "Asig."), 35},
+       {texts.LoadMessage("SGrupo", "Grupo"), 229},
+       {texts.LoadMessage("SProf", "Prof."), 265},
+       {texts.LoadMessage("SAula", "Aula"), 301},
+       {"NALUM", 335},
+       {"NºH", 357},
+       {texts.LoadMessage("SSesiones", "Sesiones"), 382},
+       {"TIPO", 482},
+       {"NCon", 495},
+       // Titled as the connections list titles the same field.
+       {texts.LoadMessage("SCon", "Con") + texts.LoadMessage("SFlex", "Flex"), 527},
+       {"NivCon", 572},
+       {texts.LoadMessage("SSesiones", "Sesiones") + texts.LoadMessage("SCon", "Con"), 617}},
+      values)
       .front()
       ->Alignment = TextAlignment::Right;
 }

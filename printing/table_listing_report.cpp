@@ -19,21 +19,27 @@ struct ListedTitle {
 // The title and table of each case.
 struct Listing {
   ListedTitle Title;
-  dbf::Table TDataMod::* Table;
+  dbf::Table TDataMod::*Table;
 };
 
 Listing ListingOf(ListedTable listed) {
   switch (listed) {
-    case ListedTable::Errors: return {{"SListaErrores", "Errores"}, &TDataMod::TablaErrores};
+    case ListedTable::Errors:
+      return {{"SListaErrores", "Errores"}, &TDataMod::TablaErrores};
     case ListedTable::NomAsg:
       return {{"SListaNomAsig", "Lista de nombres de asignaturas"}, &TDataMod::TablaNomAsg};
-    case ListedTable::Asig: return {{"SListaAsig", "Lista de asignaturas"}, &TDataMod::TablaAsig};
-    case ListedTable::Prof: return {{"SListaProf", "Lista de profesores"}, &TDataMod::TablaProf};
-    case ListedTable::Grup: return {{"SListaGrup", "Lista de grupos"}, &TDataMod::TablaGrup};
-    case ListedTable::Aula: return {{"SListaAulas", "Lista de aulas"}, &TDataMod::TablaAula};
+    case ListedTable::Asig:
+      return {{"SListaAsig", "Lista de asignaturas"}, &TDataMod::TablaAsig};
+    case ListedTable::Prof:
+      return {{"SListaProf", "Lista de profesores"}, &TDataMod::TablaProf};
+    case ListedTable::Grup:
+      return {{"SListaGrup", "Lista de grupos"}, &TDataMod::TablaGrup};
+    case ListedTable::Aula:
+      return {{"SListaAulas", "Lista de aulas"}, &TDataMod::TablaAula};
     case ListedTable::AsigProf:
       return {{"SListaAsigProf", "Lista de asignaturas de profesores"}, &TDataMod::TablaAsigProf};
-    default: return {{"SListaInciden", "Lista de incidencias"}, nullptr};
+    default:
+      return {{"SListaInciden", "Lista de incidencias"}, nullptr};
   }
 }
 
@@ -48,15 +54,18 @@ bool OneOf(std::string_view name, std::initializer_list<std::string_view> names)
 
 bool Skipped(ListedTable listed, const dbf::FieldDisplay& field) {
   switch (listed) {
-    case ListedTable::Incidents: return OneOf(field.Name, {"NASIG"});
+    case ListedTable::Incidents:
+      return OneOf(field.Name, {"NASIG"});
     case ListedTable::NomAsg:
       return OneOf(field.Name, {"COLORFUENT", "COLORFONDO", "ESTILOFOND", "ID"});
-    case ListedTable::Asig: return OneOf(field.Name, {"PREF", "ID"});
+    case ListedTable::Asig:
+      return OneOf(field.Name, {"PREF", "ID"});
     case ListedTable::Prof:
     case ListedTable::Grup:
     case ListedTable::Aula:
       return OneOf(field.Name, {"ID"}) || OneOf(DisplayName(field), {"CUAD1", "CUAD2"});
-    default: return false;
+    default:
+      return false;
   }
 }
 

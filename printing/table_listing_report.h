@@ -3,7 +3,6 @@
 // the errors and the incidents of the last generation run.
 #pragma once
 
-
 #include "database/data_module.h"
 #include "printing/list_report_frame.h"
 #include "printing/print_commands.h"

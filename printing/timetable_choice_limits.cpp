@@ -17,7 +17,8 @@ constexpr int kDepartmentWidth = 40;
 
 }  // namespace
 
-void DeclareTimetableChoiceLimits(QLineEdit& from, QLineEdit& to, QLineEdit& abbreviations, QComboBox& department) {
+void DeclareTimetableChoiceLimits(QLineEdit& from, QLineEdit& to, QLineEdit& abbreviations,
+                                  QComboBox& department) {
   static_assert(kResourceCapacity < 1000, "a timetable number has three digits");
   DeclareTextLimit(from, {.Capacity = kNumberWidth, .Field = "Desde horario"});
   DeclareTextLimit(to, {.Capacity = kNumberWidth, .Field = "Hasta horario"});

@@ -7,6 +7,7 @@ class QLineEdit;
 
 namespace zuriplan {
 
-void DeclareTimetableChoiceLimits(QLineEdit& from, QLineEdit& to, QLineEdit& abbreviations, QComboBox& department);
+void DeclareTimetableChoiceLimits(QLineEdit& from, QLineEdit& to, QLineEdit& abbreviations,
+                                  QComboBox& department);
 
 }  // namespace zuriplan

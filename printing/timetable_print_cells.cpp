@@ -100,8 +100,9 @@ int FillPrintedLine(const TimetablePrint& print, PrintedLine& printed, const Cel
   if (!IsReal(line.HalfHour, print.Model.Parameters.CellsPerDay())) return -2;
   const CellTextContext context{print.Model, print.Options.HourTable, layout, print.Kind,
                                 print.Medium};
-  const Session* session =
-      IsReal(line.Session, SessionsInUse(print.Model)) ? &print.Model.Sessions[line.Session] : nullptr;
+  const Session* session = IsReal(line.Session, SessionsInUse(print.Model))
+                               ? &print.Model.Sessions[line.Session]
+                               : nullptr;
   if (session == nullptr) {
     ShowBand(*printed.Background, {kReportWhite, kFillSolid});
     if (line.Line != 0 && line.Line != print.LinesFirstHalf) return -2;

@@ -32,12 +32,18 @@ class ColourKept {
 
 QString TimetablePageName(SolutionView view) {
   switch (view) {
-    case SolutionView::Teacher: return "TabProfe";
-    case SolutionView::Group: return "TabGrupo";
-    case SolutionView::Room: return "TabAula";
-    case SolutionView::AllTeachers: return "TabProfes";
-    case SolutionView::AllGroups: return "TabGrupos";
-    default: return "TabAulas";
+    case SolutionView::Teacher:
+      return "TabProfe";
+    case SolutionView::Group:
+      return "TabGrupo";
+    case SolutionView::Room:
+      return "TabAula";
+    case SolutionView::AllTeachers:
+      return "TabProfes";
+    case SolutionView::AllGroups:
+      return "TabGrupos";
+    default:
+      return "TabAulas";
   }
 }
 
@@ -51,7 +57,8 @@ std::vector<std::string> TimetablePrintCommands::Departments() {
   if (field == fields.end()) return names;
   const int count = table.RecordCount();
   for (int row = 0; row < count; ++row)
-    names.push_back(Cp1252ToUtf8(dbf::ValueToText(table.ValueAt(row, static_cast<int>(field - fields.begin())))));
+    names.push_back(Cp1252ToUtf8(
+        dbf::ValueToText(table.ValueAt(row, static_cast<int>(field - fields.begin())))));
   return names;
 }
 
@@ -105,8 +112,9 @@ void TimetablePrintCommands::PrintAllTimetables(SolutionView view,
   const QString page = TimetablePageName(view);
   const std::optional<PrintSelection> selection = AskSelection(layout, page, page == "TabProfes");
   if (!selection) return;
-  TFormHorarios form({context_.Model, context_.Options, context_.Texts, context_.Measure}, *selection,
-                     KindOf(view), layout, {entities.data(), static_cast<int>(entities.size())});
+  TFormHorarios form({context_.Model, context_.Options, context_.Texts, context_.Measure},
+                     *selection, KindOf(view), layout,
+                     {entities.data(), static_cast<int>(entities.size())});
   {
     const HourglassScope hourglass(context_.UserHost);
     form.LayoutAllTimetables();

@@ -84,8 +84,9 @@ void TFormCambioIdioma2::BuildComponents() {
   ValueListEditor1->setColumnWidth(kKeyColumn, kKeyColumnWidth);
   ValueListEditor1->horizontalHeader()->setStretchLastSection(true);
   ValueListEditor1->setSelectionMode(QAbstractItemView::SingleSelection);
-  ValueListEditor1->setItemDelegateForColumn(kValueColumn,
-                                             new LanguageTextDelegate({.Capacity = kLanguageTextWidth, .Field = "Texto"}, ValueListEditor1));
+  ValueListEditor1->setItemDelegateForColumn(
+      kValueColumn, new LanguageTextDelegate({.Capacity = kLanguageTextWidth, .Field = "Texto"},
+                                             ValueListEditor1));
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(ComboBoxIdiomas);

@@ -62,7 +62,8 @@ FileResult WriteSectionLines(const std::filesystem::path& file, std::string_view
   }
   for (const SectionLine* line : changed) {
     const std::string value = StoredIniValue(Utf8ToCp1252(line->Value));
-    if (FileResult written = ini.Write(sectionBytes, Utf8ToCp1252(line->Key), value); !written) return written;
+    if (FileResult written = ini.Write(sectionBytes, Utf8ToCp1252(line->Key), value); !written)
+      return written;
   }
   return {};
 }

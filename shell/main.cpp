@@ -1,12 +1,11 @@
 // Zuriplan's entry: prepares the program folder, creates the main window and runs the event
 // loop. The program takes no arguments.
+#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <string>
-
-#include <QMessageBox>
 
 #include "database/data_module.h"
 #include "platform/ui/maximised_window.h"

@@ -194,12 +194,13 @@ bool TMainForm::SaveProgramSettings() { return SaveSettingsFile(SettingsMode::Pr
 bool TMainForm::SaveDataFileSettings() { return SaveSettingsFile(SettingsMode::DataFile); }
 
 bool TMainForm::SaveSettingsFile(SettingsMode mode) {
-  const FileResult saved = SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags);
+  const FileResult saved =
+      SaveSettings(mode, Environment(), settings_, model_.Parameters, model_.Flags);
   if (saved) return true;
-  host_->ShowMessage(
-      MessageCaption::Attention,
-      CannotSaveText(messages_, ConfigFilePath(mode, Environment()).string(), saved.Failure().ErrorNumber),
-      MessageIcon::Exclamation, MessageButtons::Ok);
+  host_->ShowMessage(MessageCaption::Attention,
+                     CannotSaveText(messages_, ConfigFilePath(mode, Environment()).string(),
+                                    saved.Failure().ErrorNumber),
+                     MessageIcon::Exclamation, MessageButtons::Ok);
   return false;
 }
 

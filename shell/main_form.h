@@ -275,8 +275,7 @@ class TMainForm : public QMainWindow,
   // The menu item of a row of the command table, named as in MenuDatos, appended to menu; in
   // the start menu the row's start item.
   QAction* AddWindowCommandItem(QMenu* menu, const char* name, bool startMenu = false);
-  void AddWindowCommandItems(QMenu* menu, bool startMenu,
-                             std::initializer_list<const char*> names);
+  void AddWindowCommandItems(QMenu* menu, bool startMenu, std::initializer_list<const char*> names);
   // The command a row runs on the current solution frame, by the page and the view it shows.
   SolutionCommand SolutionCommandToRun(const SolutionFrameCommand& command,
                                        const SolutionFrameCommands& frame) const;

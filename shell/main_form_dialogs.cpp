@@ -2,14 +2,14 @@
 // grid font.
 #include <QFontDialog>
 
+#include "model/saved_states.h"
+#include "platform/report/qt_font.h"
 #include "platform/text/done.h"
 #include "shell/backup_form.h"
-#include "shell/para_gen_form.h"
-#include "model/saved_states.h"
-#include "shell/states_form.h"
-#include "platform/report/qt_font.h"
 #include "shell/main_form.h"
 #include "shell/main_form_data_files.h"
+#include "shell/para_gen_form.h"
+#include "shell/states_form.h"
 #include "shell/translation.h"
 
 namespace zuriplan {

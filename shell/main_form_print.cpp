@@ -50,13 +50,20 @@ std::vector<int32_t> ShownEntities(const ViewEntityList& list) {
 // The table a data-entry tab lists.
 ListedTable TableOfPage(DataEntryPage page) {
   switch (page) {
-    case DataEntryPage::TabNomAsg: return ListedTable::NomAsg;
-    case DataEntryPage::TabAsig: return ListedTable::Asig;
-    case DataEntryPage::TabAsigProf: return ListedTable::AsigProf;
-    case DataEntryPage::TabProfes: return ListedTable::Prof;
-    case DataEntryPage::TabGrupos: return ListedTable::Grup;
-    case DataEntryPage::TabAulas: return ListedTable::Aula;
-    default: return ListedTable::None;
+    case DataEntryPage::TabNomAsg:
+      return ListedTable::NomAsg;
+    case DataEntryPage::TabAsig:
+      return ListedTable::Asig;
+    case DataEntryPage::TabAsigProf:
+      return ListedTable::AsigProf;
+    case DataEntryPage::TabProfes:
+      return ListedTable::Prof;
+    case DataEntryPage::TabGrupos:
+      return ListedTable::Grup;
+    case DataEntryPage::TabAulas:
+      return ListedTable::Aula;
+    default:
+      return ListedTable::None;
   }
 }
 

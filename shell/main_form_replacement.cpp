@@ -21,7 +21,8 @@ bool TMainForm::ReplaceDataSet() {
 
 TMainForm::FrameCount TMainForm::OpenFrameCount() const {
   FrameCount frames{.DataFrame = dataFrame_ != nullptr};
-  for (int slot = 0; slot < kSolutionSlots; ++slot) frames.SolutionFrames += SlotInUse(slot) ? 1 : 0;
+  for (int slot = 0; slot < kSolutionSlots; ++slot)
+    frames.SolutionFrames += SlotInUse(slot) ? 1 : 0;
   return frames;
 }
 

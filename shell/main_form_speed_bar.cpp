@@ -78,7 +78,8 @@ void TMainForm::BuildSpeedBar() {
   PanelSBGuardar->layout()->addWidget(CBSincro);
   connect(CBSincro, &QCheckBox::clicked, this, &TMainForm::CBSincroClick);
   OvcFontComboBox = new QFontComboBox(PanelSBGuardar);
-  DeclareTextLimit(*OvcFontComboBox, {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
+  DeclareTextLimit(*OvcFontComboBox,
+                   {.Capacity = static_cast<int>(kFontFaceBytes) - 1, .Field = "Fuente"});
   OvcFontComboBox->setObjectName("OvcFontComboBox");
   SetHint(OvcFontComboBox, "Fuentes|Seleccionar fuente");
   PanelSBGuardar->layout()->addWidget(OvcFontComboBox);

@@ -38,7 +38,8 @@ std::string Cell(const QTableWidget* table, int row, int column) {
 void LimitColumn(QTableWidget* table, int column, std::size_t width) {
   const QString field = table->horizontalHeaderItem(column)->text();
   table->setItemDelegateForColumn(
-      column, new LanguageTextDelegate({.Capacity = static_cast<int>(width), .Field = field.toStdString()}, table));
+      column, new LanguageTextDelegate(
+                  {.Capacity = static_cast<int>(width), .Field = field.toStdString()}, table));
 }
 
 }  // namespace
@@ -151,8 +152,8 @@ PrintedTexts TFormCambioIdioma::EditedTexts() const {
 }
 
 void TFormCambioIdioma::BOKClick() {
-  if (const FileResult applied =
-          ApplyPrintedTexts(EditedTexts(), CurrentLanguageFilePath(owner_), owner_.LanguageSettings());
+  if (const FileResult applied = ApplyPrintedTexts(EditedTexts(), CurrentLanguageFilePath(owner_),
+                                                   owner_.LanguageSettings());
       !applied) {
     ShowLanguageFileError(owner_, applied.Failure());
     return;

@@ -34,10 +34,8 @@ struct CheckedText {
 
 std::vector<CheckedText> EveryText(const PrintedTexts& texts) {
   std::vector<CheckedText> checked;
-  for (const std::string& heading : texts.Headings)
-    checked.push_back({heading, kPrintedWordLimit});
-  for (const std::string& day : texts.DayNames)
-    checked.push_back({day, kPrintedWordLimit});
+  for (const std::string& heading : texts.Headings) checked.push_back({heading, kPrintedWordLimit});
+  for (const std::string& day : texts.DayNames) checked.push_back({day, kPrintedWordLimit});
   for (const HourTexts& hour : texts.Hours) {
     checked.push_back({hour.Label, kHourLabelLimit});
     checked.push_back({hour.Text, kHourTextLimit});
@@ -76,15 +74,17 @@ PrintedTexts LoadPrintedTexts(const Messages& messages, const Settings& settings
   return texts;
 }
 
-FileResult ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
-                             Settings& settings) {
-  if (const int refusal = Refusal(texts); refusal != 0) return FileFailure{languageFilePath, refusal};
+FileResult ApplyPrintedTexts(const PrintedTexts& texts,
+                             const std::filesystem::path& languageFilePath, Settings& settings) {
+  if (const int refusal = Refusal(texts); refusal != 0)
+    return FileFailure{languageFilePath, refusal};
   std::vector<SectionLine> lines;
   for (std::size_t i = 0; i < texts.Headings.size(); ++i)
     lines.push_back({std::string(kHeadingTexts[i].Key), texts.Headings[i]});
   for (std::size_t i = 0; i < texts.DayNames.size(); ++i)
     lines.push_back({std::string(kDayNameTexts[i].Key), texts.DayNames[i]});
-  if (FileResult written = WriteSectionLines(languageFilePath, kMessageSection, lines); !written) return written;
+  if (FileResult written = WriteSectionLines(languageFilePath, kMessageSection, lines); !written)
+    return written;
 
   for (std::size_t i = 0; i < texts.Headings.size(); ++i)
     StoreField(settings.TimetableHeadings[i], texts.Headings[i]);

@@ -46,7 +46,7 @@ PrintedTexts LoadPrintedTexts(const Messages& messages, const Settings& settings
 // Writes the headings and day names into "Otros" of the language file, then puts every text into
 // settings. A text not storable (IsLanguageFileText, EILSEQ) or wider than its field (EOVERFLOW)
 // refuses the whole call; a failed write leaves settings unchanged.
-FileResult ApplyPrintedTexts(const PrintedTexts& texts, const std::filesystem::path& languageFilePath,
-                             Settings& settings);
+FileResult ApplyPrintedTexts(const PrintedTexts& texts,
+                             const std::filesystem::path& languageFilePath, Settings& settings);
 
 }  // namespace zuriplan

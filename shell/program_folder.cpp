@@ -27,7 +27,8 @@ FileResult SeedFolder(const std::filesystem::path& source, const std::filesystem
       if (FileResult seeded = SeedFolder(entry.path(), present); !seeded) return seeded;
     } else if (!std::filesystem::exists(present, failure)) {
       FileFailure unread;
-      const std::optional<std::string> bytes = ReadWholeFile(entry.path(), kMaxWholeFileBytes, &unread);
+      const std::optional<std::string> bytes =
+          ReadWholeFile(entry.path(), kMaxWholeFileBytes, &unread);
       if (!bytes) return unread;
       if (FileResult written = WriteFileAtomically(present, *bytes); !written) return written;
     }
@@ -37,7 +38,8 @@ FileResult SeedFolder(const std::filesystem::path& source, const std::filesystem
 
 // The system's reason in the program's own words: the language file is not read yet.
 std::string BuiltinReason(int errorNumber) {
-  return SystemReasonText(errorNumber, [](std::string_view, std::string_view builtin) { return std::string(builtin); });
+  return SystemReasonText(
+      errorNumber, [](std::string_view, std::string_view builtin) { return std::string(builtin); });
 }
 
 std::string FailureText(const FileFailure& failure) {
@@ -92,7 +94,8 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
       const std::string holder =
           lock.HolderPid() > 0 ? " (proceso " + std::to_string(lock.HolderPid()) + ")" : "";
       return "La carpeta del programa " + folder.string() + " está en uso por otro Zuriplan" +
-             holder + ". Este no se abre, para no tocar las tablas de trabajo del otro: ciérrelo "
+             holder +
+             ". Este no se abre, para no tocar las tablas de trabajo del otro: ciérrelo "
              "antes, o elija otra carpeta con la variable ZURIPLAN_HOME.";
     }
     case FolderLock::Outcome::NotOwnFile:
@@ -103,14 +106,15 @@ std::string FolderLockRefusal(const std::filesystem::path& folder, const FolderL
     case FolderLock::Outcome::Failed:
       break;
   }
-  return "No se puede reservar la carpeta del programa " + folder.string() + ": " + FailureText(lock.Failure());
+  return "No se puede reservar la carpeta del programa " + folder.string() + ": " +
+         FailureText(lock.Failure());
 }
 
 void TellFolderLockNotice(Host& host, const std::filesystem::path& folder, const FolderLock& lock) {
   if (lock.Result() != FolderLock::Outcome::Unavailable) return;
   host.ShowMessage(MessageCaption::Attention,
-                   "La carpeta del programa " + folder.string() +
-                       " no admite bloqueos (" + FailureText(lock.Failure()) +
+                   "La carpeta del programa " + folder.string() + " no admite bloqueos (" +
+                       FailureText(lock.Failure()) +
                        "): si se abre otro Zuriplan en ella, ninguno de los dos lo notará y el "
                        "segundo rehará las tablas de trabajo del primero.",
                    MessageIcon::Exclamation, MessageButtons::Ok);

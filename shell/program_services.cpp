@@ -11,6 +11,7 @@
 #include "database/data_module.h"
 #include "database/recreate_work_tables.h"
 #include "dataentry/data_entry_frame.h"
+#include "dataentry/list_report_inputs.h"
 #include "dataentry/template_folders.h"
 #include "dataentry/template_frame.h"
 #include "exchange/exchange_commands.h"
@@ -19,25 +20,24 @@
 #include "model/connections.h"
 #include "model/data_file_writer.h"
 #include "model/messages.h"
-#include "printing/cell_layout_editor.h"
 #include "platform/dbf/dbf_error.h"
-#include "platform/ui/text_limit.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/qt_text_measure.h"
-#include "dataentry/list_report_inputs.h"
+#include "platform/ui/text_limit.h"
+#include "printing/cell_layout_editor.h"
 #include "printing/timetable_print_commands.h"
+#include "shell/language_dialog_owner.h"
 #include "shell/main_form.h"
-#include "shell/main_form_exchange_shell.h"
 #include "shell/main_form_data_files.h"
+#include "shell/main_form_exchange_shell.h"
 #include "shell/run_shell.h"
 #include "shell/translation.h"
+#include "solution/clipboard_selection_form.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
-#include "solution/clipboard_selection_form.h"
 #include "solution/room_choice_form.h"
 #include "solution/session_editor_form.h"
 #include "solution/session_info_form.h"
-#include "shell/language_dialog_owner.h"
 #include "solution/solution_frame.h"
 
 namespace zuriplan {
@@ -135,11 +135,12 @@ void ProgramServices::AutosaveTick(TMainForm& form) {
 }
 
 DataFrame ProgramServices::CreateDataFrame(TMainForm& owner, int fromTables) {
-  const DataEntryContext context{owner.Model(),       dataMod_,
-                                 owner.UserHost(),    owner.Texts(),
-                                 Checks(owner),       owner,
-                                 owner.WidgetTexts(), [this](QDialog& dialog) { return ExecDialog(dialog); },
-                                 owner.ProgramSettings(), lineCommands_};
+  const DataEntryContext context{
+      owner.Model(),           dataMod_,
+      owner.UserHost(),        owner.Texts(),
+      Checks(owner),           owner,
+      owner.WidgetTexts(),     [this](QDialog& dialog) { return ExecDialog(dialog); },
+      owner.ProgramSettings(), lineCommands_};
   auto* frame = new TMarcoDatos(context, fromTables);
   return {frame, frame};
 }
@@ -150,29 +151,34 @@ void ProgramServices::MakeEditingWindows(TMainForm& form) {
     TranslateForm(dialog, CurrentLanguageFilePath(form));
   };
   const auto exec = [this](QDialog& dialog) { return ExecDialog(dialog); };
-  reports_ = std::make_unique<PlacementReportDialogs>(CombinationReview{
-      form.Model(), form.ProgramSettings(), form.UserHost(), form.Texts(),
-      [&form] { form.MSalvarestadoactualClick(); }, translate, exec, &form});
+  reports_ = std::make_unique<PlacementReportDialogs>(
+      CombinationReview{form.Model(), form.ProgramSettings(), form.UserHost(), form.Texts(),
+                        [&form] { form.MSalvarestadoactualClick(); }, translate, exec, &form});
   rooms_ = std::make_unique<RoomChoiceDialogs>(&form, translate, exec);
   rearrange_ = std::make_unique<RearrangeDialogWindows>(dataMod_, form.Model(), form.Texts(),
                                                         form.WidgetTexts(), &form, translate, exec);
   clipboard_ = std::make_unique<ClipboardSelectionDialogs>(&form, translate, exec);
-  sessionEditor_ = std::make_unique<SessionEditorWindows>(dataMod_, form.WidgetTexts(), &form,
-                                                          translate, exec);
+  sessionEditor_ =
+      std::make_unique<SessionEditorWindows>(dataMod_, form.WidgetTexts(), &form, translate, exec);
   frameGeneration_ = std::make_unique<FrameGeneration>(*this, form);
 }
 
 SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
   MakeEditingWindows(owner);
-  SolutionFrameContext context{owner.Model(), owner.ProgramSettings(), owner.Texts(),
-                               owner.UserHost(), dataMod_, owner, owner.WidgetTexts(),
-                               [this](QDialog& dialog) { return ExecDialog(dialog); },
-                               [this, &owner](QWidget& frameWidget, CellLayout& layout,
-                                              SolutionView view) {
-                                 EditCellLayout(owner, frameWidget, layout, view);
-                               },
-                               {rooms_.get(), reports_.get(), frameGeneration_.get(),
-                                sessionEditor_.get(), rearrange_.get(), clipboard_.get()}};
+  SolutionFrameContext context{
+      owner.Model(),
+      owner.ProgramSettings(),
+      owner.Texts(),
+      owner.UserHost(),
+      dataMod_,
+      owner,
+      owner.WidgetTexts(),
+      [this](QDialog& dialog) { return ExecDialog(dialog); },
+      [this, &owner](QWidget& frameWidget, CellLayout& layout, SolutionView view) {
+        EditCellLayout(owner, frameWidget, layout, view);
+      },
+      {rooms_.get(), reports_.get(), frameGeneration_.get(), sessionEditor_.get(), rearrange_.get(),
+       clipboard_.get()}};
   context.RunParameters = &generationParameters_;
   context.SortKey = &reportSortKey_;
   auto* frame = new TMarcoSoluc(std::move(context), slot);
@@ -183,8 +189,8 @@ SolutionFrame ProgramServices::CreateSolutionFrame(TMainForm& owner, int slot) {
 void ProgramServices::EditCellLayout(TMainForm& form, QWidget& frame, CellLayout& layout,
                                      SolutionView view) {
   const auto showModal = [this](QDialog& dialog) { return ExecDialog(dialog); };
-  TFormConfCelda editor({layout, view, form.Model().Parameters.HoursPerDay, form.Texts(), showModal},
-                        &frame);
+  TFormConfCelda editor(
+      {layout, view, form.Model().Parameters.HoursPerDay, form.Texts(), showModal}, &frame);
   TranslateForm(editor, CurrentLanguageFilePath(form));
   ExecDialog(editor);
 }
@@ -208,13 +214,16 @@ int ProgramServices::ExecDialog(QDialog& dialog) { return dialog.exec(); }
 // Owned by the window, docked in its info panel; CloseAllFrames frees it and the next showing
 // makes a new one.
 SessionInfoPanel* ProgramServices::CreateSessionInfoPanel(TMainForm& form) {
-  const auto translate = [&form](QWidget& widget) { TranslateForm(widget, CurrentLanguageFilePath(form)); };
+  const auto translate = [&form](QWidget& widget) {
+    TranslateForm(widget, CurrentLanguageFilePath(form));
+  };
   const auto exec = [this](QDialog& dialog) { return ExecDialog(dialog); };
   return new TFormInfoSesion(
-      InfoPanelContext{form.Model(), dataMod_, form.WidgetTexts(), exec,
-                       FindSessionDialogs{dataMod_, form.Texts(), form.WidgetTexts(), exec, translate}, translate,
-                       [&form] { return dynamic_cast<TMarcoSoluc*>(form.MarcoSoluc()); },
-                       form.findChild<QWidget*>("PanelInfo"), &form.Pending()},
+      InfoPanelContext{
+          form.Model(), dataMod_, form.WidgetTexts(), exec,
+          FindSessionDialogs{dataMod_, form.Texts(), form.WidgetTexts(), exec, translate},
+          translate, [&form] { return dynamic_cast<TMarcoSoluc*>(form.MarcoSoluc()); },
+          form.findChild<QWidget*>("PanelInfo"), &form.Pending()},
       &form);
 }
 
@@ -229,11 +238,11 @@ void ProgramServices::ConfigureTemplates(TMainForm& form) {
     if (ExecDialog(dialog) != QDialog::Accepted) return std::nullopt;
     return dialog.textValue().toStdString();
   };
-  TMarcoPlanti window({form.Model(), dataMod_, form.UserHost(), form.Texts(), form.WidgetTexts(),
-                       [this](QDialog& dialog) { return ExecDialog(dialog); },
-                       form.ProgramSettings(), askName,
-                       [&form](QWidget& widget) { TranslateForm(widget, CurrentLanguageFilePath(form)); }},
-                      &form);
+  TMarcoPlanti window(
+      {form.Model(), dataMod_, form.UserHost(), form.Texts(), form.WidgetTexts(),
+       [this](QDialog& dialog) { return ExecDialog(dialog); }, form.ProgramSettings(), askName,
+       [&form](QWidget& widget) { TranslateForm(widget, CurrentLanguageFilePath(form)); }},
+      &form);
   TranslateForm(window, CurrentLanguageFilePath(form));
   ExecDialog(window);
 }
@@ -282,9 +291,15 @@ void ProgramServices::AttachPrinting(TMainForm& form) {
   };
   preview_ = std::make_unique<QtReportPreview>(std::move(previewContext));
   PrintCommandsContext context{
-      &form, form.Model(), form.ProgramSettings(), form.Texts(), dataMod_, form.UserHost(),
+      &form,
+      form.Model(),
+      form.ProgramSettings(),
+      form.Texts(),
+      dataMod_,
+      form.UserHost(),
       [this](QDialog& dialog) { return ExecDialog(dialog); },
-      [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); }, *preview_,
+      [&form](QDialog& dialog) { TranslateForm(dialog, CurrentLanguageFilePath(form)); },
+      *preview_,
       *measure_};
   context.PreferenceSummary = [&form] { return PrefSummaryReportCells(form.DataFrameWidget()); };
   context.CrossTable = [&form] { return CrossTableReportInput(form.DataFrameWidget()); };
@@ -296,8 +311,9 @@ PrintCommands* ProgramServices::Printing() { return printing_.get(); }
 ExchangeCommands* ProgramServices::Exchange(TMainForm& form) {
   if (!exchange_) {
     exchangeShell_ = std::make_unique<MainFormExchangeShell>(form);
-    exchange_ = std::make_unique<DataExchange>(ExchangeContext{form.Model(), form.ProgramSettings(), form.FileState(),
-                                                               dataMod_, form.UserHost(), form.Texts(), *exchangeShell_});
+    exchange_ = std::make_unique<DataExchange>(
+        ExchangeContext{form.Model(), form.ProgramSettings(), form.FileState(), dataMod_,
+                        form.UserHost(), form.Texts(), *exchangeShell_});
   }
   return exchange_.get();
 }

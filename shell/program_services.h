@@ -7,9 +7,9 @@
 
 #include <memory>
 
+#include "dataentry/line_commands.h"
 #include "generation/generation_state.h"
 #include "model/autosave.h"
-#include "dataentry/line_commands.h"
 #include "model/settings.h"
 #include "shell/shell_services.h"
 #include "solution/report_sorting.h"

@@ -79,16 +79,15 @@ void AddTableView(const QTableView& view, QJsonObject& entry) {
   const QAbstractItemModel* model = view.model();
   if (model == nullptr) return;
   const QPoint origin = view.viewport()->mapToGlobal(QPoint(0, 0));
-  const QJsonArray cols = Lines(model->columnCount(), view.viewport()->width(), origin.x(),
-                                [&](int c) {
-                                  return std::pair{view.columnViewportPosition(c),
-                                                   view.isColumnHidden(c) ? 0 : view.columnWidth(c)};
-                                });
-  const QJsonArray rows = Lines(model->rowCount(), view.viewport()->height(), origin.y(),
-                                [&](int r) {
-                                  return std::pair{view.rowViewportPosition(r),
-                                                   view.isRowHidden(r) ? 0 : view.rowHeight(r)};
-                                });
+  const QJsonArray cols =
+      Lines(model->columnCount(), view.viewport()->width(), origin.x(), [&](int c) {
+        return std::pair{view.columnViewportPosition(c),
+                         view.isColumnHidden(c) ? 0 : view.columnWidth(c)};
+      });
+  const QJsonArray rows =
+      Lines(model->rowCount(), view.viewport()->height(), origin.y(), [&](int r) {
+        return std::pair{view.rowViewportPosition(r), view.isRowHidden(r) ? 0 : view.rowHeight(r)};
+      });
   QJsonArray headings;
   for (const QJsonValue col : cols)
     headings.append(model->headerData(col.toArray()[0].toInt(), Qt::Horizontal).toString());

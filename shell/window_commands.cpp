@@ -216,8 +216,7 @@ const WindowCommand kRows[] = {
      .Runs = &Window::MReorganizarSistemaClick},
 
     // The panels'.
-    {.Item = {"MMarcoDatos", "&Datos"}, .Runs = PanelLayout::DataOnly,
-    .Typing = TypedWork::Left},
+    {.Item = {"MMarcoDatos", "&Datos"}, .Runs = PanelLayout::DataOnly, .Typing = TypedWork::Left},
     {.Button = {"SBLayout1", "Ver Datos y Solución|Ver Datos y Solución",
                 ":/speed_bar/layout_both.svg", "DS"},
      .Runs = PanelLayout::DataAndSolution,
@@ -232,8 +231,10 @@ const WindowCommand kRows[] = {
      .Typing = TypedWork::Left},
 
     // The utilities and the help.
-    {.Item = {"MFuente", "&Fuente"}, .StartItem = {"MFuente0"}, .Runs = &Window::MFuenteClick,
-    .Typing = TypedWork::Left},
+    {.Item = {"MFuente", "&Fuente"},
+     .StartItem = {"MFuente0"},
+     .Runs = &Window::MFuenteClick,
+     .Typing = TypedWork::Left},
     {.Item = {"MCopiaSeguridad", "&Copia de Seguridad"},
      .StartItem = {"MCopiaSeguridad0", "Copia de &Seguridad"},
      .Runs = &Window::MCopiaSeguridadClick,

@@ -28,9 +28,8 @@ struct Owner {
   bool Has(int cell, char code) const { return Record != nullptr && Codes[cell] == code; }
   bool Prohibits(int cell) const { return Record != nullptr && Codes[cell] >= kProhibitedCode; }
   bool CountsBroken(const TimetableModel& model, int cell) const {
-    return Record != nullptr &&
-           RestrictionShortfallAt(model, *Occupancy, Record->Restrictions, cell,
-                                  kNotDesiredCode) > 0;
+    return Record != nullptr && RestrictionShortfallAt(model, *Occupancy, Record->Restrictions,
+                                                       cell, kNotDesiredCode) > 0;
   }
 };
 

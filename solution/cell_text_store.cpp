@@ -17,7 +17,8 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 void ShowStop(EditingContext& context, const std::string& text) {
-  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
+  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop,
+                               MessageButtons::Ok);
 }
 
 struct OwnerCheck {
@@ -29,7 +30,8 @@ struct OwnerCheck {
 };
 
 // The owner's index (kNone when not given), or nothing after showing why it cannot own the cell.
-std::optional<int32_t> Owner(EditingContext& context, const OwnerCheck& check, std::string_view typed, int cell) {
+std::optional<int32_t> Owner(EditingContext& context, const OwnerCheck& check,
+                             std::string_view typed, int cell) {
   const std::string_view abbrev = Trimmed(typed);
   if (abbrev.empty()) return kNone;
   const ResourceTable& table = context.Model.Resources(check.Kind);
@@ -60,14 +62,16 @@ const OwnerCheck kOwnerChecks[] = {
 std::string_view CutToCellText(std::string_view text) { return text.substr(0, kCellTextWidth); }
 
 void ShowCellTextLimit(EditingContext& context) {
-  ShowStop(context, context.Texts.FormatMessage("SLimTextLib",
-                                                "Se ha alcanzado el límite de textos libres disponible (%d)",
-                                                static_cast<long long>(kCellTextCapacity)));
+  ShowStop(context, context.Texts.FormatMessage(
+                        "SLimTextLib", "Se ha alcanzado el límite de textos libres disponible (%d)",
+                        static_cast<long long>(kCellTextCapacity)));
 }
 
-int StoreCellTexts(EditingContext& context, int record, int day, int slot, const CellTextEntry& entry) {
+int StoreCellTexts(EditingContext& context, int record, int day, int slot,
+                   const CellTextEntry& entry) {
   TimetableModel& model = context.Model;
-  if (!IsReal(record, kCellTextCapacity) || model.CellTextAt(record) == nullptr) record = FirstFreeCellText(model);
+  if (!IsReal(record, kCellTextCapacity) || model.CellTextAt(record) == nullptr)
+    record = FirstFreeCellText(model);
   if (record < 0) {
     ShowCellTextLimit(context);
     return -1;
@@ -87,7 +91,8 @@ int StoreCellTexts(EditingContext& context, int record, int day, int slot, const
     text.OwnerTeacher = owners[0];
     text.OwnerGroup = owners[1];
     text.OwnerRoom = owners[2];
-    for (int line = 0; line < kCellTextLines; ++line) SetFieldText(text.Lines[line], CutToCellText(entry.Lines[line]));
+    for (int line = 0; line < kCellTextLines; ++line)
+      SetFieldText(text.Lines[line], CutToCellText(entry.Lines[line]));
   }
   model.Flags.SolutionModified = 1;
   model.Held.HeldCellText = record;

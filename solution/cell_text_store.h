@@ -31,8 +31,8 @@ struct CellTextEntry {
 // Each owner given must name one record whose cell holds no session, else its message shows and
 // nothing changes. With no owner at all the record is freed. The stored record becomes the held
 // cell text. The record's index, or -1 when refused (no free record: "SLimTextLib").
-[[nodiscard]]
-int StoreCellTexts(EditingContext& context, int record, int day, int slot, const CellTextEntry& entry);
+[[nodiscard]] int StoreCellTexts(EditingContext& context, int record, int day, int slot,
+                                 const CellTextEntry& entry);
 
 // Shows "SLimTextLib" with the capacity.
 void ShowCellTextLimit(EditingContext& context);

@@ -24,12 +24,18 @@ constexpr int kResultCancel = 2;
 
 const char* CaptionSuffix(SolutionView view) {
   switch (view) {
-    case SolutionView::Teacher: return " de profesores";
-    case SolutionView::Group: return " de grupos";
-    case SolutionView::Room: return " de horarios de aulas";
-    case SolutionView::AllTeachers: return " de horarios de profesores";
-    case SolutionView::AllGroups: return " de horarios de grupos";
-    case SolutionView::AllRooms: return " de horarios de aulas";
+    case SolutionView::Teacher:
+      return " de profesores";
+    case SolutionView::Group:
+      return " de grupos";
+    case SolutionView::Room:
+      return " de horarios de aulas";
+    case SolutionView::AllTeachers:
+      return " de horarios de profesores";
+    case SolutionView::AllGroups:
+      return " de horarios de grupos";
+    case SolutionView::AllRooms:
+      return " de horarios de aulas";
   }
   return "";
 }
@@ -64,7 +70,8 @@ TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>
   EdDepart->setEditable(true);
   DeclareTimetableChoiceLimits(*EdDesde, *EdHasta, *EdAbrevHorarios, *EdDepart);
   EdDepart->addItem(QString());
-  for (const std::string& department : departments) EdDepart->addItem(QString::fromStdString(department));
+  for (const std::string& department : departments)
+    EdDepart->addItem(QString::fromStdString(department));
   CBMarcas = NamedComponent<QCheckBox>(
       this, "CBMarcas", "A\u00f1adir marcas de principio y fin de horario (para macro Ordimac)");
   CBMarcas->setChecked(true);
@@ -103,7 +110,8 @@ TFormSelecClip::TFormSelecClip(SolutionView view, const std::vector<std::string>
   layout->addWidget(LAbrev);
   layout->addWidget(EdAbrevHorarios);
   layout->addLayout(department);
-  for (QWidget* widget : std::initializer_list<QWidget*>{CBMarcas, CBIdent, CBDias, CBHoras, LTexto})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{CBMarcas, CBIdent, CBDias, CBHoras, LTexto})
     layout->addWidget(widget);
   layout->addLayout(buttons);
 }

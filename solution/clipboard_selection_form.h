@@ -65,7 +65,8 @@ class ClipboardSelectionDialogs {
   ClipboardSelectionDialogs(QWidget* owner, std::function<void(QWidget&)> translate,
                             std::function<int(QDialog&)> exec)
       : owner_(owner), translate_(std::move(translate)), exec_(std::move(exec)) {}
-  std::optional<ClipboardSelection> Ask(SolutionView view, const std::vector<std::string>& departments);
+  std::optional<ClipboardSelection> Ask(SolutionView view,
+                                        const std::vector<std::string>& departments);
 
  private:
   QWidget* owner_;

@@ -37,39 +37,67 @@ struct HourRange {
 };
 
 HourRange HoursShown(const TimetableView& view) {
-  return {std::max(view.Layout.FirstHour, 1),
-          std::min(view.Layout.LastHour, std::clamp(view.Model.Parameters.HoursPerDay, 0, kMaxHours))};
+  return {
+      std::max(view.Layout.FirstHour, 1),
+      std::min(view.Layout.LastHour, std::clamp(view.Model.Parameters.HoursPerDay, 0, kMaxHours))};
 }
 
 // Width on the clipboard of an item; Gru holds the joined letters of a teacher's ring.
 int ItemWidth(CellItemKind kind, bool joined) {
   switch (kind) {
-    case CellItemKind::Pref: case CellItemKind::Tur: return 1;
-    case CellItemKind::Hora: case CellItemKind::Niv: return 5;
-    case CellItemKind::Dura: return 6;
-    case CellItemKind::As8: return 8;
-    case CellItemKind::As40: case CellItemKind::Pr40: case CellItemKind::Dep:
-    case CellItemKind::Au40: return 40;
-    case CellItemKind::Gru: return joined ? 10 : 2;
-    case CellItemKind::Edif: return 2;
-    case CellItemKind::Cur: case CellItemKind::Con: case CellItemKind::NAI: return 3;
-    default: return 4;
+    case CellItemKind::Pref:
+    case CellItemKind::Tur:
+      return 1;
+    case CellItemKind::Hora:
+    case CellItemKind::Niv:
+      return 5;
+    case CellItemKind::Dura:
+      return 6;
+    case CellItemKind::As8:
+      return 8;
+    case CellItemKind::As40:
+    case CellItemKind::Pr40:
+    case CellItemKind::Dep:
+    case CellItemKind::Au40:
+      return 40;
+    case CellItemKind::Gru:
+      return joined ? 10 : 2;
+    case CellItemKind::Edif:
+      return 2;
+    case CellItemKind::Cur:
+    case CellItemKind::Con:
+    case CellItemKind::NAI:
+      return 3;
+    default:
+      return 4;
   }
 }
 
 // Whether the record an item reads exists; an item without one writes nothing at all.
-bool HasSource(const TimetableModel& model, const Session& session, CellItemKind kind, bool joined) {
+bool HasSource(const TimetableModel& model, const Session& session, CellItemKind kind,
+               bool joined) {
   const auto real = [](int32_t index) { return IsReal(index, kResourceCapacity); };
   switch (kind) {
-    case CellItemKind::As4: case CellItemKind::As8: case CellItemKind::As40:
+    case CellItemKind::As4:
+    case CellItemKind::As8:
+    case CellItemKind::As40:
       return IsReal(session.Subject, static_cast<int64_t>(model.SubjectNames.size()));
-    case CellItemKind::Pr4: case CellItemKind::Pr40: case CellItemKind::Dep:
+    case CellItemKind::Pr4:
+    case CellItemKind::Pr40:
+    case CellItemKind::Dep:
       return real(EffectiveTeacher(session));
-    case CellItemKind::Gru: return joined || real(EffectiveGroup(session));
-    case CellItemKind::Gr: case CellItemKind::Tur: case CellItemKind::Niv: case CellItemKind::Cur:
+    case CellItemKind::Gru:
+      return joined || real(EffectiveGroup(session));
+    case CellItemKind::Gr:
+    case CellItemKind::Tur:
+    case CellItemKind::Niv:
+    case CellItemKind::Cur:
       return real(EffectiveGroup(session));
-    case CellItemKind::Au4: case CellItemKind::Au40: return real(EffectiveRoom(session));
-    default: return true;
+    case CellItemKind::Au4:
+    case CellItemKind::Au40:
+      return real(EffectiveRoom(session));
+    default:
+      return true;
   }
 }
 
@@ -95,7 +123,8 @@ void AppendCellPart(const TimetableView& view, int entity, int day, int halfHour
                     std::string& out) {
   const TimetableModel& model = view.Model;
   const int cell = ShapeOf(model).FirstCell(day) + halfHour;
-  const int session = IsReal(cell, kWeekCells) ? model.Resources(view.Kind()).Grids[entity][cell] : -1;
+  const int session =
+      IsReal(cell, kWeekCells) ? model.Resources(view.Kind()).Grids[entity][cell] : -1;
   if (session >= 0) {
     if (FormatClipboardCell(view, session, entity, day, halfHour, line, out) != 1) out += kTab;
     return;
@@ -133,8 +162,9 @@ std::vector<int> SelectedEntities(const TimetableView& view, const ClipboardSele
   std::string department = selection.Department;
   TrimRight(department);
   const bool teachers = view.Kind() == ResourceKind::Teacher;
-  const std::string_view current =
-      IsReal(view.ShownEntity, count) ? FieldText(table[view.ShownEntity].Abbrev) : std::string_view();
+  const std::string_view current = IsReal(view.ShownEntity, count)
+                                       ? FieldText(table[view.ShownEntity].Abbrev)
+                                       : std::string_view();
   std::vector<int> entities;
   int number = 0;
   for (int slot = 0; slot < count; ++slot) {
@@ -143,7 +173,8 @@ std::vector<int> SelectedEntities(const TimetableView& view, const ClipboardSele
     if (used || numberFreeSlots) ++number;
     if (!used) continue;
     const std::string_view abbrev = FieldText(entity.Abbrev);
-    if (selection.From >= 1 && selection.To >= 1 && (number < selection.From || number > selection.To))
+    if (selection.From >= 1 && selection.To >= 1 &&
+        (number < selection.From || number > selection.To))
       continue;
     if (!list.empty() && list.find("," + std::string(abbrev) + ",") == std::string::npos) continue;
     if (selection.OnlyCurrent && abbrev != current) continue;
@@ -167,7 +198,8 @@ std::string_view DayName(const TimetableView& view, int day) {
 
 // Calls line(halfHour, lineIndex) for the lines of one hour: its first half-hour's, then its
 // second's.
-void ForEachHourLine(const TimetableView& view, int hour, const std::function<void(int, int)>& line) {
+void ForEachHourLine(const TimetableView& view, int hour,
+                     const std::function<void(int, int)>& line) {
   for (const bool second : {false, true})
     for (int l = 0; l < LinesOf(view, second); ++l) line(2 * (hour - 1) + (second ? 1 : 0), l);
 }
@@ -205,8 +237,10 @@ int FormatClipboardCell(const TimetableView& view, int session, int entity, int 
     out += text;
     out += ' ';
   }
-  if (out.size() == start) out += kTab;
-  else out.back() = kTab;
+  if (out.size() == start)
+    out += kTab;
+  else
+    out.back() = kTab;
   return 1;
 }
 
@@ -255,12 +289,14 @@ void AppendAllTimetables(const TimetableView& view, const ClipboardSelection& se
   if (selection.HourHeadings) {
     out += kTab;
     for (int d = 0; d < days; ++d)
-      for (int hour = hours.First; hour <= hours.Last; ++hour) (out += HourText(view, hour)) += kTab;
+      for (int hour = hours.First; hour <= hours.Last; ++hour)
+        (out += HourText(view, hour)) += kTab;
     EndLine(out);
   }
   for (const int entity : SelectedEntities(view, selection, true)) {
     const Resource& resource = table[entity];
-    out += view.Kind() == ResourceKind::Teacher ? FieldText(resource.Name) : FieldText(resource.Abbrev);
+    out += view.Kind() == ResourceKind::Teacher ? FieldText(resource.Name)
+                                                : FieldText(resource.Abbrev);
     for (const bool second : {false, true})
       for (int line = 0; line < LinesOf(view, second); ++line) {
         out += kTab;
@@ -273,9 +309,10 @@ void AppendAllTimetables(const TimetableView& view, const ClipboardSelection& se
 }
 
 // Only the current timetable asks for one shown.
-std::optional<std::string> TimetablesText(
-    const TimetableView& view, const ClipboardSelection& selection,
-    void (*append)(const TimetableView&, const ClipboardSelection&, std::string&)) {
+std::optional<std::string> TimetablesText(const TimetableView& view,
+                                          const ClipboardSelection& selection,
+                                          void (*append)(const TimetableView&,
+                                                         const ClipboardSelection&, std::string&)) {
   if (selection.OnlyCurrent && view.ShownEntity < 0) return std::nullopt;
   std::string out;
   append(view, selection, out);

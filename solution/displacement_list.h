@@ -10,7 +10,7 @@ namespace zuriplan {
 class TimetableModel;
 
 inline constexpr int kDisplacementListSize = 40;
-inline constexpr int kDisplacementEntries = 20;  // entries a check may fill
+inline constexpr int kDisplacementEntries = 20;    // entries a check may fill
 inline constexpr int kDisplacementRingsSeen = 10;  // entries looked at for a ring already listed
 
 struct DisplacementList {

@@ -32,7 +32,8 @@ QSize DistributionGrid::sizeHint() const {
 
 void DistributionGrid::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(QRect(QPoint(0, 0), sizeHint()), palette().color(QPalette::Mid));  // the grid lines
+  painter.fillRect(QRect(QPoint(0, 0), sizeHint()),
+                   palette().color(QPalette::Mid));  // the grid lines
   const SessionDistribution& d = distribution_;
   for (int row = 0; row < d.Rows; ++row)
     for (int column = 0; column < d.Columns; ++column) {

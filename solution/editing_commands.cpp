@@ -28,7 +28,9 @@ void CutCell(EditingContext& context, const EntityCell& at) {
   if (held.HeldSession >= 0) HoldSession(context, held.HeldSession);
 }
 
-bool PasteAtCell(EditingContext& context, const EntityCell& at) { return PasteHeldAt(context, at) != kReportRefuse; }
+bool PasteAtCell(EditingContext& context, const EntityCell& at) {
+  return PasteHeldAt(context, at) != kReportRefuse;
+}
 
 int PasteHeldAt(EditingContext& context, const EntityCell& at, ManualChangeUndo* undo) {
   TimetableModel& model = context.Model;
@@ -70,7 +72,8 @@ void EditReportSession(EditingContext& context, ResourceKind table, int entity, 
   HeldItem& held = context.Model.Held;
   held.HeldSession = s;
   held.HeldCellText = -1;
-  if (context.SessionEditor != nullptr) context.SessionEditor->OpenSessionEditor(context, table, entity, 0, 0);
+  if (context.SessionEditor != nullptr)
+    context.SessionEditor->OpenSessionEditor(context, table, entity, 0, 0);
   CopyReportSession(context, s);
 }
 
@@ -85,7 +88,11 @@ void HoldAndGenerate(EditingContext& context, int s, const char* mode) {
 
 }  // namespace
 
-void PlaceByGeneration(EditingContext& context, int s) { HoldAndGenerate(context, s, "PonerEditada"); }
-void MoveByGeneration(EditingContext& context, int s) { HoldAndGenerate(context, s, "MoverEditada"); }
+void PlaceByGeneration(EditingContext& context, int s) {
+  HoldAndGenerate(context, s, "PonerEditada");
+}
+void MoveByGeneration(EditingContext& context, int s) {
+  HoldAndGenerate(context, s, "MoverEditada");
+}
 
 }  // namespace zuriplan

@@ -10,8 +10,9 @@ namespace zuriplan {
 namespace {
 
 LoadKind LoadKindOf(ResourceKind kind) {
-  return kind == ResourceKind::Group ? LoadKind::Group
-         : kind == ResourceKind::Teacher ? LoadKind::Teacher : LoadKind::Room;
+  return kind == ResourceKind::Group     ? LoadKind::Group
+         : kind == ResourceKind::Teacher ? LoadKind::Teacher
+                                         : LoadKind::Room;
 }
 
 }  // namespace

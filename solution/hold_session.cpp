@@ -38,14 +38,12 @@ void ShowHeldTexts(EditingContext& context, const std::string& status, const std
   if (context.InfoPanel != nullptr) context.InfoPanel->SetEditedSessionText(panel);
 }
 
-void ClearHeldCopy(HeldItem& held) {
-  ClearCellText(held.HeldCellTextCopy);
-}
+void ClearHeldCopy(HeldItem& held) { ClearCellText(held.HeldCellTextCopy); }
 
 void ForgetSession(EditingContext& context) {
   EditBuffer& buffer = context.Model.Held.Buffer;
-  for (char* field : {buffer.Subject, buffer.Teacher, buffer.Group, buffer.Room, buffer.Duration,
-                      buffer.Type})
+  for (char* field :
+       {buffer.Subject, buffer.Teacher, buffer.Group, buffer.Room, buffer.Duration, buffer.Type})
     SetFieldText(field, sizeof buffer.Subject, "");
   SetFieldText(buffer.DayHour, "");
   context.Model.Held.HeldPosition = -1;
@@ -59,8 +57,10 @@ std::string DayHourText(const TimetableModel& model, const Messages& texts, int 
   if (cell < 0 || cellsPerDay == 0) return texts.LoadMessage("SSinColocar", "Sin colocar");
   const FormatArg figures[] = {static_cast<long long>(cell / cellsPerDay + 1),
                                (cell % cellsPerDay + 2) * 0.5};
-  return texts.LoadMessage("SDia", "Día") + FormatPrintf(": %d, ", std::span<const FormatArg>(figures, 1)) +
-         texts.LoadMessage("SHora", "Hora") + FormatPrintf(": %1.1f", std::span<const FormatArg>(figures + 1, 1));
+  return texts.LoadMessage("SDia", "Día") +
+         FormatPrintf(": %d, ", std::span<const FormatArg>(figures, 1)) +
+         texts.LoadMessage("SHora", "Hora") +
+         FormatPrintf(": %1.1f", std::span<const FormatArg>(figures + 1, 1));
 }
 
 std::string DurationText(int halfHours) {
@@ -113,7 +113,8 @@ void HoldSession(EditingContext& context, int s) {
   }
   const Messages& texts = context.Texts;
   const std::string groupOverride = Override(model, ResourceKind::Group, session.OverrideGroup);
-  const std::string teacherOverride = Override(model, ResourceKind::Teacher, session.OverrideTeacher);
+  const std::string teacherOverride =
+      Override(model, ResourceKind::Teacher, session.OverrideTeacher);
   const std::string roomOverride = Override(model, ResourceKind::Room, session.OverrideRoom);
   const std::string status =
       texts.LoadMessage("SAsig", "Asig") + ": " + Shown(buffer.Subject) + "  " +
@@ -157,8 +158,7 @@ void HoldCellText(EditingContext& context, int t) {
                              texts.LoadMessage("SAula", "Aula") + ": " + room + "  " +
                              texts.LoadMessage("STexto", "Texto") + ": " + firstLine + "  (" +
                              dayHour + ")";
-  const std::string panel =
-      group + " " + teacher + " " + room + " " + firstLine + " \n" + dayHour;
+  const std::string panel = group + " " + teacher + " " + room + " " + firstLine + " \n" + dayHour;
   ShowHeldTexts(context, status, panel);
 }
 

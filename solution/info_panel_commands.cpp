@@ -6,7 +6,8 @@
 
 namespace zuriplan {
 
-int PanelPaste(EditingContext& context, int shown, const ReassignmentTexts& texts, const EntityCell& at) {
+int PanelPaste(EditingContext& context, int shown, const ReassignmentTexts& texts,
+               const EntityCell& at) {
   TimetableModel& model = context.Model;
   const std::optional<std::array<int32_t, 3>> resolved = ResolveReassignment(context, texts);
   if (!resolved) return -1;

@@ -11,7 +11,8 @@ namespace zuriplan {
 // held, reassigned and pasted at the cell. A paste that ends refused, blocked or with every
 // identical session placed puts everything back as it was. PlaceHeldItem's result, -1 when a
 // look-up was refused.
-int PanelPaste(EditingContext& context, int shown, const ReassignmentTexts& texts, const EntityCell& at);
+int PanelPaste(EditingContext& context, int shown, const ReassignmentTexts& texts,
+               const EntityCell& at);
 
 // Copiar, the double click and Buscar: the shown session is held and, while unplaced, reassigned.
 void PanelHoldAndReassign(EditingContext& context, int shown, const ReassignmentTexts& texts);

@@ -49,9 +49,15 @@ void OwnHeldText(TimetableModel& model, const EntityCell& target) {
   if (!IsReal(target.Entity, table.Capacity())) return;
   const int32_t id = table[target.Entity].Id;
   switch (target.Table) {
-    case ResourceKind::Teacher: text.OwnerTeacher = id; break;
-    case ResourceKind::Group: text.OwnerGroup = id; break;
-    case ResourceKind::Room: text.OwnerRoom = id; break;
+    case ResourceKind::Teacher:
+      text.OwnerTeacher = id;
+      break;
+    case ResourceKind::Group:
+      text.OwnerGroup = id;
+      break;
+    case ResourceKind::Room:
+      text.OwnerRoom = id;
+      break;
   }
 }
 
@@ -76,7 +82,8 @@ void PlaceHeldText(TimetableModel& model, int cell, ManualChangeUndo& undo) {
   CellText& text = model.CellTexts[slot];
   text = held;
   text.CellPosition = static_cast<int16_t>(cell);
-  const bool owned = text.OwnerTeacher != kNone || text.OwnerGroup != kNone || text.OwnerRoom != kNone;
+  const bool owned =
+      text.OwnerTeacher != kNone || text.OwnerGroup != kNone || text.OwnerRoom != kNone;
   if (!owned || Empty(text)) ClearCellText(text);
 }
 
@@ -94,8 +101,8 @@ int AskReport(EditingContext& context, int cell, DisplacementList& list) {
   bool warning = false;
   BuildPlacementReport(context, report, cell, blocked, warning, list);
   if (blocked)
-    AddReportLine(report,
-                  context.Texts.LoadMessage("SImposibleColocar", "¡¡¡Imposible colocar la sesión!!!"));
+    AddReportLine(report, context.Texts.LoadMessage("SImposibleColocar",
+                                                    "¡¡¡Imposible colocar la sesión!!!"));
   int result = kReportPlace;
   if (blocked || warning)
     result = context.Reports != nullptr ? context.Reports->ShowReport(report) : kReportRefuse;
@@ -138,8 +145,7 @@ int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChang
   if (placingText && FirstFreeCellText(model) < 0) {
     context.UserHost.ShowMessage(
         MessageCaption::Attention,
-        context.Texts.FormatMessage("SLimTextLib",
-                                    "No se pueden colocar más de %d textos libres.",
+        context.Texts.FormatMessage("SLimTextLib", "No se pueden colocar más de %d textos libres.",
                                     static_cast<long long>(kCellTextCapacity)),
         MessageIcon::Stop, MessageButtons::Ok);
     changes.Undo();
@@ -149,7 +155,8 @@ int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChang
   int result;
   DisplacementList list;
   {
-    context.UserHost.SetStatusText(0, context.Texts.LoadMessage("STrabajando", " - Trabajando . . ."));
+    context.UserHost.SetStatusText(0,
+                                   context.Texts.LoadMessage("STrabajando", " - Trabajando . . ."));
     HourglassScope hourglass(context.UserHost);
     if (placingText)
       OwnHeldText(model, target);

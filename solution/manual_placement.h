@@ -24,7 +24,8 @@ int SessionInCell(const TimetableModel& model, const EntityCell& at);
 // refused or impossible (the model then as before, including what undo recorded earlier), 0 when
 // every identical session is placed already. undo, when given, is the change's own and has
 // recorded what the change took out before.
-int PlaceHeldItem(EditingContext& context, const EntityCell& target, ManualChangeUndo* undo = nullptr);
+int PlaceHeldItem(EditingContext& context, const EntityCell& target,
+                  ManualChangeUndo* undo = nullptr);
 
 // Removes the ring standing in the entity's cell (its members' flags cleared), or else the
 // entity's cell text there; undo, when given, records it first.

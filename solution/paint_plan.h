@@ -55,7 +55,9 @@ struct PaintOp {
 struct PaintPlan {
   std::vector<PaintOp> Ops;
 
-  void Fill(const PaintRect& rect, int32_t colour) { Ops.push_back({PaintOpKind::Fill, rect, colour, {}, kOtherTextsFont, false}); }
+  void Fill(const PaintRect& rect, int32_t colour) {
+    Ops.push_back({PaintOpKind::Fill, rect, colour, {}, kOtherTextsFont, false});
+  }
   void Line(int x1, int y1, int x2, int y2, int32_t colour) {
     Ops.push_back({PaintOpKind::Line, {x1, y1, x2, y2}, colour, {}, kOtherTextsFont, false});
   }

@@ -39,7 +39,8 @@ void DrawPaintPlan(QPainter& painter, const PaintPlan& plan,
         if (op.Clip) painter.setClipRect(rect, Qt::IntersectClip);
         painter.setFont(font(op.FontSlot));
         painter.setPen(WindowsColour(static_cast<uint32_t>(op.Colour)));
-        painter.drawText(rect.topLeft() + QPoint(0, painter.fontMetrics().ascent()), ToText(op.Text));
+        painter.drawText(rect.topLeft() + QPoint(0, painter.fontMetrics().ascent()),
+                         ToText(op.Text));
         painter.restore();
         break;
       }

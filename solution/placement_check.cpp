@@ -101,8 +101,8 @@ struct OccupantTimetables {
 };
 
 OccupantTimetables OccupantTimetablesOf(const TimetableModel& model, const Session& s) {
-  const int32_t teacher = FirstRealResource(s.OverrideTeacher, s.Teacher,
-                                            s.Teacher == kOpen ? s.ChosenTeacher : kNone);
+  const int32_t teacher =
+      FirstRealResource(s.OverrideTeacher, s.Teacher, s.Teacher == kOpen ? s.ChosenTeacher : kNone);
   const int32_t room = FirstRealResource(s.OverrideRoom, Determined(s.Room) ? s.Room : kNone);
   return {GridOf(model.Groups, EffectiveGroup(s)), GridOf(model.Teachers, teacher),
           GridOf(model.Rooms, room)};
@@ -171,8 +171,7 @@ int CheckPlacement(EditingContext& context, int session, int ringCell, Displacem
       flags |= ChooseRoomAtPlacement(context, session, u.Cell, end);
   }
 
-  if (Determined(s.Teacher) && s.Kind != 'G' &&
-      OverTeacherDayMaximum(model, s, u, displacedLength))
+  if (Determined(s.Teacher) && s.Kind != 'G' && OverTeacherDayMaximum(model, s, u, displacedLength))
     flags |= kTeacherDayMaximum;
   return Result(flags, list);
 }

@@ -8,8 +8,8 @@
 #include "model/day_spread.h"
 #include "model/effective_resources.h"
 #include "model/restriction_code.h"
-#include "model/rings.h"
 #include "model/ring_walk.h"
+#include "model/rings.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "solution/placement_check.h"
@@ -30,8 +30,12 @@ std::string Abbrev(const TimetableModel& model, ResourceKind kind, int32_t index
 class ReportWriter {
  public:
   ReportWriter(EditingContext& context, PlacementReport& report, bool& blocked, bool& warning)
-      : context_(context), model_(context.Model), texts_(context.Texts), report_(report),
-        blocked_(blocked), warning_(warning) {}
+      : context_(context),
+        model_(context.Model),
+        texts_(context.Texts),
+        report_(report),
+        blocked_(blocked),
+        warning_(warning) {}
 
   void Line(const std::string& text) { AddReportLine(report_, text); }
   void Warn(const std::string& text) {
@@ -138,9 +142,9 @@ void ReportWriter::AvailabilityLine(int code, const std::array<int32_t, 3>& owne
         IsReal(subject, kSubjectNameCapacity) && IsReal(subject, model_.SubjectNames.size())
             ? Cp1252ToUtf8(FieldText(model_.SubjectNames[subject].Abbrev))
             : std::string();
-    Warn((code == -7 ? texts_.LoadMessage("SCeldaProhibAsig", "Celda prohibida para la asignatura")
-                     : texts_.LoadMessage("SCeldaNoDeseAsig",
-                                          "Celda no deseada para la asignatura")) +
+    Warn((code == -7
+              ? texts_.LoadMessage("SCeldaProhibAsig", "Celda prohibida para la asignatura")
+              : texts_.LoadMessage("SCeldaNoDeseAsig", "Celda no deseada para la asignatura")) +
          " " + name);
   } else if (code >= -12 && code <= -10) {
     const int k = -10 - code;
@@ -148,8 +152,8 @@ void ReportWriter::AvailabilityLine(int code, const std::array<int32_t, 3>& owne
     std::array<char, kRestrictionTextSize> rules{};
     RestrictionCodeToText(model_, table[owners[k]].Restrictions, rules);
     std::string shown(rules.data());
-    std::replace_if(shown.begin(), shown.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 32; }, '-');
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 32; }, '-');
     Warn(texts_.FormatMessage(preferences[k].Name, preferences[k].Builtin, Cp1252ToUtf8(shown),
                               Abbrev(model_, kKinds[k], owners[k])));
   }
@@ -180,8 +184,7 @@ void ReportWriter::ReplacedText(int slot) {
   const CellText& text = model_.CellTexts[slot];
   const int d = model_.Parameters.CellsPerDay();
   Warn(texts_.FormatMessage(
-      "SElimTexto",
-      "Se eliminará un texto del prof: %s grupo: %s y aula: %s. dia: %d hora: %1.1f",
+      "SElimTexto", "Se eliminará un texto del prof: %s grupo: %s y aula: %s. dia: %d hora: %1.1f",
       Abbrev(model_, ResourceKind::Teacher, text.OwnerTeacher),
       Abbrev(model_, ResourceKind::Group, text.OwnerGroup),
       Abbrev(model_, ResourceKind::Room, text.OwnerRoom),
@@ -204,8 +207,7 @@ void ReportWriter::DisplacedRings(const DisplacementList& list, bool onlyRealMem
     Log(lowest, -1, start);
     ForEachRingMember(model_, list.Entries[i], [&](int member) {
       const Session& m = model_.Sessions[member];
-      if (m.UnitIndex == 0 && (!onlyRealMembers || IsRealMember(m)))
-        Warn(" - " + Describe(member));
+      if (m.UnitIndex == 0 && (!onlyRealMembers || IsRealMember(m))) Warn(" - " + Describe(member));
       return true;
     });
   }
@@ -224,9 +226,10 @@ void ReportWriter::CellTextBranch(int cell, DisplacementList& list) {
     const int sessions = SessionsInUse(model_);
     for (int s = 0; s < sessions; ++s) {
       const Session& session = model_.Sessions[s];
-      const bool owned = (IsResource(held.OwnerGroup) && EffectiveGroup(session) == held.OwnerGroup) ||
-                         (IsResource(held.OwnerTeacher) && EffectiveTeacher(session) == held.OwnerTeacher) ||
-                         (IsResource(held.OwnerRoom) && EffectiveRoom(session) == held.OwnerRoom);
+      const bool owned =
+          (IsResource(held.OwnerGroup) && EffectiveGroup(session) == held.OwnerGroup) ||
+          (IsResource(held.OwnerTeacher) && EffectiveTeacher(session) == held.OwnerTeacher) ||
+          (IsResource(held.OwnerRoom) && EffectiveRoom(session) == held.OwnerRoom);
       if (owned && session.StartCell == cell && (session.Flags & kFixedFlag) != 0)
         FixedSessionLine(s);
     }
@@ -295,7 +298,8 @@ void ReportWriter::SessionBranch(int cell, DisplacementList& list) {
     bool linePlaced = false;
     const int sessions = SessionsInUse(model_);
     for (int s = 0; s < sessions && !linePlaced; ++s)
-      linePlaced = model_.Sessions[s].Assignment == m.Assignment && model_.Sessions[s].StartCell >= 0;
+      linePlaced =
+          model_.Sessions[s].Assignment == m.Assignment && model_.Sessions[s].StartCell >= 0;
     if (linePlaced && DaySpreadGrade(model_, member, cell, 2, advanced) < 2)
       Warn(texts_.LoadMessage("SAterNoCumple", "La alternancia no se cumple para") + " " +
            DescribeShort(member, 9));

@@ -20,8 +20,9 @@ TFormInforme::TFormInforme(const CombinationReview& review, const PlacementRepor
 }
 
 void TFormInforme::BuildComponents() {
-  setStyleSheet("#FormInforme { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                "stop:0 #dfe9f5, stop:1 #8fb1d9); }");
+  setStyleSheet(
+      "#FormInforme { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+      "stop:0 #dfe9f5, stop:1 #8fb1d9); }");
   ListBox = NamedComponent<QListWidget>(this, "ListBox");
   ListBox->setMinimumSize(520, 260);
   const auto closing = [this](const char* name, const char* caption, int result) {
@@ -30,8 +31,8 @@ void TFormInforme::BuildComponents() {
   BPoner = closing("BPoner", "&Poner", kReportPlace);
   BNoPoner = closing("BNoPoner", "&No poner", kReportRefuse);
   // No action of its own: the button's result closes the form.
-  BPonerDesplazadas = closing("BPonerDesplazadas", "Poner desplazadas (&Generar)",
-                              kReportPlaceDisplaced);
+  BPonerDesplazadas =
+      closing("BPonerDesplazadas", "Poner desplazadas (&Generar)", kReportPlaceDisplaced);
   BVerCambios = NamedComponent<QPushButton>(this, "BVerCambios", "&Ver cambios");
   connect(BVerCambios, &QPushButton::clicked, this, [this] { BVerCambiosClick(); });
   BSalvarEstado = NamedComponent<QPushButton>(this, "BSalvarEstado", "Salvar &estado actual");

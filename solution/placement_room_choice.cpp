@@ -47,10 +47,10 @@ RoomChoiceTexts TextsFor(const EditingContext& context, const Session& s, int fi
         "SAEsaHora", "A esa hora, no hay aula disponible para la asignatura %s", subject);
     choice.OnlyCancel = true;
   } else {
-    choice.FreeRooms = texts.FormatMessage(
-                           "SPuedeIntentar", "Puede intentar poner %s en una de las siguientes:\\n",
-                           subject) +
-                       freeRooms;
+    choice.FreeRooms =
+        texts.FormatMessage("SPuedeIntentar",
+                            "Puede intentar poner %s en una de las siguientes:\\n", subject) +
+        freeRooms;
   }
   return choice;
 }
@@ -65,7 +65,6 @@ int32_t TypedRoom(const TimetableModel& model, const Session& s, std::string typ
   const int32_t room = FindResourceByAbbrev(model.Rooms, abbrev, -1);
   return IsResource(room) ? room : kNone;
 }
-
 
 }  // namespace
 

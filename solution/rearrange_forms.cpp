@@ -54,8 +54,9 @@ TFormPermutar::TFormPermutar(QWidget* parent) : QDialog(parent) {
   for (QPushButton* button : {BMarcar, BPermutar, BLimpiar, BCerrar}) layout->addWidget(button);
 }
 
-TFormIntercambiar::TFormIntercambiar(TDataMod& dataMod, const TimetableModel& model, const Messages& texts,
-                                     const DialogTexts& dialogTexts, ExecDialogFunction exec, QWidget* parent)
+TFormIntercambiar::TFormIntercambiar(TDataMod& dataMod, const TimetableModel& model,
+                                     const Messages& texts, const DialogTexts& dialogTexts,
+                                     ExecDialogFunction exec, QWidget* parent)
     : QDialog(parent), dataMod_(dataMod), model_(model), texts_(texts) {
   setObjectName("FormIntercambiar");
   setWindowTitle("Intercambiar");
@@ -63,28 +64,35 @@ TFormIntercambiar::TFormIntercambiar(TDataMod& dataMod, const TimetableModel& mo
   BuildBandPage(dialogTexts, exec);
   BuildTeacherPage(dialogTexts, exec);
   connect(PageControl, &QTabWidget::currentChanged, this, [this] {
-    if (PageControl->currentWidget() == TabDiasHoras) TabDiasHorasEnter();
-    else TabTextoLibreEnter();
+    if (PageControl->currentWidget() == TabDiasHoras)
+      TabDiasHorasEnter();
+    else
+      TabTextoLibreEnter();
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PageControl);
 }
 
-void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const ExecDialogFunction& exec) {
+void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts,
+                                      const ExecDialogFunction& exec) {
   TabDiasHoras = NamedComponent<QWidget>(PageControl, "TabDiasHoras");
   PageControl->addTab(TabDiasHoras, QString::fromUtf8("Días y horas"));
   EdDia1 = Spin(TabDiasHoras, "EdDia1", kMaxDays);
   EdHora1 = Spin(TabDiasHoras, "EdHora1", kMaxHours);
   EdDia2 = Spin(TabDiasHoras, "EdDia2", kMaxDays);
   EdHora2 = Spin(TabDiasHoras, "EdHora2", kMaxHours);
-  LTexto = NamedComponent<QLabel>(TabDiasHoras, "LTexto",
-                                  QString::fromUtf8("Poner 0 en días o en horas para que el cambio afecte a toda la banda"));
+  LTexto = NamedComponent<QLabel>(
+      TabDiasHoras, "LTexto",
+      QString::fromUtf8("Poner 0 en días o en horas para que el cambio afecte a toda la banda"));
   LTexto->setWordWrap(true);
-  wwDBLookupComboDlgProfes = new LookupCombo(dataMod_.TablaProfList, {}, dialogTexts, exec, TabDiasHoras);
+  wwDBLookupComboDlgProfes =
+      new LookupCombo(dataMod_.TablaProfList, {}, dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgProfes->setObjectName("wwDBLookupComboDlgProfes");
-  wwDBLookupComboDlgGrupos = new LookupCombo(dataMod_.TablaGrupList, GroupLookupSettings(), dialogTexts, exec, TabDiasHoras);
+  wwDBLookupComboDlgGrupos = new LookupCombo(dataMod_.TablaGrupList, GroupLookupSettings(),
+                                             dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgGrupos->setObjectName("wwDBLookupComboDlgGrupos");
-  wwDBLookupComboDlgAulas = new LookupCombo(dataMod_.TablaAulaList, {}, dialogTexts, exec, TabDiasHoras);
+  wwDBLookupComboDlgAulas =
+      new LookupCombo(dataMod_.TablaAulaList, {}, dialogTexts, exec, TabDiasHoras);
   wwDBLookupComboDlgAulas->setObjectName("wwDBLookupComboDlgAulas");
   BOKdh = ClosingButton(this, "BOKdh", "&OK", kSwapBands);
   BCancelardh = ClosingButton(this, "BCancelardh", "Cancelar", kCancelled);
@@ -93,7 +101,8 @@ void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const Exec
 
   auto* grid = new QGridLayout;
   const auto row = [grid](int r, const char* name, const char* caption, QWidget* a, QWidget* b) {
-    grid->addWidget(NamedComponent<QLabel>(a->parentWidget(), name, QString::fromUtf8(caption)), r, 0);
+    grid->addWidget(NamedComponent<QLabel>(a->parentWidget(), name, QString::fromUtf8(caption)), r,
+                    0);
     grid->addWidget(a, r, 1);
     if (b != nullptr) grid->addWidget(b, r, 2);
   };
@@ -110,7 +119,8 @@ void TFormIntercambiar::BuildBandPage(const DialogTexts& dialogTexts, const Exec
   layout->addLayout(buttons);
 }
 
-void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const ExecDialogFunction& exec) {
+void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts,
+                                         const ExecDialogFunction& exec) {
   TabTextoLibre = NamedComponent<QWidget>(PageControl, "TabTextoLibre");
   PageControl->addTab(TabTextoLibre, "Profesores");
   const auto combo = [&](dbf::Table& list, LookupSettings settings, const char* name) {
@@ -119,10 +129,12 @@ void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const E
     return box;
   };
   wwDBLookupComboDlgNomAsg1 = combo(dataMod_.TablaNomAsgList, {}, "wwDBLookupComboDlgNomAsg1");
-  wwDBLookupComboDlgGrupos1 = combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos1");
+  wwDBLookupComboDlgGrupos1 =
+      combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos1");
   wwDBLookupComboDlgProfes1 = combo(dataMod_.TablaProfList, {}, "wwDBLookupComboDlgProfes1");
   wwDBLookupComboDlgNomAsg2 = combo(dataMod_.TablaNomAsgList, {}, "wwDBLookupComboDlgNomAsg2");
-  wwDBLookupComboDlgGrupos2 = combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos2");
+  wwDBLookupComboDlgGrupos2 =
+      combo(dataMod_.TablaGrupList, GroupLookupSettings(), "wwDBLookupComboDlgGrupos2");
   wwDBLookupComboDlgProfes2 = combo(dataMod_.TablaProfList, {}, "wwDBLookupComboDlgProfes2");
   BOKProfes = ClosingButton(this, "BOKProfes", "&OK", kSwapTeachers);
   BCancelarProfes = ClosingButton(this, "BCancelarProfes", "Cancelar", kCancelled);
@@ -133,7 +145,8 @@ void TFormIntercambiar::BuildTeacherPage(const DialogTexts& dialogTexts, const E
   const std::pair<const char*, const char*> headers[] = {
       {"LAsignatura", "Asignatura"}, {"LGrupo", "Grupo"}, {"LProfesor", "Profesor"}};
   for (int c = 0; c < 3; ++c)
-    grid->addWidget(NamedComponent<QLabel>(TabTextoLibre, headers[c].first, headers[c].second), 0, c + 1);
+    grid->addWidget(NamedComponent<QLabel>(TabTextoLibre, headers[c].first, headers[c].second), 0,
+                    c + 1);
   grid->addWidget(NamedComponent<QLabel>(TabTextoLibre, "LLado1", "1:"), 1, 0);
   grid->addWidget(NamedComponent<QLabel>(TabTextoLibre, "LLado2", "2:"), 2, 0);
   LookupCombo* sides[2][3] = {
@@ -154,11 +167,13 @@ void TFormIntercambiar::SetEntity(ResourceKind table, int entity) {
 }
 
 void TFormIntercambiar::FormActivate() {
-  for (dbf::Table* list : {&dataMod_.TablaNomAsgList, &dataMod_.TablaProfList, &dataMod_.TablaGrupList})
+  for (dbf::Table* list :
+       {&dataMod_.TablaNomAsgList, &dataMod_.TablaProfList, &dataMod_.TablaGrupList})
     if (!list->Active()) list->Open();
   EdDia1->setMaximum(model_.Parameters.DaysPerWeek);
   EdDia2->setMaximum(model_.Parameters.DaysPerWeek);
-  for (LookupCombo* box : {wwDBLookupComboDlgProfes, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgAulas})
+  for (LookupCombo* box :
+       {wwDBLookupComboDlgProfes, wwDBLookupComboDlgGrupos, wwDBLookupComboDlgAulas})
     box->SetText("*");
   const ResourceTable& table = model_.Resources(table_);
   if (IsReal(entity_, table.Count)) {
@@ -171,13 +186,17 @@ void TFormIntercambiar::FormActivate() {
 }
 
 void TFormIntercambiar::TranslateLookupCaptions() {
-  const std::string subjects = texts_.LoadMessage("SListaNomAsig", "Lista de nombres de asignaturas");
+  const std::string subjects =
+      texts_.LoadMessage("SListaNomAsig", "Lista de nombres de asignaturas");
   const std::string groups = texts_.LoadMessage("SListaGrup", "Lista de grupos");
   const std::string teachers = texts_.LoadMessage("SListaProf", "Lista de profesores");
-  for (LookupCombo* box : {wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgNomAsg2}) box->SetCaption(subjects);
-  for (LookupCombo* box : {wwDBLookupComboDlgGrupos, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgGrupos2})
+  for (LookupCombo* box : {wwDBLookupComboDlgNomAsg1, wwDBLookupComboDlgNomAsg2})
+    box->SetCaption(subjects);
+  for (LookupCombo* box :
+       {wwDBLookupComboDlgGrupos, wwDBLookupComboDlgGrupos1, wwDBLookupComboDlgGrupos2})
     box->SetCaption(groups);
-  for (LookupCombo* box : {wwDBLookupComboDlgProfes, wwDBLookupComboDlgProfes1, wwDBLookupComboDlgProfes2})
+  for (LookupCombo* box :
+       {wwDBLookupComboDlgProfes, wwDBLookupComboDlgProfes1, wwDBLookupComboDlgProfes2})
     box->SetCaption(teachers);
 }
 

@@ -38,7 +38,8 @@ class TFormIntercambiar : public QDialog {
 
  public:
   TFormIntercambiar(TDataMod& dataMod, const TimetableModel& model, const Messages& texts,
-                    const DialogTexts& dialogTexts, ExecDialogFunction exec, QWidget* parent = nullptr);
+                    const DialogTexts& dialogTexts, ExecDialogFunction exec,
+                    QWidget* parent = nullptr);
 
   // The view's table and the current cell's entity, set before the form is shown.
   void SetEntity(ResourceKind table, int entity);
@@ -90,8 +91,13 @@ class RearrangeDialogWindows : public RearrangeDialogs {
   RearrangeDialogWindows(TDataMod& dataMod, const TimetableModel& model, const Messages& texts,
                          const DialogTexts& dialogTexts, QWidget* owner,
                          std::function<void(QWidget&)> translate, ExecDialogFunction exec)
-      : dataMod_(dataMod), model_(model), texts_(texts), dialogTexts_(dialogTexts), owner_(owner),
-        translate_(std::move(translate)), exec_(std::move(exec)) {}
+      : dataMod_(dataMod),
+        model_(model),
+        texts_(texts),
+        dialogTexts_(dialogTexts),
+        owner_(owner),
+        translate_(std::move(translate)),
+        exec_(std::move(exec)) {}
   int AskPermutation() override;
   int AskSwap(ResourceKind table, int entity, SwapRequest& request) override;
 

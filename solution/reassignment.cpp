@@ -34,7 +34,8 @@ std::string GroupText(const TimetableModel& model, const Session& m) {
 
 std::string TeacherText(const TimetableModel& model, const Session& m) {
   const ResourceTable& teachers = model.Teachers;
-  if (IsReal(m.OverrideTeacher, teachers.Count)) return Abbrev(model, ResourceKind::Teacher, m.OverrideTeacher);
+  if (IsReal(m.OverrideTeacher, teachers.Count))
+    return Abbrev(model, ResourceKind::Teacher, m.OverrideTeacher);
   if (m.Teacher == kOpen && IsReal(m.ChosenTeacher, teachers.Count))
     return Abbrev(model, ResourceKind::Teacher, m.ChosenTeacher);
   if (!IsReal(m.Teacher, teachers.Count)) return "----";
@@ -72,20 +73,22 @@ std::string Question(EditingContext& context, const Pass& pass, const Session& m
   const Messages& texts = context.Texts;
   switch (pass.Kind) {
     case ResourceKind::Teacher:
-      return texts.FormatMessage(
-          "SProfReasig", "El profesor reasignado tiene %s del grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
-          SubjectAbbrev(model, m), GroupText(model, m));
+      return texts.FormatMessage("SProfReasig",
+                                 "El profesor reasignado tiene %s del grupo %s en esa misma "
+                                 "sesión.\\n ¿Efectuar el cambio?.",
+                                 SubjectAbbrev(model, m), GroupText(model, m));
     case ResourceKind::Group:
-      return texts.FormatMessage(
-          "SGrupReasig", "El grupo reasignado tiene %s del profesor %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
-          SubjectAbbrev(model, m), TeacherText(model, m));
+      return texts.FormatMessage("SGrupReasig",
+                                 "El grupo reasignado tiene %s del profesor %s en esa misma "
+                                 "sesión.\\n ¿Efectuar el cambio?.",
+                                 SubjectAbbrev(model, m), TeacherText(model, m));
     case ResourceKind::Room:
       break;
   }
-  return texts.FormatMessage(
-      "SAulaReasig",
-      "El aula reasignada tiene %s del profesor %s grupo %s en esa misma sesión.\\n ¿Efectuar el cambio?.",
-      SubjectAbbrev(model, m), TeacherText(model, m), GroupText(model, m));
+  return texts.FormatMessage("SAulaReasig",
+                             "El aula reasignada tiene %s del profesor %s grupo %s en esa misma "
+                             "sesión.\\n ¿Efectuar el cambio?.",
+                             SubjectAbbrev(model, m), TeacherText(model, m), GroupText(model, m));
 }
 
 // Sets the override of the members the pass reaches: s's block, and for the room the members of
@@ -106,24 +109,28 @@ void Give(TimetableModel& model, int s, const Pass& pass, int32_t value) {
 void ClearBlock(TimetableModel& model, int s, const Pass& pass) {
   ForEachRingMember(model, s, [&](int member) {
     Session& m = model.Sessions[member];
-    if (m.Assignment != kNone && InBlockOf(model.Sessions[s], m, member == s)) m.*pass.Override = kNone;
+    if (m.Assignment != kNone && InBlockOf(model.Sessions[s], m, member == s))
+      m.*pass.Override = kNone;
     return true;
   });
   model.Flags.SolutionModified = 1;
 }
 
 // The record a look-up names (kNone for "no override"), or nothing after saying it names none.
-std::optional<int32_t> Resolve(EditingContext& context, const Pass& pass, std::string_view text, std::string_view shown) {
+std::optional<int32_t> Resolve(EditingContext& context, const Pass& pass, std::string_view text,
+                               std::string_view shown) {
   if (text.empty() || text == shown) return kNone;
   const int32_t t = FindResourceByAbbrev(context.Model.Resources(pass.Kind), text, -1);
   if (t != kNone && t != kOpen) return t;
-  context.UserHost.ShowMessage(MessageCaption::Attention, context.Texts.LoadMessage(pass.UnknownKey, pass.UnknownText),
+  context.UserHost.ShowMessage(MessageCaption::Attention,
+                               context.Texts.LoadMessage(pass.UnknownKey, pass.UnknownText),
                                MessageIcon::Stop, MessageButtons::Ok);
   return std::nullopt;
 }
 
 // One pass; false ends the routine.
-bool RunPass(EditingContext& context, int s, const Pass& pass, std::string_view text, std::string_view shown) {
+bool RunPass(EditingContext& context, int s, const Pass& pass, std::string_view text,
+             std::string_view shown) {
   TimetableModel& model = context.Model;
   const std::optional<int32_t> resolved = Resolve(context, pass, text, shown);
   if (!resolved) return false;
@@ -132,11 +139,13 @@ bool RunPass(EditingContext& context, int s, const Pass& pass, std::string_view 
   if (t != kNone) {
     ForEachRingMember(model, s, [&](int member) {
       const Session& m = model.Sessions[member];
-      if (member == s || !IsReal(m.Assignment, kAssignmentCapacity) || m.*pass.Override == t) return true;
+      if (member == s || !IsReal(m.Assignment, kAssignmentCapacity) || m.*pass.Override == t)
+        return true;
       const bool has = m.*pass.Declared == t || (pass.Chosen != nullptr && m.*pass.Chosen == t);
       if (!has) return true;
       refused = context.UserHost.ShowMessage(MessageCaption::Warning, Question(context, pass, m),
-                                             MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes;
+                                             MessageIcon::Question,
+                                             MessageButtons::YesNo) != MessageResult::Yes;
       return !refused;
     });
   }
@@ -162,7 +171,8 @@ void CloseBuffer(EditBuffer& buffer, std::optional<std::string_view> shownType) 
 
 }  // namespace
 
-std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context, const ReassignmentTexts& texts) {
+std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context,
+                                                          const ReassignmentTexts& texts) {
   const std::string_view given[] = {texts.Teacher, texts.Group, texts.Room};
   const std::string_view shown[] = {texts.ShownTeacher, texts.ShownGroup, texts.ShownRoom};
   std::array<int32_t, 3> resolved{};
@@ -174,8 +184,8 @@ std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& contex
   return resolved;
 }
 
-bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts, bool onlyUnplaced,
-                       std::optional<std::string_view> shownType) {
+bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts,
+                       bool onlyUnplaced, std::optional<std::string_view> shownType) {
   TimetableModel& model = context.Model;
   bool done = true;
   const bool real = IsReal(s, SessionsInUse(model)) && model.Sessions[s].Assignment != kNone;

@@ -25,11 +25,12 @@ struct ReassignmentTexts {
 // the routine. With onlyUnplaced a placed session is left as it is. The closing step always
 // runs: a duration starting with "." is emptied and, when given, the shown type (at most 4 bytes,
 // trimmed) becomes the buffer's type again. False when a pass was refused.
-bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts, bool onlyUnplaced,
-                       std::optional<std::string_view> shownType);
+bool ApplyReassignment(EditingContext& context, int s, const ReassignmentTexts& texts,
+                       bool onlyUnplaced, std::optional<std::string_view> shownType);
 
 // The three texts resolved as the passes resolve them (kNone for "no override"), without changing
 // anything; nothing after showing the message of the first text that names no record exactly.
-std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context, const ReassignmentTexts& texts);
+std::optional<std::array<int32_t, 3>> ResolveReassignment(EditingContext& context,
+                                                          const ReassignmentTexts& texts);
 
 }  // namespace zuriplan

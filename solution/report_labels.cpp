@@ -43,10 +43,10 @@ const std::array<Title, 21> kTitles = {{
     {"MAXMIN", {"SMinSesProf", "Cumple Max/Min.Ses.Prof"}},
 }};
 
-constexpr ReportList kLists[] = {ReportList::SinColocar, ReportList::Colocadas, ReportList::Fijas,
-                                 ReportList::Marcadas,   ReportList::Libres,    ReportList::NoProhib,
-                                 ReportList::NoPref,     ReportList::NoAlter,   ReportList::InfoProf,
-                                 ReportList::ProfDisp};
+constexpr ReportList kLists[] = {
+    ReportList::SinColocar, ReportList::Colocadas, ReportList::Fijas,  ReportList::Marcadas,
+    ReportList::Libres,     ReportList::NoProhib,  ReportList::NoPref, ReportList::NoAlter,
+    ReportList::InfoProf,   ReportList::ProfDisp};
 
 constexpr const char* kDayLetters[kMaxDays] = {"L", "M", "X", "J", "V", "S", "D"};
 
@@ -93,12 +93,15 @@ void ApplyReportLabels(TDataMod& dataMod, const Messages& texts, const GeneralPa
 
 std::string SearchDialogCaption(const Messages& texts, ResourceKind kind) {
   static constexpr MessageKey kCaptions[] = {{"SListaGrup", "Lista de grupos"},
-                                       {"SListaProf", "Lista de profesores"},
-                                       {"SListaAulas", "Lista de aulas"}};
+                                             {"SListaProf", "Lista de profesores"},
+                                             {"SListaAulas", "Lista de aulas"}};
   switch (kind) {
-    case ResourceKind::Group: return texts.LoadMessage(kCaptions[0]);
-    case ResourceKind::Teacher: return texts.LoadMessage(kCaptions[1]);
-    default: return texts.LoadMessage(kCaptions[2]);
+    case ResourceKind::Group:
+      return texts.LoadMessage(kCaptions[0]);
+    case ResourceKind::Teacher:
+      return texts.LoadMessage(kCaptions[1]);
+    default:
+      return texts.LoadMessage(kCaptions[2]);
   }
 }
 

@@ -17,12 +17,14 @@ namespace {
 
 std::string OneDecimal(double value) {
   char digits[32];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
   return std::string(digits, end);
 }
 
 std::string Abbrev(const ResourceTable& table, int32_t index) {
-  return IsReal(index, table.Capacity()) ? std::string(FieldText(table[index].Abbrev)) : std::string();
+  return IsReal(index, table.Capacity()) ? std::string(FieldText(table[index].Abbrev))
+                                         : std::string();
 }
 
 // The declared resource's abbreviation, else the chosen one's.
@@ -60,8 +62,8 @@ bool BreaksAlternation(const TimetableModel& model, int session, int ringCell, b
 }  // namespace
 
 const char* ReportListName(ReportList list) {
-  static constexpr const char* kNames[] = {"sincolocar", "colocadas", "fijas",   "marcadas",
-                                           "libres",     "noprohib",  "nopref",  "noalter",
+  static constexpr const char* kNames[] = {"sincolocar", "colocadas", "fijas",  "marcadas",
+                                           "libres",     "noprohib",  "nopref", "noalter",
                                            "infoprof",   "profdisp"};
   return kNames[static_cast<int>(list)];
 }
@@ -74,15 +76,20 @@ bool ListsSession(const TimetableModel& model, ReportList list, int session, boo
   if (list == ReportList::Libres) return HasOverride(s);
   if (!Placed(s)) return false;
   switch (list) {
-    case ReportList::Colocadas: return true;
-    case ReportList::Fijas: return (s.Flags & kFixedFlag) != 0;
-    case ReportList::Marcadas: return (s.Flags & kMarkedFlag) != 0;
+    case ReportList::Colocadas:
+      return true;
+    case ReportList::Fijas:
+      return (s.Flags & kFixedFlag) != 0;
+    case ReportList::Marcadas:
+      return (s.Flags & kMarkedFlag) != 0;
     case ReportList::NoProhib:
       return BreaksProhibition(CheckAvailability(model, session, RingCell(model, session)));
-    case ReportList::NoPref: return BreaksPreference(model, session, RingCell(model, session));
+    case ReportList::NoPref:
+      return BreaksPreference(model, session, RingCell(model, session));
     case ReportList::NoAlter:
       return BreaksAlternation(model, session, RingCell(model, session), advancedMode);
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -101,7 +108,8 @@ SessionRow SessionReportRow(const TimetableModel& model, const Settings& options
   row.GrupR = Abbrev(model.Groups, s.OverrideGroup);
   row.Aula = DeclaredOrChosen(model.Rooms, s.Room, s.ChosenRoom);
   row.AulaR = Abbrev(model.Rooms, s.OverrideRoom);
-  if (const int span = SessionSpan(s, model.Parameters.Step()); span > 0) row.Sesion = OneDecimal(span * 0.5);
+  if (const int span = SessionSpan(s, model.Parameters.Step()); span > 0)
+    row.Sesion = OneDecimal(span * 0.5);
   if (s.Kind != 0 && s.Kind != ' ') row.Tipo = std::string(1, s.Kind);
   if (const Assignment* line = model.AssignmentAt(s.Assignment)) {
     row.Con = Number(line->ConnectionNumber, 999);
@@ -114,7 +122,8 @@ SessionRow SessionReportRow(const TimetableModel& model, const Settings& options
   } else {
     const int day = s.StartCell / shape.CellsPerDay;
     const int slot = s.StartCell % shape.CellsPerDay;
-    const std::string name = day < kDayNameCount ? std::string(FieldText(options.DayNames[day])) : "";
+    const std::string name =
+        day < kDayNameCount ? std::string(FieldText(options.DayNames[day])) : "";
     row.DiaHora = name + " (" + OneDecimal((slot + 2) * 0.5) + ")";
   }
   return row;
@@ -138,9 +147,11 @@ TeacherFiguresRow TeacherFigures(const TimetableModel& model, int teacher, const
   const bool inTable = IsReal(teacher, model.Teachers.Capacity());
   for (int day = 0; day < shape.Days; ++day) {
     int load = 0;
-    for (int cell = shape.FirstCell(day); inTable && cell < shape.FirstCell(day + 1); cell += unit) {
+    for (int cell = shape.FirstCell(day); inTable && cell < shape.FirstCell(day + 1);
+         cell += unit) {
       const int session = model.Teachers.Grids[teacher][cell];
-      if (IsReal(session, SessionsInUse(model)) && model.Sessions[session].Kind != 'G') load += unit;
+      if (IsReal(session, SessionsInUse(model)) && model.Sessions[session].Kind != 'G')
+        load += unit;
     }
     most = std::max(most, load);
     least = std::min(least, load);

@@ -12,7 +12,16 @@
 namespace zuriplan {
 
 enum class ReportList {
-  SinColocar, Colocadas, Fijas, Marcadas, Libres, NoProhib, NoPref, NoAlter, InfoProf, ProfDisp
+  SinColocar,
+  Colocadas,
+  Fijas,
+  Marcadas,
+  Libres,
+  NoProhib,
+  NoPref,
+  NoAlter,
+  InfoProf,
+  ProfDisp
 };
 
 // The list's name as the frame records the list last filled ("sincolocar" .. "profdisp").

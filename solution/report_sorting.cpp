@@ -10,16 +10,26 @@ namespace zuriplan {
 
 std::string_view ReportTableName(ReportList list) {
   switch (list) {
-    case ReportList::SinColocar: return "TablaSinColocar";
-    case ReportList::Colocadas: return "TablaColocadas";
-    case ReportList::Fijas: return "TablaFijas";
-    case ReportList::Marcadas: return "TablaMarcadas";
-    case ReportList::Libres: return "TablaReasig";
-    case ReportList::NoProhib: return "TablaNoProhib";
-    case ReportList::NoPref: return "TablaNoPref";
-    case ReportList::NoAlter: return "TablaNoAlter";
-    case ReportList::InfoProf: return "TablaInfoProf";
-    case ReportList::ProfDisp: break;
+    case ReportList::SinColocar:
+      return "TablaSinColocar";
+    case ReportList::Colocadas:
+      return "TablaColocadas";
+    case ReportList::Fijas:
+      return "TablaFijas";
+    case ReportList::Marcadas:
+      return "TablaMarcadas";
+    case ReportList::Libres:
+      return "TablaReasig";
+    case ReportList::NoProhib:
+      return "TablaNoProhib";
+    case ReportList::NoPref:
+      return "TablaNoPref";
+    case ReportList::NoAlter:
+      return "TablaNoAlter";
+    case ReportList::InfoProf:
+      return "TablaInfoProf";
+    case ReportList::ProfDisp:
+      break;
   }
   return "TablaProfDisp";
 }

@@ -18,10 +18,10 @@ void AppendSessionRow(dbf::Table& table, const SessionRow& row) {
     WriteSmallInt(table.FieldByName("POSICION"), row.Position);
     WriteSmallInt(table.FieldByName("NUM"), row.Num);
     const std::pair<const char*, const std::string*> texts[] = {
-        {"ASIG", &row.Asig},     {"PROF", &row.Prof},       {"PROFR", &row.ProfR},
-        {"GRUP", &row.Grup},     {"GRUPR", &row.GrupR},     {"AULA", &row.Aula},
-        {"AULAR", &row.AulaR},   {"SESION", &row.Sesion},   {"TIPO", &row.Tipo},
-        {"CON", &row.Con},       {"CONFLEX", &row.ConFlex}, {"NIVELCON", &row.NivelCon},
+        {"ASIG", &row.Asig},      {"PROF", &row.Prof},       {"PROFR", &row.ProfR},
+        {"GRUP", &row.Grup},      {"GRUPR", &row.GrupR},     {"AULA", &row.Aula},
+        {"AULAR", &row.AulaR},    {"SESION", &row.Sesion},   {"TIPO", &row.Tipo},
+        {"CON", &row.Con},        {"CONFLEX", &row.ConFlex}, {"NIVELCON", &row.NivelCon},
         {"DIAHORA", &row.DiaHora}};
     for (const auto& [name, text] : texts) table.FieldByName(name).SetString(*text);
   });
@@ -81,16 +81,26 @@ void AppendTeacherFreeHours(dbf::Table& table, const ReportFillContext& context)
 
 dbf::Table& ReportTable(TDataMod& dataMod, ReportList list) {
   switch (list) {
-    case ReportList::SinColocar: return dataMod.TablaSinColocar;
-    case ReportList::Colocadas: return dataMod.TablaColocadas;
-    case ReportList::Fijas: return dataMod.TablaFijas;
-    case ReportList::Marcadas: return dataMod.TablaMarcadas;
-    case ReportList::Libres: return dataMod.TablaReasig;
-    case ReportList::NoProhib: return dataMod.TablaNoProhib;
-    case ReportList::NoPref: return dataMod.TablaNoPref;
-    case ReportList::NoAlter: return dataMod.TablaNoAlter;
-    case ReportList::InfoProf: return dataMod.TablaInfoProf;
-    case ReportList::ProfDisp: break;
+    case ReportList::SinColocar:
+      return dataMod.TablaSinColocar;
+    case ReportList::Colocadas:
+      return dataMod.TablaColocadas;
+    case ReportList::Fijas:
+      return dataMod.TablaFijas;
+    case ReportList::Marcadas:
+      return dataMod.TablaMarcadas;
+    case ReportList::Libres:
+      return dataMod.TablaReasig;
+    case ReportList::NoProhib:
+      return dataMod.TablaNoProhib;
+    case ReportList::NoPref:
+      return dataMod.TablaNoPref;
+    case ReportList::NoAlter:
+      return dataMod.TablaNoAlter;
+    case ReportList::InfoProf:
+      return dataMod.TablaInfoProf;
+    case ReportList::ProfDisp:
+      break;
   }
   return dataMod.TablaProfDisp;
 }
@@ -99,9 +109,12 @@ void FillReportTable(TDataMod& dataMod, ReportList list, const ReportFillContext
   dbf::Table& table = ReportTable(dataMod, list);
   table.SetIndexName("NUM");
   RewriteTable(dataMod, table, {}, {}, [&](dbf::Table& rows) {
-    if (list == ReportList::InfoProf) AppendTeacherFigures(rows, context);
-    else if (list == ReportList::ProfDisp) AppendTeacherFreeHours(rows, context);
-    else AppendSessionRows(rows, list, context);
+    if (list == ReportList::InfoProf)
+      AppendTeacherFigures(rows, context);
+    else if (list == ReportList::ProfDisp)
+      AppendTeacherFreeHours(rows, context);
+    else
+      AppendSessionRows(rows, list, context);
   });
 }
 

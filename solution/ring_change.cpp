@@ -95,8 +95,8 @@ void RingChange::Finish(int result) {
 
 void RingChange::Abandon() {
   undo_.Undo();
-  context_.UserHost.ShowMessage(MessageCaption::Attention, ImpossibleText(context_), MessageIcon::Stop,
-                                MessageButtons::Ok);
+  context_.UserHost.ShowMessage(MessageCaption::Attention, ImpossibleText(context_),
+                                MessageIcon::Stop, MessageButtons::Ok);
 }
 
 }  // namespace zuriplan

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/ui/text_limit.h"
 #include "platform/ui/button_row.h"
 #include "platform/ui/form_buttons.h"
 #include "platform/ui/named_component.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 

@@ -21,10 +21,12 @@ void PutSearchNames(EditBuffer& buffer, const SearchCriteria& criteria) {
   SetFieldText(buffer.Duration, criteria.Duration);
 }
 
-std::optional<int> FindByCriteria(EditingContext& context, int sessionIndex, const SearchCriteria& criteria) {
+std::optional<int> FindByCriteria(EditingContext& context, int sessionIndex,
+                                  const SearchCriteria& criteria) {
   TimetableModel& model = context.Model;
   SetFieldText(model.Held.Buffer.Type, criteria.Type);
-  if (criteria.Subject.empty() && criteria.Teacher.empty() && criteria.Group.empty() && criteria.Room.empty())
+  if (criteria.Subject.empty() && criteria.Teacher.empty() && criteria.Group.empty() &&
+      criteria.Room.empty())
     return std::nullopt;
   int s = std::max(sessionIndex, 0);
   const int found = FindSession(context, s);

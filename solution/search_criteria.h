@@ -24,6 +24,7 @@ void PutSearchNames(EditBuffer& buffer, const SearchCriteria& criteria);
 // The type becomes the buffer's; with all four abbreviations empty nothing is searched (nothing
 // returned). Otherwise the search from sessionIndex (below 0: 0), and the next member of the
 // found session's ring (of sessionIndex's when none is found) is returned.
-std::optional<int> FindByCriteria(EditingContext& context, int sessionIndex, const SearchCriteria& criteria);
+std::optional<int> FindByCriteria(EditingContext& context, int sessionIndex,
+                                  const SearchCriteria& criteria);
 
 }  // namespace zuriplan

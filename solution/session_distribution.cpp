@@ -83,8 +83,10 @@ SessionDistribution BuildDistribution(const TimetableModel& model, int s, int32_
     d.Columns = a == nullptr ? 0 : ParseHalfHours(FieldText(a->Hours)) / model.Parameters.Step();
     const std::vector<int> units = SessionsOfLine(model, line);
     for (int column = 0; column < d.Columns; ++column) {
-      const Session* unit = column < static_cast<int>(units.size()) ? &model.Sessions[units[column]] : nullptr;
-      d.Cells.push_back(LineCell(model, line, unit != nullptr && unit->UnitIndex < unit->BlockUnits - 1));
+      const Session* unit =
+          column < static_cast<int>(units.size()) ? &model.Sessions[units[column]] : nullptr;
+      d.Cells.push_back(
+          LineCell(model, line, unit != nullptr && unit->UnitIndex < unit->BlockUnits - 1));
     }
     return d;
   }
@@ -99,8 +101,10 @@ SessionDistribution BuildDistribution(const TimetableModel& model, int s, int32_
 
 int DistributionCellSession(const TimetableModel& model, int s, int32_t shownConnection, int row,
                             int column) {
-  if (!IsReal(s, SessionsInUse(model)) || model.Sessions[s].Assignment == kNone || column < 0) return -1;
-  if (!HasConnection(shownConnection) || shownConnection >= static_cast<int>(model.Connections.size())) {
+  if (!IsReal(s, SessionsInUse(model)) || model.Sessions[s].Assignment == kNone || column < 0)
+    return -1;
+  if (!HasConnection(shownConnection) ||
+      shownConnection >= static_cast<int>(model.Connections.size())) {
     const std::vector<int> units = SessionsOfLine(model, model.Sessions[s].Assignment);
     return column < static_cast<int>(units.size()) ? units[column] : -1;
   }

@@ -29,8 +29,8 @@ int CloseEditedSession(EditingContext& context, int s) {
 
 std::optional<int> OtherSession(EditingContext& context, int s) {
   const EditBuffer& buffer = context.Model.Held.Buffer;
-  if (FieldText(buffer.Subject).empty() && FieldText(buffer.Group).empty() && FieldText(buffer.Teacher).empty() &&
-      FieldText(buffer.Room).empty())
+  if (FieldText(buffer.Subject).empty() && FieldText(buffer.Group).empty() &&
+      FieldText(buffer.Teacher).empty() && FieldText(buffer.Room).empty())
     return std::nullopt;
   s = std::max(s, 0);
   int identical = -1;

@@ -56,18 +56,21 @@ void TFormEditarSesion1::BuildSessionTab() {
   const SessionLabels labels = AddSessionTab();
   labSesion = NamedComponent<QLabel>(TabSesion, "labSesion");
   labTipo = NamedComponent<QLabel>(TabSesion, "labTipo");
-  const ReassignmentLookups lookups =
-      MakeReassignmentLookups(TabSesion, "Profesor:", dataMod, context_.WidgetTexts, context_.ExecDialog);
+  const ReassignmentLookups lookups = MakeReassignmentLookups(
+      TabSesion, "Profesor:", dataMod, context_.WidgetTexts, context_.ExecDialog);
   TakeReassignmentLookups(lookups);
-  DBGridAsig = new DataGrid(dataMod.TablaAsigEditSes, context_.Editing.UserHost, context_.WidgetTexts, TabSesion);
+  DBGridAsig = new DataGrid(dataMod.TablaAsigEditSes, context_.Editing.UserHost,
+                            context_.WidgetTexts, TabSesion);
   DBGridAsig->setObjectName("DBGridAsig");
   DBGridAsig->SetOptions(ListGridOptions());
   DBGridAsig->CellColoursOf = [this](int position, const std::string& field, bool, bool) {
-    return AssignmentCellColours(context_.Editing.Model, context_.DataMod.TablaAsigEditSes, position, field);
+    return AssignmentCellColours(context_.Editing.Model, context_.DataMod.TablaAsigEditSes,
+                                 position, field);
   };
   DGConex = NamedComponent<DistributionGrid>(TabSesion, "DGConex");
   DGConex->SetCellSize(9, 9);
-  const auto button = [this](const char* name, const char* caption, void (TFormEditarSesion1::*click)()) {
+  const auto button = [this](const char* name, const char* caption,
+                             void (TFormEditarSesion1::*click)()) {
     return HandlerButton(this, TabSesion, name, caption, click);
   };
   BOtraSesion = button("BOtraSesion", "&Otra\nSesión", &TFormEditarSesion1::BOtraSesionClick);
@@ -79,7 +82,8 @@ void TFormEditarSesion1::BuildSessionTab() {
   auto* top = new QHBoxLayout;
   top->addLayout(labels.Layout, 1);
   QGridLayout* reassign = lookups.Layout;
-  reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label11", QString::fromUtf8("Sesión:")), 4, 0);
+  reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label11", QString::fromUtf8("Sesión:")), 4,
+                      0);
   reassign->addWidget(labSesion, 4, 1);
   reassign->addWidget(NamedComponent<QLabel>(TabSesion, "Label12", "Tipo:"), 5, 0);
   reassign->addWidget(labTipo, 5, 1);
@@ -91,7 +95,8 @@ void TFormEditarSesion1::BuildSessionTab() {
   auto* left = new QVBoxLayout;
   left->addLayout(top);
   left->addWidget(DBGridAsig, 1);
-  left->addWidget(NamedComponent<QLabel>(TabSesion, "Label13", QString::fromUtf8("Distribución de las sesiones")));
+  left->addWidget(NamedComponent<QLabel>(TabSesion, "Label13",
+                                         QString::fromUtf8("Distribución de las sesiones")));
   left->addWidget(DGConex);
   auto* layout = new QHBoxLayout(TabSesion);
   layout->addLayout(left, 1);
@@ -99,8 +104,8 @@ void TFormEditarSesion1::BuildSessionTab() {
 }
 
 void TFormEditarSesion1::BuildTextTab() {
-  const CellTextBoxes boxes =
-      AddTextTab("wwDBLookupComboDlgTexto", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
+  const CellTextBoxes boxes = AddTextTab("wwDBLookupComboDlgTexto", context_.DataMod,
+                                         context_.WidgetTexts, context_.ExecDialog);
   wwDBLookupComboDlgTexto = boxes.Texts;
   for (LookupCombo* box : wwDBLookupComboDlgTexto)
     connect(box, &LookupCombo::Exited, this, [this, box] { wwDBLookupComboDlgTextoExit(*box); });
@@ -192,14 +197,15 @@ void TFormEditarSesion1::ShowSessionTab() {
   show(labdh, FieldText(buffer.DayHour));
   show(labProfVar, FieldText(buffer.TeacherListMark));
   show(labAulaVar, FieldText(buffer.RoomPattern));
-  const bool real = IsReal(SessionIndex, SessionsInUse(model)) && model.Sessions[SessionIndex].Assignment != kNone;
+  const bool real = IsReal(SessionIndex, SessionsInUse(model)) &&
+                    model.Sessions[SessionIndex].Assignment != kNone;
   ShowOverrides(model, real ? &model.Sessions[SessionIndex] : nullptr, ReassignmentBoxes());
   const bool unplaced = real && model.Sessions[SessionIndex].StartCell < 0;
-  for (LookupCombo* box : ReassignmentBoxes())
-    box->setEnabled(unplaced);
+  for (LookupCombo* box : ReassignmentBoxes()) box->setEnabled(unplaced);
   if (real) {
-    labses->setText(QString::fromStdString(SessionDurationCaption(editing.Texts, model.Sessions[SessionIndex]) + " " +
-                                           Cp1252ToUtf8(FieldText(buffer.Duration))));
+    labses->setText(
+        QString::fromStdString(SessionDurationCaption(editing.Texts, model.Sessions[SessionIndex]) +
+                               " " + Cp1252ToUtf8(FieldText(buffer.Duration))));
   } else {
     labses->clear();
     labdh->clear();
@@ -225,12 +231,14 @@ void TFormEditarSesion1::ShowCellTextTab() {
 }
 
 void TFormEditarSesion1::ApplyReassignment() {
-  const std::string teacher = BoxBytes(wwDBLookupComboDlgProfesLib), group = BoxBytes(wwDBLookupComboDlgGruposLib),
+  const std::string teacher = BoxBytes(wwDBLookupComboDlgProfesLib),
+                    group = BoxBytes(wwDBLookupComboDlgGruposLib),
                     room = BoxBytes(wwDBLookupComboDlgAulasLib);
   const std::string shownTeacher = LabelBytes(labProf), shownGroup = LabelBytes(labGrup),
                     shownRoom = LabelBytes(labAula), type = LabelBytes(labTipo);
   zuriplan::ApplyReassignment(context_.Editing, SessionIndex,
-                              {teacher, group, room, shownTeacher, shownGroup, shownRoom}, true, type);
+                              {teacher, group, room, shownTeacher, shownGroup, shownRoom}, true,
+                              type);
 }
 
 void TFormEditarSesion1::BCerrarClick() {
@@ -279,7 +287,8 @@ void TFormEditarSesion1::BDisgregarClick() {
 void TFormEditarSesion1::BOKTextosClick() {
   TimetableModel& model = context_.Editing.Model;
   const CellTextEntry entry = EntryOf(wwDBLookupComboDlgTexto, OwnerBoxes());
-  if (StoreCellTexts(context_.Editing, model.Held.HeldCellText, CellDay, CellSlot, entry) >= 0) ShowCellTextTab();
+  if (StoreCellTexts(context_.Editing, model.Held.HeldCellText, CellDay, CellSlot, entry) >= 0)
+    ShowCellTextTab();
   accept();
 }
 
@@ -308,11 +317,12 @@ void TFormEditarSesion1::TranslateCaptions() {
   DBGridAsig->ReadColumns();
 }
 
-void SessionEditorWindows::OpenSessionEditor(EditingContext& context, ResourceKind table, int entity, int day,
-                                             int slot) {
-  TFormEditarSesion1 form({context, dataMod_, dialogTexts_, exec_,
-                           FindSessionDialogs{dataMod_, context.Texts, dialogTexts_, exec_, translate_}},
-                          owner_);
+void SessionEditorWindows::OpenSessionEditor(EditingContext& context, ResourceKind table,
+                                             int entity, int day, int slot) {
+  TFormEditarSesion1 form(
+      {context, dataMod_, dialogTexts_, exec_,
+       FindSessionDialogs{dataMod_, context.Texts, dialogTexts_, exec_, translate_}},
+      owner_);
   translate_(form);
   form.SetCell(table, entity, day, slot);
   exec_(form);

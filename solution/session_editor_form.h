@@ -78,9 +78,13 @@ class SessionEditorWindows : public SessionEditorOpener {
   // The look-ups search with the texts of the main window's language.
   SessionEditorWindows(TDataMod& dataMod, const DialogTexts& dialogTexts, QWidget* owner,
                        std::function<void(QWidget&)> translate, ExecDialogFunction exec)
-      : dataMod_(dataMod), dialogTexts_(dialogTexts), owner_(owner), translate_(std::move(translate)),
+      : dataMod_(dataMod),
+        dialogTexts_(dialogTexts),
+        owner_(owner),
+        translate_(std::move(translate)),
         exec_(std::move(exec)) {}
-  void OpenSessionEditor(EditingContext& context, ResourceKind table, int entity, int day, int slot) override;
+  void OpenSessionEditor(EditingContext& context, ResourceKind table, int entity, int day,
+                         int slot) override;
 
  private:
   TDataMod& dataMod_;

@@ -38,8 +38,8 @@ std::string ConnectionText(int32_t number) {
 }
 
 bool SameSlot(const CellText& a, const CellText& b) {
-  return a.CellPosition == b.CellPosition && a.OwnerTeacher == b.OwnerTeacher && a.OwnerGroup == b.OwnerGroup &&
-         a.OwnerRoom == b.OwnerRoom;
+  return a.CellPosition == b.CellPosition && a.OwnerTeacher == b.OwnerTeacher &&
+         a.OwnerGroup == b.OwnerGroup && a.OwnerRoom == b.OwnerRoom;
 }
 
 }  // namespace
@@ -56,7 +56,8 @@ TFormInfoSesion::TFormInfoSesion(InfoPanelContext context, QWidget* parent)
   });
   labHoras = NamedComponent<QLabel>(this, "labHoras");
   labHoras->setWordWrap(true);
-  LTitSesEditada = NamedComponent<QLabel>(this, "LTitSesEditada", QString::fromUtf8("Sesión almacenada"));
+  LTitSesEditada =
+      NamedComponent<QLabel>(this, "LTitSesEditada", QString::fromUtf8("Sesión almacenada"));
   LSesEditada = NamedComponent<QLabel>(this, "LSesEditada");
   LSesEditada->setWordWrap(true);
   BEditar = NamedComponent<QPushButton>(this, "BEditar", "&Editar");
@@ -73,7 +74,8 @@ TFormInfoSesion::TFormInfoSesion(InfoPanelContext context, QWidget* parent)
   held->addWidget(BEditar, 0, Qt::AlignTop);
   layout->addLayout(held);
   if (context_.Pending != nullptr)
-    typedLines_.emplace(*context_.Pending, PendingWorkStage::TypedValue, [this] { return WriteTypedLines(); });
+    typedLines_.emplace(*context_.Pending, PendingWorkStage::TypedValue,
+                        [this] { return WriteTypedLines(); });
 }
 
 namespace {
@@ -96,8 +98,8 @@ void TFormInfoSesion::BuildSessionTab() {
   labels.Layout->addWidget(labConex, 6, 1);
   labels.Layout->addWidget(NamedComponent<QLabel>(TabSesion, "Label6", "Conex. flex:"), 7, 0);
   labels.Layout->addWidget(labConexFlex, 7, 1);
-  const ReassignmentLookups lookups =
-      MakeReassignmentLookups(TabSesion, "Prof:", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
+  const ReassignmentLookups lookups = MakeReassignmentLookups(
+      TabSesion, "Prof:", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
   TakeReassignmentLookups(lookups);
   DGConex = NamedComponent<DistributionGrid>(TabSesion, "DGConex");
   DGConex->SetCellSize(14, 14);
@@ -111,11 +113,15 @@ void TFormInfoSesion::BuildSessionTab() {
                              void (TFormInfoSesion::*click)()) {
     return HintedButton(this, TabSesion, name, caption, hint, click);
   };
-  BLimpiar = button("BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada", &TFormInfoSesion::BLimpiarClick);
-  BBuscaSesion = button("BBuscaSesion", "&Buscar", "Buscar sesión", &TFormInfoSesion::BBuscaSesionClick);
-  BDisgregar = button("BDisgregar", "&Disgregar", "Disgregar sesión  múltiple", &TFormInfoSesion::BDisgregarClick);
+  BLimpiar = button("BLimpiar", "&Limpiar", "Limpiar  sesiones actual y editada",
+                    &TFormInfoSesion::BLimpiarClick);
+  BBuscaSesion =
+      button("BBuscaSesion", "&Buscar", "Buscar sesión", &TFormInfoSesion::BBuscaSesionClick);
+  BDisgregar = button("BDisgregar", "&Disgregar", "Disgregar sesión  múltiple",
+                      &TFormInfoSesion::BDisgregarClick);
   BCopiar = button("BCopiar", "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarClick);
-  BQuitar = button("BQuitar", "&Quitar", "Quitar/Cortar sesión actual", &TFormInfoSesion::BQuitarClick);
+  BQuitar =
+      button("BQuitar", "&Quitar", "Quitar/Cortar sesión actual", &TFormInfoSesion::BQuitarClick);
   BPoner = button("BPoner", "&Poner", "Poner/Pegar sesión actual", &TFormInfoSesion::BPonerClick);
 
   auto* buttons = new QGridLayout;
@@ -124,32 +130,38 @@ void TFormInfoSesion::BuildSessionTab() {
   auto* layout = new QVBoxLayout(TabSesion);
   layout->addLayout(labels.Layout);
   layout->addLayout(lookups.Layout);
-  layout->addWidget(
-      NamedComponent<QLabel>(TabSesion, "Label11", QString::fromUtf8("Distribución de las sesiones")));
+  layout->addWidget(NamedComponent<QLabel>(TabSesion, "Label11",
+                                           QString::fromUtf8("Distribución de las sesiones")));
   layout->addWidget(DGConex);
   layout->addStretch(1);
   layout->addLayout(buttons);
 }
 
 void TFormInfoSesion::BuildTextTab() {
-  const CellTextBoxes boxes =
-      AddTextTab("DBLookupComboDlgTexto", context_.DataMod, context_.WidgetTexts, context_.ExecDialog);
+  const CellTextBoxes boxes = AddTextTab("DBLookupComboDlgTexto", context_.DataMod,
+                                         context_.WidgetTexts, context_.ExecDialog);
   DBLookupComboDlgTexto = boxes.Texts;
   for (int line = 0; line < kCellTextLines; ++line) {
-    connect(boxes.Texts[line], &LookupCombo::Exited, this, [this, line] { DBLookupComboDlgTextoExit(line); });
-    connect(boxes.Texts[line], &LookupCombo::DroppedDown, this, [this] { DBLookupComboDlgTextoDropDown(); });
+    connect(boxes.Texts[line], &LookupCombo::Exited, this,
+            [this, line] { DBLookupComboDlgTextoExit(line); });
+    connect(boxes.Texts[line], &LookupCombo::DroppedDown, this,
+            [this] { DBLookupComboDlgTextoDropDown(); });
   }
   const auto button = [this](const char* name, const char* caption, const char* hint,
                              void (TFormInfoSesion::*click)()) {
     return HintedButton(this, TabTextoLibre, name, caption, hint, click);
   };
-  BCopiarTexto = button("BCopiarTexto", "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarTextoClick);
-  BQuitarTexto = button("BQuitarTexto", "&Quitar", "Quitar texto actual", &TFormInfoSesion::BQuitarTextoClick);
-  BPonerTexto = button("BPonerTexto", "&Poner", "Poner/Pegar texto", &TFormInfoSesion::BPonerTextoClick);
+  BCopiarTexto =
+      button("BCopiarTexto", "&Copiar", "Copiar sesión", &TFormInfoSesion::BCopiarTextoClick);
+  BQuitarTexto =
+      button("BQuitarTexto", "&Quitar", "Quitar texto actual", &TFormInfoSesion::BQuitarTextoClick);
+  BPonerTexto =
+      button("BPonerTexto", "&Poner", "Poner/Pegar texto", &TFormInfoSesion::BPonerTextoClick);
   BLimpiarTexto = button("BLimpiarTexto", "&Limpiar", "Limpiar textos actual y editado",
                          &TFormInfoSesion::BLimpiarTextoClick);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto}) buttons->addWidget(b);
+  for (QPushButton* b : {BCopiarTexto, BQuitarTexto, BPonerTexto, BLimpiarTexto})
+    buttons->addWidget(b);
   auto* layout = new QVBoxLayout(TabTextoLibre);
   layout->addLayout(boxes.Layout);
   layout->addStretch(1);
@@ -169,7 +181,9 @@ void TFormInfoSesion::ShowPanel() {
 void TFormInfoSesion::HidePanel() { hide(); }
 
 void TFormInfoSesion::SetHoursText(const std::string& text) { labHoras->setText(Utf8(text)); }
-void TFormInfoSesion::SetEditedSessionText(const std::string& text) { LSesEditada->setText(Utf8(text)); }
+void TFormInfoSesion::SetEditedSessionText(const std::string& text) {
+  LSesEditada->setText(Utf8(text));
+}
 
 void TFormInfoSesion::ShowSelection(ResourceKind viewEntities) {
   ViewEntities = viewEntities;
@@ -186,9 +200,9 @@ void TFormInfoSesion::ShowSelection() {
   TimetableModel& model = context_.Model;
   OpenSessionLists(context_.DataMod);
   const InfoSelection& info = model.Info;
-  SessionIndex = info.Session >= 0                                     ? info.Session
+  SessionIndex = info.Session >= 0                                  ? info.Session
                  : model.Held.HeldSession >= 0 && info.CellText < 0 ? model.Held.HeldSession
-                                                                      : -1;
+                                                                    : -1;
   {
     const QSignalBlocker quiet(PageControl);
     if (SessionIndex >= 0 || (info.CellText < 0 && model.Held.HeldCellText < 0)) {
@@ -222,19 +236,20 @@ void TFormInfoSesion::ShowSessionTab() {
     EditingContext editing = frame->Editing();
     HoldSession(editing, model.Held.HeldSession);
   }
-  for (QLabel* label : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labProfVar, labAulaVar, labses,
-                        labdh})
+  for (QLabel* label : {labNomAsg, labProf, labGrup, labAula, labConex, labConexFlex, labProfVar,
+                        labAulaVar, labses, labdh})
     label->clear();
-  for (LookupCombo* box : ReassignmentBoxes())
-    box->SetText({});
-  for (QPushButton* b : {BLimpiar, BDisgregar, BCopiar, BQuitar, BPoner, BEditar}) b->setEnabled(false);
+  for (LookupCombo* box : ReassignmentBoxes()) box->SetText({});
+  for (QPushButton* b : {BLimpiar, BDisgregar, BCopiar, BQuitar, BPoner, BEditar})
+    b->setEnabled(false);
   const int s = model.Info.Session;
   const bool shown = IsReal(s, SessionsInUse(model)) && model.Sessions[s].Assignment != kNone;
   if (shown) {
     const Session& session = model.Sessions[s];
-    labNomAsg->setText(IsReal(session.Subject, static_cast<int64_t>(model.SubjectNames.size()))
-                           ? Utf8(Cp1252ToUtf8(FieldText(model.SubjectNames[session.Subject].Abbrev)))
-                           : QString());
+    labNomAsg->setText(
+        IsReal(session.Subject, static_cast<int64_t>(model.SubjectNames.size()))
+            ? Utf8(Cp1252ToUtf8(FieldText(model.SubjectNames[session.Subject].Abbrev)))
+            : QString());
     const int32_t teacher = session.Teacher == kOpen ? session.ChosenTeacher : session.Teacher;
     labProf->setText(Utf8(Abbrev(model, ResourceKind::Teacher, teacher)));
     labGrup->setText(Utf8(Abbrev(model, ResourceKind::Group, session.Group)));
@@ -249,8 +264,9 @@ void TFormInfoSesion::ShowSessionTab() {
                          Cp1252ToUtf8(DurationText(session.BlockUnits * model.Parameters.Step()))));
     labProfVar->setText(session.Teacher == kOpen ? "*" : "");
     const Assignment* line = model.AssignmentAt(session.Assignment);
-    labAulaVar->setText(session.Room == kOpen && line != nullptr ? Utf8(Cp1252ToUtf8(FieldText(line->RoomAbbrev)))
-                                                                 : QString());
+    labAulaVar->setText(session.Room == kOpen && line != nullptr
+                            ? Utf8(Cp1252ToUtf8(FieldText(line->RoomAbbrev)))
+                            : QString());
   }
   PageControl->setTabEnabled(PageControl->indexOf(TabTextoLibre), true);
   if (frame == nullptr) return;
@@ -276,7 +292,9 @@ CellText* TFormInfoSesion::WritableShownText() {
   TimetableModel& model = context_.Model;
   const int t = model.Info.CellText;
   CellText* text = model.CellTextAt(t);
-  if (text == nullptr || t != shownTextSlot_ || !SameSlot(*text, shownText_) || text->CellPosition < 0) return nullptr;
+  if (text == nullptr || t != shownTextSlot_ || !SameSlot(*text, shownText_) ||
+      text->CellPosition < 0)
+    return nullptr;
   return text;
 }
 
@@ -290,7 +308,8 @@ void TFormInfoSesion::ShowCellTextTab() {
   for (LookupCombo* box : DBLookupComboDlgTexto) box->SetText({});
   const std::array<LookupCombo*, 3> owners = OwnerBoxes();
   for (LookupCombo* box : owners) box->SetText({});
-  for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto}) b->setEnabled(false);
+  for (QPushButton* b : {BLimpiarTexto, BCopiarTexto, BPonerTexto, BQuitarTexto})
+    b->setEnabled(false);
   ShowViewEntity(model, ViewEntities, ViewEntityIndex, owners);
   InfoSelection& info = model.Info;
   if (info.CellText < 0 && model.Held.HeldCellText < 0) {
@@ -325,15 +344,20 @@ void TFormInfoSesion::TranslateCaptions() {
 }
 
 ReassignmentTexts TFormInfoSesion::Texts(std::array<std::string, 6>& storage) const {
-  storage = {BoxBytes(wwDBLookupComboDlgProfesLib), BoxBytes(wwDBLookupComboDlgGruposLib),
-             BoxBytes(wwDBLookupComboDlgAulasLib),  LabelBytes(labProf),
-             LabelBytes(labGrup),                   LabelBytes(labAula)};
+  storage = {BoxBytes(wwDBLookupComboDlgProfesLib),
+             BoxBytes(wwDBLookupComboDlgGruposLib),
+             BoxBytes(wwDBLookupComboDlgAulasLib),
+             LabelBytes(labProf),
+             LabelBytes(labGrup),
+             LabelBytes(labAula)};
   return {storage[0], storage[1], storage[2], storage[3], storage[4], storage[5]};
 }
 
 void TFormInfoSesion::DGConexSelectCell(int row, int column) {
   TimetableModel& model = context_.Model;
-  if (!IsReal(SessionIndex, SessionsInUse(model)) || model.Sessions[SessionIndex].Assignment == kNone) return;
+  if (!IsReal(SessionIndex, SessionsInUse(model)) ||
+      model.Sessions[SessionIndex].Assignment == kNone)
+    return;
   const int s = DistributionCellSession(model, SessionIndex, ShownConnection, row, column);
   if (s < 0) return;
   model.Info.Session = s;
@@ -362,7 +386,8 @@ void TFormInfoSesion::BPonerClick() {
   EditingContext editing = frame->Editing();
   SessionIndex = model.Info.Session;
   std::array<std::string, 6> storage;
-  PanelPaste(editing, SessionIndex, Texts(storage), {frame->ViewTable(), cell->Entity, cell->Day, cell->Slot});
+  PanelPaste(editing, SessionIndex, Texts(storage),
+             {frame->ViewTable(), cell->Entity, cell->Day, cell->Slot});
   frame->SolutionChanged();
   ShowSelection();
 }
@@ -463,7 +488,8 @@ std::optional<std::string> TFormInfoSesion::WriteTypedLines() {
 void TFormInfoSesion::DBLookupComboDlgTextoDropDown() {
   // Refilling the boxes must not lose what was typed: a slot not placed yet holds none of it.
   std::array<QString, kCellTextLines> typed;
-  for (int line = 0; line < kCellTextLines; ++line) typed[line] = DBLookupComboDlgTexto[line]->Text();
+  for (int line = 0; line < kCellTextLines; ++line)
+    typed[line] = DBLookupComboDlgTexto[line]->Text();
   const int slot = shownTextSlot_;
   const CellText shown = shownText_;
   context_.Model.Held.HeldCellText = -1;

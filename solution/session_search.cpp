@@ -14,7 +14,8 @@ namespace zuriplan {
 namespace {
 
 void ShowStop(EditingContext& context, const std::string& text) {
-  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
+  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop,
+                               MessageButtons::Ok);
 }
 
 // The teacher-assignment row of a session, or null when it has none.
@@ -26,7 +27,8 @@ const TeacherAssignment* TeacherRow(const TimetableModel& model, const Session& 
 }
 
 bool InRow(const TeacherAssignment& row, int32_t teacher) {
-  return std::find(std::begin(row.Teachers), std::end(row.Teachers), teacher) != std::end(row.Teachers);
+  return std::find(std::begin(row.Teachers), std::end(row.Teachers), teacher) !=
+         std::end(row.Teachers);
 }
 
 // A session of an undetermined teacher under a teacher criterion. A real teacher must be its list
@@ -59,12 +61,14 @@ bool Matches(const TimetableModel& model, const Session& session, const Criteria
   if (c.Room != kNone) {
     if (session.Room == kOpen) {
       const Assignment* line = model.AssignmentAt(session.Assignment);
-      if (line == nullptr || MatchAbbrev(FieldText(line->RoomAbbrev), c.RoomText, 0) == 0) return false;
+      if (line == nullptr || MatchAbbrev(FieldText(line->RoomAbbrev), c.RoomText, 0) == 0)
+        return false;
     } else if (session.Room != c.Room) {
       return false;
     }
   }
-  const bool durationFits = session.Split != 0 || c.DurationText.empty() || session.UnitIndex != 0 ||
+  const bool durationFits = session.Split != 0 || c.DurationText.empty() ||
+                            session.UnitIndex != 0 ||
                             session.BlockUnits * model.Parameters.Step() == c.HalfHours;
   if (!durationFits) return false;
   return c.Type.empty() || (session.Kind != 0 && c.Type == std::string_view(&session.Kind, 1));
@@ -159,9 +163,10 @@ int FindSession(EditingContext& context, int start) {
     }
   }
   StoreDayHour(model, context.Texts.LoadMessage("SSesDesc", "Sesión desconocida."));
-  context.UserHost.ShowMessage(MessageCaption::Attention,
-                               context.Texts.LoadMessage("SSesNoExiste", "Esta sesión no existe en los datos"),
-                               MessageIcon::Exclamation, MessageButtons::Ok);
+  context.UserHost.ShowMessage(
+      MessageCaption::Attention,
+      context.Texts.LoadMessage("SSesNoExiste", "Esta sesión no existe en los datos"),
+      MessageIcon::Exclamation, MessageButtons::Ok);
   held.WorkingSession = -1;
   return -1;
 }

@@ -22,7 +22,8 @@ bool SplitSession(TimetableModel& model, int s) {
   if (!IsReal(s, sessions) || model.Sessions[s].Assignment == kNone) return false;
   const int k = model.Sessions[s].ConnectionNumber;
   if (k < 1 || k >= kConnectionCapacity) {
-    if (model.Sessions[s].FlexConnectionNumber >= 1 && model.Sessions[s].FlexConnectionNumber < kConnectionCapacity)
+    if (model.Sessions[s].FlexConnectionNumber >= 1 &&
+        model.Sessions[s].FlexConnectionNumber < kConnectionCapacity)
       return false;
     std::vector<int> members;
     ForEachRingMember(model, s, [&](int member) {
@@ -36,7 +37,8 @@ bool SplitSession(TimetableModel& model, int s) {
     model.Flags.SolutionModified = 1;
     return true;
   }
-  const int rows = IsReal(k, static_cast<int64_t>(model.Connections.size())) ? model.Connections[k].Rows : 0;
+  const int rows =
+      IsReal(k, static_cast<int64_t>(model.Connections.size())) ? model.Connections[k].Rows : 0;
   if (rows < 1) return false;
   // The sessions of one grid column are consecutive, row 0 first: each column closes into a ring.
   for (int c = 0; c < sessions; ++c) {

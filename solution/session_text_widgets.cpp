@@ -40,7 +40,8 @@ QString AbbrevOf(const TimetableModel& model, ResourceKind kind, int32_t index) 
   return IsReal(index, table.Count) ? Shown(FieldText(table[index].Abbrev)) : QString();
 }
 
-constexpr ResourceKind kOwnerKinds[] = {ResourceKind::Teacher, ResourceKind::Group, ResourceKind::Room};
+constexpr ResourceKind kOwnerKinds[] = {ResourceKind::Teacher, ResourceKind::Group,
+                                        ResourceKind::Room};
 
 }  // namespace
 
@@ -73,15 +74,18 @@ SessionLabels MakeSessionLabels(QWidget* parent) {
   return labels;
 }
 
-ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption, TDataMod& dataMod,
-                                            const DialogTexts& texts, const ExecDialogFunction& exec) {
+ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption,
+                                            TDataMod& dataMod, const DialogTexts& texts,
+                                            const ExecDialogFunction& exec) {
   ReassignmentLookups lookups{
       Box(parent, "wwDBLookupComboDlgProfesLib", dataMod.TablaProfList, {}, texts, exec),
-      Box(parent, "wwDBLookupComboDlgGruposLib", dataMod.TablaGrupList, GroupSettings(), texts, exec),
-      Box(parent, "wwDBLookupComboDlgAulasLib", dataMod.TablaAulaList, {}, texts, exec), new QGridLayout};
+      Box(parent, "wwDBLookupComboDlgGruposLib", dataMod.TablaGrupList, GroupSettings(), texts,
+          exec),
+      Box(parent, "wwDBLookupComboDlgAulasLib", dataMod.TablaAulaList, {}, texts, exec),
+      new QGridLayout};
   lookups.Layout->addWidget(Caption(parent, "Label7", "Reasignar a:"), 0, 0, 1, 2);
-  const std::pair<const char*, const char*> captions[] = {{"Label8", teacherCaption}, {"Label9", "Grupo:"},
-                                                          {"Label10", "Aula:"}};
+  const std::pair<const char*, const char*> captions[] = {
+      {"Label8", teacherCaption}, {"Label9", "Grupo:"}, {"Label10", "Aula:"}};
   LookupCombo* boxes[] = {lookups.Teacher, lookups.Group, lookups.Room};
   for (int i = 0; i < 3; ++i) {
     lookups.Layout->addWidget(Caption(parent, captions[i].first, captions[i].second), i + 1, 0);
@@ -90,8 +94,8 @@ ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacher
   return lookups;
 }
 
-CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod, const DialogTexts& texts,
-                                const ExecDialogFunction& exec) {
+CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod,
+                                const DialogTexts& texts, const ExecDialogFunction& exec) {
   CellTextBoxes boxes{};
   boxes.Layout = new QGridLayout;
   LookupSettings phrases;
@@ -102,18 +106,23 @@ CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& d
     const std::string name = prefix + std::to_string(line + 1);
     boxes.Texts[line] = Box(parent, name.c_str(), dataMod.TablaTextosCelda, phrases, texts, exec);
     const std::string label = "LTexto" + std::to_string(line + 1);
-    boxes.Layout->addWidget(NamedComponent<QLabel>(parent, label.c_str(), QString::number(line + 1) + ":"), line, 0);
+    boxes.Layout->addWidget(
+        NamedComponent<QLabel>(parent, label.c_str(), QString::number(line + 1) + ":"), line, 0);
     boxes.Layout->addWidget(boxes.Texts[line], line, 1, 1, 2);
   }
-  boxes.Teacher = Box(parent, "wwDBLookupComboDlgProfesTexto", dataMod.TablaProfList, {}, texts, exec);
-  boxes.Group = Box(parent, "wwDBLookupComboDlgGruposTexto", dataMod.TablaGrupList, GroupSettings(), texts, exec);
+  boxes.Teacher =
+      Box(parent, "wwDBLookupComboDlgProfesTexto", dataMod.TablaProfList, {}, texts, exec);
+  boxes.Group = Box(parent, "wwDBLookupComboDlgGruposTexto", dataMod.TablaGrupList, GroupSettings(),
+                    texts, exec);
   boxes.Room = Box(parent, "wwDBLookupComboDlgAulasTexto", dataMod.TablaAulaList, {}, texts, exec);
-  boxes.Layout->addWidget(Caption(parent, "LPonerEn", "Poner estos textos en:"), kCellTextLines, 0, 1, 3);
-  const std::pair<const char*, const char*> owners[] = {{"LProfTexto", "Profesor:"}, {"LGrupTexto", "Grupo:"},
-                                                        {"LAulaTexto", "Aula:"}};
+  boxes.Layout->addWidget(Caption(parent, "LPonerEn", "Poner estos textos en:"), kCellTextLines, 0,
+                          1, 3);
+  const std::pair<const char*, const char*> owners[] = {
+      {"LProfTexto", "Profesor:"}, {"LGrupTexto", "Grupo:"}, {"LAulaTexto", "Aula:"}};
   LookupCombo* ownerBoxes[] = {boxes.Teacher, boxes.Group, boxes.Room};
   for (int i = 0; i < 3; ++i) {
-    boxes.Layout->addWidget(Caption(parent, owners[i].first, owners[i].second), kCellTextLines + 1 + i, 0);
+    boxes.Layout->addWidget(Caption(parent, owners[i].first, owners[i].second),
+                            kCellTextLines + 1 + i, 0);
     boxes.Layout->addWidget(ownerBoxes[i], kCellTextLines + 1 + i, 1);
   }
   boxes.Layout->setColumnStretch(2, 1);
@@ -174,7 +183,8 @@ void ClearReassignment(HeldItem& held) {
 
 void EmptyEditBuffer(HeldItem& held) {
   EditBuffer& buffer = held.Buffer;
-  for (char* field : {buffer.Subject, buffer.Teacher, buffer.Group, buffer.Room, buffer.Duration, buffer.Type})
+  for (char* field :
+       {buffer.Subject, buffer.Teacher, buffer.Group, buffer.Room, buffer.Duration, buffer.Type})
     SetFieldText(field, sizeof buffer.Subject, "");
   SetFieldText(buffer.DayHour, "");
   held.HeldPosition = -1;
@@ -183,7 +193,8 @@ void EmptyEditBuffer(HeldItem& held) {
 std::string BoxBytes(const LookupCombo* box) { return Utf8ToCp1252(box->Text().toStdString()); }
 std::string LabelBytes(const QLabel* label) { return Utf8ToCp1252(label->text().toStdString()); }
 
-void ShowOverrides(const TimetableModel& model, const Session* session, std::array<LookupCombo*, 3> boxes) {
+void ShowOverrides(const TimetableModel& model, const Session* session,
+                   std::array<LookupCombo*, 3> boxes) {
   const int32_t overrides[] = {session == nullptr ? kNone : session->OverrideTeacher,
                                session == nullptr ? kNone : session->OverrideGroup,
                                session == nullptr ? kNone : session->OverrideRoom};
@@ -191,37 +202,46 @@ void ShowOverrides(const TimetableModel& model, const Session* session, std::arr
 }
 
 std::string SessionDurationCaption(const Messages& texts, const Session& session) {
-  return session.Split != 0 ? texts.LoadMessage("SSesActDisg", "Sesión actual disgregada - Duración :")
-                            : texts.LoadMessage("SSesAct", "Sesión actual - Duración :");
+  return session.Split != 0
+             ? texts.LoadMessage("SSesActDisg", "Sesión actual disgregada - Duración :")
+             : texts.LoadMessage("SSesAct", "Sesión actual - Duración :");
 }
 
 bool CanSplit(const Session& session) {
-  return session.BlockUnits > 1 && !(session.FlexConnectionNumber >= 1 && session.FlexConnectionNumber < kConnectionCapacity);
+  return session.BlockUnits > 1 &&
+         !(session.FlexConnectionNumber >= 1 && session.FlexConnectionNumber < kConnectionCapacity);
 }
 
-void ShowCellText(const TimetableModel& model, const CellText& text, const std::array<LookupCombo*, kCellTextLines>& texts,
+void ShowCellText(const TimetableModel& model, const CellText& text,
+                  const std::array<LookupCombo*, kCellTextLines>& texts,
                   std::array<LookupCombo*, 3> owners) {
-  for (int line = 0; line < kCellTextLines; ++line) texts[line]->SetText(Shown(FieldText(text.Lines[line])));
+  for (int line = 0; line < kCellTextLines; ++line)
+    texts[line]->SetText(Shown(FieldText(text.Lines[line])));
   const int32_t ids[] = {text.OwnerTeacher, text.OwnerGroup, text.OwnerRoom};
   for (int i = 0; i < 3; ++i) owners[i]->SetText(AbbrevOf(model, kOwnerKinds[i], ids[i]));
 }
 
-void ShowViewEntity(const TimetableModel& model, ResourceKind kind, int entity, std::array<LookupCombo*, 3> owners) {
+void ShowViewEntity(const TimetableModel& model, ResourceKind kind, int entity,
+                    std::array<LookupCombo*, 3> owners) {
   for (int i = 0; i < 3; ++i)
     if (kOwnerKinds[i] == kind && IsReal(entity, model.Resources(kind).Count))
       owners[i]->SetText(AbbrevOf(model, kind, entity));
 }
 
-CellTextEntry EntryOf(const std::array<LookupCombo*, kCellTextLines>& texts, std::array<LookupCombo*, 3> owners) {
-  CellTextEntry entry{CriterionText(BoxBytes(owners[0])), CriterionText(BoxBytes(owners[1])),
-                      CriterionText(BoxBytes(owners[2])), {}};
+CellTextEntry EntryOf(const std::array<LookupCombo*, kCellTextLines>& texts,
+                      std::array<LookupCombo*, 3> owners) {
+  CellTextEntry entry{CriterionText(BoxBytes(owners[0])),
+                      CriterionText(BoxBytes(owners[1])),
+                      CriterionText(BoxBytes(owners[2])),
+                      {}};
   for (int line = 0; line < kCellTextLines; ++line)
     entry.Lines[line] = std::string(CutToCellText(BoxBytes(texts[line])));
   return entry;
 }
 
 void TranslateLookupCaptions(const Messages& texts, std::array<LookupCombo*, 3> reassign,
-                             std::array<LookupCombo*, 3> owners, const std::array<LookupCombo*, kCellTextLines>& textBoxes) {
+                             std::array<LookupCombo*, 3> owners,
+                             const std::array<LookupCombo*, kCellTextLines>& textBoxes) {
   const std::string captions[] = {texts.LoadMessage("SListaProf", "Lista de profesores"),
                                   texts.LoadMessage("SListaGrup", "Lista de grupos"),
                                   texts.LoadMessage("SListaAulas", "Lista de aulas")};
@@ -249,7 +269,8 @@ void SetEditorColumnTitles(const Messages& texts, dbf::Table& rows, bool flexibl
       {"NCON", connection},
       {"SESICON", sessions + "~" + texts.LoadMessage("SConexion", "Conexión")},
       {"NCONFLEX", flexible ? connection + "~" + flex : std::string()},
-      {"NIVELCON", flexible ? texts.LoadMessage("SNivel", "Nivel") + "~" + texts.LoadMessage("SCon", "Con") + flex
+      {"NIVELCON", flexible ? texts.LoadMessage("SNivel", "Nivel") + "~" +
+                                  texts.LoadMessage("SCon", "Con") + flex
                             : std::string()},
       {"EDIFICIO", texts.LoadMessage("SEdif", "Edif")}};
   std::vector<dbf::FieldDisplay> fields = rows.DisplayFields();
@@ -264,8 +285,8 @@ void SetEditorColumnTitles(const Messages& texts, dbf::Table& rows, bool flexibl
   rows.SetDisplayFields(std::move(fields));
 }
 
-std::optional<CellColours> AssignmentCellColours(const TimetableModel& model, dbf::Table& rows, int position,
-                                                 const std::string& field) {
+std::optional<CellColours> AssignmentCellColours(const TimetableModel& model, dbf::Table& rows,
+                                                 int position, const std::string& field) {
   const int index = rows.FieldIndex(field);
   if (index < 0) return std::nullopt;
   const std::string value = dbf::ValueToText(rows.ValueAt(position, index));
@@ -287,7 +308,8 @@ std::optional<CellColours> AssignmentCellColours(const TimetableModel& model, db
   } else {
     return std::nullopt;
   }
-  return CellColours{WindowsColour(static_cast<uint32_t>(background)), WindowsColour(static_cast<uint32_t>(text))};
+  return CellColours{WindowsColour(static_cast<uint32_t>(background)),
+                     WindowsColour(static_cast<uint32_t>(text))};
 }
 
 }  // namespace zuriplan

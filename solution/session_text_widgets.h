@@ -37,8 +37,9 @@ struct ReassignmentLookups {
   LookupCombo *Teacher, *Group, *Room;
   QGridLayout* Layout;
 };
-ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption, TDataMod& dataMod,
-                                            const DialogTexts& texts, const ExecDialogFunction& exec);
+ReassignmentLookups MakeReassignmentLookups(QWidget* parent, const char* teacherCaption,
+                                            TDataMod& dataMod, const DialogTexts& texts,
+                                            const ExecDialogFunction& exec);
 
 // The five text boxes (prefix1 .. prefix5) over the phrases and the three owner look-ups under
 // "Poner estos textos en:".
@@ -47,8 +48,8 @@ struct CellTextBoxes {
   LookupCombo *Teacher, *Group, *Room;
   QGridLayout* Layout;
 };
-CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod, const DialogTexts& texts,
-                                const ExecDialogFunction& exec);
+CellTextBoxes MakeCellTextBoxes(QWidget* parent, const char* prefix, TDataMod& dataMod,
+                                const DialogTexts& texts, const ExecDialogFunction& exec);
 
 // What both forms hold under the same names: the session and cell they show, the tabs, the
 // session's labels, the look-ups, the distribution and the buttons they share; and the steps
@@ -115,7 +116,8 @@ std::string BoxBytes(const LookupCombo* box);
 std::string LabelBytes(const QLabel* label);
 
 // The session's overridden teacher, group and room into the boxes (empty for none or no session).
-void ShowOverrides(const TimetableModel& model, const Session* session, std::array<LookupCombo*, 3> boxes);
+void ShowOverrides(const TimetableModel& model, const Session* session,
+                   std::array<LookupCombo*, 3> boxes);
 
 // "Sesión actual - Duración :", or its split form.
 std::string SessionDurationCaption(const Messages& texts, const Session& session);
@@ -124,22 +126,26 @@ std::string SessionDurationCaption(const Messages& texts, const Session& session
 bool CanSplit(const Session& session);
 
 // A cell text's five texts and its owners' abbreviations into the boxes.
-void ShowCellText(const TimetableModel& model, const CellText& text, const std::array<LookupCombo*, kCellTextLines>& texts,
+void ShowCellText(const TimetableModel& model, const CellText& text,
+                  const std::array<LookupCombo*, kCellTextLines>& texts,
                   std::array<LookupCombo*, 3> owners);
 // The view's entity into the owner box of its kind.
-void ShowViewEntity(const TimetableModel& model, ResourceKind kind, int entity, std::array<LookupCombo*, 3> owners);
+void ShowViewEntity(const TimetableModel& model, ResourceKind kind, int entity,
+                    std::array<LookupCombo*, 3> owners);
 // What the boxes hold, as the store takes it.
-CellTextEntry EntryOf(const std::array<LookupCombo*, kCellTextLines>& texts, std::array<LookupCombo*, 3> owners);
+CellTextEntry EntryOf(const std::array<LookupCombo*, kCellTextLines>& texts,
+                      std::array<LookupCombo*, 3> owners);
 
 // The list captions of the look-ups and "Texto" in the text boxes' lists.
 void TranslateLookupCaptions(const Messages& texts, std::array<LookupCombo*, 3> reassign,
-                             std::array<LookupCombo*, 3> owners, const std::array<LookupCombo*, kCellTextLines>& textBoxes);
+                             std::array<LookupCombo*, 3> owners,
+                             const std::array<LookupCombo*, kCellTextLines>& textBoxes);
 
 // The assignment rows' column titles; NCONFLEX and NIVELCON hidden without flexible connections.
 void SetEditorColumnTitles(const Messages& texts, dbf::Table& rows, bool flexible);
 
 // ASIG in its subject's colours, NCON and NCONFLEX in their connection's.
-std::optional<CellColours> AssignmentCellColours(const TimetableModel& model, dbf::Table& rows, int position,
-                                                 const std::string& field);
+std::optional<CellColours> AssignmentCellColours(const TimetableModel& model, dbf::Table& rows,
+                                                 int position, const std::string& field);
 
 }  // namespace zuriplan

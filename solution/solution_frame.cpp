@@ -20,9 +20,9 @@
 namespace zuriplan {
 namespace {
 
-constexpr SolutionView kViews[] = {SolutionView::Teacher,     SolutionView::Group,
-                                   SolutionView::Room,        SolutionView::AllTeachers,
-                                   SolutionView::AllGroups,   SolutionView::AllRooms};
+constexpr SolutionView kViews[] = {SolutionView::Teacher,   SolutionView::Group,
+                                   SolutionView::Room,      SolutionView::AllTeachers,
+                                   SolutionView::AllGroups, SolutionView::AllRooms};
 
 QWidget* AddPage(QTabWidget* control, const char* name, const char* caption) {
   auto* page = new QWidget(control);
@@ -52,8 +52,12 @@ void OpenQuietly(dbf::Table& table) {
 }  // namespace
 
 TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent)
-    : QWidget(parent), TablaProf(context.DataMod.Session()), TablaGrup(context.DataMod.Session()),
-      TablaAula(context.DataMod.Session()), context_(std::move(context)), slot_(slot) {
+    : QWidget(parent),
+      TablaProf(context.DataMod.Session()),
+      TablaGrup(context.DataMod.Session()),
+      TablaAula(context.DataMod.Session()),
+      context_(std::move(context)),
+      slot_(slot) {
   setObjectName(slot == 0 ? QString("MarcoSoluc") : QString("MarcoSoluc_%1").arg(slot));
   BuildPages();
   const std::pair<dbf::Table*, const dbf::Table*> tables[] = {
@@ -70,9 +74,12 @@ TMarcoSoluc::TMarcoSoluc(SolutionFrameContext context, int slot, QWidget* parent
   BuildReportPages();
   BuildPopupMenus();
   BuildCommentPage();
-  DataSourceProf.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
-  DataSourceGrup.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
-  DataSourceAula.SetOnDataChange([this](DataSource&, const dbf::FieldDef*) { DataSourceAulaDataChange(); });
+  DataSourceProf.SetOnDataChange(
+      [this](DataSource&, const dbf::FieldDef*) { DataSourceProfDataChange(); });
+  DataSourceGrup.SetOnDataChange(
+      [this](DataSource&, const dbf::FieldDef*) { DataSourceGrupDataChange(); });
+  DataSourceAula.SetOnDataChange(
+      [this](DataSource&, const dbf::FieldDef*) { DataSourceAulaDataChange(); });
   FormCreate();
   ApplyLanguageLabels();
   EnableEditingCommands();
@@ -82,7 +89,8 @@ TMarcoSoluc::~TMarcoSoluc() {
   // The grids and navigators go before the data sources and tables they are bound to, the
   // data sources before the tables; no change may reach a half-destroyed frame.
   DeleteChildrenBeforeMembers(*this);
-  for (DataSource* source : {&DataSourceProf, &DataSourceGrup, &DataSourceAula}) source->SetEnabled(false);
+  for (DataSource* source : {&DataSourceProf, &DataSourceGrup, &DataSourceAula})
+    source->SetEnabled(false);
   CloseEntityTables();
 }
 
@@ -128,7 +136,8 @@ void TMarcoSoluc::BuildPages() {
     grid->OnPaintBegin = [this] {
       letters_.Reset();
       const CellLayout& layout = context_.Options.Layout(LayoutOf(view_));
-      for (int slot = 0; slot < kCellItemSlots; ++slot) fonts_[slot] = ToQFont(layout.ItemFonts[slot]);
+      for (int slot = 0; slot < kCellItemSlots; ++slot)
+        fonts_[slot] = ToQFont(layout.ItemFonts[slot]);
       fonts_[kCellItemSlots] = ToQFont(layout.OtherTextsFont);
     };
     grid->OnDrawCell = [this](QPainter& painter, GridCell cell, const QRect& rect) {
@@ -145,7 +154,8 @@ void TMarcoSoluc::BuildPages() {
     grid->OnKeyUp = [this](int) { DrawGridKeyUp(); };
   }
   connect(PageControl, &QTabWidget::currentChanged, this, [this] { PageControlChange(); });
-  connect(PageControlOtros, &QTabWidget::currentChanged, this, [this] { PageControlOtrosChange(); });
+  connect(PageControlOtros, &QTabWidget::currentChanged, this,
+          [this] { PageControlOtrosChange(); });
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
     const auto inside = [](const QWidget* frame, const QWidget* w) {
       return w != nullptr && (w == frame || frame->isAncestorOf(w));
@@ -198,10 +208,18 @@ void TMarcoSoluc::HoldSession(int session) {
 
 EditingContext TMarcoSoluc::Editing() {
   const SolutionFrameContext::EditingWindows& windows = context_.Editing;
-  return {context_.Model,     context_.Options,   context_.Texts,      context_.UserHost,
-          context_.Window.SessionInfo(),          windows.Rooms,       windows.Reports,
-          windows.Generation, windows.SessionEditor, context_.RunParameters,
-          windows.Rearrange,  &assignmentRows_};
+  return {context_.Model,
+          context_.Options,
+          context_.Texts,
+          context_.UserHost,
+          context_.Window.SessionInfo(),
+          windows.Rooms,
+          windows.Reports,
+          windows.Generation,
+          windows.SessionEditor,
+          context_.RunParameters,
+          windows.Rearrange,
+          &assignmentRows_};
 }
 
 void TMarcoSoluc::FormActivate() {
@@ -254,17 +272,25 @@ std::string TMarcoSoluc::OtherReportPage() const {
 
 DrawGrid* TMarcoSoluc::GridOf(SolutionView view) const {
   switch (view) {
-    case SolutionView::Teacher: return DrawGridProf;
-    case SolutionView::Group: return DrawGridGrup;
-    case SolutionView::Room: return DrawGridAula;
-    case SolutionView::AllTeachers: return DrawGridProfes;
-    case SolutionView::AllGroups: return DrawGridGrupos;
-    default: return DrawGridAulas;
+    case SolutionView::Teacher:
+      return DrawGridProf;
+    case SolutionView::Group:
+      return DrawGridGrup;
+    case SolutionView::Room:
+      return DrawGridAula;
+    case SolutionView::AllTeachers:
+      return DrawGridProfes;
+    case SolutionView::AllGroups:
+      return DrawGridGrupos;
+    default:
+      return DrawGridAulas;
   }
 }
 
 dbf::Table& TMarcoSoluc::CursorOf(ResourceKind kind) {
-  return kind == ResourceKind::Teacher ? TablaProf : kind == ResourceKind::Group ? TablaGrup : TablaAula;
+  return kind == ResourceKind::Teacher ? TablaProf
+         : kind == ResourceKind::Group ? TablaGrup
+                                       : TablaAula;
 }
 
 dbf::Table* TMarcoSoluc::EntityCursor(ResourceKind kind) {
@@ -315,7 +341,7 @@ void TMarcoSoluc::PageControlOtrosChange() {
   const bool teacherReport = page != nullptr && (page->objectName() == "TabInfHorProf" ||
                                                  page->objectName() == "TabProfDisp");
   context_.Window.ShowOtherReportCommands(teacherReport ? SolutionPageKind::TeacherReport
-                                                       : SolutionPageKind::Report);
+                                                        : SolutionPageKind::Report);
   if (SessionInfoPanel* panel = context_.Window.SessionInfo()) {
     if (teacherReport)
       panel->HidePanel();

@@ -18,9 +18,9 @@
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/dbf/table.h"
+#include "platform/host/host.h"
 #include "platform/ui/dialog_texts.h"
 #include "platform/ui/exec_dialog.h"
-#include "platform/host/host.h"
 #include "solution/clipboard_selection_form.h"
 #include "solution/editing_context.h"
 #include "solution/paint_plan.h"
@@ -28,8 +28,8 @@
 #include "solution/report_sorting.h"
 #include "solution/solution_frame_commands.h"
 #include "solution/solution_frame_window.h"
-#include "solution/timetable_painting.h"
 #include "solution/timetable_drop.h"
+#include "solution/timetable_painting.h"
 #include "solution/timetable_view.h"
 
 class QAction;
@@ -170,7 +170,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   void ShowSessionInfo(int session, int cellText);
   // The list filled last; none before the first report page is shown.
   std::optional<ReportList> ShownReportList() const { return reportList_; }
-  DataGrid* ReportGrid(ReportList list) const { return reportGrids_[static_cast<std::size_t>(list)]; }
+  DataGrid* ReportGrid(ReportList list) const {
+    return reportGrids_[static_cast<std::size_t>(list)];
+  }
   const ReportSortKey& SortKey() const { return *sortKey_; }
 
   int ShownEntity() const { return shownEntity_; }
@@ -272,8 +274,8 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   dbf::Table& CursorOf(ResourceKind kind);
   TimetableView ViewOf(SolutionView view);
   // Asks the selection and puts the text build gives on the clipboard, decoded to UTF-8.
-  void CopyToClipboard(const std::function<std::optional<std::string>(const TimetableView&,
-                                                                      const ClipboardSelection&)>& build);
+  void CopyToClipboard(const std::function<std::optional<std::string>(
+                           const TimetableView&, const ClipboardSelection&)>& build);
   void FollowTable(ResourceKind kind);
   void HoldSession(int session);
 
@@ -298,9 +300,9 @@ class TMarcoSoluc : public QWidget, public SolutionFrameCommands {
   bool commentPageShown_ = false;
   // The comment page, while shown, holds typed work: its memos and "Aplicar a".
   PendingWorkOf commentWork_{context_.Window.Pending(), PendingWorkStage::Editor, [this] {
-    TabComentExit();
-    return std::optional<std::string>();
-  }};
+                               TabComentExit();
+                               return std::optional<std::string>();
+                             }};
 };
 
 }  // namespace zuriplan

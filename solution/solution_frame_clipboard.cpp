@@ -24,8 +24,8 @@ std::vector<std::string> Departments(dbf::Table& table) {
 
 }  // namespace
 
-void TMarcoSoluc::CopyToClipboard(
-    const std::function<std::optional<std::string>(const TimetableView&, const ClipboardSelection&)>& build) {
+void TMarcoSoluc::CopyToClipboard(const std::function<std::optional<std::string>(
+                                      const TimetableView&, const ClipboardSelection&)>& build) {
   ClipboardSelectionDialogs* dialogs = context_.Editing.Clipboard;
   if (dialogs == nullptr) return;
   const std::optional<ClipboardSelection> selection =
@@ -33,8 +33,10 @@ void TMarcoSoluc::CopyToClipboard(
   if (!selection) return;
   const std::optional<std::string> text = build(ViewOf(view_), *selection);
   QClipboard* clipboard = QGuiApplication::clipboard();
-  if (text) clipboard->setText(QString::fromStdString(Cp1252ToUtf8(*text)));
-  else clipboard->clear();
+  if (text)
+    clipboard->setText(QString::fromStdString(Cp1252ToUtf8(*text)));
+  else
+    clipboard->clear();
 }
 
 void TMarcoSoluc::CopySingleTimetablesToClipboard() { CopyToClipboard(SingleTimetablesText); }

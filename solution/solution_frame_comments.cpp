@@ -38,27 +38,32 @@ QString MemoText(const std::string& stored) {
   return QString::fromStdString(Cp1252ToUtf8(MemoLines(stored)));
 }
 
-std::string StoredText(const QString& memo) { return StoredLines(Utf8ToCp1252(memo.toStdString())); }
+std::string StoredText(const QString& memo) {
+  return StoredLines(Utf8ToCp1252(memo.toStdString()));
+}
 
 bool Inside(const QWidget* page, const QWidget* widget) {
   return widget != nullptr && (widget == page || page->isAncestorOf(widget));
 }
 
-
 }  // namespace
 
 void TMarcoSoluc::BuildCommentPage() {
   auto* layout = new QVBoxLayout(TabComent);
-  LComentSoluc = AddLabel(layout, TabComent, "LComentSoluc", "Comentarios privados a toda la solución");
+  LComentSoluc =
+      AddLabel(layout, TabComent, "LComentSoluc", "Comentarios privados a toda la solución");
   MemoComent = AddMemo(layout, TabComent, "MemoComent", 2);
   LComentHor = AddLabel(layout, TabComent, "LComentHor",
                         "Comentarios individuales a un horario (pueden aparecer al imprimir)");
   MemoComentIndiv = AddMemo(layout, TabComent, "MemoComentIndiv", 1);
   // Each holds what its stored comment can; a change that would not fit is refused.
   const auto storedSize = [](const QString& text) { return StoredBytes(text.toStdString()); };
-  DeclareTextLimit(*MemoComent, {.Capacity = kMaxSolutionComment, .Field = "Comentarios", .StoredSize = storedSize});
-  DeclareTextLimit(*MemoComentIndiv,
-                   {.Capacity = kMaxTimetableComment, .Field = "Comentarios del horario", .StoredSize = storedSize});
+  DeclareTextLimit(
+      *MemoComent,
+      {.Capacity = kMaxSolutionComment, .Field = "Comentarios", .StoredSize = storedSize});
+  DeclareTextLimit(*MemoComentIndiv, {.Capacity = kMaxTimetableComment,
+                                      .Field = "Comentarios del horario",
+                                      .StoredSize = storedSize});
   auto* apply = new QHBoxLayout;
   LAplicar = AddLabel(apply, TabComent, "LAplicar", "Aplicar a:");
   EdAplicar = new QLineEdit(TabComent);
@@ -95,7 +100,8 @@ void TMarcoSoluc::TabComentExit() {
                                StoredText(MemoComentIndiv->toPlainText()),
                                Utf8ToCp1252(EdAplicar->text().toStdString())};
   if (PageControl->currentWidget() != TabComent) commentPageShown_ = false;
-  if (!CommentPageExit(context_.Model, ViewTable(), texts, MemoComentIndiv->document()->isModified()))
+  if (!CommentPageExit(context_.Model, ViewTable(), texts,
+                       MemoComentIndiv->document()->isModified()))
     context_.UserHost.ShowMessage(
         MessageCaption::Attention,
         context_.Texts.LoadMessage("SComentIndivLleno",

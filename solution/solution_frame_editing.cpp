@@ -47,7 +47,8 @@ void TMarcoSoluc::DrawGridKeyUp() {
   if (!at) return;
   CellLayout& layout = context_.Options.Layout(LayoutOf(view_));
   layout.CurrentDay = at->Day;
-  layout.CurrentSlot = at->Slot - (context_.Model.Parameters.HalfHourMode != 0 ? layout.CurrentLowerHalf : 0);
+  layout.CurrentSlot =
+      at->Slot - (context_.Model.Parameters.HalfHourMode != 0 ? layout.CurrentLowerHalf : 0);
   layout.CurrentEntity = at->Entity;
   if (ShowsAll(view_)) shownEntity_ = at->Entity;
   layout.CurrentSession = SessionInCell(context_.Model, *at);

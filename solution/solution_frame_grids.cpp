@@ -14,8 +14,8 @@
 namespace zuriplan {
 
 TimetableView TMarcoSoluc::ViewOf(SolutionView view) {
-  return {context_.Model, context_.Options, context_.Options.Layout(LayoutOf(view)), view,
-          shownEntity_, entities_};
+  return {context_.Model, context_.Options, context_.Options.Layout(LayoutOf(view)),
+          view,           shownEntity_,     entities_};
 }
 
 void TMarcoSoluc::LayoutGrid(DrawGrid& grid, SolutionView view) {

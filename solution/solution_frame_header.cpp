@@ -39,19 +39,19 @@ HeaderOf Header(ResourceKind kind) {
                "Buscar grupo"},
               "Buscar grupo"};
     default:
-      return {"Aula",
-              {"ABREV", "NOMBRE"},
-              {{"ABREV", 4}, {"NOMBRE", 40}},
-              {"Primera aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente",
-               "Avanzar 10 aulas", "Última aula", "Marcar aula", "Ir a aula marcada",
-               "Buscar aula"},
-              "Buscar aula"};
+      return {
+          "Aula",
+          {"ABREV", "NOMBRE"},
+          {{"ABREV", 4}, {"NOMBRE", 40}},
+          {"Primera aula", "Retroceder 10 aulas", "Aula anterior", "Aula siguiente",
+           "Avanzar 10 aulas", "Última aula", "Marcar aula", "Ir a aula marcada", "Buscar aula"},
+          "Buscar aula"};
   }
 }
 
 constexpr NavigatorButton kButtons[] = {
-    NavigatorButton::First,       NavigatorButton::PriorPage, NavigatorButton::Prior,
-    NavigatorButton::Next,        NavigatorButton::NextPage,  NavigatorButton::Last,
+    NavigatorButton::First,       NavigatorButton::PriorPage,    NavigatorButton::Prior,
+    NavigatorButton::Next,        NavigatorButton::NextPage,     NavigatorButton::Last,
     NavigatorButton::SetBookmark, NavigatorButton::GotoBookmark, NavigatorButton::Search};
 
 }  // namespace
@@ -67,7 +67,8 @@ DataNavigator* AddEntityHeader(QWidget& page, ResourceKind kind, dbf::Table& cur
   auto* navigator = new DataNavigator(context.UserHost, context.Texts, context.Exec, band);
   navigator->setObjectName(QString("wwDBNavigator") + header.Suffix);
   navigator->SetButtons({std::begin(kButtons), std::end(kButtons)});
-  for (std::size_t i = 0; i < header.Hints.size(); ++i) navigator->SetHint(kButtons[i], header.Hints[i]);
+  for (std::size_t i = 0; i < header.Hints.size(); ++i)
+    navigator->SetHint(kButtons[i], header.Hints[i]);
   LookupSettings search;
   search.Columns = header.Columns;
   search.Caption = header.SearchCaption;

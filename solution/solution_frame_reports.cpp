@@ -1,27 +1,26 @@
 // The report pages of the solution frame: ten grids over the data module's report tables, each
 // list filled when its page is shown, sorted by a title click, and the current row's session
 // handed to the session information panel.
-#include <algorithm>
-
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "database/data_module.h"
 #include "database/dbf_reason.h"
 #include "frames/side_panels.h"
 #include "platform/dbf/dbf_error.h"
+#include "platform/report/qt_font.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/draw_grid.h"
-#include "platform/report/qt_font.h"
 #include "solution/editing_commands.h"
+#include "solution/page_show_watcher.h"
 #include "solution/report_labels.h"
 #include "solution/report_tables.h"
-#include "solution/page_show_watcher.h"
 #include "solution/solution_frame.h"
 
 namespace zuriplan {
@@ -49,14 +48,13 @@ bool IsTeacherReport(ReportList list) {
   return list == ReportList::InfoProf || list == ReportList::ProfDisp;
 }
 
-
 // Column widths in characters of the grid font.
 int SessionColumnWidth(ReportList list, const std::string& field) {
   if (field == "DIAHORA") return 15;
   if (list == ReportList::Colocadas) {
     static const std::pair<const char*, int> kPlaced[] = {
-        {"NUM", 6},   {"ASIG", 4},  {"PROF", 4},   {"PROFR", 6}, {"GRUP", 5},
-        {"GRUPR", 6}, {"AULA", 4},  {"AULAR", 6},  {"SESION", 6}, {"TIPO", 4},
+        {"NUM", 6},   {"ASIG", 4},    {"PROF", 4},    {"PROFR", 6},  {"GRUP", 5},
+        {"GRUPR", 6}, {"AULA", 4},    {"AULAR", 6},   {"SESION", 6}, {"TIPO", 4},
         {"CON", 3},   {"CONFLEX", 8}, {"NIVELCON", 9}};
     for (const auto& [name, width] : kPlaced)
       if (field == name) return width;
@@ -70,7 +68,7 @@ int SessionColumnWidth(ReportList list, const std::string& field) {
 int TeacherColumnWidth(ReportList list, const std::string& field) {
   if (list == ReportList::InfoProf) {
     static const std::pair<const char*, int> kFigures[] = {
-        {"NUM", 5},  {"PROF", 6},      {"NOMPROF", 40},  {"PUESTAS", 8}, {"SINPONER", 9},
+        {"NUM", 5},    {"PROF", 6},      {"NOMPROF", 40},  {"PUESTAS", 8}, {"SINPONER", 9},
         {"HUECOS", 8}, {"PERMANEN", 13}, {"HDISPEXT", 10}, {"MAXMIN", 14}};
     for (const auto& [name, width] : kFigures)
       if (field == name) return width;
@@ -123,8 +121,11 @@ void TMarcoSoluc::BuildReportPages() {
     layout->addWidget(grid);
     reportGrids_[static_cast<std::size_t>(report.List)] = grid;
     const ReportList list = report.List;
-    grid->OnTitleClick = [this](const std::string& field) { DBGridSinColocarTitleButtonClick(field); };
-    grid->Model().TitleAttributes = [this, list](const std::string& field) -> std::optional<QColor> {
+    grid->OnTitleClick = [this](const std::string& field) {
+      DBGridSinColocarTitleButtonClick(field);
+    };
+    grid->Model().TitleAttributes = [this,
+                                     list](const std::string& field) -> std::optional<QColor> {
       return IsSortedTitle(*sortKey_, list, field) ? QColor(Qt::red) : QColor(Qt::black);
     };
     new PageShowWatcher(page, [this, list] { ReportPageShow(list); });
@@ -147,10 +148,10 @@ void TMarcoSoluc::ReportPageShow(ReportList list) {
     const HourglassScope hourglass(context_.UserHost);
     reportList_ = list;
     const Messages& texts = context_.Texts;
-    const ReportFillContext fill{context_.Model, context_.Options,
-                                 Utf8ToCp1252(texts.LoadMessage("SSi", "Si")),
-                                 Utf8ToCp1252(texts.LoadMessage("SNo", "No")),
-                                 context_.RunParameters != nullptr && context_.RunParameters->AdvancedMode != 0};
+    const ReportFillContext fill{
+        context_.Model, context_.Options, Utf8ToCp1252(texts.LoadMessage("SSi", "Si")),
+        Utf8ToCp1252(texts.LoadMessage("SNo", "No")),
+        context_.RunParameters != nullptr && context_.RunParameters->AdvancedMode != 0};
     try {
       FillReportTable(context_.DataMod, list, fill);
     } catch (const dbf::DbfError& error) {
@@ -191,7 +192,8 @@ void TMarcoSoluc::SyncReportSelection() {
 void TMarcoSoluc::ShowChangedSolution() {
   if (viewGrid_ != nullptr) viewGrid_->viewport()->update();
   for (const ReportPage& report : kReportPages)
-    if (const QWidget* page = findChild<QWidget*>(report.Page); page != nullptr && page->isVisible())
+    if (const QWidget* page = findChild<QWidget*>(report.Page);
+        page != nullptr && page->isVisible())
       ReportPageShow(report.List);
 }
 

@@ -56,8 +56,8 @@ std::string StatisticsLine(const TimetableModel& model, const Messages& texts, S
            ": " + gaps + " \n" + word("SPermanencia", "Permanencia") + " :" + presence + " \n" +
            word("SReasig", "Reasig") + " : " + reassigned + " ";
   }
-  const std::string head = kind == ResourceKind::Group ? word("SGrupo", "Grupo")
-                                                       : word("SAula", "Aula");
+  const std::string head =
+      kind == ResourceKind::Group ? word("SGrupo", "Grupo") : word("SAula", "Aula");
   return head + ": " + title + "\n" + word("SPuestas", "Puestas") + ": " + placed + " \n" +
          word("SSinPoner", "Sin poner") + ": " + unplaced + " \n" + word("SReasig", "Reasig") +
          ": " + reassigned + " ";

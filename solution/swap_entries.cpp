@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <new>
 
+#include "model/messages.h"
 #include "model/placement.h"
 #include "model/ring_walk.h"
-#include "model/messages.h"
 #include "model/rings.h"
 #include "solution/placement_check.h"
 
@@ -32,15 +32,16 @@ bool AllocateSwapRecords(EditingContext& context, std::vector<SwapEntry> (&recor
     } catch (const std::bad_alloc&) {
       records[0] = {};
       records[1] = {};
-      ShowOutOfMemory(context.UserHost, context.Texts, which == 0 ? "EN INTERCAMBIA 1" : "EN INTERCAMBIA 2");
+      ShowOutOfMemory(context.UserHost, context.Texts,
+                      which == 0 ? "EN INTERCAMBIA 1" : "EN INTERCAMBIA 2");
       return false;
     }
   }
   return true;
 }
 
-bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries,
-                      const std::function<bool()>& commit) {
+bool CheckAndCarryOut(EditingContext& context, RingChange& change,
+                      const std::vector<SwapEntry>& entries, const std::function<bool()>& commit) {
   // Each entry is checked where the entries before it already stand, and put at its target at
   // once: the report tells what the swap does as a whole, and entries that would collide block
   // it there, with the reason, before the user is asked.

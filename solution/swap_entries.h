@@ -10,9 +10,9 @@ namespace zuriplan {
 
 struct SwapEntry {
   int Session;
-  int StartCell;   // its start cell when recorded (-1 unplaced)
-  int RingCell;    // its ring's cell when recorded (-1 unplaced)
-  int Target = -1; // the ring cell it goes to; -1 leaves it unplaced
+  int StartCell;    // its start cell when recorded (-1 unplaced)
+  int RingCell;     // its ring's cell when recorded (-1 unplaced)
+  int Target = -1;  // the ring cell it goes to; -1 leaves it unplaced
 };
 
 // The entry recording s's ring, null when none does.
@@ -33,7 +33,8 @@ bool AllocateSwapRecords(EditingContext& context, std::vector<SwapEntry> (&recor
 // the report when it has something to say, then either keeps the swap or puts everything back.
 // Once everything is placed, commit (when given) writes what goes with the swap outside the
 // model; its false (after it showed why) puts everything back as well. True when the swap stands.
-bool CheckAndCarryOut(EditingContext& context, RingChange& change, const std::vector<SwapEntry>& entries,
+bool CheckAndCarryOut(EditingContext& context, RingChange& change,
+                      const std::vector<SwapEntry>& entries,
                       const std::function<bool()>& commit = {});
 
 }  // namespace zuriplan

@@ -18,7 +18,8 @@ namespace {
 
 int ConnectionOfLine(const TimetableModel& model, const Session& session) {
   const Assignment* line = model.AssignmentAt(session.Assignment);
-  if (line == nullptr || line->ConnectionNumber < 1 || line->ConnectionNumber >= kConnectionCapacity)
+  if (line == nullptr || line->ConnectionNumber < 1 ||
+      line->ConnectionNumber >= kConnectionCapacity)
     return -1;
   return line->ConnectionNumber;
 }
@@ -29,7 +30,8 @@ bool ReferencesMatch(const TimetableModel& model, ResourceKind kind, std::string
   if (pattern.empty()) return true;
   const ResourceTable& table = model.Resources(kind);
   for (int32_t r : references)
-    if (IsReal(r, table.Count) && MatchAbbrev(pattern, FieldText(table[r].Abbrev), 0) == 0) return false;
+    if (IsReal(r, table.Count) && MatchAbbrev(pattern, FieldText(table[r].Abbrev), 0) == 0)
+      return false;
   return true;
 }
 
@@ -67,20 +69,22 @@ bool MakesASwap(const SwapRequest& r, int days, int hours) {
 }
 
 void ShowStop(EditingContext& context, const std::string& text) {
-  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop, MessageButtons::Ok);
+  context.UserHost.ShowMessage(MessageCaption::Attention, text, MessageIcon::Stop,
+                               MessageButtons::Ok);
 }
 
 // One side of the teacher swap: the line's subject, group and teacher.
 struct Side {
   int32_t Subject = kNone, Group = kNone, Teacher = kNone;
   bool Owns(const Session& s) const {
-    return s.Assignment != kNone && s.Subject == Subject && s.Group == Group && s.Teacher == Teacher;
+    return s.Assignment != kNone && s.Subject == Subject && s.Group == Group &&
+           s.Teacher == Teacher;
   }
 };
 
 // Resolves a side through the search buffer; a pattern or unknown name shows why and gives false.
-bool ResolveSide(EditingContext& context, const char* subject, const char* group, const char* teacher,
-                 Side& side) {
+bool ResolveSide(EditingContext& context, const char* subject, const char* group,
+                 const char* teacher, Side& side) {
   EditBuffer& buffer = context.Model.Held.Buffer;
   SetFieldText(buffer.Subject, FieldText(subject, 5));
   SetFieldText(buffer.Group, FieldText(group, 5));
@@ -116,8 +120,8 @@ void RecordSide(const TimetableModel& model, const Side& side, std::vector<SwapE
 
 // Every member of a side's line takes the other side's teacher, whichever side recorded the ring;
 // the lines are added to those of their side.
-void GiveTeachers(TimetableModel& model, RingChange& change, const SwapEntry& entry, const Side (&sides)[2],
-                  std::vector<int32_t> (&lines)[2]) {
+void GiveTeachers(TimetableModel& model, RingChange& change, const SwapEntry& entry,
+                  const Side (&sides)[2], std::vector<int32_t> (&lines)[2]) {
   change.Keep(entry.Session);
   ForEachRingMember(model, entry.Session, [&](int member) {
     Session& s = model.Sessions[member];
@@ -147,7 +151,8 @@ bool OwnedBy(const TimetableModel& model, const std::vector<SwapEntry>& entries,
 // The lines' rows in the work table take the teacher first: a row the table refuses gets the rows
 // already written back to their old teacher, shows why and gives false, so that the swap is undone
 // and table and model keep agreeing.
-bool WriteRows(EditingContext& context, const std::vector<int32_t> (&lines)[2], const Side (&sides)[2]) {
+bool WriteRows(EditingContext& context, const std::vector<int32_t> (&lines)[2],
+               const Side (&sides)[2]) {
   if (context.Rows == nullptr) return true;
   TimetableModel& model = context.Model;
   std::vector<std::pair<int32_t, std::string>> written;  // line id, old teacher
@@ -157,7 +162,8 @@ bool WriteRows(EditingContext& context, const std::vector<int32_t> (&lines)[2], 
         const Assignment* a = model.AssignmentAt(line);
         if (a == nullptr) continue;
         const std::string old(FieldText(a->TeacherAbbrev));
-        context.Rows->WriteTeacher(a->Id, FieldText(model.Teachers[sides[1 - side].Teacher].Abbrev));
+        context.Rows->WriteTeacher(a->Id,
+                                   FieldText(model.Teachers[sides[1 - side].Teacher].Abbrev));
         written.emplace_back(a->Id, old);
       }
   } catch (const dbf::DbfError& error) {
@@ -216,9 +222,9 @@ void SwapBands(EditingContext& context, const SwapRequest& request) {
     const int day = session.StartCell / std::max(shape.CellsPerDay, 1);
     const int slot = session.StartCell % std::max(shape.CellsPerDay, 1);
     const int band = session.StartCell < 0 || !TakesPart(model, session, request) ? -1
-                     : bands[1].Holds(day, slot)                                 ? 1
-                     : bands[0].Holds(day, slot)                                 ? 0
-                                                                                 : -1;
+                     : bands[1].Holds(day, slot)                                  ? 1
+                     : bands[0].Holds(day, slot)                                  ? 0
+                                                                                  : -1;
     if (band < 0) {
       --s;
       continue;
@@ -229,7 +235,8 @@ void SwapBands(EditingContext& context, const SwapRequest& request) {
     } else if (RecordOnce(model, inBand[band], s)) {
       SwapEntry& entry = inBand[band].back();
       entry.Target = entry.RingCell +
-                     TargetStart(day, slot, bands[band], bands[1 - band], shape.CellsPerDay) - entry.StartCell;
+                     TargetStart(day, slot, bands[band], bands[1 - band], shape.CellsPerDay) -
+                     entry.StartCell;
     }
     s = IndexBeforeBlock(model, s);
   }
@@ -252,11 +259,12 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
   RecordSide(model, sides[0], entries[0], entries[1]);
   RecordSide(model, sides[1], entries[1], entries[0]);
   if (entries[0].empty() || (entries[1].empty() && !OwnedBy(model, entries[0], sides[1]))) {
-    ShowStop(context, entries[0].empty()
-                          ? context.Texts.LoadMessage(
-                                "SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo")
-                          : context.Texts.LoadMessage(
-                                "SPrimAsig2", "La segunda asignatura, no existe o no tiene profesor fijo"));
+    ShowStop(context,
+             entries[0].empty()
+                 ? context.Texts.LoadMessage(
+                       "SPrimAsig1", "La primera asignatura, no existe o no tiene profesor fijo")
+                 : context.Texts.LoadMessage(
+                       "SPrimAsig2", "La segunda asignatura, no existe o no tiene profesor fijo"));
     return;
   }
   RingChange change(context);
@@ -270,7 +278,8 @@ void SwapTeachers(EditingContext& context, const SwapRequest& request) {
   }
   std::vector<SwapEntry>& all = entries[0];
   all.insert(all.end(), entries[1].begin(), entries[1].end());
-  if (!CheckAndCarryOut(context, change, all, [&] { return WriteRows(context, lines, sides); })) return;
+  if (!CheckAndCarryOut(context, change, all, [&] { return WriteRows(context, lines, sides); }))
+    return;
   RewriteLines(model, lines[0], sides[1].Teacher);
   RewriteLines(model, lines[1], sides[0].Teacher);
   model.Flags.DataModified = 1;

@@ -13,13 +13,15 @@
 namespace zuriplan {
 namespace {
 
-constexpr int kTextIndent = 5;     // of heading texts
-constexpr int kStripsWidth = 20;   // the two connection strips before the items
+constexpr int kTextIndent = 5;    // of heading texts
+constexpr int kStripsWidth = 20;  // the two connection strips before the items
 constexpr int kStripWidth = 10;
 
 bool HalfHours(const TimetableModel& model) { return model.Parameters.HalfHourMode != 0; }
 
-int LinesPerHalfHour(const CellLayout& layout) { return std::clamp(layout.LineCount, 1, kMaxCellLines); }
+int LinesPerHalfHour(const CellLayout& layout) {
+  return std::clamp(layout.LineCount, 1, kMaxCellLines);
+}
 
 const Session* SessionIn(const TimetableModel& model, int s) {
   return IsReal(s, SessionsInUse(model)) ? &model.Sessions[s] : nullptr;
@@ -104,16 +106,20 @@ bool Continues(const CellPainting& cell, int halfHour, bool firstHalf, int text)
   } else {
     previous = here - 1;
   }
-  return RingsEquivalentAt(cell.Model, session, cell.Occupancy[previous], here, previous,
-                           cell.Kind, cell.At.Entity) != 0;
+  return RingsEquivalentAt(cell.Model, session, cell.Occupancy[previous], here, previous, cell.Kind,
+                           cell.At.Entity) != 0;
 }
 
 void PaintDigit(const CellPainting& cell, int session, const PaintRect& area) {
   const PermutationMarks& marks = cell.Model.Permutation;
   for (int digit = 1; digit < kPermutationMarkSlots; ++digit) {
     if (marks[digit].Session < 0 || !SameRing(cell.Model, marks[digit].Session, session)) continue;
-    cell.Plan.Ops.push_back({PaintOpKind::Digit, {area.Left + 1, area.Top + 1, area.Right, area.Bottom},
-                             kWhite, std::string(1, static_cast<char>('0' + digit)), kOtherTextsFont, false});
+    cell.Plan.Ops.push_back({PaintOpKind::Digit,
+                             {area.Left + 1, area.Top + 1, area.Right, area.Bottom},
+                             kWhite,
+                             std::string(1, static_cast<char>('0' + digit)),
+                             kOtherTextsFont,
+                             false});
     return;
   }
 }
@@ -166,8 +172,8 @@ void PaintHalfHour(const CellPainting& cell, int halfHour, bool firstHalf, Paint
       if (!IsReal(s.Assignment, kAssignmentCapacity) || s.StartCell != cell.DayStart + halfHour)
         return true;
       const int result = PaintSessionText(
-          cell.View, {band(written), written, cell.At.Day, halfHour, member, cell.At.Entity,
-                      colours.Text},
+          cell.View,
+          {band(written), written, cell.At.Day, halfHour, member, cell.At.Entity, colours.Text},
           cell.Letters, cell.Plan);
       if (result == 1) ++written;
       return result != -2;
@@ -193,7 +199,8 @@ void PaintHeading(const TimetableView& view, int column, int row, const PaintRec
     if (ShowsAll(view.View)) {
       if (!IsShownEntity(view.Model, view.Kind(), at.Entity)) return;
       const Resource& entity = view.Model.Resources(view.Kind())[at.Entity];
-      text = view.Kind() == ResourceKind::Teacher ? FieldText(entity.Name) : FieldText(entity.Abbrev);
+      text =
+          view.Kind() == ResourceKind::Teacher ? FieldText(entity.Name) : FieldText(entity.Abbrev);
     } else if (IsReal(2 * (at.Hour - 1), kHourRows)) {
       text = FieldText(options.HourTable[2 * (at.Hour - 1)].Text);
     }
@@ -236,11 +243,18 @@ void PaintCell(const TimetableView& view, int column, int row, const PaintRect& 
   if (!IsShownEntity(model, kind, at.Entity) || !IsReal(at.Day, shape.Days) ||
       !IsReal(slot + 1, shape.CellsPerDay))
     return;
-  const CellPainting cell{view, model, kind, at, model.Resources(kind).Grids[at.Entity],
-                         letters.Of(model, kind, at.Entity), shape.FirstCell(at.Day), plan};
+  const CellPainting cell{view,
+                          model,
+                          kind,
+                          at,
+                          model.Resources(kind).Grids[at.Entity],
+                          letters.Of(model, kind, at.Entity),
+                          shape.FirstCell(at.Day),
+                          plan};
   const CellLayout& layout = view.Layout;
   const bool halfHours = HalfHours(model);
-  const int middle = halfHours ? rect.Top + layout.LineHeight * LinesPerHalfHour(layout) : rect.Bottom;
+  const int middle =
+      halfHours ? rect.Top + layout.LineHeight * LinesPerHalfHour(layout) : rect.Bottom;
   const PaintRect first{rect.Left, rect.Top, rect.Right, std::min(middle, rect.Bottom)};
   const PaintRect second{rect.Left, first.Bottom, rect.Right, rect.Bottom};
   PaintHalfHour(cell, slot, true, first, rect.Left);
@@ -257,7 +271,9 @@ void PaintCell(const TimetableView& view, int column, int row, const PaintRect& 
   if (current) {
     const PaintRect area = !halfHours ? rect : layout.CurrentLowerHalf ? second : first;
     plan.Ops.push_back({PaintOpKind::Focus,
-                        {area.Left + 2, area.Top + 2, area.Right - 2, area.Bottom - 2}, kBlack, {}});
+                        {area.Left + 2, area.Top + 2, area.Right - 2, area.Bottom - 2},
+                        kBlack,
+                        {}});
   }
 }
 
@@ -287,9 +303,10 @@ int PaintSessionText(const TimetableView& view, const SessionLine& line,
 
   const bool inColour = layout.InColour != 0;
   if (inColour) PaintConnectionStrips(model, *session, line.Band, plan);
-  const SubjectName* subject = IsReal(session->Subject, static_cast<int64_t>(model.SubjectNames.size()))
-                                   ? &model.SubjectNames[session->Subject]
-                                   : nullptr;
+  const SubjectName* subject =
+      IsReal(session->Subject, static_cast<int64_t>(model.SubjectNames.size()))
+          ? &model.SubjectNames[session->Subject]
+          : nullptr;
   for (int slot = 0; slot < kCellItemSlots; ++slot) {
     const std::string_view code = FieldText(layout.ItemCodes[slot]);
     if (code.size() < 2 || !CellItemKindOf(code)) continue;

@@ -8,8 +8,7 @@
 namespace zuriplan {
 
 CellAddress AddressOf(const TimetableView& view, int column, int row) {
-  if (!ShowsAll(view.View))
-    return {column - 1, view.Layout.FirstHour + row - 1, view.ShownEntity};
+  if (!ShowsAll(view.View)) return {column - 1, view.Layout.FirstHour + row - 1, view.ShownEntity};
   const int hours = std::max(1, view.HoursShown());
   const int entity = IsReal(row - 1, kResourceCapacity) ? view.Entities.Entries[row - 1] : -1;
   return {(column - 1) / hours, (column - 1) % hours + view.Layout.FirstHour, entity};
@@ -71,11 +70,10 @@ bool CellFromMouse(const TimetableView& view, CellLayout& layout, int& shownEnti
   layout.CurrentSlot = 2 * (at.Hour - 1);
   layout.CurrentEntity = at.Entity;
   layout.CurrentLowerHalf = y > picked.Top + picked.Height / 2 ? 1 : 0;
-  const int cell = ShapeOf(view.Model).FirstCell(at.Day) + layout.CurrentSlot +
-                      layout.CurrentLowerHalf;
-  const int session = IsReal(cell, kWeekCells)
-                          ? view.Model.Resources(view.Kind()).Grids[at.Entity][cell]
-                          : -1;
+  const int cell =
+      ShapeOf(view.Model).FirstCell(at.Day) + layout.CurrentSlot + layout.CurrentLowerHalf;
+  const int session =
+      IsReal(cell, kWeekCells) ? view.Model.Resources(view.Kind()).Grids[at.Entity][cell] : -1;
   layout.CurrentSession = session < 0 ? -1 : session;
   return true;
 }

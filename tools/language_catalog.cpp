@@ -8,56 +8,56 @@
 #include <system_error>
 #include <vector>
 
-#include "shell/backup_form.h"
-#include "generation/generation_form.h"
+#include "database/check_data.h"
+#include "database/data_module.h"
+#include "database/error_panels.h"
+#include "database/recreate_work_tables.h"
+#include "dataentry/add_group_form.h"
+#include "dataentry/add_resources_form.h"
+#include "dataentry/colour_dialog.h"
+#include "dataentry/connection_panel.h"
+#include "dataentry/data_entry_frame.h"
+#include "dataentry/find_form.h"
+#include "dataentry/idle_data_entry_window.h"
+#include "dataentry/pref_form.h"
+#include "dataentry/subject_colour_panel.h"
+#include "dataentry/template_frame.h"
 #include "generation/combination_chooser_form.h"
 #include "generation/combination_moves_form.h"
+#include "generation/generation_form.h"
 #include "generation/incidents_form.h"
+#include "generation/weight_sets_form.h"
 #include "model/messages.h"
 #include "model/organising_checks.h"
-#include "shell/para_gen_form.h"
 #include "model/settings.h"
-#include "shell/states_form.h"
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
+#include "platform/host/scripted_host.h"
 #include "platform/text/atomic_file.h"
 #include "platform/ui/dialog_texts.h"
-#include "platform/host/scripted_host.h"
+#include "printing/cell_layout_editor.h"
+#include "printing/conf_imp_form.h"
+#include "printing/selec_imprimir_form.h"
 #include "shell/about_box.h"
+#include "shell/backup_form.h"
 #include "shell/language_dialog.h"
 #include "shell/language_dialog_owner.h"
 #include "shell/language_file_builder.h"
 #include "shell/language_file_messages.h"
 #include "shell/main_form.h"
+#include "shell/para_gen_form.h"
 #include "shell/printed_texts_dialog.h"
+#include "shell/states_form.h"
 #include "shell/translation.h"
 #include "shell/translation_section.h"
-#include "generation/weight_sets_form.h"
-#include "solution/solution_frame.h"
-#include "printing/conf_imp_form.h"
-#include "printing/selec_imprimir_form.h"
-#include "printing/cell_layout_editor.h"
-#include "database/data_module.h"
-#include "dataentry/find_form.h"
-#include "dataentry/pref_form.h"
 #include "solution/clipboard_selection_form.h"
-#include "dataentry/colour_dialog.h"
-#include "dataentry/connection_panel.h"
-#include "dataentry/subject_colour_panel.h"
-#include "database/recreate_work_tables.h"
-#include "dataentry/add_group_form.h"
-#include "dataentry/add_resources_form.h"
-#include "dataentry/template_frame.h"
-#include "dataentry/data_entry_frame.h"
-#include "dataentry/idle_data_entry_window.h"
-#include "database/check_data.h"
-#include "database/error_panels.h"
 #include "solution/idle_solution_frame_window.h"
 #include "solution/placement_report_form.h"
 #include "solution/rearrange_forms.h"
+#include "solution/room_choice_form.h"
 #include "solution/session_editor_form.h"
 #include "solution/session_info_form.h"
-#include "solution/room_choice_form.h"
-#include "platform/dbf/session.h"
-#include "platform/dbf/table.h"
+#include "solution/solution_frame.h"
 
 namespace zuriplan {
 namespace {
@@ -154,10 +154,16 @@ std::unique_ptr<QWidget> MakeCatalogSolutionFrame(CatalogProgram& program) {
   static const DialogTexts widgetTexts;
   static std::unique_ptr<TDataMod> dataMod;
   dataMod = std::make_unique<TDataMod>(program.ProgramFolder());
-  return std::make_unique<TMarcoSoluc>(
-      SolutionFrameContext{program.Model(), program.LanguageSettings(), program.LanguageTexts(),
-                           program.LanguageHost(), *dataMod, window, widgetTexts, {}, {}},
-      0);
+  return std::make_unique<TMarcoSoluc>(SolutionFrameContext{program.Model(),
+                                                            program.LanguageSettings(),
+                                                            program.LanguageTexts(),
+                                                            program.LanguageHost(),
+                                                            *dataMod,
+                                                            window,
+                                                            widgetTexts,
+                                                            {},
+                                                            {}},
+                                       0);
 }
 
 // The swap dialog over the list tables of the scratch program folder, which has none.
@@ -188,8 +194,9 @@ FindSessionDialogs CatalogFindDialogs(CatalogProgram& program, TDataMod& dataMod
 std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
   static std::unique_ptr<EditingContext> editing;
   TDataMod& dataMod = CatalogDataModule(program);
-  editing = std::make_unique<EditingContext>(EditingContext{program.Model(), program.LanguageSettings(),
-                                                            program.LanguageTexts(), program.LanguageHost(), nullptr});
+  editing = std::make_unique<EditingContext>(
+      EditingContext{program.Model(), program.LanguageSettings(), program.LanguageTexts(),
+                     program.LanguageHost(), nullptr});
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
   return std::make_unique<TFormEditarSesion1>(
       SessionEditorContext{*editing, dataMod, find.WidgetTexts, find.ExecDialog, find});
@@ -198,22 +205,32 @@ std::unique_ptr<QWidget> MakeCatalogSessionEditor(CatalogProgram& program) {
 std::unique_ptr<QWidget> MakeCatalogFindSession(CatalogProgram& program) {
   TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
-  return std::make_unique<TFormBuscarSesion>(dataMod, program.LanguageTexts(), find.WidgetTexts, find.ExecDialog);
+  return std::make_unique<TFormBuscarSesion>(dataMod, program.LanguageTexts(), find.WidgetTexts,
+                                             find.ExecDialog);
 }
 
 std::unique_ptr<QWidget> MakeCatalogSessionInfo(CatalogProgram& program) {
   TDataMod& dataMod = CatalogDataModule(program);
   const FindSessionDialogs find = CatalogFindDialogs(program, dataMod);
-  return std::make_unique<TFormInfoSesion>(InfoPanelContext{
-      program.Model(), dataMod, find.WidgetTexts, find.ExecDialog, find, {}, [] { return nullptr; }, nullptr});
+  return std::make_unique<TFormInfoSesion>(InfoPanelContext{program.Model(),
+                                                            dataMod,
+                                                            find.WidgetTexts,
+                                                            find.ExecDialog,
+                                                            find,
+                                                            {},
+                                                            [] { return nullptr; },
+                                                            nullptr});
 }
 
 // The preference editor over the work tables.
 std::unique_ptr<QWidget> MakeCatalogPrefForm(CatalogProgram& program) {
   static PendingWorkList pending;
-  return std::make_unique<TFormPref>(PrefFormContext{program.Model(), CatalogDataModule(program),
+  return std::make_unique<TFormPref>(PrefFormContext{program.Model(),
+                                                     CatalogDataModule(program),
                                                      program.LanguageHost(),
-                                                     program.LanguageTexts(), pending, {}});
+                                                     program.LanguageTexts(),
+                                                     pending,
+                                                     {}});
 }
 
 // The review of combinations as its forms start: nothing to save, translate or show.
@@ -248,14 +265,18 @@ const ColourDialogServices& CatalogColourServices(CatalogProgram& program) {
 
 // The connection panel over the tables of the scratch program folder, which has none.
 std::unique_ptr<QWidget> MakeCatalogConnectionPanel(CatalogProgram& program) {
-  return std::make_unique<TFormDistriConex>(ConnectionPanelContext{
-      program.Model(), CatalogDataModule(program), program.LanguageHost(), CatalogColourServices(program), {}, {},
-      {}});
+  return std::make_unique<TFormDistriConex>(ConnectionPanelContext{program.Model(),
+                                                                   CatalogDataModule(program),
+                                                                   program.LanguageHost(),
+                                                                   CatalogColourServices(program),
+                                                                   {},
+                                                                   {},
+                                                                   {}});
 }
 
 AddResourcesContext CatalogAddResources(CatalogProgram& program) {
-  return {program.Model(), CatalogDataModule(program), program.LanguageHost(),
-          program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; }};
+  return {program.Model(),         CatalogDataModule(program), program.LanguageHost(),
+          program.LanguageTexts(), CatalogWidgetTexts(),       [](QDialog&) { return 0; }};
 }
 
 // The data-entry frame over the empty work tables, its checks finding nothing to show.
@@ -268,11 +289,13 @@ std::unique_ptr<QWidget> MakeCatalogDataFrame(CatalogProgram& program) {
   static std::unique_ptr<DataChecks> checks;
   static LineCommands lineCommands;
   TDataMod& dataMod = CatalogDataModule(program);
-  checks = std::make_unique<DataChecks>(CheckContext{program.Model(), dataMod, program.LanguageTexts()},
-                                        program.LanguageHost(), errorPanels, program.LanguageSettings());
+  checks =
+      std::make_unique<DataChecks>(CheckContext{program.Model(), dataMod, program.LanguageTexts()},
+                                   program.LanguageHost(), errorPanels, program.LanguageSettings());
   return std::make_unique<TMarcoDatos>(
-      DataEntryContext{program.Model(), dataMod, program.LanguageHost(), program.LanguageTexts(), *checks,
-                       window, widgetTexts, [](QDialog&) { return 0; }, program.LanguageSettings(), lineCommands},
+      DataEntryContext{program.Model(), dataMod, program.LanguageHost(), program.LanguageTexts(),
+                       *checks, window, widgetTexts, [](QDialog&) { return 0; },
+                       program.LanguageSettings(), lineCommands},
       0);
 }
 
@@ -323,15 +346,24 @@ const std::vector<FormMaker>& CatalogForms() {
       [](CatalogProgram& program) { return MakeCatalogSessionInfo(program); },
       [](CatalogProgram& program) {
         static GenerationParameters parameters;
-        return std::make_unique<TFormGenerar>(GenerationDialogContext{
-            GenerationMode::PonerTodas, program.Model(), parameters,
-            program.LanguageSettings().WeightsInUse, program.ProgramFolder(),
-            program.LanguageHost(), program.LanguageTexts(), {}, nullptr, {}, CatalogWidgetTexts()});
+        return std::make_unique<TFormGenerar>(
+            GenerationDialogContext{GenerationMode::PonerTodas,
+                                    program.Model(),
+                                    parameters,
+                                    program.LanguageSettings().WeightsInUse,
+                                    program.ProgramFolder(),
+                                    program.LanguageHost(),
+                                    program.LanguageTexts(),
+                                    {},
+                                    nullptr,
+                                    {},
+                                    CatalogWidgetTexts()});
       },
       [](CatalogProgram& program) { return MakeCatalogSolutionFrame(program); },
       [](CatalogProgram&) {
         // The language file holds the caption without the page's suffix.
-        auto form = std::make_unique<TFormSelecClip>(SolutionView::Teacher, std::vector<std::string>{});
+        auto form =
+            std::make_unique<TFormSelecClip>(SolutionView::Teacher, std::vector<std::string>{});
         form->setWindowTitle(TFormSelecClip::BaseCaption());
         return form;
       },
@@ -350,9 +382,12 @@ const std::vector<FormMaker>& CatalogForms() {
       },
       [](CatalogProgram& program) { return MakeCatalogConnectionPanel(program); },
       [](CatalogProgram& program) {
-        return std::make_unique<TFormConfCelda>(CellLayoutEditorContext{
-            program.LanguageSettings().Layout(CellLayoutView::OneTeacher), SolutionView::Teacher,
-            program.Model().Parameters.HoursPerDay, program.LanguageTexts(), {}});
+        return std::make_unique<TFormConfCelda>(
+            CellLayoutEditorContext{program.LanguageSettings().Layout(CellLayoutView::OneTeacher),
+                                    SolutionView::Teacher,
+                                    program.Model().Parameters.HoursPerDay,
+                                    program.LanguageTexts(),
+                                    {}});
       },
       [](CatalogProgram& program) {
         return std::make_unique<TFormBuscar>(
@@ -374,10 +409,16 @@ const std::vector<FormMaker>& CatalogForms() {
                             [](QDialog&) { return 0; }, program.LanguageSettings()});
       },
       [](CatalogProgram& program) {
-        return std::make_unique<TMarcoPlanti>(TemplateWindowContext{
-            program.Model(), CatalogDataModule(program), program.LanguageHost(),
-            program.LanguageTexts(), CatalogWidgetTexts(), [](QDialog&) { return 0; },
-            program.LanguageSettings(), [](const std::string&) { return std::nullopt; }, {}});
+        return std::make_unique<TMarcoPlanti>(
+            TemplateWindowContext{program.Model(),
+                                  CatalogDataModule(program),
+                                  program.LanguageHost(),
+                                  program.LanguageTexts(),
+                                  CatalogWidgetTexts(),
+                                  [](QDialog&) { return 0; },
+                                  program.LanguageSettings(),
+                                  [](const std::string&) { return std::nullopt; },
+                                  {}});
       },
       [](CatalogProgram& program) { return MakeCatalogDataFrame(program); },
   };
@@ -425,7 +466,8 @@ bool WriteDefaultLanguageFiles(const fs::path& folder, std::string& error) {
   if (!bytes) return false;
   for (const char* name : {kShippedLanguageFile, kShippedLanguageCopy})
     if (FileResult written = WriteFileAtomically(folder / name, *bytes); !written) {
-      error = "cannot write " + written.Failure().File.string() + ": " + std::strerror(written.Failure().ErrorNumber);
+      error = "cannot write " + written.Failure().File.string() + ": " +
+              std::strerror(written.Failure().ErrorNumber);
       return false;
     }
   return true;

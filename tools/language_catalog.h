@@ -24,11 +24,12 @@ std::optional<std::string> BuildDefaultLanguageFile(std::string& error);
 // Builds every form of the catalogue in turn, as it starts, and hands it to visit; each is freed
 // before the next is built. prepare, when given, first fills the scratch program folder the forms
 // start in (a course template, say). Needs a QApplication.
-void ForEachCatalogForm(const std::function<void(QWidget& form)>& visit,
-                        const std::function<void(const std::filesystem::path& folder)>& prepare = {});
+void ForEachCatalogForm(
+    const std::function<void(QWidget& form)>& visit,
+    const std::function<void(const std::filesystem::path& folder)>& prepare = {});
 
 // Writes the default language file and its untouched copy into folder.
-[[nodiscard]]
-bool WriteDefaultLanguageFiles(const std::filesystem::path& folder, std::string& error);
+[[nodiscard]] bool WriteDefaultLanguageFiles(const std::filesystem::path& folder,
+                                             std::string& error);
 
 }  // namespace zuriplan

@@ -37,11 +37,25 @@ struct PlannedSubject {
 };
 
 const PlannedSubject kCommonSubjects[] = {
-    {"LEN", 4, "1111", "1\xBD" "1\xBD" "1", "", ""},
-    {"MAT", 4, "1111", "1\xBD" "1\xBD" "1", "", ""},
-    {"ING", 3, "111", "1\xBD" "1\xBD", "", ""},
+    {"LEN", 4, "1111",
+     "1\xBD"
+     "1\xBD"
+     "1",
+     "", ""},
+    {"MAT", 4, "1111",
+     "1\xBD"
+     "1\xBD"
+     "1",
+     "", ""},
+    {"ING", 3, "111",
+     "1\xBD"
+     "1\xBD",
+     "", ""},
     {"GEH", 3, "111", "111", "", ""},
-    {"BIO", 3, "111", "1\xBD" "1\xBD", "", ""},
+    {"BIO", 3, "111",
+     "1\xBD"
+     "1\xBD",
+     "", ""},
     {"FYQ", 3, "21", "21", "", ""},
     {"EF", 2, "11", "11", "GI*", "x(0,1)"},
     {"TEC", 2, "2", "2", "", ""},
@@ -51,23 +65,14 @@ const PlannedSubject kCommonSubjects[] = {
 
 // Two options per group, joined with the options of the other groups of its connection: one
 // ring of ten lines for each of their three hours.
-const char* const kOptions[] = {"FRA", "INF", "LAT", "ECO", "DIB", "PSI", "ALE", "TIC", "MUA", "ART"};
+const char* const kOptions[] = {"FRA", "INF", "LAT", "ECO", "DIB",
+                                "PSI", "ALE", "TIC", "MUA", "ART"};
 constexpr int kOptionHours = 3;
 
 // Rules of teachers: counting, exclusion, bands and plain rules, alone and together.
 const char* const kTeacherRules[] = {
-    "2x(0,2)",
-    "Li(0,2)V(5,7)",
-    "b(1)",
-    "Vx(5,7)",
-    "p(0,1)",
-    "3p(6,7)",
-    "o(2,4)",
-    "Mb(2) 2p(5,7)",
-    "Xi(0,1)J(6,7) Lx(0,1)",
-    "",
-    "",
-    "",
+    "2x(0,2)",       "Li(0,2)V(5,7)",         "b(1)", "Vx(5,7)", "p(0,1)", "3p(6,7)", "o(2,4)",
+    "Mb(2) 2p(5,7)", "Xi(0,1)J(6,7) Lx(0,1)", "",     "",        "",
 };
 
 class LargeSchool {
@@ -133,7 +138,8 @@ class LargeSchool {
 
   void AddGroup(int g) {
     Resource& group = AddResource(model_.Groups, Numbered('G', g));
-    SetFieldText(group.Level(), Resource::kLevelSize, g < 4 * shape_.GroupsPerCourse ? "ESO" : "BACH");
+    SetFieldText(group.Level(), Resource::kLevelSize,
+                 g < 4 * shape_.GroupsPerCourse ? "ESO" : "BACH");
     SetFieldText(group.Course(), Resource::kCourseSize,
                  std::to_string(1 + g / shape_.GroupsPerCourse));
     SetFieldText(group.GroupLetter(), Resource::kGroupLetterSize,
@@ -159,7 +165,8 @@ class LargeSchool {
   void HireTeachers() {
     std::map<std::string, int> hours;
     const int groups = model_.Groups.Count;
-    for (const PlannedSubject& subject : kCommonSubjects) hours[subject.Abbrev] = subject.Hours * groups;
+    for (const PlannedSubject& subject : kCommonSubjects)
+      hours[subject.Abbrev] = subject.Hours * groups;
     for (const char* option : kOptions)
       hours[option] = kOptionHours * groups * 2 / static_cast<int>(std::size(kOptions));
     hours["REL"] = groups;
@@ -174,15 +181,13 @@ class LargeSchool {
     }
   }
 
-
   void AddCommonLines(int g) {
     const std::string home(FieldText(model_.Rooms[g].Abbrev));
     for (const PlannedSubject& subject : kCommonSubjects) {
       const int teacher = pools_.Take(subject.Abbrev, subject.Hours, {});
-      Assignment& line =
-          AppendLine(model_, g, subject.Abbrev, subject.Hours,
-                  HalfHours() ? subject.HalfPattern : subject.WholePattern, teacher,
-                  *subject.Room != '\0' ? subject.Room : home);
+      Assignment& line = AppendLine(model_, g, subject.Abbrev, subject.Hours,
+                                    HalfHours() ? subject.HalfPattern : subject.WholePattern,
+                                    teacher, *subject.Room != '\0' ? subject.Room : home);
       Compile(line.Restrictions, subject.Restrictions);
     }
   }
@@ -208,7 +213,8 @@ class LargeSchool {
       const std::string home(FieldText(model_.Rooms[g].Abbrev));
       const int religion = pools_.Take("REL", 1, {});
       Join(AppendLine(model_, g, "REL", 1, "1", religion, home), connection, "1");
-      Join(AppendLine(model_, g, "VAL", 1, "1", pools_.Take("VAL", 1, {religion}), ""), connection, "1");
+      Join(AppendLine(model_, g, "VAL", 1, "1", pools_.Take("VAL", 1, {religion}), ""), connection,
+           "1");
     }
   }
 
@@ -224,8 +230,8 @@ class LargeSchool {
       teacher.MinHours = 1;
       SetRestrictions(teacher, kTeacherRules[Draw(std::size(kTeacherRules))]);
       if (Draw(5) == 0)
-        for (int cell = 0; cell < 2 * 7; ++cell) teacher.Availability[4 * 14 + cell] =
-            cell < 4 ? 'p' : '.';
+        for (int cell = 0; cell < 2 * 7; ++cell)
+          teacher.Availability[4 * 14 + cell] = cell < 4 ? 'p' : '.';
     }
   }
 

@@ -17,7 +17,7 @@ enum class LargeSchoolWeek {
 
 struct LargeSchoolShape {
   LargeSchoolWeek Week = LargeSchoolWeek::WholeHours;
-  int GroupsPerCourse = 20;  // six courses; a multiple of 5, the groups of one connection
+  int GroupsPerCourse = 20;     // six courses; a multiple of 5, the groups of one connection
   int WeeklyTeacherHours = 19;  // the hours a teacher is hired for, at most
   uint32_t Seed = 20261213;
   // After organising, the first line names a teacher the school does not have, as an edit would

@@ -20,8 +20,11 @@ int main(int argc, char** argv) {
     const zuriplan::ConditionTree tree = zuriplan::DefaultConditionTree();
     for (const char* name :
          {zuriplan::kStandardConditionTreeFile, zuriplan::kAdvancedConditionTreeFile}) {
-      if (const zuriplan::FileResult written = zuriplan::WriteConditionTree(folder / name, tree); !written) {
-        const auto builtin = [](std::string_view, std::string_view text) { return std::string(text); };
+      if (const zuriplan::FileResult written = zuriplan::WriteConditionTree(folder / name, tree);
+          !written) {
+        const auto builtin = [](std::string_view, std::string_view text) {
+          return std::string(text);
+        };
         std::cerr << "make_generation_files: " << name << ": "
                   << zuriplan::SystemReasonText(written.Failure().ErrorNumber, builtin) << "\n";
         return 1;

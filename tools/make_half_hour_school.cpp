@@ -27,10 +27,14 @@ struct Subject {
 };
 
 const Subject kSubjects[] = {
-    {"LEN", "Lengua Castellana", "Ana Ruiz Gil"},   {"MAT", "Matemáticas", "Luis Sanz Mora"},
-    {"ING", "Inglés", "Eva Díaz Cano"},             {"GEH", "Geografía e Historia", "Juan Gómez Peña"},
-    {"BIO", "Biología", "Rosa Vidal Soto"},         {"FYQ", "Física y Química", "Pablo Ortiz Leal"},
-    {"EF", "Educación Física", "Marta Ríos Vega"}, {"MUS", "Música", "Jorge Lara Pardo"},
+    {"LEN", "Lengua Castellana", "Ana Ruiz Gil"},
+    {"MAT", "Matemáticas", "Luis Sanz Mora"},
+    {"ING", "Inglés", "Eva Díaz Cano"},
+    {"GEH", "Geografía e Historia", "Juan Gómez Peña"},
+    {"BIO", "Biología", "Rosa Vidal Soto"},
+    {"FYQ", "Física y Química", "Pablo Ortiz Leal"},
+    {"EF", "Educación Física", "Marta Ríos Vega"},
+    {"MUS", "Música", "Jorge Lara Pardo"},
 };
 
 void Build(TimetableModel& model) {
@@ -45,7 +49,8 @@ void Build(TimetableModel& model) {
     SetFieldText(name.Name, Utf8ToCp1252(subject.Name));
     name.Weight = 1;
     GiveNewSubjectColours(model, slot + 1, name);
-    Resource& teacher = AddResource(model.Teachers, std::string(subject.Abbrev) + "1", subject.Teacher);
+    Resource& teacher =
+        AddResource(model.Teachers, std::string(subject.Abbrev) + "1", subject.Teacher);
     teacher.MaxHours = 8;
     teacher.MinHours = 0;
   }
@@ -56,7 +61,8 @@ void Build(TimetableModel& model) {
     SetFieldText(group.Course(), Resource::kCourseSize, "1");
     SetFieldText(group.GroupLetter(), Resource::kGroupLetterSize, letter);
     group.MaxHours = 25;  // pupils
-    AddResource(model.Rooms, "A0" + std::to_string(g + 1), "Aula " + std::to_string(g + 1)).MaxHours = 30;
+    AddResource(model.Rooms, "A0" + std::to_string(g + 1), "Aula " + std::to_string(g + 1))
+        .MaxHours = 30;
     for (int s = 0; s < static_cast<int>(std::size(kSubjects)); ++s)
       AppendLine(model, g, kSubjects[s].Abbrev, 3, "111", s, FieldText(model.Rooms[g].Abbrev));
   }
@@ -69,8 +75,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_half_hour_school OUT.DAT\n";
     return 2;
   }
-  return WriteMadeSchool("make_half_hour_school", fs::absolute(argv[1]).string(), Build, [](HeadlessSchool& school) {
-    const RunSummary run = school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, kSeed);
-    std::cerr << "timetable: " << run.RingsFailed << " rings failed\n";
-  });
+  return WriteMadeSchool(
+      "make_half_hour_school", fs::absolute(argv[1]).string(), Build, [](HeadlessSchool& school) {
+        const RunSummary run =
+            school.Generate(GenerationMode::PonerTodas, GenerationParameters{}, kSeed);
+        std::cerr << "timetable: " << run.RingsFailed << " rings failed\n";
+      });
 }

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty() || shape.GroupsPerCourse < 5 || shape.GroupsPerCourse % 5 != 0 ||
-      shape.GroupsPerCourse > 20 || shape.WeeklyTeacherHours < 15 || shape.WeeklyTeacherHours > 60) {
+      shape.GroupsPerCourse > 20 || shape.WeeklyTeacherHours < 15 ||
+      shape.WeeklyTeacherHours > 60) {
     std::cerr << "usage: make_large_school OUT.DAT [--half-hours] [--groups-per-course 5..20, "
                  "a multiple of 5] [--teacher-hours 15..60] [--unknown-teacher]\n";
     return 2;

@@ -60,17 +60,18 @@ const Subject kSubjects[] = {
 // Teachers' names: a first name and two surnames, drawn in turn so that no two teachers share
 // one (the 30 first names and 40 first surnames repeat together only after 120 teachers).
 const char* const kFirstNames[] = {
-    "María",  "José",      "Carmen",   "Antonio", "Lucía",    "Manuel",  "Isabel",  "Francisco",
-    "Pilar",  "Javier",    "Elena",    "Miguel",  "Rosa",     "Pedro",   "Teresa",  "Alberto",
-    "Marta",  "Luis",      "Beatriz",  "Jorge",   "Raquel",   "Fernando", "Cristina", "Andrés",
-    "Silvia", "Ramón",     "Patricia", "Sergio",  "Nuria",    "Ignacio",
+    "María",  "José",   "Carmen",   "Antonio", "Lucía",  "Manuel",   "Isabel",   "Francisco",
+    "Pilar",  "Javier", "Elena",    "Miguel",  "Rosa",   "Pedro",    "Teresa",   "Alberto",
+    "Marta",  "Luis",   "Beatriz",  "Jorge",   "Raquel", "Fernando", "Cristina", "Andrés",
+    "Silvia", "Ramón",  "Patricia", "Sergio",  "Nuria",  "Ignacio",
 };
 const char* const kSurnames[] = {
-    "García",   "Fernández", "González", "Rodríguez", "López",    "Martínez", "Sánchez", "Pérez",
-    "Gómez",    "Martín",    "Jiménez",  "Ruiz",      "Hernández", "Díaz",    "Moreno",  "Álvarez",
-    "Muñoz",    "Romero",    "Alonso",   "Gutiérrez", "Navarro",  "Torres",   "Domínguez", "Vázquez",
-    "Ramos",    "Gil",       "Ramírez",  "Serrano",   "Blanco",   "Molina",   "Morales", "Suárez",
-    "Ortega",   "Delgado",   "Castro",   "Ortiz",     "Rubio",    "Marín",    "Sanz",    "Iglesias",
+    "García", "Fernández", "González", "Rodríguez", "López",    "Martínez",  "Sánchez",
+    "Pérez",  "Gómez",     "Martín",   "Jiménez",   "Ruiz",     "Hernández", "Díaz",
+    "Moreno", "Álvarez",   "Muñoz",    "Romero",    "Alonso",   "Gutiérrez", "Navarro",
+    "Torres", "Domínguez", "Vázquez",  "Ramos",     "Gil",      "Ramírez",   "Serrano",
+    "Blanco", "Molina",    "Morales",  "Suárez",    "Ortega",   "Delgado",   "Castro",
+    "Ortiz",  "Rubio",     "Marín",    "Sanz",      "Iglesias",
 };
 
 std::string TeacherName(int teacher) {
@@ -215,7 +216,6 @@ class SampleSchool {
     }
   }
 
-
   void AddLines(int g, const Group& group) {
     std::map<int, std::vector<int>> connectionTeachers;
     for (const PlannedLine& planned : group.Plan) {
@@ -288,13 +288,14 @@ int main(int argc, char** argv) {
     std::cerr << "usage: make_sample_school OUT.DAT\n";
     return 2;
   }
-  return WriteMadeSchool("make_sample_school", fs::absolute(argv[1]).string(),
-                         [](TimetableModel& model) { SampleSchool(model).Build(); },
-                         [](HeadlessSchool& school) {
-                           GenerationParameters parameters;
-                           const RunSummary first = school.Generate(GenerationMode::PonerTodas, parameters, kSeed);
-                           std::cerr << "first timetable: " << (first.Finished ? "finished" : "not finished") << ", "
-                                     << first.RingsFailed << " rings failed\n";
-                           KeepFixedSessions(school.Model);
-                         });
+  return WriteMadeSchool(
+      "make_sample_school", fs::absolute(argv[1]).string(),
+      [](TimetableModel& model) { SampleSchool(model).Build(); },
+      [](HeadlessSchool& school) {
+        GenerationParameters parameters;
+        const RunSummary first = school.Generate(GenerationMode::PonerTodas, parameters, kSeed);
+        std::cerr << "first timetable: " << (first.Finished ? "finished" : "not finished") << ", "
+                  << first.RingsFailed << " rings failed\n";
+        KeepFixedSessions(school.Model);
+      });
 }

@@ -12,7 +12,8 @@
 namespace zuriplan {
 
 // The next record of the table: its abbreviation and its name (UTF-8).
-inline Resource& AddResource(ResourceTable& table, const std::string& abbrev, const std::string& name) {
+inline Resource& AddResource(ResourceTable& table, const std::string& abbrev,
+                             const std::string& name) {
   const int slot = table.Count++;
   Resource& resource = table[slot];
   resource.Id = slot;

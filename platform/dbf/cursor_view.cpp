@@ -39,9 +39,9 @@ void CursorView::Build() {
 
 void CursorView::Place(std::uint32_t record) {
   if (!Accepts(record)) return;
-  const auto at = std::upper_bound(rows_.begin(), rows_.end(), record, [&](std::uint32_t a, std::uint32_t b) {
-    return key_.Compare(*store_, a, b) < 0;
-  });
+  const auto at = std::upper_bound(
+      rows_.begin(), rows_.end(), record,
+      [&](std::uint32_t a, std::uint32_t b) { return key_.Compare(*store_, a, b) < 0; });
   rows_.insert(at, record);
 }
 
@@ -66,7 +66,9 @@ bool CursorView::Sync() {
   }
   std::sort(changed.begin(), changed.end());
   changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-  std::erase_if(rows_, [&](std::uint32_t row) { return std::binary_search(changed.begin(), changed.end(), row); });
+  std::erase_if(rows_, [&](std::uint32_t row) {
+    return std::binary_search(changed.begin(), changed.end(), row);
+  });
   for (std::uint32_t record : changed) Place(record);
   version_ = store_->Version();
   return true;
@@ -79,9 +81,10 @@ int CursorView::Find(std::uint32_t record) const {
 
 std::size_t CursorView::LowerBound(const std::vector<Value>& key) const {
   const int direction = key_.Descending() ? -1 : 1;
-  const auto at = std::lower_bound(rows_.begin(), rows_.end(), key, [&](std::uint32_t row, const std::vector<Value>& k) {
-    return direction * key_.CompareToKey(*store_, row, k) < 0;
-  });
+  const auto at = std::lower_bound(rows_.begin(), rows_.end(), key,
+                                   [&](std::uint32_t row, const std::vector<Value>& k) {
+                                     return direction * key_.CompareToKey(*store_, row, k) < 0;
+                                   });
   return static_cast<std::size_t>(at - rows_.begin());
 }
 

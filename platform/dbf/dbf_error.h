@@ -27,7 +27,10 @@ enum class DbfFault {
 struct DbfReason {
   DbfReason(DbfFault fault = DbfFault::Other, std::string file = {}, std::string field = {},
             std::string value = {}, int systemError = 0)
-      : Fault(fault), File(std::move(file)), Field(std::move(field)), Value(std::move(value)),
+      : Fault(fault),
+        File(std::move(file)),
+        Field(std::move(field)),
+        Value(std::move(value)),
         SystemError(systemError) {}
 
   DbfFault Fault = DbfFault::Other;

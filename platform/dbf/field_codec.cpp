@@ -12,7 +12,8 @@ namespace {
 
 // The value (as text) cannot be stored in the field, and what says why.
 [[noreturn]] void Refuse(const FieldDef& field, const std::string& value, const std::string& what) {
-  throw DbfError("field " + field.Name + ": " + what, {DbfFault::ValueDoesNotFit, {}, field.Name, value});
+  throw DbfError("field " + field.Name + ": " + what,
+                 {DbfFault::ValueDoesNotFit, {}, field.Name, value});
 }
 
 std::string_view TrimTrailingBlanks(std::string_view bytes) {
@@ -51,7 +52,8 @@ std::string Pad(std::string text, int width) {
 
 std::string EncodeNumber(const FieldDef& field, const Value& value) {
   std::optional<double> number;
-  if (!ValueToNumber(value, number)) Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a number");
+  if (!ValueToNumber(value, number))
+    Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a number");
   if (!number) return std::string(static_cast<std::size_t>(field.Width), ' ');
   const double scale = std::pow(10.0, field.Decimals);
   double rounded = std::round(*number * scale) / scale;
@@ -59,12 +61,14 @@ std::string EncodeNumber(const FieldDef& field, const Value& value) {
   // Never the C library's printf: under a locale with a decimal comma it would write "2,5",
   // which no reader of the file takes for a number.
   char buffer[352];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, field.Decimals);
-  const std::size_t length = error == std::errc() ? static_cast<std::size_t>(end - buffer) : sizeof buffer;
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, rounded,
+                                          std::chars_format::fixed, field.Decimals);
+  const std::size_t length =
+      error == std::errc() ? static_cast<std::size_t>(end - buffer) : sizeof buffer;
   if (length > static_cast<std::size_t>(field.Width)) {
-    Refuse(field, ValueToText(value), "the number " + ValueToText(value) + " does not fit its " +
-                      std::to_string(field.Width) + " characters");
+    Refuse(field, ValueToText(value),
+           "the number " + ValueToText(value) + " does not fit its " + std::to_string(field.Width) +
+               " characters");
   }
   return std::string(static_cast<std::size_t>(field.Width) - length, ' ') +
          std::string(buffer, length);
@@ -75,13 +79,15 @@ std::string EncodeLogical(const FieldDef& field, const Value& value) {
   const std::string text = ValueToText(value);
   if (TrimTrailingBlanks(text).empty()) return " ";
   const Value read = DecodeLogical(text.front());
-  if (IsNull(read) || text.size() != 1) Refuse(field, text, "\"" + text + "\" is not a logical value");
+  if (IsNull(read) || text.size() != 1)
+    Refuse(field, text, "\"" + text + "\" is not a logical value");
   return std::get<bool>(read) ? "T" : "F";
 }
 
 std::string EncodeDate(const FieldDef& field, const Value& value) {
   if (const auto* date = std::get_if<Date>(&value)) {
-    if (!IsValidDate(*date)) Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a valid date");
+    if (!IsValidDate(*date))
+      Refuse(field, ValueToText(value), "\"" + ValueToText(value) + "\" is not a valid date");
     return ValueToText(value);
   }
   const std::string text = ValueToText(value);

@@ -109,7 +109,8 @@ void ValidateTableDefinition(std::string_view table, const std::vector<FieldDef>
     const FieldDef& field = fields[i];
     ValidateFieldDef(table, field);
     if (field.Type == FieldType::Float || field.Type == FieldType::Memo) {
-      Fail(table, "field " + field.Name + ": only character, number, logical and date fields are created");
+      Fail(table,
+           "field " + field.Name + ": only character, number, logical and date fields are created");
     }
     if (field.Type == FieldType::Number && field.Width > kMaxNumberWidth) {
       Fail(table, "field " + field.Name + " is wider than 20 digits");

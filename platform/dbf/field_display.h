@@ -9,8 +9,8 @@
 namespace zuriplan::dbf {
 
 struct FieldDisplay {
-  std::string Name{};    // a field of the table, or one of its look-up fields
-  std::string Title{};   // UTF-8; "~" breaks it into lines; empty shows the field name
+  std::string Name{};   // a field of the table, or one of its look-up fields
+  std::string Title{};  // UTF-8; "~" breaks it into lines; empty shows the field name
   bool Visible = true;
   std::string EditMask{};  // the grid's picture mask, UTF-8 ("*3[#,½]"); empty for none
   int DisplayWidth = 0;    // column width in characters of the grid font; 0: the field's width,

@@ -42,7 +42,8 @@ void Remove(const fs::path& path) {
 fs::path FreeName(const fs::path& folder, std::string_view base, std::string_view extension) {
   std::random_device seed;
   while (true) {
-    const std::string name = std::string(base) + std::to_string(seed() % 1000000) + std::string(extension);
+    const std::string name =
+        std::string(base) + std::to_string(seed() % 1000000) + std::string(extension);
     if (!ResolveNoCase(folder, name)) return folder / name;
   }
 }
@@ -57,7 +58,8 @@ void FileReplacement::Add(fs::path scratch, fs::path target) {
   struct stat original;
   if (::stat(file.Target.c_str(), &original) != 0) return;  // a new file
   if (!S_ISREG(original.st_mode))
-    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", file.Target.string(), S_ISDIR(original.st_mode) ? EISDIR : EINVAL);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", file.Target.string(),
+                          S_ISDIR(original.st_mode) ? EISDIR : EINVAL);
   // Owner and group where the process may give them (another user's file stays the process's,
   // perhaps with the original's group); the mode always, after them, as a change of owner may
   // clear some of its bits.
@@ -65,7 +67,8 @@ void FileReplacement::Add(fs::path scratch, fs::path target) {
       ::chown(file.Scratch.c_str(), original.st_uid, original.st_gid) == 0 ||
       ::chown(file.Scratch.c_str(), static_cast<uid_t>(-1), original.st_gid) == 0;
   if (::chmod(file.Scratch.c_str(), original.st_mode & 07777) != 0)
-    throw SystemFileError(DbfFault::CannotWrite, "cannot set the mode of", file.Scratch.string(), errno);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot set the mode of", file.Scratch.string(),
+                          errno);
 }
 
 void FileReplacement::Write(const fs::path& target, std::string_view bytes) {
@@ -92,11 +95,14 @@ void FileReplacement::Commit() {
     const int errorNumber = errno;
     // Back to the originals; one that cannot go back stays under its kept name.
     for (std::size_t j = 0; j < i; ++j) {
-      if (kept[j]) static_cast<void>(::rename(kept[j]->c_str(), pending_[j].Target.c_str()));
-      else Remove(pending_[j].Target);
+      if (kept[j])
+        static_cast<void>(::rename(kept[j]->c_str(), pending_[j].Target.c_str()));
+      else
+        Remove(pending_[j].Target);
     }
     dropKept(i);
-    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", pending_[i].Target.string(), errorNumber);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot replace", pending_[i].Target.string(),
+                          errorNumber);
   }
   pending_.clear();
   dropKept(0);

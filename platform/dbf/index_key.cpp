@@ -12,7 +12,8 @@ int IndexKey::Compare(const TableStore& store, std::uint32_t a, std::uint32_t b)
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
-int IndexKey::CompareToKey(const TableStore& store, std::uint32_t record, const std::vector<Value>& key) const {
+int IndexKey::CompareToKey(const TableStore& store, std::uint32_t record,
+                           const std::vector<Value>& key) const {
   for (std::size_t i = 0; i < key.size() && i < fields_.size(); ++i) {
     const int order = store.CompareFieldToValue(record, fields_[i], key[i]);
     if (order != 0) return order;

@@ -15,7 +15,8 @@ class TableStore;
 class IndexKey {
  public:
   IndexKey() = default;
-  IndexKey(std::vector<int> fields, bool descending) : fields_(std::move(fields)), descending_(descending) {}
+  IndexKey(std::vector<int> fields, bool descending)
+      : fields_(std::move(fields)), descending_(descending) {}
 
   bool IsRecordOrder() const { return fields_.empty(); }
   const std::vector<int>& Fields() const { return fields_; }
@@ -26,7 +27,8 @@ class IndexKey {
 
   // Order of a record's leading key fields against key values (at most one per field),
   // ascending whatever the index's direction. Throws DbfError for a value a field cannot hold.
-  int CompareToKey(const TableStore& store, std::uint32_t record, const std::vector<Value>& key) const;
+  int CompareToKey(const TableStore& store, std::uint32_t record,
+                   const std::vector<Value>& key) const;
 
  private:
   std::vector<int> fields_;

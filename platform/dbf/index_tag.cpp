@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "platform/dbf/dbf_error.h"
-#include "platform/text/ascii_case.h"
 #include "platform/dbf/whole_file.h"
+#include "platform/text/ascii_case.h"
 
 namespace zuriplan::dbf {
 

@@ -15,7 +15,8 @@ constexpr std::size_t kDBase4BlockHeader = 8;
 
 std::uint32_t ReadUint32(std::string_view bytes, std::size_t offset) {
   std::uint32_t value = 0;
-  for (std::size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
+  for (std::size_t i = 4; i-- > 0;)
+    value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
   return value;
 }
 
@@ -43,11 +44,13 @@ std::string MemoFile::Text(std::string_view fieldBytes) const {
   }
   const auto block = static_cast<std::size_t>(*number);
   if (block == 0) return {};
-  if (block > bytes_.size() / blockSize_ || block * blockSize_ >= bytes_.size()) throw fail("block " + std::to_string(block) + " lies past its end");
+  if (block > bytes_.size() / blockSize_ || block * blockSize_ >= bytes_.size())
+    throw fail("block " + std::to_string(block) + " lies past its end");
   const std::string_view rest = std::string_view(bytes_).substr(block * blockSize_);
 
   if (dBase4_ && rest.substr(0, 4) == kDBase4BlockStart) {
-    if (rest.size() < kDBase4BlockHeader) throw fail("block " + std::to_string(block) + " is cut short");
+    if (rest.size() < kDBase4BlockHeader)
+      throw fail("block " + std::to_string(block) + " is cut short");
     const std::size_t length = ReadUint32(rest, 4);  // the block header included
     if (length < kDBase4BlockHeader || length > rest.size()) {
       throw fail("the memo in block " + std::to_string(block) + " runs past its end");

@@ -97,10 +97,12 @@ void ChangeCopy(Session& session, const fs::path& path, const ScratchFiles& scra
     cursor.Open();
     change(cursor);
     if (!cursor.CheckBrowseMode())
-      throw DbfError("dBase table " + Quoted(path) + ": a change was refused", {DbfFault::Other, path.string()});
+      throw DbfError("dBase table " + Quoted(path) + ": a change was refused",
+                     {DbfFault::Other, path.string()});
   } catch (const DbfError& error) {
     if (fs::path(error.Reason().File).filename() != copy) throw;
-    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(), error.About(path.string(), true).Reason());
+    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(),
+                   error.About(path.string(), true).Reason());
   }
 }
 
@@ -120,7 +122,10 @@ void CheckReplaceableTable(const fs::path& path) {
     const fs::file_status status = fs::status(*file, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
       throw DbfError("dBase table " + Quoted(path) + ": " + Quoted(*file) + " is no file",
-                     {DbfFault::CannotWrite, file->string(), {}, {},
+                     {DbfFault::CannotWrite,
+                      file->string(),
+                      {},
+                      {},
                       fs::is_directory(status) ? EISDIR : EINVAL});
     }
   }
@@ -143,13 +148,15 @@ std::vector<IndexTag> CheckPartnerTable(const fs::path& path) {
   try {
     for (const IndexTag& tag : tags) ResolveTagKey(tag, table.Layout.Fields);
   } catch (const DbfError& error) {
-    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(), error.About(path.string()).Reason());
+    throw DbfError("dBase table " + Quoted(path) + ": " + error.what(),
+                   error.About(path.string()).Reason());
   }
   return tags;
 }
 
 void StagePartnerTableEdit(Session& session, std::string_view database, std::string_view table,
-                           const std::function<void(Table&)>& change, FileReplacement& replacement) {
+                           const std::function<void(Table&)>& change,
+                           FileReplacement& replacement) {
   const fs::path path = session.TablePath(database, table);
   if (!fs::exists(path)) {
     throw DbfError("dBase table " + Quoted(path) + " does not exist",

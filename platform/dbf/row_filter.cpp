@@ -57,7 +57,8 @@ std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
 
 // Matches text against pattern, "%" standing for any run of characters; anchored at the start
 // and at the end as asked.
-bool WildcardMatch(std::string_view text, std::string_view pattern, bool anchorStart, bool anchorEnd) {
+bool WildcardMatch(std::string_view text, std::string_view pattern, bool anchorStart,
+                   bool anchorEnd) {
   const std::vector<std::string_view> parts = SplitOn(pattern, '%');
   if (parts.size() == 1) {
     if (anchorStart && anchorEnd) return text == pattern;
@@ -95,7 +96,8 @@ bool LikeValue(const Value& stored, const RowFilter::Node& node) {
     text = AsciiUpper(text);
     pattern = AsciiUpper(pattern);
   }
-  return WildcardMatch(text, pattern, node.Match != TextMatch::Anywhere, node.Match == TextMatch::Whole);
+  return WildcardMatch(text, pattern, node.Match != TextMatch::Anywhere,
+                       node.Match == TextMatch::Whole);
 }
 
 // Where stored stands against a bound: below (< 0), equal or above; nothing when they cannot
@@ -157,7 +159,8 @@ RowFilter RowFilter::Equals(std::string field, Value value) {
   return RowFilter(std::move(node));
 }
 
-RowFilter RowFilter::Like(std::string field, std::string pattern, TextMatch match, bool caseSensitive) {
+RowFilter RowFilter::Like(std::string field, std::string pattern, TextMatch match,
+                          bool caseSensitive) {
   auto node = std::make_shared<Node>();
   node->Type = Kind::Like;
   node->Field = std::move(field);

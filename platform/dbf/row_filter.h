@@ -33,7 +33,8 @@ class RowFilter {
   // The field's text (a number in its shortest decimal form) matches pattern, where "%" stands
   // for any run of characters, over the part that match says. Without caseSensitive letters
   // compare without regard to ASCII case.
-  static RowFilter Like(std::string field, std::string pattern, TextMatch match, bool caseSensitive);
+  static RowFilter Like(std::string field, std::string pattern, TextMatch match,
+                        bool caseSensitive);
   // The field is blank.
   static RowFilter IsBlank(std::string field);
   // The field lies between from and to, both included; a null bound leaves that side open. A

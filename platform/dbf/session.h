@@ -36,7 +36,7 @@ class Session {
   std::shared_ptr<TableStore> LiveStore(const std::filesystem::path& path) const;
 
  private:
-  std::map<std::string, std::filesystem::path> databases_;  // by upper-case name
+  std::map<std::string, std::filesystem::path> databases_;   // by upper-case name
   std::map<std::string, std::weak_ptr<TableStore>> stores_;  // by canonical path
 };
 

@@ -183,7 +183,7 @@ std::string Table::FieldUtf8(int index) {
       IsNull(value))
     return ValueToText(value);
   std::string text = store_->FieldUtf8(std::string(CurrentRecord()),
-                                            state_ == TableState::Insert ? 0 : current_, index);
+                                       state_ == TableState::Insert ? 0 : current_, index);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -209,7 +209,8 @@ void Table::SetFieldValue(int index, const Value& value) {
 }
 
 void Table::AddLookupField(LookupFieldDef field) {
-  if (!field.Source) throw DbfError(Label() + ": look-up field " + field.Name + " has no source table");
+  if (!field.Source)
+    throw DbfError(Label() + ": look-up field " + field.Name + " has no source table");
   if (FieldIndex(field.Name) >= 0) throw DbfError(Label() + " already has a field " + field.Name);
   if (Active()) StoreFieldIndex(field.KeyField);
   field.Source->lookupUsers_.push_back(this);

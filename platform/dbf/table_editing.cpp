@@ -24,7 +24,8 @@ bool Table::BeginInsert(std::size_t at) {
   buffer_ = store_->Layout().BlankRecord();
   if (master_ && masterKey_) {
     const int field = StoreFieldIndex(detailField_);
-    buffer_.replace(store_->Layout().Offsets[static_cast<std::size_t>(field)], masterKey_->size(), *masterKey_);
+    buffer_.replace(store_->Layout().Offsets[static_cast<std::size_t>(field)], masterKey_->size(),
+                    *masterKey_);
   }
   editRecord_ = 0;
   insertPosition_ = at;

@@ -28,7 +28,8 @@ std::uint32_t ReadLittleEndian(std::string_view bytes, std::size_t offset, std::
 }
 
 void AppendLittleEndian(std::string& out, std::uint32_t value, std::size_t size) {
-  for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  for (std::size_t i = 0; i < size; ++i)
+    out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 FieldDef ParseDescriptor(std::string_view descriptor, const std::string& label) {
@@ -116,11 +117,28 @@ std::optional<OemCodePage> LanguageCodePage(std::uint8_t languageDriver) {
   // The dBase language drivers of DOS code page 437 (US, Dutch, Finnish, French, German,
   // Italian, Swedish, Spanish, British, American) and of 850 (the multilingual ones).
   switch (languageDriver) {
-    case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18:
-    case 0x19: case 0x1B:
+    case 0x01:
+    case 0x09:
+    case 0x0B:
+    case 0x0D:
+    case 0x0F:
+    case 0x11:
+    case 0x15:
+    case 0x18:
+    case 0x19:
+    case 0x1B:
       return OemCodePage::Cp437;
-    case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A:
-    case 0x1D: case 0x25: case 0x37:
+    case 0x02:
+    case 0x0A:
+    case 0x0E:
+    case 0x10:
+    case 0x12:
+    case 0x14:
+    case 0x16:
+    case 0x1A:
+    case 0x1D:
+    case 0x25:
+    case 0x37:
       return OemCodePage::Cp850;
     default:
       return std::nullopt;
@@ -139,7 +157,8 @@ std::string HeaderDateAndCount(std::uint32_t count) {
   return out;
 }
 
-std::string BuildTableFile(const RecordLayout& layout, std::string_view records, std::uint32_t count) {
+std::string BuildTableFile(const RecordLayout& layout, std::string_view records,
+                           std::uint32_t count) {
   const std::size_t headerLength = kHeaderSize + kDescriptorSize * layout.Fields.size() + 1;
   std::string out;
   out.reserve(headerLength + records.size() + 1);

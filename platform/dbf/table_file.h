@@ -46,7 +46,8 @@ TableFile ParseTableFile(std::string_view bytes, const std::string& label);
 
 // A complete file of our own kind: version 0x03, no production index, Windows-1252 language
 // byte, dated today, holding count records of records.
-std::string BuildTableFile(const RecordLayout& layout, std::string_view records, std::uint32_t count);
+std::string BuildTableFile(const RecordLayout& layout, std::string_view records,
+                           std::uint32_t count);
 
 // Bytes 1 to 7 of the header: today's date and the record count, rewritten in place when a
 // record is appended.

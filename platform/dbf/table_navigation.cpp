@@ -11,8 +11,9 @@ namespace zuriplan::dbf {
 
 IndexKey Table::ResolveIndex(std::string_view name) const {
   if (name.empty()) return {};
-  const auto definition = std::find_if(indexDefs_.begin(), indexDefs_.end(),
-                                       [&](const IndexDef& index) { return EqualsNoCase(index.Name, name); });
+  const auto definition =
+      std::find_if(indexDefs_.begin(), indexDefs_.end(),
+                   [&](const IndexDef& index) { return EqualsNoCase(index.Name, name); });
   if (definition == indexDefs_.end() && store_ && store_->ReadOnly()) {
     // A partner's table: its production index's tags are its index definitions.
     for (const IndexTag& tag : store_->ProductionTags()) {
@@ -26,7 +27,8 @@ IndexKey Table::ResolveIndex(std::string_view name) const {
   }
   if (definition == indexDefs_.end()) {
     const int field = FindFieldIndex(FieldDefs(), name);
-    if (field < 0) throw DbfError(Label() + " has no index or field named \"" + std::string(name) + "\"");
+    if (field < 0)
+      throw DbfError(Label() + " has no index or field named \"" + std::string(name) + "\"");
     return IndexKey({field}, false);
   }
   std::vector<int> fields;
@@ -49,8 +51,8 @@ bool Table::Accepts(std::uint32_t record) const {
   if (master_) {
     if (!masterKey_) return false;
     const int field = StoreFieldIndex(detailField_);
-    if (CompareFieldBytes(store_->Fields()[static_cast<std::size_t>(field)], store_->FieldBytes(bytes, field),
-                          *masterKey_) != 0) {
+    if (CompareFieldBytes(store_->Fields()[static_cast<std::size_t>(field)],
+                          store_->FieldBytes(bytes, field), *masterKey_) != 0) {
       return false;
     }
   }
@@ -59,7 +61,8 @@ bool Table::Accepts(std::uint32_t record) const {
     return false;
   }
   if (filtered_) {
-    return filter_.Matches([&](std::string_view name) { return store_->FieldValue(bytes, StoreFieldIndex(name)); });
+    return filter_.Matches(
+        [&](std::string_view name) { return store_->FieldValue(bytes, StoreFieldIndex(name)); });
   }
   return true;
 }
@@ -212,13 +215,15 @@ bool Table::FindKey(const std::vector<Value>& key) {
   CheckActive();
   if (indexKey_.IsRecordOrder()) throw DbfError(Label() + " has no active index to search");
   if (key.empty() || key.size() > indexKey_.Fields().size()) {
-    throw DbfError(Label() + ": a key of " + std::to_string(key.size()) + " values for an index of " +
-                   std::to_string(indexKey_.Fields().size()) + " fields");
+    throw DbfError(Label() + ": a key of " + std::to_string(key.size()) +
+                   " values for an index of " + std::to_string(indexKey_.Fields().size()) +
+                   " fields");
   }
   if (!CheckBrowseMode()) return false;
   Sync();
   const std::size_t at = view_.LowerBound(key);
-  if (at == view_.Rows().size() || indexKey_.CompareToKey(*store_, view_.Rows()[at], key) != 0) return false;
+  if (at == view_.Rows().size() || indexKey_.CompareToKey(*store_, view_.Rows()[at], key) != 0)
+    return false;
   GoTo(static_cast<int>(at));
   eof_ = bof_ = false;
   Notify(nullptr);

@@ -44,7 +44,8 @@ void RemoveFile(const fs::path& path) {
 
 void RemoveCompanions(const fs::path& table) {
   for (std::string_view extension : kCompanions) {
-    if (const std::optional<fs::path> companion = CompanionFile(table, extension)) RemoveFile(*companion);
+    if (const std::optional<fs::path> companion = CompanionFile(table, extension))
+      RemoveFile(*companion);
   }
 }
 
@@ -89,7 +90,8 @@ void RenameTable(Session& session, std::string_view database, std::string_view t
   const fs::path from = ExistingTable(session, database, table);
   RefuseWhileOpen(session, from);
   const fs::path to = session.TablePath(database, newName);
-  if (FileExists(to)) throw DbfError("cannot rename " + Quoted(from) + ": " + Quoted(to) + " exists");
+  if (FileExists(to))
+    throw DbfError("cannot rename " + Quoted(from) + ": " + Quoted(to) + " exists");
 
   // Moves are undone in reverse order when one of them fails.
   std::vector<std::pair<fs::path, fs::path>> moves{{from, to}};
@@ -126,7 +128,8 @@ void CopyTable(Session& session, std::string_view database, std::string_view tab
   }
 }
 
-std::vector<FieldDef> ReadFieldDefs(Session& session, std::string_view database, std::string_view table) {
+std::vector<FieldDef> ReadFieldDefs(Session& session, std::string_view database,
+                                    std::string_view table) {
   const fs::path path = ExistingTable(session, database, table);
   if (const std::shared_ptr<TableStore> store = session.LiveStore(path)) return store->Fields();
   return TableStore::Load(path)->Fields();

@@ -39,6 +39,7 @@ void CopyTable(Session& session, std::string_view database, std::string_view tab
                std::string_view toDatabase, std::string_view toTable);
 
 // The fields of an existing table, in file order.
-std::vector<FieldDef> ReadFieldDefs(Session& session, std::string_view database, std::string_view table);
+std::vector<FieldDef> ReadFieldDefs(Session& session, std::string_view database,
+                                    std::string_view table);
 
 }  // namespace zuriplan::dbf

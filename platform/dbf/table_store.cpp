@@ -58,7 +58,8 @@ std::shared_ptr<TableStore> TableStore::Load(const fs::path& path) {
     }
   }
   if (store->readOnly_) store->LoadProductionTags();
-  for (const FieldDef& field : store->layout_.Fields) store->hasMemo_ |= field.Type == FieldType::Memo;
+  for (const FieldDef& field : store->layout_.Fields)
+    store->hasMemo_ |= field.Type == FieldType::Memo;
   if (store->hasMemo_) {
     store->memo_ = LoadMemoFile(path, file.Version == 0x8B);
     // A memo pointer past the memo file is found now rather than at some later read.
@@ -107,8 +108,8 @@ void TableStore::ConvertTexts(std::string& record) const {
   for (std::size_t field = 0; field < layout_.Fields.size(); ++field) {
     if (!HeldInCodePage(static_cast<int>(field))) continue;
     const std::size_t offset = layout_.Offsets[field];
-    const std::string_view text =
-        std::string_view(record).substr(offset, static_cast<std::size_t>(layout_.Fields[field].Width));
+    const std::string_view text = std::string_view(record).substr(
+        offset, static_cast<std::size_t>(layout_.Fields[field].Width));
     record.replace(offset, text.size(), OemToCp1252(*codePage_, text));
   }
 }
@@ -145,7 +146,8 @@ std::string_view TableStore::FileRecordAt(std::uint32_t recordNumber) const {
 }
 
 std::string_view TableStore::OrderBytes(std::uint32_t recordNumber, int field) const {
-  return FieldBytes(HeldInCodePage(field) ? FileRecordAt(recordNumber) : Record(recordNumber), field);
+  return FieldBytes(HeldInCodePage(field) ? FileRecordAt(recordNumber) : Record(recordNumber),
+                    field);
 }
 
 int TableStore::CompareFields(std::uint32_t a, std::uint32_t b, int field) const {
@@ -165,12 +167,14 @@ bool TableStore::IsDeleted(std::uint32_t recordNumber) const {
 }
 
 std::string_view TableStore::Record(std::uint32_t recordNumber) const {
-  return std::string_view(records_).substr((recordNumber - 1) * layout_.RecordLength, layout_.RecordLength);
+  return std::string_view(records_).substr((recordNumber - 1) * layout_.RecordLength,
+                                           layout_.RecordLength);
 }
 
 std::string_view TableStore::FieldBytes(std::string_view record, int field) const {
-  return record.substr(layout_.Offsets[static_cast<std::size_t>(field)],
-                       static_cast<std::size_t>(layout_.Fields[static_cast<std::size_t>(field)].Width));
+  return record.substr(
+      layout_.Offsets[static_cast<std::size_t>(field)],
+      static_cast<std::size_t>(layout_.Fields[static_cast<std::size_t>(field)].Width));
 }
 
 Value TableStore::FieldValue(std::string_view record, int field) const {
@@ -188,7 +192,8 @@ void TableStore::CheckWritable() const {
 
 void TableStore::WriteAt(std::size_t offset, std::string_view bytes) const {
   const auto fail = [&](int errorNumber) {
-    return SystemFileError(DbfFault::CannotWrite, "cannot write to dBase table", Label(path_), errorNumber);
+    return SystemFileError(DbfFault::CannotWrite, "cannot write to dBase table", Label(path_),
+                           errorNumber);
   };
   const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
   if (fd < 0) throw fail(errno);

@@ -6,7 +6,8 @@
 
 namespace zuriplan::dbf {
 
-DbfError SystemFileError(DbfFault fault, std::string_view doing, const std::string& file, int errorNumber) {
+DbfError SystemFileError(DbfFault fault, std::string_view doing, const std::string& file,
+                         int errorNumber) {
   return DbfError(std::string(doing) + " \"" + file + "\": " + std::strerror(errorNumber),
                   {fault, file, {}, {}, errorNumber});
 }
@@ -14,13 +15,16 @@ DbfError SystemFileError(DbfFault fault, std::string_view doing, const std::stri
 std::string ReadDbfFile(const std::filesystem::path& path) {
   FileFailure failure;
   std::optional<std::string> bytes = ReadWholeFile(path, kMaxWholeFileBytes, &failure);
-  if (!bytes) throw SystemFileError(DbfFault::CannotRead, "cannot read", failure.File.string(), failure.ErrorNumber);
+  if (!bytes)
+    throw SystemFileError(DbfFault::CannotRead, "cannot read", failure.File.string(),
+                          failure.ErrorNumber);
   return std::move(*bytes);
 }
 
 void WriteDbfFile(const std::filesystem::path& path, std::string_view bytes) {
   if (FileResult written = WriteFileAtomically(path, bytes); !written)
-    throw SystemFileError(DbfFault::CannotWrite, "cannot write", path.string(), written.Failure().ErrorNumber);
+    throw SystemFileError(DbfFault::CannotWrite, "cannot write", path.string(),
+                          written.Failure().ErrorNumber);
 }
 
 void CopyDbfFile(const std::filesystem::path& from, const std::filesystem::path& to) {

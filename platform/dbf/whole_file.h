@@ -13,7 +13,8 @@ namespace zuriplan::dbf {
 // A file the system would not read (CannotRead) or write (CannotWrite): what was being done, the
 // file and the system's text, in English for the log; the fault, the file and the system's
 // error as its reason, for the user's words.
-DbfError SystemFileError(DbfFault fault, std::string_view doing, const std::string& file, int errorNumber);
+DbfError SystemFileError(DbfFault fault, std::string_view doing, const std::string& file,
+                         int errorNumber);
 
 // The bytes of the file; throws DbfError (CannotRead) when they cannot be read.
 std::string ReadDbfFile(const std::filesystem::path& path);

@@ -33,7 +33,8 @@ FileResult ExportWmf(const PageModel& model, const std::filesystem::path& path);
 // "informe.wmf" gives "informe1.wmf", "informe2.wmf"...
 std::vector<std::filesystem::path> WmfPagePaths(const std::filesystem::path& path, int pages);
 
-using ExportWriter = std::function<FileResult(const PageModel& model, const std::filesystem::path& path)>;
+using ExportWriter =
+    std::function<FileResult(const PageModel& model, const std::filesystem::path& path)>;
 
 struct ExportFilter {
   std::string Description;  // UTF-8, as the file chooser lists it

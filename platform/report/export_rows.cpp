@@ -12,7 +12,9 @@ namespace {
 
 // The bands that hold the report's data keep every row they printed; the others only rows with
 // some text (a header's empty centre name is no row of the table).
-bool KeepsBlankRows(BandKind kind) { return kind == BandKind::Detail || kind == BandKind::SubDetail; }
+bool KeepsBlankRows(BandKind kind) {
+  return kind == BandKind::Detail || kind == BandKind::SubDetail;
+}
 
 bool AllBlank(const ExportRow& row) {
   return std::all_of(row.Cells.begin(), row.Cells.end(),
@@ -171,7 +173,8 @@ CoveredCells CoveredBy(const TableRowsTexts& rows) {
   CoveredCells covered;
   for (const auto& [key, row] : rows)
     for (const auto& [column, cell] : row.Cells)
-      for (int below = 1; below < cell.RowSpan; ++below) covered.insert({key.first, key.second + below, column});
+      for (int below = 1; below < cell.RowSpan; ++below)
+        covered.insert({key.first, key.second + below, column});
   return covered;
 }
 

@@ -21,7 +21,7 @@ struct PageText {
   FontSpec Font;  // Font.Colour is the text's colour
   TextAlignment Alignment = TextAlignment::Left;
   std::optional<ReportColour> Background;  // none: transparent
-  int Band = 0;  // index into PageModel::Bands
+  int Band = 0;                            // index into PageModel::Bands
   // A further line of the text element printed just before (a memo's next line): the exports
   // join it to that element's cell.
   bool Continues = false;

@@ -51,16 +51,21 @@ void Fill(QPainter& painter, const QRectF& r, const ReportBrush& brush, double s
   if (style == Qt::VerPattern || style == Qt::CrossPattern)
     for (double x = std::floor(r.left() / step) * step; x <= r.right(); x += step)
       painter.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-  if (style == Qt::FDiagPattern || style == Qt::DiagCrossPattern) HatchLines(painter, r, step, true);
-  if (style == Qt::BDiagPattern || style == Qt::DiagCrossPattern) HatchLines(painter, r, step, false);
+  if (style == Qt::FDiagPattern || style == Qt::DiagCrossPattern)
+    HatchLines(painter, r, step, true);
+  if (style == Qt::BDiagPattern || style == Qt::DiagCrossPattern)
+    HatchLines(painter, r, step, false);
   painter.restore();
 }
 
 Qt::Alignment AlignmentOf(TextAlignment alignment) {
   switch (alignment) {
-    case TextAlignment::Right: return Qt::AlignRight;
-    case TextAlignment::Centre: return Qt::AlignHCenter;
-    case TextAlignment::Left: break;
+    case TextAlignment::Right:
+      return Qt::AlignRight;
+    case TextAlignment::Centre:
+      return Qt::AlignHCenter;
+    case TextAlignment::Left:
+      break;
   }
   return Qt::AlignLeft;
 }
@@ -68,7 +73,8 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
 void Paint(QPainter& painter, const PageText& text, double scale) {
   painter.setClipRect(Scaled(text.Clip, scale));
   if (text.Background)
-    painter.fillRect(Scaled(text.Bounds, scale), WindowsColour(static_cast<std::uint32_t>(*text.Background)));
+    painter.fillRect(Scaled(text.Bounds, scale),
+                     WindowsColour(static_cast<std::uint32_t>(*text.Background)));
   painter.setFont(ToQFont(text.Font));
   painter.setPen(WindowsColour(static_cast<std::uint32_t>(text.Font.Colour)));
   painter.drawText(Scaled(text.Bounds, scale),
@@ -85,13 +91,15 @@ void Paint(QPainter& painter, const PageRectangle& rectangle, double scale) {
   const ReportRect& b = rectangle.Bounds;
   painter.setPen(PenOf(rectangle.Pen, scale));
   painter.setBrush(Qt::NoBrush);
-  painter.drawRect(Scaled({b.Left + inset, b.Top + inset, b.Width - 2 * inset, b.Height - 2 * inset}, scale));
+  painter.drawRect(
+      Scaled({b.Left + inset, b.Top + inset, b.Width - 2 * inset, b.Height - 2 * inset}, scale));
 }
 
 void Paint(QPainter& painter, const PageLine& line, double scale) {
   painter.setClipRect(Scaled(line.Clip, scale));
   painter.setPen(PenOf(line.Pen, scale));
-  painter.drawLine(QPointF(line.X1 * scale, line.Y1 * scale), QPointF(line.X2 * scale, line.Y2 * scale));
+  painter.drawLine(QPointF(line.X1 * scale, line.Y1 * scale),
+                   QPointF(line.X2 * scale, line.Y2 * scale));
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "platform/report/pdf_export.h"
 
-#include <cerrno>
-
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 
 #include "platform/report/paint_page.h"
 #include "platform/report/text_measure.h"

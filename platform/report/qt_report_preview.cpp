@@ -21,7 +21,8 @@ void SetUpPrinter(QPrinter& printer, const Report& report) {
   const PageSetup& page = report.Page;
   printer.setPageLayout(QPageLayout(
       QPageSize(page.PaperSize == kPaperA3 ? QPageSize::A3 : QPageSize::A4),
-      page.Orientation == PageOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+      page.Orientation == PageOrientation::Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait,
       QMarginsF(page.MarginLeftMm, page.MarginTopMm, page.MarginRightMm, page.MarginBottomMm),
       QPageLayout::Millimeter));
   printer.setFullPage(true);
@@ -89,9 +90,9 @@ void ReportPreviewDialog::ExportarClick() {
   const std::optional<std::size_t> filter = ExportFilterOf(path, filters);
   std::string message;
   if (!filter) {
-    message = FormatChecked(context_.LoadMessage("SFormatoDesconocido",
-                                                 "No se puede exportar a un archivo %s."),
-                            "No se puede exportar a un archivo %s.", path.extension().string());
+    message = FormatChecked(
+        context_.LoadMessage("SFormatoDesconocido", "No se puede exportar a un archivo %s."),
+        "No se puede exportar a un archivo %s.", path.extension().string());
   } else {
     std::string file = path.string();
     std::string reason;

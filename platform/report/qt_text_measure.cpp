@@ -23,7 +23,8 @@ double QtTextMeasure::TextHeight(const FontSpec& font) const {
 
 double QtTextMeasure::TextWidth(const FontSpec& font, std::string_view text) const {
   const QFontMetricsF metrics(ToQFont(font), &device_);
-  return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return metrics.horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 }  // namespace zuriplan

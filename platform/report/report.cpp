@@ -7,7 +7,9 @@ namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
 
-double Pixels(double millimetres) { return millimetres * kReportPixelsPerInch / kMillimetresPerInch; }
+double Pixels(double millimetres) {
+  return millimetres * kReportPixelsPerInch / kMillimetresPerInch;
+}
 
 struct PaperSides {
   double Short, Long;

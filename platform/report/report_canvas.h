@@ -15,7 +15,8 @@ class Report;
 
 class ReportCanvas {
  public:
-  ReportCanvas(const Report& report, Page& page, int band, ReportRect bandArea, ReportRect bandClip);
+  ReportCanvas(const Report& report, Page& page, int band, ReportRect bandArea,
+               ReportRect bandClip);
 
   const Report& Owner() const { return report_; }
   const TextMeasure& Measure() const;

@@ -46,9 +46,9 @@ ReportDateTime LocalNow() {
 }
 
 std::string FormatReportDate(const ReportDateTime& when, const std::string& format) {
-  return Format(format, {{"yyyy", Digits(when.Year, 4)},
-                         {"dd", Digits(when.Day, 2)},
-                         {"mm", Digits(when.Month, 2)}});
+  return Format(
+      format,
+      {{"yyyy", Digits(when.Year, 4)}, {"dd", Digits(when.Day, 2)}, {"mm", Digits(when.Month, 2)}});
 }
 
 std::string FormatReportTime(const ReportDateTime& when, const std::string& format) {

@@ -20,9 +20,7 @@ void ReportElement::SetBounds(double left, double top, double width, double heig
 void ReportElement::BringToFront() { z_ = ++band_->front_; }
 void ReportElement::SendToBack() { z_ = --band_->back_; }
 
-const FontSpec& ReportTextElement::Font() const {
-  return font_ ? *font_ : Band().Owner().Font();
-}
+const FontSpec& ReportTextElement::Font() const { return font_ ? *font_ : Band().Owner().Font(); }
 
 FontSpec& ReportTextElement::OwnFont() {
   if (!font_) font_ = Band().Owner().Font();
@@ -53,7 +51,8 @@ void ReportTextElement::PrintFrame(ReportCanvas& canvas) const {
   const ReportRect clip = canvas.BandClip();
   // Each line lies inside the bounds, along its side.
   const auto side = [&](int width, double x1, double y1, double x2, double y2) {
-    if (width > 0) canvas.AddLine(x1, y1, x2, y2, clip, {PenStyle::Solid, FrameColour, double(width)});
+    if (width > 0)
+      canvas.AddLine(x1, y1, x2, y2, clip, {PenStyle::Solid, FrameColour, double(width)});
   };
   side(Frame.Left, r.Left + Frame.Left / 2.0, r.Top, r.Left + Frame.Left / 2.0, r.Bottom());
   side(Frame.Top, r.Left, r.Top + Frame.Top / 2.0, r.Right(), r.Top + Frame.Top / 2.0);
@@ -86,7 +85,8 @@ std::vector<std::string> Wrap(const TextMeasure& measure, const FontSpec& font,
   std::size_t i = 0;
   while (i < text.size()) {
     const std::size_t blank = text.find(' ', i);
-    const std::string word = text.substr(i, blank == std::string::npos ? std::string::npos : blank - i);
+    const std::string word =
+        text.substr(i, blank == std::string::npos ? std::string::npos : blank - i);
     i = blank == std::string::npos ? text.size() : blank + 1;
     const std::string joined = line.empty() ? word : line + ' ' + word;
     if (fits(joined)) {

@@ -73,7 +73,8 @@ void ReportExpression::SetExpression(dbf::Table& table, std::string_view express
 
 std::string ReportExpression::Text(const ReportCanvas&) const {
   std::string text;
-  for (const Term& term : terms_) text += term.IsField ? FieldText(*table_, term.Value) : term.Value;
+  for (const Term& term : terms_)
+    text += term.IsField ? FieldText(*table_, term.Value) : term.Value;
   return text;
 }
 

@@ -70,7 +70,8 @@ class ReportRun {
     ReportBand* subDetail = report_.FindBand(BandKind::SubDetail);
     dbf::Table* subRows = report_.SubDetailData;
     if (!subDetail || !subRows || !subRows->Active()) return;
-    for (bool row = subRows->First() && !subRows->Eof(); row; row = subRows->Next() && !subRows->Eof())
+    for (bool row = subRows->First() && !subRows->Eof(); row;
+         row = subRows->Next() && !subRows->Eof())
       PrintFlowing(*subDetail);
   }
 
@@ -108,7 +109,8 @@ class ReportRun {
     bool print = true;
     if (summary->BeforePrint) summary->BeforePrint(*summary, print);
     if (!print) return;
-    const bool pageOfItsOwn = !pageOpen_ || (lowest_ + summary->Height > area_.Bottom() && bodyOnPage_);
+    const bool pageOfItsOwn =
+        !pageOpen_ || (lowest_ + summary->Height > area_.Bottom() && bodyOnPage_);
     // A summary that shows nothing opens no page: no report ends on a page of nothing but its
     // header.
     if (pageOfItsOwn && ShowsNothing(*summary)) return;

@@ -36,7 +36,8 @@ std::string RtfText(const std::string& utf8) {
       for (std::size_t k = 0; k < character.size(); ++k)
         code = k == 0 ? static_cast<unsigned char>(character[0]) & (0xFF >> (length + 1))
                       : (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3F);
-      const long signedCode = code > 0x7FFF ? static_cast<long>(code) - 0x10000 : static_cast<long>(code);
+      const long signedCode =
+          code > 0x7FFF ? static_cast<long>(code) - 0x10000 : static_cast<long>(code);
       out += "\\u" + std::to_string(signedCode) + '?';
     } else if (b == '\\' || b == '{' || b == '}') {
       out += '\\';
@@ -52,7 +53,9 @@ std::string RtfText(const std::string& utf8) {
   return out;
 }
 
-std::string Twips(double pixels) { return std::to_string(static_cast<long>(pixels * kTwipsPerPixel + 0.5)); }
+std::string Twips(double pixels) {
+  return std::to_string(static_cast<long>(pixels * kTwipsPerPixel + 0.5));
+}
 
 // A row as a table row of its own: each cell from where its text printed to where the next
 // one's did (the last to its text's right edge), so that every value keeps its cell and its
@@ -61,7 +64,8 @@ std::string Twips(double pixels) { return std::to_string(static_cast<long>(pixel
 // settings to it.
 std::string TableRow(const ExportRow& row, double left) {
   if (row.Cells.empty()) return {};
-  std::string out = "{\\trowd\\trgaph30\\trleft" + Twips(std::max(0.0, row.Cells.front().Left - left));
+  std::string out =
+      "{\\trowd\\trgaph30\\trleft" + Twips(std::max(0.0, row.Cells.front().Left - left));
   double edge = row.Cells.front().Left - left;
   for (std::size_t c = 0; c < row.Cells.size(); ++c) {
     const double right = c + 1 < row.Cells.size() ? row.Cells[c + 1].Left : row.Cells[c].Right;
@@ -95,7 +99,8 @@ FileResult ExportRtf(const PageModel& model, const std::filesystem::path& path) 
   for (int page = 0; page < static_cast<int>(model.Pages.size()); ++page) {
     if (page > 0) out += "\\page\n";
     const double left = PageLeft(model, page);
-    for (const ExportRow& row : PageRows(model, page, TableCells::Merged)) out += TableRow(row, left);
+    for (const ExportRow& row : PageRows(model, page, TableCells::Merged))
+      out += TableRow(row, left);
   }
   out += "}\n";
   return WriteFileAtomically(path, out);

@@ -39,13 +39,26 @@ std::string HtmlEscaped(const std::string& text) {
   std::string escaped;
   for (const char c : text) {
     switch (c) {
-      case '&': escaped += "&amp;"; break;
-      case '<': escaped += "&lt;"; break;
-      case '>': escaped += "&gt;"; break;
-      case '"': escaped += "&quot;"; break;
-      case '\'': escaped += "&#39;"; break;
-      case '\n': escaped += "<br>"; break;
-      default: escaped += c;
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      case '\'':
+        escaped += "&#39;";
+        break;
+      case '\n':
+        escaped += "<br>";
+        break;
+      default:
+        escaped += c;
     }
   }
   return escaped;
@@ -90,7 +103,8 @@ FileResult ExportText(const PageModel& model, const std::filesystem::path& path)
         for (std::size_t c = 0; c < row.Cells.size(); ++c) {
           if (k >= cellLines[c].size() || cellLines[c][k].empty()) continue;
           const std::string& text = cellLines[c][k];
-          const double column = std::floor(std::max(0.0, row.Cells[c].Left - left) / kTextColumnPixels);
+          const double column =
+              std::floor(std::max(0.0, row.Cells[c].Left - left) / kTextColumnPixels);
           std::size_t at = static_cast<std::size_t>(column);
           if (used > 0 && at <= used) at = used + 1;  // a blank at least between two texts
           line.append(at - used, ' ');

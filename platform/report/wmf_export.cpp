@@ -42,16 +42,16 @@ constexpr std::uint16_t kAlignRight = 2, kAlignCentre = 6;
 ReportColour Resolved(ReportColour colour) {
   if ((static_cast<std::uint32_t>(colour) & 0xFF000000u) != 0x80000000u) return colour & 0xFFFFFF;
   static constexpr std::array<ReportColour, 25> kDefaults = {
-      0xC8D0D4, 0x984E0A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000,
-      0x000000, 0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4,
-      0x808080, 0x808080, 0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000,
-      0xE1FFFF};
+      0xC8D0D4, 0x984E0A, 0x6A240A, 0x808080, 0xC8D0D4, 0xFFFFFF, 0x000000, 0x000000, 0x000000,
+      0xFFFFFF, 0xC8D0D4, 0xC8D0D4, 0x808080, 0x6A240A, 0xFFFFFF, 0xC8D0D4, 0x808080, 0x808080,
+      0x000000, 0xC8D0D4, 0xFFFFFF, 0x404040, 0xC8D0D4, 0x000000, 0xE1FFFF};
   const std::uint32_t index = static_cast<std::uint32_t>(colour) & 0xFF;
   return index < kDefaults.size() ? kDefaults[index] : 0;
 }
 
 std::int16_t Units(double pixels) {
-  return static_cast<std::int16_t>(std::lround(std::clamp(pixels * kUnitsPerPixel, -32000.0, 32000.0)));
+  return static_cast<std::int16_t>(
+      std::lround(std::clamp(pixels * kUnitsPerPixel, -32000.0, 32000.0)));
 }
 
 class MetafileWriter {
@@ -237,7 +237,8 @@ FileResult ExportWmf(const PageModel& model, const std::filesystem::path& path) 
   const std::vector<std::filesystem::path> paths =
       WmfPagePaths(path, static_cast<int>(model.Pages.size()));
   for (std::size_t page = 0; page < paths.size(); ++page)
-    if (FileResult written = WriteFileAtomically(paths[page], PageMetafile(model.Pages[page])); !written)
+    if (FileResult written = WriteFileAtomically(paths[page], PageMetafile(model.Pages[page]));
+        !written)
       return written;
   return {};
 }

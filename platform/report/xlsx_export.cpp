@@ -65,7 +65,8 @@ FileResult ExportXlsx(const PageModel& model, const std::filesystem::path& path)
         if (cell.Covered) continue;
         lxw_format* format = cell.Text.find('\n') == std::string::npos ? nullptr : lines;
         if (cell.RowSpan > 1)
-          worksheet_merge_range(sheet, row, column, row + cell.RowSpan - 1, column, cell.Text.c_str(), format);
+          worksheet_merge_range(sheet, row, column, row + cell.RowSpan - 1, column,
+                                cell.Text.c_str(), format);
         else
           worksheet_write_string(sheet, row, column, cell.Text.c_str(), format);
       }

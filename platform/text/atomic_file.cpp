@@ -125,7 +125,8 @@ FileResult WriteFileThrough(const fs::path& path, const TemporaryWriter& write) 
 }
 
 FileResult WriteFileAtomically(const fs::path& path, std::string_view bytes) {
-  return WriteFileThrough(path, [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? 0 : errno; });
+  return WriteFileThrough(
+      path, [bytes](int fd, const fs::path&) { return WriteAll(fd, bytes) ? 0 : errno; });
 }
 
 namespace {
@@ -176,7 +177,8 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t lim
 
 }  // namespace
 
-std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t limit, FileFailure* failure) {
+std::optional<std::string> ReadWholeFile(const fs::path& path, std::size_t limit,
+                                         FileFailure* failure) {
   return ReadRegularFile(path, limit, false, failure);
 }
 

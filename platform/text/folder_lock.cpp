@@ -1,11 +1,12 @@
 #include "platform/text/folder_lock.h"
 
-#include <array>
-#include <cerrno>
-#include <charconv>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
 
 namespace zuriplan {
 

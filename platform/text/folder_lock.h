@@ -3,9 +3,10 @@
 // so a lock left behind by a program that crashed or was killed never blocks the next one.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
-#include <sys/types.h>
 
 #include "platform/text/file_result.h"
 

@@ -67,7 +67,8 @@ std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, std::s
 
 // Where a new key of section goes: after the last key of its first occurrence, or right after
 // its heading when it has none. Nothing when the section is missing.
-std::optional<std::size_t> NewKeyPosition(const std::vector<std::string>& lines, std::string_view section) {
+std::optional<std::size_t> NewKeyPosition(const std::vector<std::string>& lines,
+                                          std::string_view section) {
   std::optional<std::size_t> position;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const ParsedLine parsed = ParseLine(lines[index]);
@@ -152,7 +153,8 @@ std::optional<std::string> IniFile::Read(std::string_view section, std::string_v
   return value->second;
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniFile::ReadString(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
   std::optional<std::string> value = Read(section, key);
   return value ? std::move(*value) : std::string(fallback);
 }
@@ -193,34 +195,32 @@ FileResult IniFile::Write(std::string_view section, std::string_view key, std::s
   if (!IsKeptName(section, key) || HasLineBreak(value)) return FileFailure{path_, EILSEQ};
 
   const std::string keyLine = std::string(key) + "=" + std::string(value);
-  return Update(
-      [&](std::vector<std::string>& lines) {
-        if (const std::optional<std::size_t> index = FindKey(lines, section, key)) {
-          // The file's spelling of the key stays.
-          lines[*index] = std::string(ParseLine(lines[*index]).name) + "=" + std::string(value);
-        } else if (const std::optional<std::size_t> position = NewKeyPosition(lines, section)) {
-          lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*position), keyLine);
-        } else {
-          if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
-          lines.push_back("[" + std::string(section) + "]");
-          lines.push_back(keyLine);
-        }
-        return true;
-      });
+  return Update([&](std::vector<std::string>& lines) {
+    if (const std::optional<std::size_t> index = FindKey(lines, section, key)) {
+      // The file's spelling of the key stays.
+      lines[*index] = std::string(ParseLine(lines[*index]).name) + "=" + std::string(value);
+    } else if (const std::optional<std::size_t> position = NewKeyPosition(lines, section)) {
+      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*position), keyLine);
+    } else {
+      if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
+      lines.push_back("[" + std::string(section) + "]");
+      lines.push_back(keyLine);
+    }
+    return true;
+  });
 }
 
 FileResult IniFile::EraseKey(std::string_view section, std::string_view key) {
   if (!IsKeptName(section, key)) return FileFailure{path_, EILSEQ};
 
-  return Update(
-      [&](std::vector<std::string>& lines) {
-        bool erased = false;
-        while (const std::optional<std::size_t> index = FindKey(lines, section, key)) {
-          lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*index));
-          erased = true;
-        }
-        return erased;
-      });
+  return Update([&](std::vector<std::string>& lines) {
+    bool erased = false;
+    while (const std::optional<std::size_t> index = FindKey(lines, section, key)) {
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*index));
+      erased = true;
+    }
+    return erased;
+  });
 }
 
 }  // namespace zuriplan

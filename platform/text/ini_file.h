@@ -25,7 +25,8 @@ class IniFile {
   // The value of key in section, blanks around it trimmed and one pair of enclosing quotes
   // ("..." or '...') removed.
   std::optional<std::string> Read(std::string_view section, std::string_view key) const;
-  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
 
   // Section names in file order, each once, spelt as first seen.
   std::vector<std::string> Sections() const;
@@ -59,7 +60,7 @@ class IniFile {
   std::filesystem::path path_;
   std::vector<std::string> lines_;  // without their line ends
   bool loaded_ = false;
-  std::vector<SectionIndex> sections_;                    // in file order
+  std::vector<SectionIndex> sections_;                      // in file order
   std::unordered_map<std::string, std::size_t> sectionAt_;  // by upper-case name
 };
 

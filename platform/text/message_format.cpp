@@ -28,12 +28,26 @@ struct Conversion {
 
 ConversionKind KindOf(char letter) {
   switch (letter) {
-    case 'd': case 'i': case 'u': case 'x': case 'X': return ConversionKind::Integer;
-    case 'f': case 'e': case 'g': case 'E': case 'G': return ConversionKind::Floating;
-    case 's': return ConversionKind::String;
-    case 'c': return ConversionKind::Char;
-    case '%': return ConversionKind::Percent;
-    default: return ConversionKind::Unsupported;
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+      return ConversionKind::Integer;
+    case 'f':
+    case 'e':
+    case 'g':
+    case 'E':
+    case 'G':
+      return ConversionKind::Floating;
+    case 's':
+      return ConversionKind::String;
+    case 'c':
+      return ConversionKind::Char;
+    case '%':
+      return ConversionKind::Percent;
+    default:
+      return ConversionKind::Unsupported;
   }
 }
 
@@ -58,7 +72,8 @@ Conversion ParseConversion(std::string_view format, std::size_t start) {
   bool valid = true;
   if (pos < format.size() && format[pos] >= '1' && format[pos] <= '9')
     valid = ReadNumber(format, pos, conversion.width);
-  if (valid && pos < format.size() && format[pos] == '.') valid = ReadNumber(format, ++pos, conversion.precision);
+  if (valid && pos < format.size() && format[pos] == '.')
+    valid = ReadNumber(format, ++pos, conversion.precision);
   if (valid && pos < format.size()) {
     conversion.letter = format[pos++];
     conversion.kind = KindOf(conversion.letter);
@@ -80,7 +95,9 @@ std::optional<Conversion> NextConversion(std::string_view format, std::size_t& p
   }
 }
 
-bool HasFlag(const Conversion& conversion, char flag) { return conversion.flags.find(flag) != std::string_view::npos; }
+bool HasFlag(const Conversion& conversion, char flag) {
+  return conversion.flags.find(flag) != std::string_view::npos;
+}
 
 // Numbers are written with "." as decimal point, whatever the process locale says.
 class ClassicNumbers {
@@ -99,7 +116,8 @@ class ClassicNumbers {
 
 // Appends value through the C library with the conversion's flags, width and precision.
 template <class Number>
-void AppendNumber(std::string& out, const Conversion& conversion, std::string_view lengthModifier, Number value) {
+void AppendNumber(std::string& out, const Conversion& conversion, std::string_view lengthModifier,
+                  Number value) {
   std::string spec = "%";
   spec.append(conversion.flags);
   if (conversion.width >= 0) spec += std::to_string(conversion.width);
@@ -117,7 +135,8 @@ void AppendNumber(std::string& out, const Conversion& conversion, std::string_vi
 }
 
 void AppendInteger(std::string& out, const Conversion& conversion, long long value) {
-  const bool isUnsigned = conversion.letter == 'u' || conversion.letter == 'x' || conversion.letter == 'X';
+  const bool isUnsigned =
+      conversion.letter == 'u' || conversion.letter == 'x' || conversion.letter == 'X';
   if (!isUnsigned) {
     AppendNumber(out, conversion, "ll", value);
     return;
@@ -132,9 +151,10 @@ void AppendInteger(std::string& out, const Conversion& conversion, long long val
 // Appends text padded with blanks to the conversion's width, counted in characters.
 void AppendPadded(std::string& out, const Conversion& conversion, std::string_view text) {
   const std::size_t length = Utf8Length(text);
-  const std::size_t padding = conversion.width > 0 && static_cast<std::size_t>(conversion.width) > length
-                                  ? static_cast<std::size_t>(conversion.width) - length
-                                  : 0;
+  const std::size_t padding =
+      conversion.width > 0 && static_cast<std::size_t>(conversion.width) > length
+          ? static_cast<std::size_t>(conversion.width) - length
+          : 0;
   const bool left = HasFlag(conversion, '-');
   if (!left) out.append(padding, ' ');
   out.append(text);
@@ -165,7 +185,8 @@ bool AppendConversion(std::string& out, const Conversion& conversion, const Form
       return floating != nullptr;
     case ConversionKind::String:
       if (text && conversion.precision >= 0)
-        AppendPadded(out, conversion, Utf8Prefix(*text, static_cast<std::size_t>(conversion.precision)));
+        AppendPadded(out, conversion,
+                     Utf8Prefix(*text, static_cast<std::size_t>(conversion.precision)));
       else if (text)
         AppendPadded(out, conversion, *text);
       return text != nullptr;
@@ -206,11 +227,14 @@ bool SameConversions(std::string_view a, std::string_view b) {
     const std::optional<Conversion> fromA = NextConversion(a, posA);
     const std::optional<Conversion> fromB = NextConversion(b, posB);
     if (!fromA && !fromB) return true;
-    if (!fromA || !fromB || fromA->kind == ConversionKind::Unsupported || fromA->kind != fromB->kind) return false;
+    if (!fromA || !fromB || fromA->kind == ConversionKind::Unsupported ||
+        fromA->kind != fromB->kind)
+      return false;
   }
 }
 
-std::string FormatChecked(std::string_view translated, std::string_view builtin, std::span<const FormatArg> args) {
+std::string FormatChecked(std::string_view translated, std::string_view builtin,
+                          std::span<const FormatArg> args) {
   return FormatPrintf(SameConversions(translated, builtin) ? translated : builtin, args);
 }
 

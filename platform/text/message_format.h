@@ -31,7 +31,8 @@ std::string FormatPrintf(std::string_view format, std::span<const FormatArg> arg
 bool SameConversions(std::string_view a, std::string_view b);
 
 // Formats with translated when its conversions are those of builtin, else with builtin.
-std::string FormatChecked(std::string_view translated, std::string_view builtin, std::span<const FormatArg> args);
+std::string FormatChecked(std::string_view translated, std::string_view builtin,
+                          std::span<const FormatArg> args);
 
 // What the variadic FormatChecked accepts: numbers and texts.
 template <class T>

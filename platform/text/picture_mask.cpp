@@ -61,19 +61,27 @@ class Parser {
   std::optional<Node> ParseItem() {
     const char c = mask_[pos_++];
     switch (c) {
-      case '#': return Node{.kind = Node::Kind::Digit};
-      case '?': return Node{.kind = Node::Kind::Letter};
-      case '@': return Node{.kind = Node::Kind::Any};
-      case '[': return ParseChoice(']', true);
-      case '{': return ParseChoice('}', false);
-      case '*': return ParseRepeat();
+      case '#':
+        return Node{.kind = Node::Kind::Digit};
+      case '?':
+        return Node{.kind = Node::Kind::Letter};
+      case '@':
+        return Node{.kind = Node::Kind::Any};
+      case '[':
+        return ParseChoice(']', true);
+      case '{':
+        return ParseChoice('}', false);
+      case '*':
+        return ParseRepeat();
       case ';':
         if (AtEnd()) return std::nullopt;
         return Node{.kind = Node::Kind::Literal, .literal = mask_[pos_++]};
       case ']':
       case '}':
-      case ',': return std::nullopt;
-      default: return Node{.kind = Node::Kind::Literal, .literal = c};
+      case ',':
+        return std::nullopt;
+      default:
+        return Node{.kind = Node::Kind::Literal, .literal = c};
     }
   }
 
@@ -99,9 +107,8 @@ class Parser {
 
 bool IsLetter(unsigned char c) {
   // ASCII letters and the letters of Windows-1252's upper half (accents, "ñ").
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x8A || c == 0x8C ||
-         c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F ||
-         (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == 0x8A || c == 0x8C || c == 0x8E ||
+         c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
 }
 
 // The positions in text where matching a node may end, given where it may start. Sets the
@@ -132,8 +139,10 @@ class Matcher {
         for (const Node& alternative : node.children) Unite(out, Advance(alternative, from));
         return out;
       }
-      case Node::Kind::Repeat: return AdvanceRepeat(node, from);
-      default: return AdvanceCharacter(node, from);
+      case Node::Kind::Repeat:
+        return AdvanceRepeat(node, from);
+      default:
+        return AdvanceCharacter(node, from);
     }
   }
 
@@ -180,10 +189,14 @@ class Matcher {
 
   static bool Fits(const Node& node, unsigned char c) {
     switch (node.kind) {
-      case Node::Kind::Digit: return IsAsciiDigit(c);
-      case Node::Kind::Letter: return IsLetter(c);
-      case Node::Kind::Any: return true;
-      default: return c == static_cast<unsigned char>(node.literal);
+      case Node::Kind::Digit:
+        return IsAsciiDigit(c);
+      case Node::Kind::Letter:
+        return IsLetter(c);
+      case Node::Kind::Any:
+        return true;
+      default:
+        return c == static_cast<unsigned char>(node.literal);
     }
   }
 

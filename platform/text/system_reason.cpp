@@ -49,7 +49,8 @@ std::string SystemReasonText(int errorNumber, const MessageLookup& lookup) {
     case ETXTBSY:
       return lookup("SSisOcupado", "está en uso");
     default:
-      return FormatChecked(lookup("SSisOtro", kOther), kOther, errorNumber, std::string(std::strerror(errorNumber)));
+      return FormatChecked(lookup("SSisOtro", kOther), kOther, errorNumber,
+                           std::string(std::strerror(errorNumber)));
   }
 }
 

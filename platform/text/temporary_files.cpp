@@ -59,7 +59,8 @@ void RemoveStaleTemporaries(const fs::path& path) {
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   const std::string stem = TemporaryStem(path);
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     const pid_t writer = WriterOf(entry->path().filename().string(), stem);
     if (writer != 0 && writer != ::getpid() && !IsRunning(writer)) {
       std::error_code ignored;

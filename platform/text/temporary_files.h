@@ -3,10 +3,10 @@
 // died (a crash, a kill during a save) left behind.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
-
-#include <sys/types.h>
 
 namespace zuriplan {
 

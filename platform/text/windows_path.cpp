@@ -31,7 +31,8 @@ bool Exists(const fs::path& path) {
 }  // namespace
 
 std::optional<fs::path> ResolveNoCase(const fs::path& folder, std::string_view name) {
-  const bool singleComponent = !name.empty() && name.find_first_of("/\\") == std::string_view::npos &&
+  const bool singleComponent = !name.empty() &&
+                               name.find_first_of("/\\") == std::string_view::npos &&
                                name.find('\0') == std::string_view::npos;
   std::error_code error;
   if (!singleComponent || !fs::is_directory(folder, error)) return std::nullopt;
@@ -72,7 +73,9 @@ std::string NormaliseSeparators(std::string_view path) {
   return normalised;
 }
 
-std::string ExtractFileName(std::string_view path) { return std::string(path.substr(FileNameStart(path))); }
+std::string ExtractFileName(std::string_view path) {
+  return std::string(path.substr(FileNameStart(path)));
+}
 
 std::string ExtractFolder(std::string_view path) {
   std::string_view folder = path.substr(0, FileNameStart(path));
@@ -81,7 +84,9 @@ std::string ExtractFolder(std::string_view path) {
   return std::string(folder.substr(0, 1));  // the root, or empty
 }
 
-std::string ExtractExtension(std::string_view path) { return std::string(path.substr(ExtensionStart(path))); }
+std::string ExtractExtension(std::string_view path) {
+  return std::string(path.substr(ExtensionStart(path)));
+}
 
 std::string ChangeExtension(std::string_view path, std::string_view ext) {
   std::string changed(path.substr(0, ExtensionStart(path)));

@@ -19,7 +19,8 @@ std::optional<std::filesystem::path> ResolveNoCase(const std::filesystem::path& 
 // base joined with relative ("\" or "/" separators), each existing component with its case on
 // disk. Components from the first missing one on are kept as given, so that the result names
 // what a caller may create. "." components are dropped, ".." ones kept.
-std::filesystem::path ResolvePathNoCase(const std::filesystem::path& base, std::string_view relative);
+std::filesystem::path ResolvePathNoCase(const std::filesystem::path& base,
+                                        std::string_view relative);
 
 // "\" becomes "/".
 std::string NormaliseSeparators(std::string_view path);

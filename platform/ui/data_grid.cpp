@@ -1,11 +1,10 @@
 #include "platform/ui/data_grid.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
@@ -32,7 +31,8 @@ DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWid
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-    if (OnTitleClick && column >= 0 && column < model_->columnCount()) OnTitleClick(model_->ColumnField(column).Name);
+    if (OnTitleClick && column >= 0 && column < model_->columnCount())
+      OnTitleClick(model_->ColumnField(column).Name);
   });
   connect(model_, &DataGridModel::TableChanged, this, [this] { FollowTable(); });
   connect(model_, &QAbstractItemModel::modelReset, this, [this] { ApplyColumnWidths(); });
@@ -72,20 +72,26 @@ void DataGrid::SetOptions(const DataGridOptions& options) {
                     QAbstractItemView::EditKeyPressed);
   }
   verticalHeader()->setVisible(options_.Indicator);
-  setSelectionBehavior(options_.RowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-  horizontalHeader()->setSectionResizeMode(options_.ColumnResize ? QHeaderView::Interactive : QHeaderView::Fixed);
+  setSelectionBehavior(options_.RowSelect ? QAbstractItemView::SelectRows
+                                          : QAbstractItemView::SelectItems);
+  horizontalHeader()->setSectionResizeMode(options_.ColumnResize ? QHeaderView::Interactive
+                                                                 : QHeaderView::Fixed);
   ApplyColours();
 }
 
 void DataGrid::ApplyColours() {
   QPalette colours = palette();
   const QPalette standard = QApplication::palette(this);
-  colours.setColor(QPalette::Base, options_.CellColour.isValid() ? options_.CellColour : standard.color(QPalette::Base));
+  colours.setColor(QPalette::Base, options_.CellColour.isValid() ? options_.CellColour
+                                                                 : standard.color(QPalette::Base));
   setAlternatingRowColors(options_.AlternateColour.isValid());
-  if (options_.AlternateColour.isValid()) colours.setColor(QPalette::AlternateBase, options_.AlternateColour);
+  if (options_.AlternateColour.isValid())
+    colours.setColor(QPalette::AlternateBase, options_.AlternateColour);
   setPalette(colours);
   QPalette titles = horizontalHeader()->palette();
-  titles.setColor(QPalette::Button, options_.TitleColour.isValid() ? options_.TitleColour : standard.color(QPalette::Button));
+  titles.setColor(QPalette::Button, options_.TitleColour.isValid()
+                                        ? options_.TitleColour
+                                        : standard.color(QPalette::Button));
   titles.setColor(QPalette::Window, titles.color(QPalette::Button));
   horizontalHeader()->setPalette(titles);
   verticalHeader()->setPalette(titles);
@@ -124,7 +130,8 @@ int DataGrid::ColumnWidth(int column) const {
 }
 
 void DataGrid::ApplyColumnWidths() {
-  for (int column = 0; column < model_->columnCount(); ++column) setColumnWidth(column, ColumnWidth(column));
+  for (int column = 0; column < model_->columnCount(); ++column)
+    setColumnWidth(column, ColumnWidth(column));
 }
 
 void DataGrid::changeEvent(QEvent* event) {
@@ -138,7 +145,8 @@ void DataGrid::changeEvent(QEvent* event) {
 
 std::string DataGrid::CurrentField() const {
   const int column = currentIndex().column();
-  return column >= 0 && column < model_->columnCount() ? model_->ColumnField(column).Name : std::string();
+  return column >= 0 && column < model_->columnCount() ? model_->ColumnField(column).Name
+                                                       : std::string();
 }
 
 void DataGrid::SetCurrentField(const std::string& field) {
@@ -168,12 +176,14 @@ void DataGrid::FollowTable() {
   const std::uint32_t record = model_->CurrentRecord();
   const bool rowChanged = row != lastRow_ || record != lastRecord_;
   int column = column_ < model_->columnCount() ? column_ : 0;
-  if (rowChanged && row >= 0 && row < model_->rowCount() && Table().State() == dbf::TableState::Insert)
+  if (rowChanged && row >= 0 && row < model_->rowCount() &&
+      Table().State() == dbf::TableState::Insert)
     column = TypingColumn(row, column);
   following_ = true;
   if (row >= 0 && row < model_->rowCount() && column < model_->columnCount()) {
     if (currentIndex().row() != row || currentIndex().column() != column)
-      selectionModel()->setCurrentIndex(model_->index(row, column), QItemSelectionModel::ClearAndSelect);
+      selectionModel()->setCurrentIndex(model_->index(row, column),
+                                        QItemSelectionModel::ClearAndSelect);
   } else {
     selectionModel()->clearCurrentIndex();
   }
@@ -208,8 +218,10 @@ void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     // Refused (a post the table would not take): the grid stays on the table's row.
     following_ = true;
     const int row = model_->CurrentRow();
-    if (row >= 0) selectionModel()->setCurrentIndex(model_->index(row, previous.isValid() ? previous.column() : 0),
-                                                    QItemSelectionModel::ClearAndSelect);
+    if (row >= 0)
+      selectionModel()->setCurrentIndex(
+          model_->index(row, previous.isValid() ? previous.column() : 0),
+          QItemSelectionModel::ClearAndSelect);
     following_ = false;
     return;
   }
@@ -223,9 +235,11 @@ bool DataGrid::IsRowSelected(int row) const {
     dbf::Table& table = Table();
     const bool inserting = table.State() == dbf::TableState::Insert;
     if (inserting && row == table.Position()) return false;
-    const dbf::Bookmark mark = table.BookmarkAt(inserting && row > table.Position() ? row - 1 : row);
-    return std::any_of(SelectedRows.begin(), SelectedRows.end(),
-                       [&](const dbf::Bookmark& b) { return b.RecordNumber == mark.RecordNumber && mark.IsValid(); });
+    const dbf::Bookmark mark =
+        table.BookmarkAt(inserting && row > table.Position() ? row - 1 : row);
+    return std::any_of(SelectedRows.begin(), SelectedRows.end(), [&](const dbf::Bookmark& b) {
+      return b.RecordNumber == mark.RecordNumber && mark.IsValid();
+    });
   } catch (const dbf::DbfError&) {
     return false;
   }
@@ -241,9 +255,11 @@ QModelIndex DataGrid::NextCell(bool append) {
   const QModelIndex at = currentIndex();
   if (!at.isValid()) return at;
   if (at.column() + 1 < model_->columnCount()) return model_->index(at.row(), at.column() + 1);
-  if (at.row() + 1 < model_->rowCount()) return model_->index(at.row() + 1, TypingColumn(at.row() + 1, 0));
+  if (at.row() + 1 < model_->rowCount())
+    return model_->index(at.row() + 1, TypingColumn(at.row() + 1, 0));
   if (!append) return at;
-  // The new row begins where typing goes, as from Down: no cell of it is left before it is typed in.
+  // The new row begins where typing goes, as from Down: no cell of it is left before it is typed
+  // in.
   const int column = column_;
   column_ = TypingColumn(at.row(), 0);
   if (!AppendAtEnd()) {
@@ -292,8 +308,8 @@ void DataGrid::DeleteCurrentRow() {
   dbf::Table& table = Table();
   try {
     if (!table.Active() || table.Position() < 0) return;
-    if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
-                          MessageButtons::YesNo) != MessageResult::Yes)
+    if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage,
+                          MessageIcon::Question, MessageButtons::YesNo) != MessageResult::Yes)
       return;
     // A delete its hook refuses leaves the row shown where it was, and the hook has said why.
     NothingToStop(table.Delete());
@@ -303,7 +319,8 @@ void DataGrid::DeleteCurrentRow() {
 
 // Gives the form's key handler a typed character; true when the event was dealt with here.
 bool DataGrid::FilterTypedKey(QObject* receiver, QKeyEvent* event) {
-  if (!OnKeyPress || replayingKey_ || event->text().size() != 1 || !event->text()[0].isPrint()) return false;
+  if (!OnKeyPress || replayingKey_ || event->text().size() != 1 || !event->text()[0].isPrint())
+    return false;
   QChar character = event->text()[0];
   if (!OnKeyPress(character)) return true;
   if (character == event->text()[0]) return false;
@@ -319,13 +336,15 @@ bool DataGrid::FilterTypedKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || watched == this) return QTableView::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress || watched == this)
+    return QTableView::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
   if (FilterTypedKey(watched, key)) return true;
   if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
     // The delegate ends the edit on Enter in the editor itself; a part of one is ended here.
     QWidget* editor = qobject_cast<QWidget*>(watched);
-    while (editor != nullptr && editor->parentWidget() != viewport()) editor = editor->parentWidget();
+    while (editor != nullptr && editor->parentWidget() != viewport())
+      editor = editor->parentWidget();
     if (editor != nullptr && editor != watched) {
       emit itemDelegate()->commitData(editor);
       emit itemDelegate()->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
@@ -351,8 +370,8 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
           if (canWrite) {
             // Spent here at either end too: the toolkit would pass it on, taking the focus out
             // of the grid.
-            const QModelIndex next = moveCursor(event->key() == Qt::Key_Tab ? MoveNext : MovePrevious,
-                                                event->modifiers());
+            const QModelIndex next = moveCursor(
+                event->key() == Qt::Key_Tab ? MoveNext : MovePrevious, event->modifiers());
             if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
             return;
           }
@@ -373,7 +392,8 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Enter:
           if (options_.EnterToNextCell) MoveToNextCell();
           return;
-        default: break;
+        default:
+          break;
       }
     }
   } catch (const dbf::DbfError&) {

@@ -10,16 +10,15 @@
 // row's first cell stays. The grid never sorts: a title click is the form's to handle.
 #pragma once
 
+#include <QColor>
+#include <QPointer>
+#include <QStringList>
+#include <QTableView>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QColor>
-#include <QPointer>
-#include <QStringList>
-#include <QTableView>
 
 #include "platform/dbf/table.h"
 #include "platform/host/host.h"
@@ -33,14 +32,14 @@ namespace zuriplan {
 
 struct DataGridOptions {
   bool ReadOnly = false;
-  bool Indicator = false;        // the fixed column before the fields, marking the current row
-  bool RowSelect = false;        // the whole current row shows selected
+  bool Indicator = false;  // the fixed column before the fields, marking the current row
+  bool RowSelect = false;  // the whole current row shows selected
   bool ColumnResize = true;
-  bool AppendOnDown = true;      // Down on the last row appends a row
+  bool AppendOnDown = true;  // Down on the last row appends a row
   bool EnterToNextCell = true;
-  QColor TitleColour{};          // invalid: the style's own
+  QColor TitleColour{};  // invalid: the style's own
   QColor CellColour{};
-  QColor AlternateColour{};      // every second row; invalid: none
+  QColor AlternateColour{};  // every second row; invalid: none
 };
 
 // A grid that only lists its rows: read-only, the whole current row selected, no row appended.
@@ -63,12 +62,12 @@ struct CellColours {
 struct FieldEditor {
   enum class Kind { List, Spin, Custom };
   Kind kind = Kind::List;
-  QStringList Items{};          // List: the values offered, as stored
-  int Minimum = 0;              // Spin
+  QStringList Items{};  // List: the values offered, as stored
+  int Minimum = 0;      // Spin
   int Maximum = 0;
   // Custom: makes the editor widget (a look-up box); its user property carries the text.
   std::function<QWidget*(QWidget* parent)> Make{};
-  std::string Name{};           // List, Spin: the editor's component name
+  std::string Name{};  // List, Spin: the editor's component name
 };
 
 class DataGrid : public QTableView, public PendingEdit {
@@ -108,7 +107,8 @@ class DataGrid : public QTableView, public PendingEdit {
   // --- Handlers of the form.
   std::function<void(const std::string& field)> OnTitleClick;
   std::function<std::optional<CellColours>(int position, const std::string& field, bool selected,
-                                           bool focusedCell)> CellColoursOf;
+                                           bool focusedCell)>
+      CellColoursOf;
   std::function<void()> OnCellChanged;
   std::function<void()> OnRowChanged;
   std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)> OnMousePress;

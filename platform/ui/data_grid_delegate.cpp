@@ -1,11 +1,10 @@
 #include "platform/ui/data_grid_delegate.h"
 
-#include <algorithm>
-
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMetaProperty>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/data_grid.h"
@@ -26,7 +25,8 @@ QWidget* TextEditor(dbf::Table& table, const dbf::FieldDisplay& display, QWidget
   edit->setValidator(PictureMaskValidator::ForMask(display.EditMask, edit));
   try {
     const dbf::FieldDef& def = table.FieldByName(display.Name).Def();
-    DeclareTextLimit(*edit, {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0, display.Name, {}});
+    DeclareTextLimit(*edit,
+                     {def.Width, dbf::IsNumeric(def.Type), def.Decimals > 0, display.Name, {}});
   } catch (const dbf::DbfError&) {
   }
   return edit;
@@ -116,7 +116,8 @@ void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionV
   editor->setGeometry(area);
 }
 
-void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+void DataGridDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
   QStyledItemDelegate::initStyleOption(option, index);
   const std::optional<CellColours> colours = grid_.ColoursAt(index.row(), index.column());
   if (!colours) return;

@@ -6,8 +6,10 @@
 
 namespace zuriplan {
 
-DataGridModel::DataGridModel(dbf::Table& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
-  handler_ = table_.AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef* field) { OnTableChange(field); });
+DataGridModel::DataGridModel(dbf::Table& table, QObject* parent)
+    : QAbstractTableModel(parent), table_(table) {
+  handler_ = table_.AddDataChangeHandler(
+      [this](dbf::Table&, const dbf::FieldDef* field) { OnTableChange(field); });
   ReadColumns();
 }
 
@@ -77,7 +79,9 @@ void DataGridModel::OnTableChange(const dbf::FieldDef* field) {
   emit TableChanged();
 }
 
-int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int DataGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : rows_;
+}
 
 int DataGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(columns_.size());
@@ -117,9 +121,12 @@ QVariant DataGridModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole || section != CurrentRow()) return {};
     // The indicator: the row being inserted, being edited, or current.
     switch (table_.State()) {
-      case dbf::TableState::Insert: return QStringLiteral("*");
-      case dbf::TableState::Edit: return QStringLiteral("I");
-      default: return QStringLiteral("\u25B6");
+      case dbf::TableState::Insert:
+        return QStringLiteral("*");
+      case dbf::TableState::Edit:
+        return QStringLiteral("I");
+      default:
+        return QStringLiteral("\u25B6");
     }
   }
   if (section < 0 || section >= columnCount()) return {};

@@ -4,18 +4,16 @@
 // pending values, a row being inserted at its position.
 #pragma once
 
+#include <QAbstractTableModel>
+#include <QColor>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QAbstractTableModel>
-#include <QColor>
-
 #include "platform/dbf/table.h"
 
 namespace zuriplan {
-
 
 class DataGridModel : public QAbstractTableModel {
   Q_OBJECT
@@ -28,7 +26,9 @@ class DataGridModel : public QAbstractTableModel {
 
   // Reads the visible display fields again (after the form changed titles or visibility).
   void ReadColumns();
-  const dbf::FieldDisplay& ColumnField(int column) const { return columns_[static_cast<std::size_t>(column)]; }
+  const dbf::FieldDisplay& ColumnField(int column) const {
+    return columns_[static_cast<std::size_t>(column)];
+  }
   // The column of a field (any letter case), or -1.
   int ColumnOf(std::string_view field) const;
   // The row the table stands on, or -1.

@@ -18,12 +18,12 @@ struct Glyph {
 };
 
 constexpr Glyph kGlyphs[kNavigatorButtons] = {
-    {":/pictures/first.svg", "|<"},      {":/pictures/prior_page.svg", "<<"},
-    {":/pictures/prior.svg", "<"},       {":/pictures/next.svg", ">"},
-    {":/pictures/next_page.svg", ">>"},  {":/pictures/last.svg", ">|"},
-    {":/pictures/insert.svg", "+"},      {":/pictures/delete.svg", "-"},
-    {":/pictures/post.svg", "ok"},       {":/pictures/cancel.svg", "x"},
-    {":/pictures/bookmark.svg", "M"},    {":/pictures/goto_bookmark.svg", "IrM"},
+    {":/pictures/first.svg", "|<"},     {":/pictures/prior_page.svg", "<<"},
+    {":/pictures/prior.svg", "<"},      {":/pictures/next.svg", ">"},
+    {":/pictures/next_page.svg", ">>"}, {":/pictures/last.svg", ">|"},
+    {":/pictures/insert.svg", "+"},     {":/pictures/delete.svg", "-"},
+    {":/pictures/post.svg", "ok"},      {":/pictures/cancel.svg", "x"},
+    {":/pictures/bookmark.svg", "M"},   {":/pictures/goto_bookmark.svg", "IrM"},
     {":/pictures/find.svg", "?"},
 };
 
@@ -31,14 +31,16 @@ constexpr int kPage = 10;
 
 }  // namespace
 
-DataNavigator::DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFunction exec, QWidget* parent)
+DataNavigator::DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFunction exec,
+                             QWidget* parent)
     : QWidget(parent), host_(host), texts_(texts), exec_(std::move(exec)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   for (int i = 0; i < kNavigatorButtons; ++i) {
     // Parts of the navigator carry no object name: translation leaves them to the navigator.
-    QToolButton* button = AddSpeedButton(this, "", "", kGlyphs[i].Picture, QString::fromLatin1(kGlyphs[i].Letters));
+    QToolButton* button =
+        AddSpeedButton(this, "", "", kGlyphs[i].Picture, QString::fromLatin1(kGlyphs[i].Letters));
     const auto which = static_cast<NavigatorButton>(i);
     connect(button, &QToolButton::clicked, this, [this, which] { Click(which); });
     buttons_[static_cast<std::size_t>(i)] = button;
@@ -58,9 +60,11 @@ void DataNavigator::SetTable(dbf::Table* table) {
   table_ = table;
   bookmark_ = {};
   if (table_ != nullptr) {
-    handler_ = table_->AddDataChangeHandler([this](dbf::Table&, const dbf::FieldDef*) { EnableButtons(); });
+    handler_ = table_->AddDataChangeHandler(
+        [this](dbf::Table&, const dbf::FieldDef*) { EnableButtons(); });
     // An edit begun by the first key typed offers post and cancel at once.
-    link_ = table_->AddControlLink({.StateChanged = [this] { EnableButtons(); }, .UpdateRecord = {}});
+    link_ =
+        table_->AddControlLink({.StateChanged = [this] { EnableButtons(); }, .UpdateRecord = {}});
   }
   EnableButtons();
 }
@@ -107,10 +111,16 @@ void DataNavigator::EnableButtons() {
   const bool up = active && (editing || (count > 0 && position > 0));
   const bool down = active && (editing || (count > 0 && position < count - 1));
   const bool enabled[kNavigatorButtons] = {
-      up, up, up, down, down, down,
+      up,
+      up,
+      up,
+      down,
+      down,
+      down,
       active && canWrite,
       active && canWrite && (count > 0 || editing),
-      editing, editing,
+      editing,
+      editing,
       active && count > 0,
       active && bookmark_.IsValid(),
       active && searchList_ != nullptr,
@@ -145,23 +155,45 @@ void DataNavigator::Click(NavigatorButton button) {
 bool DataNavigator::Act(NavigatorButton button) {
   dbf::Table& table = *table_;
   switch (button) {
-    case NavigatorButton::First: table.First(); break;
-    case NavigatorButton::PriorPage: table.MoveBy(-kPage); break;
-    case NavigatorButton::Prior: table.Prior(); break;
-    case NavigatorButton::Next: table.Next(); break;
-    case NavigatorButton::NextPage: table.MoveBy(kPage); break;
-    case NavigatorButton::Last: table.Last(); break;
-    case NavigatorButton::Insert: return table.Insert();
+    case NavigatorButton::First:
+      table.First();
+      break;
+    case NavigatorButton::PriorPage:
+      table.MoveBy(-kPage);
+      break;
+    case NavigatorButton::Prior:
+      table.Prior();
+      break;
+    case NavigatorButton::Next:
+      table.Next();
+      break;
+    case NavigatorButton::NextPage:
+      table.MoveBy(kPage);
+      break;
+    case NavigatorButton::Last:
+      table.Last();
+      break;
+    case NavigatorButton::Insert:
+      return table.Insert();
     case NavigatorButton::Delete:
-      if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage, MessageIcon::Question,
-                            MessageButtons::YesNo) == MessageResult::Yes)
+      if (host_.ShowMessage(MessageCaption::Attention, texts_.ConfirmDeleteMessage,
+                            MessageIcon::Question, MessageButtons::YesNo) == MessageResult::Yes)
         return table.Delete();
       break;
-    case NavigatorButton::Post: return table.Post();
-    case NavigatorButton::Cancel: table.Cancel(); break;
-    case NavigatorButton::SetBookmark: bookmark_ = table.GetBookmark(); break;
-    case NavigatorButton::GotoBookmark: table.GotoBookmark(bookmark_); break;
-    case NavigatorButton::Search: Search(); break;
+    case NavigatorButton::Post:
+      return table.Post();
+    case NavigatorButton::Cancel:
+      table.Cancel();
+      break;
+    case NavigatorButton::SetBookmark:
+      bookmark_ = table.GetBookmark();
+      break;
+    case NavigatorButton::GotoBookmark:
+      table.GotoBookmark(bookmark_);
+      break;
+    case NavigatorButton::Search:
+      Search();
+      break;
   }
   return true;
 }
@@ -171,7 +203,8 @@ std::unique_ptr<LookupSearchDialog> DataNavigator::SearchDialog() {
   auto dialog = std::make_unique<LookupSearchDialog>(*searchList_, searchSettings_, texts_, this);
   try {
     if (table_ != nullptr)
-      dialog->SelectKey(QString::fromStdString(Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));
+      dialog->SelectKey(QString::fromStdString(
+          Cp1252ToUtf8(table_->FieldByName(searchSettings_.KeyField).AsString())));
   } catch (const dbf::DbfError&) {
   }
   return dialog;

@@ -4,14 +4,13 @@
 // Delete asks first; search picks a key from a list table and moves the table to it.
 #pragma once
 
+#include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QWidget>
 
 #include "platform/dbf/table.h"
 #include "platform/host/host.h"
@@ -24,7 +23,19 @@ class QToolButton;
 namespace zuriplan {
 
 enum class NavigatorButton {
-  First, PriorPage, Prior, Next, NextPage, Last, Insert, Delete, Post, Cancel, SetBookmark, GotoBookmark, Search,
+  First,
+  PriorPage,
+  Prior,
+  Next,
+  NextPage,
+  Last,
+  Insert,
+  Delete,
+  Post,
+  Cancel,
+  SetBookmark,
+  GotoBookmark,
+  Search,
 };
 inline constexpr int kNavigatorButtons = 13;
 
@@ -32,7 +43,8 @@ class DataNavigator : public QWidget {
   Q_OBJECT
 
  public:
-  DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFunction exec, QWidget* parent = nullptr);
+  DataNavigator(Host& host, const DialogTexts& texts, ExecDialogFunction exec,
+                QWidget* parent = nullptr);
   ~DataNavigator() override;
 
   // The table it moves; none leaves every button disabled.

@@ -85,9 +85,8 @@ class FocusReturn : public QObject {
   void Opened(QWidget* dialog) {
     // Shown again after closing, the focus may still lie in it.
     const auto outside = [dialog](QWidget* widget) {
-      return widget != nullptr && !Inside(*dialog, widget) && !HoldsKeysForAMenu(widget)
-                 ? widget
-                 : nullptr;
+      return widget != nullptr && !Inside(*dialog, widget) && !HoldsKeysForAMenu(widget) ? widget
+                                                                                         : nullptr;
     };
     const Openers openers{outside(inputFocus_), outside(QApplication::focusWidget())};
     if (openers.Input.isNull() && openers.Shown.isNull()) return;

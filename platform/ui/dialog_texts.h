@@ -39,9 +39,10 @@ struct DialogTexts {
   std::string BtnClearMin = "Vaciar";
   // Navigator hints, in the order of NavigatorButton; a form may give its own per navigator.
   std::string NavigatorHints[13] = {
-      "Primer registro",   "Retroceder 10 registros", "Registro anterior",  "Registro siguiente",
-      "Avanzar 10 registros", "Último registro",      "Insertar registro",  "Borrar registro",
-      "Grabar cambios",    "Cancelar cambios",        "Marcar registro",    "Ir a registro marcado",
+      "Primer registro",    "Retroceder 10 registros", "Registro anterior",
+      "Registro siguiente", "Avanzar 10 registros",    "Último registro",
+      "Insertar registro",  "Borrar registro",         "Grabar cambios",
+      "Cancelar cambios",   "Marcar registro",         "Ir a registro marcado",
       "Buscar registro"};
   // Questions and messages.
   std::string ConfirmDeleteMessage = "¿Borrar registro actual?";

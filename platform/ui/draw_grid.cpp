@@ -19,7 +19,9 @@ const QColor kGridLine(128, 128, 128);
 }  // namespace
 
 DrawGrid::DrawGrid(QWidget* parent)
-    : QAbstractScrollArea(parent), widths_(2, kDefaultSize), heights_(2, kDefaultSize),
+    : QAbstractScrollArea(parent),
+      widths_(2, kDefaultSize),
+      heights_(2, kDefaultSize),
       background_(Qt::white) {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
@@ -123,7 +125,8 @@ bool DrawGrid::IsCut(GridCell cell) const {
   const QRect visible = viewport()->rect();
   if (rect.isEmpty() || !visible.contains(rect)) return true;
   // A scrolled cell under the fixed row or column is cut too.
-  return (cell.Column > 0 && rect.left() < widths_[0]) || (cell.Row > 0 && rect.top() < heights_[0]);
+  return (cell.Column > 0 && rect.left() < widths_[0]) ||
+         (cell.Row > 0 && rect.top() < heights_[0]);
 }
 
 void DrawGrid::UpdateScrollBars() {
@@ -139,11 +142,14 @@ void DrawGrid::UpdateScrollBars() {
 void DrawGrid::ScrollIntoView(GridCell cell) {
   const QSize view = viewport()->size();
   const auto bring = [](QScrollBar* bar, int start, int size, int fixed, int visible) {
-    if (start - bar->value() < fixed) bar->setValue(start - fixed);
-    else if (start + size - bar->value() > visible) bar->setValue(start + size - visible);
+    if (start - bar->value() < fixed)
+      bar->setValue(start - fixed);
+    else if (start + size - bar->value() > visible)
+      bar->setValue(start + size - visible);
   };
   if (cell.Column > 0)
-    bring(horizontalScrollBar(), ColumnLeft(cell.Column), widths_[cell.Column], widths_[0], view.width());
+    bring(horizontalScrollBar(), ColumnLeft(cell.Column), widths_[cell.Column], widths_[0],
+          view.width());
   if (cell.Row > 0)
     bring(verticalScrollBar(), RowTop(cell.Row), heights_[cell.Row], heights_[0], view.height());
 }
@@ -186,18 +192,36 @@ void DrawGrid::paintEvent(QPaintEvent*) {
 void DrawGrid::keyPressEvent(QKeyEvent* event) {
   if (OnKeyDown && !OnKeyDown(event->key())) return;
   GridCell to = current_;
-  const int page = std::max(1, (viewport()->height() - heights_[0]) /
-                                   std::max(1, RowCount() > 1 ? heights_[1] : 1));
+  const int page = std::max(
+      1, (viewport()->height() - heights_[0]) / std::max(1, RowCount() > 1 ? heights_[1] : 1));
   switch (event->key()) {
-    case Qt::Key_Left: --to.Column; break;
-    case Qt::Key_Right: ++to.Column; break;
-    case Qt::Key_Up: --to.Row; break;
-    case Qt::Key_Down: ++to.Row; break;
-    case Qt::Key_PageUp: to.Row -= page; break;
-    case Qt::Key_PageDown: to.Row += page; break;
-    case Qt::Key_Home: to.Column = 1; break;
-    case Qt::Key_End: to.Column = ColumnCount() - 1; break;
-    default: QAbstractScrollArea::keyPressEvent(event); return;
+    case Qt::Key_Left:
+      --to.Column;
+      break;
+    case Qt::Key_Right:
+      ++to.Column;
+      break;
+    case Qt::Key_Up:
+      --to.Row;
+      break;
+    case Qt::Key_Down:
+      ++to.Row;
+      break;
+    case Qt::Key_PageUp:
+      to.Row -= page;
+      break;
+    case Qt::Key_PageDown:
+      to.Row += page;
+      break;
+    case Qt::Key_Home:
+      to.Column = 1;
+      break;
+    case Qt::Key_End:
+      to.Column = ColumnCount() - 1;
+      break;
+    default:
+      QAbstractScrollArea::keyPressEvent(event);
+      return;
   }
   to.Column = std::clamp(to.Column, 1, std::max(1, ColumnCount() - 1));
   to.Row = std::clamp(to.Row, 1, std::max(1, RowCount() - 1));

@@ -6,9 +6,12 @@
 
 namespace zuriplan {
 
-FieldBinding::FieldBinding(std::function<void(const QString&)> show) : show_(std::move(show)) { Show(); }
+FieldBinding::FieldBinding(std::function<void(const QString&)> show) : show_(std::move(show)) {
+  Show();
+}
 
-FieldBinding::FieldBinding(dbf::Table& table, std::string field, std::function<void(const QString&)> show)
+FieldBinding::FieldBinding(dbf::Table& table, std::string field,
+                           std::function<void(const QString&)> show)
     : show_(std::move(show)) {
   Bind(table, std::move(field));
 }
@@ -62,7 +65,8 @@ TextLimit FieldBinding::Limit() const {
 
 bool FieldBinding::BeginEdit() {
   try {
-    if (table_ == nullptr || !table_->Active() || table_->ReadOnly() || table_->Position() < 0) return false;
+    if (table_ == nullptr || !table_->Active() || table_->ReadOnly() || table_->Position() < 0)
+      return false;
     return table_->State() != dbf::TableState::Browse || table_->Edit();
   } catch (const dbf::DbfError&) {
     return false;

@@ -4,10 +4,9 @@
 // the table's edit state and of a post or move about to come (dbf::ControlLink).
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
-
-#include <QString>
 
 #include "platform/dbf/table.h"
 #include "platform/ui/text_limit.h"

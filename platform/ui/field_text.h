@@ -3,10 +3,9 @@
 // table fault reaches the event loop.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 #include "platform/dbf/table.h"
 

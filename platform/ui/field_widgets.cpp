@@ -1,10 +1,10 @@
-#include "platform/ui/text_limit.h"
 #include "platform/ui/field_widgets.h"
 
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include "platform/ui/picture_mask_validator.h"
+#include "platform/ui/text_limit.h"
 
 namespace zuriplan {
 
@@ -19,7 +19,8 @@ FieldEdit::FieldEdit(QWidget* parent)
   connect(this, &QLineEdit::editingFinished, this, [this] { EndPendingEdit(); });
 }
 
-FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent) : FieldEdit(parent) {
+FieldEdit::FieldEdit(dbf::Table& table, const std::string& field, QWidget* parent)
+    : FieldEdit(parent) {
   Bind(table, field);
 }
 
@@ -94,8 +95,8 @@ void FieldSpinBox::Show(const QString& text) {
   setValue(text.toInt());
 }
 
-FieldComboBox::FieldComboBox(dbf::Table& table, const std::string& field, const QStringList& items, bool editable,
-                             QWidget* parent)
+FieldComboBox::FieldComboBox(dbf::Table& table, const std::string& field, const QStringList& items,
+                             bool editable, QWidget* parent)
     : QComboBox(parent), binding_(table, field, [this](const QString& text) { Show(text); }) {
   setEditable(editable);
   addItems(items);
@@ -103,7 +104,8 @@ FieldComboBox::FieldComboBox(dbf::Table& table, const std::string& field, const 
   // A pick from the list is the user's change; typed text counts when the box is left.
   connect(this, &QComboBox::activated, this, [this] { binding_.Write(currentText()); });
   if (editable) {
-    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { WriteTyped(text); });
+    connect(lineEdit(), &QLineEdit::textEdited, this,
+            [this](const QString& text) { WriteTyped(text); });
     connect(lineEdit(), &QLineEdit::editingFinished, this, [this] {
       if (!lineEdit()->isModified()) return;
       lineEdit()->setModified(false);

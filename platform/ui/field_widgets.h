@@ -5,12 +5,11 @@
 // offered. Escape takes back what was typed, showing the field as it stands.
 #pragma once
 
-#include <string>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <string>
 
 #include "platform/ui/field_binding.h"
 #include "platform/ui/pending_edit.h"
@@ -61,8 +60,8 @@ class FieldComboBox : public QComboBox {
   Q_OBJECT
 
  public:
-  FieldComboBox(dbf::Table& table, const std::string& field, const QStringList& items, bool editable,
-                QWidget* parent = nullptr);
+  FieldComboBox(dbf::Table& table, const std::string& field, const QStringList& items,
+                bool editable, QWidget* parent = nullptr);
   FieldBinding& Binding() { return binding_; }
 
  private:

@@ -1,7 +1,5 @@
 #include "platform/ui/filter_dialog.h"
 
-#include <algorithm>
-
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,6 +13,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/text/ascii_case.h"
 #include "platform/text/cp1252.h"
@@ -46,8 +45,9 @@ FilterDialog::FilterDialog(const dbf::Table& table, std::vector<dbf::FilterCrite
     widths_[field.Name] = field.Width;
   }
   for (dbf::FilterCriterion& criterion : criteria) {
-    const auto known = std::find_if(fieldOrder_.begin(), fieldOrder_.end(),
-                                    [&](const std::string& name) { return EqualsNoCase(name, criterion.Field); });
+    const auto known =
+        std::find_if(fieldOrder_.begin(), fieldOrder_.end(),
+                     [&](const std::string& name) { return EqualsNoCase(name, criterion.Field); });
     if (known == fieldOrder_.end()) continue;
     criterion.Field = *known;
     criteria_[*known] = std::move(criterion);
@@ -135,7 +135,8 @@ void FilterDialog::BuildLayout(const DialogTexts& texts) {
   layout->addWidget(pages_, 1, 1);
 
   // Until a field is chosen, each takes what a criterion of any field can hold.
-  for (QLineEdit* edit : {value_, from_, to_}) DeclareTextLimit(*edit, {.Capacity = kValueCriterionWidth, .Field = "Valor"});
+  for (QLineEdit* edit : {value_, from_, to_})
+    DeclareTextLimit(*edit, {.Capacity = kValueCriterionWidth, .Field = "Valor"});
   summary_ = new QPlainTextEdit(this);
   summary_->setReadOnly(true);
   summary_->hide();
@@ -175,9 +176,11 @@ void FilterDialog::BuildLayout(const DialogTexts& texts) {
     pages_->setCurrentIndex(on ? 1 : 0);
     StoreCriterion();
   });
-  for (QLineEdit* edit : {value_, from_, to_}) connect(edit, &QLineEdit::textChanged, this, [this] { StoreCriterion(); });
-  for (QAbstractButton* button : {static_cast<QAbstractButton*>(matchExact_), static_cast<QAbstractButton*>(matchStart_),
-                                  static_cast<QAbstractButton*>(matchAny_), static_cast<QAbstractButton*>(caseSensitive_)})
+  for (QLineEdit* edit : {value_, from_, to_})
+    connect(edit, &QLineEdit::textChanged, this, [this] { StoreCriterion(); });
+  for (QAbstractButton* button :
+       {static_cast<QAbstractButton*>(matchExact_), static_cast<QAbstractButton*>(matchStart_),
+        static_cast<QAbstractButton*>(matchAny_), static_cast<QAbstractButton*>(caseSensitive_)})
     connect(button, &QAbstractButton::toggled, this, [this] { StoreCriterion(); });
 }
 
@@ -196,7 +199,8 @@ std::vector<dbf::FilterCriterion> FilterDialog::Criteria() const {
 
 std::vector<std::string> FilterDialog::ListedFields() const {
   std::vector<std::string> listed;
-  for (int row = 0; row < fields_->count(); ++row) listed.push_back(fields_->item(row)->text().toStdString());
+  for (int row = 0; row < fields_->count(); ++row)
+    listed.push_back(fields_->item(row)->text().toStdString());
   return listed;
 }
 
@@ -204,7 +208,8 @@ void FilterDialog::FillFieldList() {
   std::vector<std::string> listed;
   for (const std::string& field : fieldOrder_) {
     const auto found = criteria_.find(field);
-    if (searchedFields_->isChecked() && (found == criteria_.end() || !Selects(found->second))) continue;
+    if (searchedFields_->isChecked() && (found == criteria_.end() || !Selects(found->second)))
+      continue;
     listed.push_back(field);
   }
   if (alphabetic_->isChecked()) std::sort(listed.begin(), listed.end());
@@ -217,8 +222,9 @@ void FilterDialog::FillFieldList() {
 }
 
 void FilterDialog::SelectField(const std::string& field) {
-  const auto known = std::find_if(fieldOrder_.begin(), fieldOrder_.end(),
-                                  [&](const std::string& name) { return EqualsNoCase(name, field); });
+  const auto known =
+      std::find_if(fieldOrder_.begin(), fieldOrder_.end(),
+                   [&](const std::string& name) { return EqualsNoCase(name, field); });
   if (known == fieldOrder_.end()) return;
   selected_ = *known;
   loading_ = true;
@@ -244,7 +250,8 @@ void FilterDialog::ShowCriterion() {
   if (selected_.empty()) return;
   // The range's ends are compared with the field itself.
   DeclareTextLimit(*value_, {.Capacity = kValueCriterionWidth, .Field = selected_});
-  for (QLineEdit* end : {from_, to_}) DeclareTextLimit(*end, {.Capacity = widths_[selected_], .Field = selected_});
+  for (QLineEdit* end : {from_, to_})
+    DeclareTextLimit(*end, {.Capacity = widths_[selected_], .Field = selected_});
   const dbf::FilterCriterion criterion = Current();
   loading_ = true;
   byRange_->setChecked(criterion.ByRange);
@@ -267,7 +274,7 @@ void FilterDialog::StoreCriterion() {
   criterion.Text = Bytes(value_);
   criterion.RangeFrom = Bytes(from_);
   criterion.RangeTo = Bytes(to_);
-  criterion.Match = matchExact_->isChecked()  ? dbf::TextMatch::Whole
+  criterion.Match = matchExact_->isChecked() ? dbf::TextMatch::Whole
                     : matchAny_->isChecked() ? dbf::TextMatch::Anywhere
                                              : dbf::TextMatch::Start;
   criterion.CaseSensitive = caseSensitive_->isChecked();
@@ -278,12 +285,16 @@ void FilterDialog::ShowSearchedFieldsOnly(bool searched) {
   (searched ? searchedFields_ : allFields_)->setChecked(true);
 }
 
-void FilterDialog::SetAlphabetic(bool alphabetic) { (alphabetic ? alphabetic_ : logical_)->setChecked(true); }
+void FilterDialog::SetAlphabetic(bool alphabetic) {
+  (alphabetic ? alphabetic_ : logical_)->setChecked(true);
+}
 
 void FilterDialog::SetByRange(bool byRange) { (byRange ? byRange_ : byValue_)->setChecked(true); }
 
 void FilterDialog::SetMatch(dbf::TextMatch match) {
-  (match == dbf::TextMatch::Whole ? matchExact_ : match == dbf::TextMatch::Anywhere ? matchAny_ : matchStart_)
+  (match == dbf::TextMatch::Whole      ? matchExact_
+   : match == dbf::TextMatch::Anywhere ? matchAny_
+                                       : matchStart_)
       ->setChecked(true);
 }
 
@@ -302,8 +313,8 @@ void FilterDialog::NewSearch() {
 QString FilterDialog::SummaryText() const {
   QStringList lines;
   for (const dbf::FilterCriterion& criterion : Criteria()) {
-    lines << (criterion.ByRange ? Text(criterion.Field) + ": " + Shown(criterion.RangeFrom) + " .. " +
-                                      Shown(criterion.RangeTo)
+    lines << (criterion.ByRange ? Text(criterion.Field) + ": " + Shown(criterion.RangeFrom) +
+                                      " .. " + Shown(criterion.RangeTo)
                                 : Text(criterion.Field) + ": " + Shown(criterion.Text));
   }
   return lines.join('\n');

@@ -5,11 +5,10 @@
 // alphabetically or in field order. OK hands the criteria back; the caller applies them.
 #pragma once
 
+#include <QDialog>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <QDialog>
 
 #include "platform/dbf/row_filter.h"
 #include "platform/dbf/table.h"
@@ -30,15 +29,15 @@ struct FilterDialogSettings {
   std::string Caption{};       // UTF-8, such as "Filtrar asignaturas"
   std::string DefaultField{};  // the field selected at first when no criterion is set
   dbf::TextMatch DefaultMatch = dbf::TextMatch::Start;
-  bool Alphabetic = false;     // the fields in alphabetical order rather than field order
+  bool Alphabetic = false;  // the fields in alphabetical order rather than field order
 };
 
 class FilterDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FilterDialog(const dbf::Table& table, std::vector<dbf::FilterCriterion> criteria, FilterDialogSettings settings,
-               const DialogTexts& texts, QWidget* parent = nullptr);
+  FilterDialog(const dbf::Table& table, std::vector<dbf::FilterCriterion> criteria,
+               FilterDialogSettings settings, const DialogTexts& texts, QWidget* parent = nullptr);
 
   // The criteria that select something, in field order; empty when none is left.
   std::vector<dbf::FilterCriterion> Criteria() const;
@@ -51,8 +50,8 @@ class FilterDialog : public QDialog {
   std::vector<std::string> ListedFields() const;
   void SetByRange(bool byRange);
   void SetMatch(dbf::TextMatch match);
-  void ClearValue();     // "Limpiar": the selected field's criterion
-  void NewSearch();      // "Otra búsqueda": every criterion
+  void ClearValue();  // "Limpiar": the selected field's criterion
+  void NewSearch();   // "Otra búsqueda": every criterion
   QString SummaryText() const;
 
   QLineEdit* ValueEdit() const { return value_; }
@@ -71,7 +70,7 @@ class FilterDialog : public QDialog {
   static bool Selects(const dbf::FilterCriterion& criterion);
 
   std::vector<std::string> fieldOrder_;
-  std::map<std::string, int> widths_;  // by field name
+  std::map<std::string, int> widths_;                     // by field name
   std::map<std::string, dbf::FilterCriterion> criteria_;  // by field name
   FilterDialogSettings settings_;
   std::string selected_;

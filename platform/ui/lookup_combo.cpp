@@ -35,11 +35,20 @@ class DropDownBox : public QComboBox {
 
 LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const DialogTexts& texts,
                          ExecDialogFunction exec, QWidget* parent)
-    : QWidget(parent), list_(list), settings_(std::move(settings)), texts_(texts), exec_(std::move(exec)) {
+    : QWidget(parent),
+      list_(list),
+      settings_(std::move(settings)),
+      texts_(texts),
+      exec_(std::move(exec)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  box_ = new DropDownBox([this] { FillList(); emit DroppedDown(); }, this);
+  box_ = new DropDownBox(
+      [this] {
+        FillList();
+        emit DroppedDown();
+      },
+      this);
   box_->setEditable(true);
   box_->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: no completion from the list ("A1" is no "AU1").
@@ -55,7 +64,8 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   layout->addWidget(box_, 1);
   layout->addWidget(searchButton_);
   setFocusProxy(box_);
-  connect(box_->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) { UserChanged(text); });
+  connect(box_->lineEdit(), &QLineEdit::textEdited, this,
+          [this](const QString& text) { UserChanged(text); });
   connect(box_, &QComboBox::activated, this, [this](int item) {
     // A row picked from the list gives its key, not the row's whole text, and is a choice made.
     UserChanged(box_->itemData(item).toString());
@@ -102,7 +112,8 @@ void LookupCombo::FillList() {
     if (list_.Active()) {
       const int key = list_.FieldIndex(settings_.KeyField);
       std::vector<int> fields;
-      for (const LookupColumn& column : settings_.Columns) fields.push_back(list_.FieldIndex(column.Field));
+      for (const LookupColumn& column : settings_.Columns)
+        fields.push_back(list_.FieldIndex(column.Field));
       const int count = key < 0 ? 0 : list_.RecordCount();
       for (int row = 0; row < count; ++row) {
         QStringList texts;
@@ -145,7 +156,8 @@ void LookupCombo::Leave() {
 
 bool LookupCombo::eventFilter(QObject* watched, QEvent* event) {
   const QWidget* next = QApplication::focusWidget();
-  if (event->type() == QEvent::FocusOut && watched == box_ && (next == nullptr || !isAncestorOf(next))) {
+  if (event->type() == QEvent::FocusOut && watched == box_ &&
+      (next == nullptr || !isAncestorOf(next))) {
     Leave();
     emit Exited();
   } else if (event->type() == QEvent::KeyPress) {

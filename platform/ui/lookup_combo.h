@@ -7,10 +7,9 @@
 // departments, phrases).
 #pragma once
 
+#include <QWidget>
 #include <memory>
 #include <string>
-
-#include <QWidget>
 
 #include "platform/dbf/table.h"
 #include "platform/ui/dialog_texts.h"
@@ -30,8 +29,8 @@ class LookupCombo : public QWidget, public PendingEdit {
   Q_PROPERTY(QString text READ Text WRITE SetText USER true)
 
  public:
-  LookupCombo(dbf::Table& list, LookupSettings settings, const DialogTexts& texts, ExecDialogFunction exec,
-              QWidget* parent = nullptr);
+  LookupCombo(dbf::Table& list, LookupSettings settings, const DialogTexts& texts,
+              ExecDialogFunction exec, QWidget* parent = nullptr);
   ~LookupCombo() override;
 
   // Binds the box to a field of a table: it shows the current row's value and writes changes.

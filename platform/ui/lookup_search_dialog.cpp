@@ -43,8 +43,8 @@ LookupSettings GroupLookupSettings() {
   return settings;
 }
 
-LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& settings, const DialogTexts& texts,
-                                       QWidget* parent)
+LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& settings,
+                                       const DialogTexts& texts, QWidget* parent)
     : QDialog(parent), list_(list), settings_(settings) {
   setWindowTitle(QString::fromStdString(settings_.Caption));
   setObjectName(QString::fromStdString(settings_.Name));
@@ -104,7 +104,9 @@ void LookupSearchDialog::SetColumns() {
   }
 }
 
-std::string LookupSearchDialog::SearchField() const { return searchBy_->currentData().toString().toStdString(); }
+std::string LookupSearchDialog::SearchField() const {
+  return searchBy_->currentData().toString().toStdString();
+}
 
 void LookupSearchDialog::FillRows() {
   const QString keptKey = ChosenKey();
@@ -119,7 +121,8 @@ void LookupSearchDialog::FillRows() {
     const dbf::Bookmark keptRow = list_.GetBookmark();
     list_.SetIndexName(order);
     std::vector<int> fields;
-    for (const LookupColumn& column : settings_.Columns) fields.push_back(list_.FieldIndex(column.Field));
+    for (const LookupColumn& column : settings_.Columns)
+      fields.push_back(list_.FieldIndex(column.Field));
     const int count = list_.RecordCount();
     rows_->setRowCount(count);
     for (int row = 0; row < count; ++row) {
@@ -157,7 +160,8 @@ void LookupSearchDialog::DeclareSearchWidth() {
 }
 
 void LookupSearchDialog::SetSearchField(const std::string& field) {
-  const int item = searchBy_->findData(QString::fromStdString(field), Qt::UserRole, Qt::MatchFixedString);
+  const int item =
+      searchBy_->findData(QString::fromStdString(field), Qt::UserRole, Qt::MatchFixedString);
   if (item >= 0) searchBy_->setCurrentIndex(item);
 }
 

@@ -5,10 +5,9 @@
 // the field's name.
 #pragma once
 
+#include <QDialog>
 #include <string>
 #include <vector>
-
-#include <QDialog>
 
 #include "platform/dbf/table.h"
 #include "platform/ui/dialog_texts.h"

@@ -18,7 +18,8 @@ std::size_t Unstorable(const QString& text) { return UnstorableCount(text.toStdS
 // Remembers the last text that fitted and where its cursor stood, to go back to on a refusal.
 class MemoCapacity : public QObject {
  public:
-  MemoCapacity(QPlainTextEdit& memo, TextLimit limit) : QObject(&memo), memo_(memo), limit_(std::move(limit)) {
+  MemoCapacity(QPlainTextEdit& memo, TextLimit limit)
+      : QObject(&memo), memo_(memo), limit_(std::move(limit)) {
     setObjectName(kCapacityName);
     if (!limit_.StoredSize)
       limit_.StoredSize = [](const QString& text) { return Cp1252Length(text.toStdString()); };
@@ -46,9 +47,12 @@ class MemoCapacity : public QObject {
       RememberCursor();
   }
   // Where what came in begins, when it ends at the cursor.
-  int Start(const QString& text) const { return ChangeStart(text_, {text, memo_.textCursor().position()}); }
+  int Start(const QString& text) const {
+    return ChangeStart(text_, {text, memo_.textCursor().position()});
+  }
   bool Fits(std::size_t size) const {
-    return limit_.Capacity <= 0 || size <= static_cast<std::size_t>(limit_.Capacity) || size <= size_;
+    return limit_.Capacity <= 0 || size <= static_cast<std::size_t>(limit_.Capacity) ||
+           size <= size_;
   }
   // Puts the letters composed in place of the text, within the change that brought them, so
   // that one undo takes both back; the memo tells the composed text as a change of its own.
@@ -85,9 +89,11 @@ class MemoCapacity : public QObject {
       cursor.setPosition(position_, QTextCursor::KeepAnchor);
       memo_.setTextCursor(cursor);
     }
-    RefuseInput(memo_, typed      ? QString()
-                       : storable ? TooLongMessage(limit_)
-                                  : UnstorableMessage(limit_, FirstUnstorable(text, cameFrom, true).value_or(U'?')));
+    RefuseInput(memo_, typed ? QString()
+                       : storable
+                           ? TooLongMessage(limit_)
+                           : UnstorableMessage(
+                                 limit_, FirstUnstorable(text, cameFrom, true).value_or(U'?')));
   }
 
   QPlainTextEdit& memo_;

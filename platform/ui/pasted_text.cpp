@@ -1,8 +1,7 @@
 #include "platform/ui/pasted_text.h"
 
-#include <algorithm>
-
 #include <QList>
+#include <algorithm>
 
 #include "platform/text/cp1252.h"
 
@@ -20,7 +19,8 @@ std::optional<char32_t> FirstUnstorableIn(QStringView text, bool lineBreaks) {
 EditedText ComposeLetters(const EditedText& edited) {
   const QString composed = edited.Text.normalized(QString::NormalizationForm_C);
   if (composed == edited.Text) return edited;
-  const int cursor = static_cast<int>(edited.Text.left(edited.Cursor).normalized(QString::NormalizationForm_C).size());
+  const int cursor = static_cast<int>(
+      edited.Text.left(edited.Cursor).normalized(QString::NormalizationForm_C).size());
   return {composed, std::min(cursor, static_cast<int>(composed.size()))};
 }
 
@@ -44,12 +44,14 @@ bool CameInAtOnce(const QString& shown, const QString& text) {
   qsizetype start = 0;
   while (start < shared && shown[start] == text[start]) ++start;
   qsizetype end = 0;
-  while (end < shared - start && shown[shown.size() - 1 - end] == text[text.size() - 1 - end]) ++end;
+  while (end < shared - start && shown[shown.size() - 1 - end] == text[text.size() - 1 - end])
+    ++end;
   return text.size() - start - end > 1;
 }
 
 std::optional<char32_t> FirstUnstorable(const QString& text, int from, bool lineBreaks) {
-  if (std::optional<char32_t> code = FirstUnstorableIn(QStringView(text).mid(from), lineBreaks)) return code;
+  if (std::optional<char32_t> code = FirstUnstorableIn(QStringView(text).mid(from), lineBreaks))
+    return code;
   return FirstUnstorableIn(text, lineBreaks);
 }
 

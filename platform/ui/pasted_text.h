@@ -4,9 +4,8 @@
 // a spreadsheet's cell carries at its end. What stays unstorable is then named in the refusal.
 #pragma once
 
-#include <optional>
-
 #include <QString>
+#include <optional>
 
 namespace zuriplan {
 

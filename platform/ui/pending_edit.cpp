@@ -1,13 +1,12 @@
 #include "platform/ui/pending_edit.h"
 
-#include <vector>
-
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 namespace zuriplan {
 namespace {
@@ -17,9 +16,11 @@ constexpr char kDiscardsPendingEdit[] = "discardsPendingEdit";
 // The box being typed into: a cell editor of an item view, or the control holding the focus;
 // what is pressed inside it (a look-up's arrow or search button) belongs to the edit.
 QWidget* EditingBox(QWidget* focus) {
-  for (QWidget* widget = focus; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+  for (QWidget* widget = focus; widget != nullptr && !widget->isWindow();
+       widget = widget->parentWidget()) {
     QWidget* parent = widget->parentWidget();
-    auto* view = parent != nullptr ? qobject_cast<QAbstractItemView*>(parent->parentWidget()) : nullptr;
+    auto* view =
+        parent != nullptr ? qobject_cast<QAbstractItemView*>(parent->parentWidget()) : nullptr;
     if (view != nullptr && parent == view->viewport()) return widget;
     if (dynamic_cast<PendingEdit*>(widget) != nullptr) return widget;
   }
@@ -27,7 +28,8 @@ QWidget* EditingBox(QWidget* focus) {
 }
 
 bool Inside(const QWidget* box, const QObject* object) {
-  for (auto* widget = qobject_cast<const QWidget*>(object); widget != nullptr; widget = widget->parentWidget())
+  for (auto* widget = qobject_cast<const QWidget*>(object); widget != nullptr;
+       widget = widget->parentWidget())
     if (widget == box) return true;
   return false;
 }
@@ -54,7 +56,8 @@ class EditEnder : public QObject {
       case QEvent::Show:
         EndBefore(watched, event->type());
         break;
-      default: break;
+      default:
+        break;
     }
     return false;
   }

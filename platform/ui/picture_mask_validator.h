@@ -2,9 +2,8 @@
 // refused while typing; the empty text is accepted, so that a field can be blanked.
 #pragma once
 
-#include <optional>
-
 #include <QValidator>
+#include <optional>
 
 #include "platform/text/picture_mask.h"
 
@@ -12,7 +11,8 @@ namespace zuriplan {
 
 class PictureMaskValidator : public QValidator {
  public:
-  PictureMaskValidator(PictureMask mask, QObject* parent) : QValidator(parent), mask_(std::move(mask)) {}
+  PictureMaskValidator(PictureMask mask, QObject* parent)
+      : QValidator(parent), mask_(std::move(mask)) {}
 
   // A validator for a mask in UTF-8, or null for no mask or one that does not parse.
   static PictureMaskValidator* ForMask(const std::string& utf8Mask, QObject* parent);

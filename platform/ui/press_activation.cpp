@@ -13,7 +13,8 @@ class PressActivation : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) Activate(watched, *static_cast<QMouseEvent*>(event));
+    if (event->type() == QEvent::MouseButtonPress)
+      Activate(watched, *static_cast<QMouseEvent*>(event));
     return false;
   }
 

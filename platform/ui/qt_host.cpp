@@ -1,13 +1,12 @@
 #include "platform/ui/qt_host.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTreeView>
+#include <algorithm>
 
 #include "platform/ui/status_line.h"
 

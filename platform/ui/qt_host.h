@@ -2,10 +2,9 @@
 // boxes, file choosers and event pumping with Qt.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
-
-#include <QString>
 
 #include "platform/host/host.h"
 

@@ -47,22 +47,33 @@ struct ControlTree {
 
 Qt::CursorShape ShapeOf(SizingCursor cursor) {
   switch (cursor) {
-    case SizingCursor::Move: return Qt::SizeAllCursor;
-    case SizingCursor::SizeWE: return Qt::SizeHorCursor;
-    case SizingCursor::SizeNS: return Qt::SizeVerCursor;
-    case SizingCursor::SizeNWSE: return Qt::SizeFDiagCursor;
-    case SizingCursor::SizeNESW: return Qt::SizeBDiagCursor;
-    default: return Qt::ArrowCursor;
+    case SizingCursor::Move:
+      return Qt::SizeAllCursor;
+    case SizingCursor::SizeWE:
+      return Qt::SizeHorCursor;
+    case SizingCursor::SizeNS:
+      return Qt::SizeVerCursor;
+    case SizingCursor::SizeNWSE:
+      return Qt::SizeFDiagCursor;
+    case SizingCursor::SizeNESW:
+      return Qt::SizeBDiagCursor;
+    default:
+      return Qt::ArrowCursor;
   }
 }
 
 std::optional<ArrowKey> ArrowOf(int key) {
   switch (key) {
-    case Qt::Key_Left: return ArrowKey::Left;
-    case Qt::Key_Up: return ArrowKey::Up;
-    case Qt::Key_Right: return ArrowKey::Right;
-    case Qt::Key_Down: return ArrowKey::Down;
-    default: return std::nullopt;
+    case Qt::Key_Left:
+      return ArrowKey::Left;
+    case Qt::Key_Up:
+      return ArrowKey::Up;
+    case Qt::Key_Right:
+      return ArrowKey::Right;
+    case Qt::Key_Down:
+      return ArrowKey::Down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -212,7 +223,8 @@ void TSizeControl::SetTarget(QWidget* control) {
   } else {
     owner_->setFocus();
   }
-  QMetaObject::invokeMethod(this, [this] { CMChanged(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this] { CMChanged(); }, Qt::QueuedConnection);
 }
 
 void TSizeControl::CMChanged() {
@@ -231,8 +243,8 @@ void TSizeControl::PlaceOnTarget() {
 }
 
 void TSizeControl::Report(TMouseOp op, bool done, QRect rect) {
-  auto& event = op == TMouseOp::moResizing ? (done ? OnResized : OnResizing)
-                                           : (done ? OnMoved : OnMoving);
+  auto& event =
+      op == TMouseOp::moResizing ? (done ? OnResized : OnResizing) : (done ? OnMoved : OnMoving);
   if (event) event(*this, rect);
   if (!done) dragRect_ = rect;
 }
@@ -254,7 +266,8 @@ bool TSizeControl::PickTargetAtMouse(QPoint formPoint) {
   approved_ = true;
   candidate_ = candidate;
   const QPoint point = formPoint - candidate->mapTo(owner_, QPoint(0, 0));
-  QMetaObject::invokeMethod(this, [this, point] { CMNewTarget(point); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, point] { CMNewTarget(point); }, Qt::QueuedConnection);
   return true;
 }
 
@@ -277,8 +290,8 @@ void TSizeControl::CMNewTarget(QPoint point) {
 void TSizeControl::UpdateZone(QPoint point) {
   if (!target_ || QGuiApplication::overrideCursor() != nullptr) return;
   const bool overChild = ControlAtPoint(target_, point) != target_;
-  const std::optional<SizingZone> zone = ZoneAt(point.x(), point.y(), width(), height(), actions_,
-                                                TargetAlign(), overChild);
+  const std::optional<SizingZone> zone =
+      ZoneAt(point.x(), point.y(), width(), height(), actions_, TargetAlign(), overChild);
   if (!zone) return;
   zone_ = zone->Border;
   cursor_ = zone->Cursor;
@@ -342,9 +355,9 @@ void TSizeControl::mouseMoveEvent(QMouseEvent* event) {
   }
   const QPoint mouse = point + pos();
   const QSize area = parent_->size();
-  const SizingRect rect = DraggedRect(mouseOp_, zone_, ToSizingRect(geometry()), grab_.x(),
-                                      grab_.y(), mouse.x(), mouse.y(),
-                                      {area.width(), area.height(), MinWidth, MinHeight});
+  const SizingRect rect =
+      DraggedRect(mouseOp_, zone_, ToSizingRect(geometry()), grab_.x(), grab_.y(), mouse.x(),
+                  mouse.y(), {area.width(), area.height(), MinWidth, MinHeight});
   Report(mouseOp_, false, ToQRect(rect));
   band_->setGeometry(dragRect_);
 }
@@ -520,12 +533,22 @@ void TSizeControl::paintEvent(QPaintEvent*) {
   };
   const QColor edgeColour = actions_ == TControlActions::caMoveOnly ? shadow : frame;
   switch (TargetAlign()) {
-    case TAlign::alTop: draw(bottom, edgeColour); return;
-    case TAlign::alBottom: draw(top, edgeColour); return;
-    case TAlign::alLeft: draw(right, edgeColour); return;
-    case TAlign::alRight: draw(left, edgeColour); return;
-    case TAlign::alClient: return;
-    default: break;
+    case TAlign::alTop:
+      draw(bottom, edgeColour);
+      return;
+    case TAlign::alBottom:
+      draw(top, edgeColour);
+      return;
+    case TAlign::alLeft:
+      draw(right, edgeColour);
+      return;
+    case TAlign::alRight:
+      draw(left, edgeColour);
+      return;
+    case TAlign::alClient:
+      return;
+    default:
+      break;
   }
   if (actions_ == TControlActions::caSizeOnly) {
     draw(top, shadow);

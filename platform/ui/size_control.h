@@ -118,7 +118,7 @@ class TSizeControl : public QWidget {
   void ChangeTargetBounds(const std::function<void(QRect&)>& change, TMouseOp op);
 
   QWidget* owner_;
-  QPointer<QWidget> parent_;     // the target's parent, or the form
+  QPointer<QWidget> parent_;  // the target's parent, or the form
   QPointer<QWidget> target_;
   QPointer<QWidget> candidate_;  // picked by a press, made the target after it
   TControlActions actions_ = TControlActions::caSizeMove;
@@ -128,8 +128,8 @@ class TSizeControl : public QWidget {
   TMouseOp mouseOp_ = TMouseOp::moNone;
   TSizingBorder zone_ = TSizingBorder::sbNone;
   SizingCursor cursor_ = SizingCursor::Default;
-  QPoint grab_;      // where the drag's press fell inside the handles
-  QRect dragRect_;   // the dragged rectangle in the parent's coordinates
+  QPoint grab_;     // where the drag's press fell inside the handles
+  QRect dragRect_;  // the dragged rectangle in the parent's coordinates
   bool approved_ = false;
   QRubberBand* band_ = nullptr;
   // A press travels up from the widget under the mouse to the form: it picks only once.

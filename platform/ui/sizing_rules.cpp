@@ -6,25 +6,35 @@ namespace {
 // The one edge an aligned target may be sized on: the one facing away from its side.
 TSizingBorder FreeEdge(TAlign align) {
   switch (align) {
-    case TAlign::alTop: return TSizingBorder::sbBottom;
-    case TAlign::alBottom: return TSizingBorder::sbTop;
-    case TAlign::alLeft: return TSizingBorder::sbRight;
-    case TAlign::alRight: return TSizingBorder::sbLeft;
-    default: return TSizingBorder::sbNone;
+    case TAlign::alTop:
+      return TSizingBorder::sbBottom;
+    case TAlign::alBottom:
+      return TSizingBorder::sbTop;
+    case TAlign::alLeft:
+      return TSizingBorder::sbRight;
+    case TAlign::alRight:
+      return TSizingBorder::sbLeft;
+    default:
+      return TSizingBorder::sbNone;
   }
 }
 
 SizingCursor CursorOf(TSizingBorder border) {
   switch (border) {
     case TSizingBorder::sbLeft:
-    case TSizingBorder::sbRight: return SizingCursor::SizeWE;
+    case TSizingBorder::sbRight:
+      return SizingCursor::SizeWE;
     case TSizingBorder::sbTop:
-    case TSizingBorder::sbBottom: return SizingCursor::SizeNS;
+    case TSizingBorder::sbBottom:
+      return SizingCursor::SizeNS;
     case TSizingBorder::sbTopLeft:
-    case TSizingBorder::sbBottomRight: return SizingCursor::SizeNWSE;
+    case TSizingBorder::sbBottomRight:
+      return SizingCursor::SizeNWSE;
     case TSizingBorder::sbTopRight:
-    case TSizingBorder::sbBottomLeft: return SizingCursor::SizeNESW;
-    default: return SizingCursor::Default;
+    case TSizingBorder::sbBottomLeft:
+      return SizingCursor::SizeNESW;
+    default:
+      return SizingCursor::Default;
   }
 }
 
@@ -126,16 +136,22 @@ SizingRect SnapRect(const SizingRect& rect, int gridSize, int originX, int origi
 std::optional<KeyChange> KeyMoveOrResize(const SizingRect& rect, ArrowKey key, bool shift,
                                          TControlActions actions, TAlign align, int minWidth,
                                          int minHeight) {
-  const bool resizing = actions == TControlActions::caSizeOnly ||
-                        (actions != TControlActions::caMoveOnly && shift);
+  const bool resizing =
+      actions == TControlActions::caSizeOnly || (actions != TControlActions::caMoveOnly && shift);
   SizingRect r = rect;
   // Shrinking stops at the minimum; a grow always adds one pixel.
   const auto widen = [&](int by) {
-    if (by > 0 || r.Width + by >= minWidth) r.Width += by; else by = 0;
+    if (by > 0 || r.Width + by >= minWidth)
+      r.Width += by;
+    else
+      by = 0;
     return by;
   };
   const auto heighten = [&](int by) {
-    if (by > 0 || r.Height + by >= minHeight) r.Height += by; else by = 0;
+    if (by > 0 || r.Height + by >= minHeight)
+      r.Height += by;
+    else
+      by = 0;
     return by;
   };
   switch (align) {
@@ -171,8 +187,8 @@ std::optional<KeyChange> KeyMoveOrResize(const SizingRect& rect, ArrowKey key, b
 }
 
 std::optional<bool> KeyReleaseReport(bool shift, TControlActions actions, TAlign align) {
-  const bool resizing = actions == TControlActions::caSizeOnly ||
-                        (actions != TControlActions::caMoveOnly && shift);
+  const bool resizing =
+      actions == TControlActions::caSizeOnly || (actions != TControlActions::caMoveOnly && shift);
   if (align == TAlign::alClient || (align != TAlign::alNone && !resizing)) return std::nullopt;
   return resizing;
 }

@@ -12,7 +12,15 @@ namespace zuriplan {
 enum class TControlActions { caSizeMove = 0, caSizeOnly = 1, caMoveOnly = 2 };
 enum class TMouseOp { moNone = 0, moResizing = 1, moMoving = 2 };
 enum class TSizingBorder {
-  sbNone = 0, sbLeft, sbTopLeft, sbTop, sbTopRight, sbRight, sbBottomRight, sbBottom, sbBottomLeft
+  sbNone = 0,
+  sbLeft,
+  sbTopLeft,
+  sbTop,
+  sbTopRight,
+  sbRight,
+  sbBottomRight,
+  sbBottom,
+  sbBottomLeft
 };
 // The side of its parent a control sticks to; an aligned control is sized only on its free edge.
 enum class TAlign { alNone = 0, alTop, alBottom, alLeft, alRight, alClient };

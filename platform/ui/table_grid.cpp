@@ -25,7 +25,8 @@ class TableGridModel : public QAbstractTableModel {
     endResetModel();
   }
   void Refresh() {
-    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (rowCount() > 0 && columnCount() > 0)
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, std::max(columnCount() - 1, 0));
     emit headerDataChanged(Qt::Vertical, 0, std::max(rowCount() - 1, 0));
   }
@@ -57,7 +58,9 @@ class TableGridModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole || !index.isValid()) return false;
     // The grid keeps no data: the form stores the text and the cell reads it back.
-    if (grid_.OnEditDone) grid_.OnEditDone(grid_.GridRow(index.row()), grid_.GridColumn(index.column()), value.toString());
+    if (grid_.OnEditDone)
+      grid_.OnEditDone(grid_.GridRow(index.row()), grid_.GridColumn(index.column()),
+                       value.toString());
     const int row = index.row();
     emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
     return true;
@@ -67,7 +70,8 @@ class TableGridModel : public QAbstractTableModel {
   QVariant Cell(int row, int column, int role) const {
     switch (role) {
       case Qt::DisplayRole:
-      case Qt::EditRole: return grid_.CellText(row, column);
+      case Qt::EditRole:
+        return grid_.CellText(row, column);
       case Qt::BackgroundRole: {
         const QColor colour = grid_.CellAttributesAt(row, column).Background;
         return colour.isValid() ? QVariant(colour) : QVariant();
@@ -82,8 +86,10 @@ class TableGridModel : public QAbstractTableModel {
         font.setBold(true);
         return font;
       }
-      case Qt::TextAlignmentRole: return static_cast<int>(grid_.CellAttributesAt(row, column).Alignment);
-      default: return {};
+      case Qt::TextAlignmentRole:
+        return static_cast<int>(grid_.CellAttributesAt(row, column).Alignment);
+      default:
+        return {};
     }
   }
 
@@ -96,11 +102,15 @@ namespace {
 class TableGridDelegate : public QStyledItemDelegate {
  public:
   explicit TableGridDelegate(TableGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
-  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                        const QModelIndex& index) const override {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(false);
-    DeclareTextLimit(*edit, {.Capacity = grid_.FieldLength(grid_.CellOf(index).Column),
-                             .Field = index.model()->headerData(index.column(), Qt::Horizontal).toString().toStdString()});
+    DeclareTextLimit(
+        *edit,
+        {.Capacity = grid_.FieldLength(grid_.CellOf(index).Column),
+         .Field =
+             index.model()->headerData(index.column(), Qt::Horizontal).toString().toStdString()});
     edit->installEventFilter(&grid_);
     QObject::connect(edit, &QLineEdit::textEdited, &grid_, [this](const QString& text) {
       if (grid_.OnEditorTextChanged) grid_.OnEditorTextChanged(text);
@@ -114,7 +124,8 @@ class TableGridDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TableGrid::TableGrid(Host& host, QWidget* parent) : QTableView(parent), host_(host), model_(new TableGridModel(*this)) {
+TableGrid::TableGrid(Host& host, QWidget* parent)
+    : QTableView(parent), host_(host), model_(new TableGridModel(*this)) {
   setModel(model_);
   setItemDelegate(new TableGridDelegate(*this));
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -278,7 +289,8 @@ std::optional<TableCell> TableGrid::CellAt(const QPoint& point) const {
 
 bool TableGrid::FilterEditorKey(QObject* editor, QKeyEvent* event) {
   auto* edit = qobject_cast<QLineEdit*>(editor);
-  if (edit == nullptr || replayingKey_ || event->text().size() != 1 || !event->text()[0].isPrint()) return false;
+  if (edit == nullptr || replayingKey_ || event->text().size() != 1 || !event->text()[0].isPrint())
+    return false;
   const TableCell cell = ActiveCell();
   QChar key = event->text()[0];
   if (OnEditorKey && !OnEditorKey(cell.Row, cell.Column, key)) {
@@ -307,7 +319,8 @@ bool TableGrid::FilterEditorKey(QObject* editor, QKeyEvent* event) {
 }
 
 bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched != this && FilterEditorKey(watched, static_cast<QKeyEvent*>(event)))
+  if (event->type() == QEvent::KeyPress && watched != this &&
+      FilterEditorKey(watched, static_cast<QKeyEvent*>(event)))
     return true;
   return QTableView::eventFilter(watched, event);
 }
@@ -315,7 +328,8 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
 // Tab moves like an arrow, within the row, and never leaves the grid.
 void TableGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-    QKeyEvent arrow(QEvent::KeyPress, event->key() == Qt::Key_Tab ? Qt::Key_Right : Qt::Key_Left, Qt::NoModifier);
+    QKeyEvent arrow(QEvent::KeyPress, event->key() == Qt::Key_Tab ? Qt::Key_Right : Qt::Key_Left,
+                    Qt::NoModifier);
     QTableView::keyPressEvent(&arrow);
     return;
   }
@@ -334,12 +348,15 @@ bool TableGrid::focusNextPrevChild(bool next) {
 
 void TableGrid::mousePressEvent(QMouseEvent* event) {
   QTableView::mousePressEvent(event);
-  if (OnMousePress) OnMousePress(CellAt(viewport()->mapTo(this, event->position().toPoint())), event->button(), event->modifiers());
+  if (OnMousePress)
+    OnMousePress(CellAt(viewport()->mapTo(this, event->position().toPoint())), event->button(),
+                 event->modifiers());
 }
 
 void TableGrid::mouseReleaseEvent(QMouseEvent* event) {
   QTableView::mouseReleaseEvent(event);
-  if (OnMouseRelease) OnMouseRelease(CellAt(viewport()->mapTo(this, event->position().toPoint())), event->button());
+  if (OnMouseRelease)
+    OnMouseRelease(CellAt(viewport()->mapTo(this, event->position().toPoint())), event->button());
 }
 
 void TableGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -5,13 +5,12 @@
 // when both headings are locked.
 #pragma once
 
+#include <QColor>
+#include <QTableView>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
-
-#include <QColor>
-#include <QTableView>
 
 #include "platform/host/host.h"
 
@@ -81,7 +80,8 @@ class TableGrid : public QTableView {
   std::function<void(const QString& text)> OnEditorTextChanged;
   std::function<void(int row, int column, const QString& text)> OnEditDone;
   std::function<void(int row, int column)> OnActiveCellChanged;
-  std::function<void(std::optional<TableCell> cell, Qt::MouseButton button, Qt::KeyboardModifiers modifiers)>
+  std::function<void(std::optional<TableCell> cell, Qt::MouseButton button,
+                     Qt::KeyboardModifiers modifiers)>
       OnMousePress;
   std::function<void(std::optional<TableCell> cell, Qt::MouseButton button)> OnMouseRelease;
   std::function<void(std::optional<TableCell> cell)> OnDoubleClick;

@@ -40,14 +40,16 @@ bool ComesBeforeInput(QEvent::Type type) {
 
 bool InSystemChooser(const QWidget& box) {
   for (const QWidget* widget = &box; widget != nullptr; widget = widget->parentWidget())
-    if (qobject_cast<const QFileDialog*>(widget) != nullptr || qobject_cast<const QFontDialog*>(widget) != nullptr ||
+    if (qobject_cast<const QFileDialog*>(widget) != nullptr ||
+        qobject_cast<const QFontDialog*>(widget) != nullptr ||
         qobject_cast<const QColorDialog*>(widget) != nullptr)
       return true;
   return false;
 }
 
 void GovernLine(QLineEdit& edit) {
-  if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || InSystemChooser(edit)) return;
+  if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || InSystemChooser(edit))
+    return;
   if (qobject_cast<const TypedTextLimit*>(edit.validator()) != nullptr) return;
   TypedTextLimit::Apply(edit, DeclaredTextLimit(edit).value_or(TextLimit{}));
 }
@@ -62,15 +64,20 @@ QPlainTextEdit* MemoOf(QWidget& widget) {
 // A character as a refusal names it: the control characters a paste brings by what they do.
 QString CharacterName(char32_t character) {
   switch (character) {
-    case U'\n': return QStringLiteral("el salto de línea");
-    case U'\r': return QStringLiteral("el retorno de carro");
-    case U'\t': return QStringLiteral("el tabulador");
-    case U'\0': return QStringLiteral("el carácter nulo");
-    default: break;
+    case U'\n':
+      return QStringLiteral("el salto de línea");
+    case U'\r':
+      return QStringLiteral("el retorno de carro");
+    case U'\t':
+      return QStringLiteral("el tabulador");
+    case U'\0':
+      return QStringLiteral("el carácter nulo");
+    default:
+      break;
   }
-  const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
-  if (IsControlCharacter(character))
-    return QStringLiteral("el carácter de control %1").arg(code);
+  const QString code =
+      QStringLiteral("U+%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper();
+  if (IsControlCharacter(character)) return QStringLiteral("el carácter de control %1").arg(code);
   return QStringLiteral("el carácter «%1» (%2)").arg(QString::fromUcs4(&character, 1), code);
 }
 
@@ -88,19 +95,22 @@ TextInputGuard& TextInputGuard::Install(QApplication& application, TellFunction 
 }
 
 TextInputGuard* TextInputGuard::Of(const QObject& application) {
-  return application.findChild<TextInputGuard*>(QStringLiteral("TextInputGuard"), Qt::FindDirectChildrenOnly);
+  return application.findChild<TextInputGuard*>(QStringLiteral("TextInputGuard"),
+                                                Qt::FindDirectChildrenOnly);
 }
 
 void TextInputGuard::Govern(QWidget& box) {
   if (auto* edit = qobject_cast<QLineEdit*>(&box)) {
     GovernLine(*edit);
-  } else if (QPlainTextEdit* memo = MemoOf(box); memo != nullptr && !memo->isReadOnly() && !IsMemoLimited(*memo)) {
+  } else if (QPlainTextEdit* memo = MemoOf(box);
+             memo != nullptr && !memo->isReadOnly() && !IsMemoLimited(*memo)) {
     LimitMemo(*memo, {});
   }
 }
 
 bool TextInputGuard::eventFilter(QObject* watched, QEvent* event) {
-  if (ComesBeforeInput(event->type()) && watched->isWidgetType()) Govern(*static_cast<QWidget*>(watched));
+  if (ComesBeforeInput(event->type()) && watched->isWidgetType())
+    Govern(*static_cast<QWidget*>(watched));
   return false;
 }
 
@@ -117,14 +127,17 @@ void TellInMessageBox(QWidget& box, const QString& message) {
 }
 
 void RefuseInput(QWidget& box, const QString& message) {
-  if (TextInputGuard* guard = QCoreApplication::instance() ? TextInputGuard::Of(*QCoreApplication::instance()) : nullptr)
+  if (TextInputGuard* guard = QCoreApplication::instance()
+                                  ? TextInputGuard::Of(*QCoreApplication::instance())
+                                  : nullptr)
     guard->Refuse(box, message);
   else
     QApplication::beep();
 }
 
 QString TooLongMessage(const TextLimit& limit) {
-  return QStringLiteral("«%1» admite %2 caracteres como mucho: el texto no cabe entero y no se ha cambiado.")
+  return QStringLiteral(
+             "«%1» admite %2 caracteres como mucho: el texto no cabe entero y no se ha cambiado.")
       .arg(QString::fromStdString(limit.Field))
       .arg(limit.Capacity);
 }

@@ -9,10 +9,9 @@
 // character no stored text keeps, tells the user what the field holds.
 #pragma once
 
-#include <functional>
-
 #include <QObject>
 #include <QString>
+#include <functional>
 
 #include "platform/ui/text_limit.h"
 

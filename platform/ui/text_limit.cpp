@@ -20,8 +20,11 @@ constexpr const char* kField = "zuriplanTextField";
 std::optional<TextLimit> OwnLimit(const QWidget& box) {
   const QVariant capacity = box.property(kCapacity);
   if (!capacity.isValid()) return std::nullopt;
-  return TextLimit{capacity.toInt(), box.property(kNumber).toBool(), box.property(kDecimals).toBool(),
-                   box.property(kField).toString().toStdString(), {}};
+  return TextLimit{capacity.toInt(),
+                   box.property(kNumber).toBool(),
+                   box.property(kDecimals).toBool(),
+                   box.property(kField).toString().toStdString(),
+                   {}};
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ class QWidget;
 namespace zuriplan {
 
 struct TextLimit {
-  int Capacity = 0;       // bytes; 0: no limit
+  int Capacity = 0;  // bytes; 0: no limit
   bool Number = false;
   bool Decimals = false;  // a number may hold a decimal point
   std::string Field{};    // UTF-8, named in a refusal's message

@@ -58,7 +58,8 @@ bool TypedTextLimit::IsNumberText(const QString& input) const {
   for (int i = 0; i < input.size(); ++i) {
     const QChar c = input[i];
     if (c.isDigit() || c == QLatin1Char(' ')) continue;
-    if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && input.left(i).trimmed().isEmpty()) continue;
+    if ((c == QLatin1Char('-') || c == QLatin1Char('+')) && input.left(i).trimmed().isEmpty())
+      continue;
     if (limit_.Decimals && !point && (c == QLatin1Char('.') || c == QLatin1Char(','))) {
       point = true;
       continue;
@@ -77,13 +78,16 @@ EditedText TypedTextLimit::Mended(const EditedText& edited) const {
 
 QValidator::State TypedTextLimit::validate(QString& input, int& position) const {
   // A text the program set starts the box's history afresh: it stands as given.
-  if (!edit_.isUndoAvailable()) return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
+  if (!edit_.isUndoAvailable())
+    return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
   // A key brings one character; more came in at once, and are told.
   const bool typed = !CameInAtOnce(shownText_, input);
   const EditedText edited = Mended({input, position});
   if (Unstorable(edited.Text) > shownBad_) {
     const int from = ChangeStart(shownText_, edited);
-    Refuse(typed ? QString() : UnstorableMessage(limit_, FirstUnstorable(edited.Text, from, false).value_or(U'?')));
+    Refuse(typed ? QString()
+                 : UnstorableMessage(limit_,
+                                     FirstUnstorable(edited.Text, from, false).value_or(U'?')));
     return Invalid;
   }
   if (limit_.Number && !IsNumberText(edited.Text)) {

@@ -3,10 +3,9 @@
 // byte; and the eight fill styles of a subject's or connection's colour.
 #pragma once
 
-#include <cstdint>
-
 #include <QColor>
 #include <Qt>
+#include <cstdint>
 
 namespace zuriplan {
 

@@ -73,10 +73,10 @@ class RecreateWorkTablesTest : public ::testing::Test {
 
   // Messages from a language file that words the failure, and one reason, its own way.
   void UseLanguageFile() {
-    languageFile.emplace(IniFile::Load(dir.Write(
-        "Castellano.IDI",
-        "[Otros]\r\nSNoRehacerTablas=Tablas sin rehacer (%s):\\n%s\r\n"
-        "SDbfAbierta=%s sigue abierta\r\n")));
+    languageFile.emplace(
+        IniFile::Load(dir.Write("Castellano.IDI",
+                                "[Otros]\r\nSNoRehacerTablas=Tablas sin rehacer (%s):\\n%s\r\n"
+                                "SDbfAbierta=%s sigue abierta\r\n")));
     texts.SetLanguageFile(&*languageFile);
   }
 

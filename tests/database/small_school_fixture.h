@@ -93,7 +93,6 @@ class SmallSchoolTest : public TableTransferTest {
     for (int i = 0; i < table.RecordCount(); ++i) texts.push_back(TextAt(table, i, field));
     return texts;
   }
-
 };
 
 }  // namespace zuriplan::testing

@@ -32,8 +32,7 @@ TEST(GroupAbbrevTest, TakesTheFirstByteOfEachSourceThatIsNotEmpty) {
   };
   for (const Case& c : {Case{"M", "ESO", "1", "A", "ME1A"}, Case{"", "ESO", "1", "A", "E1A"},
                         Case{"", "", "", "", ""}, Case{"T", "", "2", "", "T2"}})
-    EXPECT_EQ(GroupAbbrevFromInitials(c.Shift, c.Level, c.Course, c.Letter), c.Abbrev)
-        << c.Abbrev;
+    EXPECT_EQ(GroupAbbrevFromInitials(c.Shift, c.Level, c.Course, c.Letter), c.Abbrev) << c.Abbrev;
 }
 
 class AddGroupTest : public TemplateTest {
@@ -73,7 +72,9 @@ class AddGroupTest : public TemplateTest {
 
   std::vector<std::string> GroupSubjects() { return Column(dataMod.TablaAsigTemp, "ASIG"); }
 
-  std::vector<DbfRow> Rows(const char* file) { return ReadWithDbfread((dir.Path() / file).string()); }
+  std::vector<DbfRow> Rows(const char* file) {
+    return ReadWithDbfread((dir.Path() / file).string());
+  }
 
   std::vector<std::string> LinesOf(const std::string& group) {
     std::vector<std::string> subjects;
@@ -156,7 +157,8 @@ TEST_F(AddGroupTest, CreatingWritesTheGroupItsLinesAndTheMissingNamesOnDistinctF
     wizard.BCrearGrupoClick();
     Type(wizard, "EdGrupo", "C");
     wizard.BCrearGrupoClick();
-    EXPECT_EQ(Column(wizard.CreatedGroups(), "ABREV"), (std::vector<std::string>{"1A", "E1B", "E1C"}));
+    EXPECT_EQ(Column(wizard.CreatedGroups(), "ABREV"),
+              (std::vector<std::string>{"1A", "E1B", "E1C"}));
 
     // Reopened from the list: its boxes and its lines, the rest of the level as optional.
     ASSERT_TRUE(wizard.CreatedGroups().Locate("ABREV", dbf::Value(std::string("E1B"))));
@@ -285,8 +287,8 @@ TEST_F(AddGroupTest, ADamagedTemplateIsSaidAndLeavesOnlyTheListAndExitUsable) {
   settings.CurrentTemplate = "general";
   RunWizard([this](TFormAnadirGrupo& wizard) {
     ASSERT_EQ(host.Messages.size(), 1u);
-    EXPECT_TRUE(host.Messages[0].Text.starts_with(
-        "No se pueden abrir las tablas de la plantilla general"));
+    EXPECT_TRUE(
+        host.Messages[0].Text.starts_with("No se pueden abrir las tablas de la plantilla general"));
     std::vector<std::string> usable;
     for (QWidget* widget : wizard.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (widget->isEnabled() && !qobject_cast<QLabel*>(widget))

@@ -4,11 +4,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QTest>
-
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 #include <set>
 
 #include "dataentry/add_resources_form.h"
@@ -28,16 +27,22 @@ struct Configuration {
   dbf::Table TDataMod::*Live;
   dbf::Table TDataMod::*Scratch;
   const char* File;
-  const char* Start;     // the abbreviation start at creation
+  const char* Start;  // the abbreviation start at creation
   const char* NameStart;
   void (TMarcoDatos::*Click)();
 };
 
-const Configuration kTeachers{"Teachers", ResourceKind::Teacher, &TDataMod::TablaProf,
-                              &TDataMod::TablaProfTemp, "prof.dbf", "Pr", "Profesor",
-                              &TMarcoDatos::BAnadirProfesClick};
-const Configuration kRooms{"Rooms", ResourceKind::Room, &TDataMod::TablaAula,
-                           &TDataMod::TablaAulaTemp, "aula.DBF", "Au", "Aula",
+const Configuration kTeachers{"Teachers",           ResourceKind::Teacher,
+                              &TDataMod::TablaProf, &TDataMod::TablaProfTemp,
+                              "prof.dbf",           "Pr",
+                              "Profesor",           &TMarcoDatos::BAnadirProfesClick};
+const Configuration kRooms{"Rooms",
+                           ResourceKind::Room,
+                           &TDataMod::TablaAula,
+                           &TDataMod::TablaAulaTemp,
+                           "aula.DBF",
+                           "Au",
+                           "Aula",
                            &TMarcoDatos::BAnadirAulasClick};
 
 class AddResourcesTest : public DataEntryFrameTest,
@@ -93,8 +98,8 @@ TEST_P(AddResourcesTest, BlocksTakeTheFreeNumbersAndOkAppendsThemOnFreeSlots) {
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(before + 5));
   // The small school's own rows hold freeSlots 0 (and 1 for the second teacher).
   const std::vector<int> freeSlots = GetParam().Kind == ResourceKind::Teacher
-                                     ? std::vector<int>{3, 4, 6, 7, 8}
-                                     : std::vector<int>{1, 3, 4, 6, 7};
+                                         ? std::vector<int>{3, 4, 6, 7, 8}
+                                         : std::vector<int>{1, 3, 4, 6, 7};
   for (int k = 0; k < 5; ++k) {
     const DbfRow& row = rows[before + k];
     SCOPED_TRACE(k);
@@ -217,7 +222,8 @@ TEST_P(AddResourcesTest, TheStartsTakeNoMoreThanTheirWidthAndOnlyWhatIsStored) {
       const char* Edit;
       const char* Typed;
       const char* Kept;
-    } cases[] = {{"EdAbrevEmpieza", "BIO", "BI"}, {"EdNombreEmpieza", "Profesor de Bio", "Profesor de Bio"},
+    } cases[] = {{"EdAbrevEmpieza", "BIO", "BI"},
+                 {"EdNombreEmpieza", "Profesor de Bio", "Profesor de Bio"},
                  {"EdNombreEmpieza", "Profesor de Biologia", "Profesor de Bio"},
                  {"EdNombreEmpieza", "Łódź", "ód"}};
     for (const auto& c : cases) {

@@ -267,11 +267,8 @@ TEST_F(ConnectionPanelTest, TheConnectionTakesTheRowsColoursWhateverTheDialogsRe
   EXPECT_EQ(model.Connections[9].BackgroundColour, 255);
   EXPECT_EQ(dataMod.TablaConex.FieldByName("COLORFONDO").AsString(), "255");
 
-  AnswerColourDialog(
-      [](TFormColor& form) {
-        Pick(form.fcColorListLetra, kCyan);
-      },
-      QDialog::Accepted);
+  AnswerColourDialog([](TFormColor& form) { Pick(form.fcColorListLetra, kCyan); },
+                     QDialog::Accepted);
   panel.BColorConexClick();
   EXPECT_EQ(model.Connections[9].FontColour, kCyan);
   EXPECT_EQ(panel.Sample.Solid->TextColour(), kCyan);
@@ -289,7 +286,9 @@ TEST_F(ConnectionPanelTest, EachTabShowsItsOwnPanelOnly) {
       {DataEntryPage::TabConex, false, true},
       {DataEntryPage::TabAsig, false, false},
   };
-  auto visible = [this](QWidget* panel) { return panel != nullptr && panel->isVisibleTo(&window.Info); };
+  auto visible = [this](QWidget* panel) {
+    return panel != nullptr && panel->isVisibleTo(&window.Info);
+  };
   for (const Case& c : cases) {
     frame.ChangePage(c.Page);
     EXPECT_EQ(visible(frame.SubjectColourPanel()), c.SubjectPanel) << static_cast<int>(c.Page);

@@ -40,16 +40,25 @@ TEST_F(CrossTableSideFieldsTest, EveryFieldShowsItsWholeTextOnTheScreensInUse) {
   frame->ApplyLanguageLabels();
   form.resize(1600, 1000);
   ShowAsOpened(form);
-  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"), static_cast<int>(DataEntryPage::TabPGA)));
+  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"),
+                  static_cast<int>(DataEntryPage::TabPGA)));
   TCrossTablePage& page = *frame->CrossTablePage();
   ClickAt(TableGridSpot(*page.OvcTablePGA, TableCell{1, 1}));  // LEN1 teaches LEN in 1EA
   ASSERT_EQ(page.wwDBLookupComboDlgAsig2->Text().toStdString(), "LEN");
 
-  QWidget* fields[] = {page.wwDBLookupComboDlgAsig2, page.wwDBLookupComboDlgProf2,
-                       page.wwDBLookupComboDlgGrup2, page.wwDBLookupComboDlgAulas2,
-                       page.EdNAlum, page.EdNHoras, page.EdSesion, page.EdEdificio,
-                       page.wwDBComboTipoHora2, page.EdNCon, page.EdNConFlex,
-                       page.wwDBComboBoxNivelCon2, page.EdSesicon};
+  QWidget* fields[] = {page.wwDBLookupComboDlgAsig2,
+                       page.wwDBLookupComboDlgProf2,
+                       page.wwDBLookupComboDlgGrup2,
+                       page.wwDBLookupComboDlgAulas2,
+                       page.EdNAlum,
+                       page.EdNHoras,
+                       page.EdSesion,
+                       page.EdEdificio,
+                       page.wwDBComboTipoHora2,
+                       page.EdNCon,
+                       page.EdNConFlex,
+                       page.wwDBComboBoxNivelCon2,
+                       page.EdSesicon};
   QWidget* tab = frame->findChild<QWidget*>("TabPGA");
   for (const QSize size : {QSize(1024, 768), QSize(1600, 1000)}) {
     form.resize(size);
@@ -61,11 +70,13 @@ TEST_F(CrossTableSideFieldsTest, EveryFieldShowsItsWholeTextOnTheScreensInUse) {
       EXPECT_GT(field->width(), field->fontMetrics().horizontalAdvance(ShownText(*field))) << name;
       // Where the field lies in a scrolling area, the area scrolled to it as its user scrolls.
       QScrollArea* scroll = nullptr;
-      for (QWidget* up = field->parentWidget(); up != tab && scroll == nullptr; up = up->parentWidget())
+      for (QWidget* up = field->parentWidget(); up != tab && scroll == nullptr;
+           up = up->parentWidget())
         scroll = qobject_cast<QScrollArea*>(up);
       QWidget* area = tab;
       if (scroll != nullptr) {
-        const QPoint at = field->mapTo(scroll->widget(), QPoint(field->width() / 2, field->height() / 2));
+        const QPoint at =
+            field->mapTo(scroll->widget(), QPoint(field->width() / 2, field->height() / 2));
         scroll->ensureVisible(at.x(), at.y(), field->width() / 2, field->height() / 2);
         QApplication::processEvents();
         area = scroll->viewport();

@@ -123,7 +123,8 @@ TEST_F(CrossTableTabTest, TheCrossTableReportPrintsTheTableAsShown) {
   std::vector<std::string> texts;
   for (const PageItem& item : pages.Pages.at(0).Items)
     if (const auto* text = std::get_if<PageText>(&item)) texts.push_back(text->Text);
-  for (const char* shown : {"Cuadro de asignaturas por profesor y grupo", "1A", "ANA", "LUIS", "MAT", "LEN"})
+  for (const char* shown :
+       {"Cuadro de asignaturas por profesor y grupo", "1A", "ANA", "LUIS", "MAT", "LEN"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), shown), texts.end()) << shown;
   EXPECT_EQ(report.RowCount, page.Table().Rows());
   EXPECT_FALSE(CrossTableReportInput(nullptr).has_value());
@@ -163,7 +164,8 @@ TEST_F(CrossTableTabTest, ASideFieldStillBeingEditedIsWrittenWhenATabIsClicked) 
   FocusByKeyboard(page.EdNCon);
   QTest::keyClick(page.EdNCon, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(page.EdNCon, "12");
-  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"), static_cast<int>(DataEntryPage::TabAsig)));
+  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"),
+                  static_cast<int>(DataEntryPage::TabAsig)));
   ASSERT_EQ(frame->ActivePage(), DataEntryPage::TabAsig);
   EXPECT_EQ(model.Assignments[1].ConnectionNumber, 12);
   dbf::Table& lines = dataMod.TablaAsig;
@@ -183,8 +185,8 @@ TEST_F(CrossTableTabTest, LineCommandsOnTheCurrentCellAndTheFlagsTheySet) {
   };
   const Step steps[] = {
       {"copy", &TMarcoDatos::CopyRows, 1, 1, 2, 0},
-      {"cut", &TMarcoDatos::CutRows, 1, 1, 0, 1},       // the other MAT line comes forward
-      {"paste", &TMarcoDatos::PasteRows, 2, 1, 2, 1},   // into the slot just freed
+      {"cut", &TMarcoDatos::CutRows, 1, 1, 0, 1},      // the other MAT line comes forward
+      {"paste", &TMarcoDatos::PasteRows, 2, 1, 2, 1},  // into the slot just freed
       {"delete", &TMarcoDatos::DeleteRows, 2, 1, kNone, 1},
       {"paste after delete", &TMarcoDatos::PasteRows, 2, 1, kNone, 0},
       {"delete on a heading", &TMarcoDatos::DeleteRows, 0, 1, kNone, 0},
@@ -317,7 +319,8 @@ TEST_F(CrossTableTabTest, ASideFieldLeftTypedIsSetBeforeACommandRuns) {
   std::string seen;
   QToolButton command(frame);
   command.setFocusPolicy(Qt::NoFocus);
-  QObject::connect(&command, &QToolButton::clicked, [&] { seen = FieldText(model.Assignments[2].Hours); });
+  QObject::connect(&command, &QToolButton::clicked,
+                   [&] { seen = FieldText(model.Assignments[2].Hours); });
   command.show();
   ClickAt(CellOf(page, 1, 1));
   ASSERT_EQ(page.CurrentLine(), 2);

@@ -1,11 +1,12 @@
 // The cross table's matrix and commands on a small school: two teachers, two groups, two subject
 // names and one of id 400, five lines (one with an undetermined teacher).
+#include "dataentry/cross_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "dataentry/cross_table.h"
 #include "model/lookups.h"
 #include "platform/text/fixed_field.h"
 
@@ -182,9 +183,9 @@ TEST_F(CrossTableTest, ADragMovesTheLineAndBringsTheNextLineToTheOrigin) {
   EXPECT_EQ(table.PGACellAssignment(2, 2), moved);
   EXPECT_EQ(table.CellText(2, 2), "MAT");
 
-  EXPECT_FALSE(table.Move(1, 2, 1, 2));   // onto itself
-  EXPECT_FALSE(table.Move(2, 1, 0, 1));   // onto a heading
-  EXPECT_FALSE(table.Move(0, 1, 2, 1));   // from a heading
+  EXPECT_FALSE(table.Move(1, 2, 1, 2));  // onto itself
+  EXPECT_FALSE(table.Move(2, 1, 0, 1));  // onto a heading
+  EXPECT_FALSE(table.Move(0, 1, 2, 1));  // from a heading
 }
 
 TEST_F(CrossTableTest, NuevaAsigThenASubjectMakesALineInTheFirstFreeSlot) {

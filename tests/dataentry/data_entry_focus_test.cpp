@@ -36,12 +36,19 @@ class StatesDataEntryWindow : public FakeDataEntryWindow {
 class DataEntryFocusTest : public DataEntryFrameTest {
  protected:
   TMarcoDatos& ShowFrame() {
-    const DataEntryContext context{model, dataMod, host, messages, dataChecks, states, texts,
+    const DataEntryContext context{model,
+                                   dataMod,
+                                   host,
+                                   messages,
+                                   dataChecks,
+                                   states,
+                                   texts,
                                    [this](QDialog& dialog) {
                                      DialogTitles.push_back(dialog.windowTitle().toStdString());
                                      return Answer(dialog);
                                    },
-                                   settings, lineCommands};
+                                   settings,
+                                   lineCommands};
     shown = std::make_unique<TMarcoDatos>(context, 0);
     auto* layout = new QVBoxLayout(&top);
     layout->addWidget(shown.get());
@@ -105,7 +112,8 @@ TEST_F(DataEntryFocusTest, TheNavigatorsSearchAndHandTheFocusToTheirTabsAbbrevia
     SCOPED_TRACE(c.Navigator);
     frame.ChangePage(c.Page);
     outside->setFocus();
-    QTest::mouseClick(frame.findChild<DataNavigator*>(c.Navigator)->Button(c.Button), Qt::LeftButton);
+    QTest::mouseClick(frame.findChild<DataNavigator*>(c.Navigator)->Button(c.Button),
+                      Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(FocusName(), c.Focused);
   }
@@ -138,8 +146,9 @@ TEST_F(DataEntryFocusTest, ANameTypedBeforeANavigatorButtonIsKept) {
   ASSERT_EQ(QApplication::focusWidget(), name);
   QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(name, "Ana Ruiz");
-  QTest::mouseClick(frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Next),
-                    Qt::LeftButton);
+  QTest::mouseClick(
+      frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Next),
+      Qt::LeftButton);
   QApplication::processEvents();
   EXPECT_EQ(teachers.Position(), 1);
   ASSERT_TRUE(teachers.Locate("ABREV", dbf::Value(std::string("ANA"))));
@@ -216,8 +225,10 @@ TEST_F(DataEntryFocusTest, TheCommentTabTurnsPrintingOffAndTheOtherTabsOn) {
     bool HidesToolWindows;
   };
   const Case cases[] = {
-      {DataEntryPage::TabComent, false, true},  {DataEntryPage::TabProfes, true, true},  // the preference editor shows alone
-      {DataEntryPage::TabAsigProf, true, true}, {DataEntryPage::TabComent, false, true},
+      {DataEntryPage::TabComent, false, true},
+      {DataEntryPage::TabProfes, true, true},  // the preference editor shows alone
+      {DataEntryPage::TabAsigProf, true, true},
+      {DataEntryPage::TabComent, false, true},
       {DataEntryPage::TabAsig, true, true},
   };
   for (const Case& c : cases) {
@@ -255,7 +266,8 @@ TEST_F(DataEntryFocusTest, ATeachersDepartmentIsPickedFromTheDepartmentsTyped) {
   ASSERT_TRUE(dataMod.TablaProf.CheckBrowseMode());
   EXPECT_EQ(Cp1252ToUtf8(dataMod.TablaProf.FieldByName("DEPART").AsString()),
             "CIENCIAS NATURALES Y FÍSICA");
-  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kAna].Department)), "CIENCIAS NATURALES Y FÍSICA");
+  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kAna].Department)),
+            "CIENCIAS NATURALES Y FÍSICA");
 
   dataMod.TablaProf.Next();
   EXPECT_EQ(departments->Text(), "");
@@ -266,7 +278,8 @@ TEST_F(DataEntryFocusTest, ATeachersDepartmentIsPickedFromTheDepartmentsTyped) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QApplication::sendEvent(departments->Box(), &enter);
   ASSERT_TRUE(dataMod.TablaProf.CheckBrowseMode());
-  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kLuis].Department)), "CIENCIAS NATURALES Y FÍSICA");
+  EXPECT_EQ(Cp1252ToUtf8(FieldText(model.Teachers[kLuis].Department)),
+            "CIENCIAS NATURALES Y FÍSICA");
 }
 
 TEST_F(DataEntryFocusTest, TheAssignmentCellsPickTheirKeysFromTheLists) {
@@ -334,7 +347,8 @@ TEST_F(DataEntryFocusTest, TypingOverALookUpCellOfTheLinesGridKeepsTheTypedKey) 
   const int line = static_cast<int>(lines.FieldByName("ID").AsInteger());
   ClickAt(CellSpot(grid, position, grid.Model().ColumnOf("PROF")));
   ASSERT_EQ(QApplication::focusWidget(), &grid);
-  for (QChar key : QStringLiteral("LUIS")) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  for (QChar key : QStringLiteral("LUIS"))
+    QTest::keyClicks(QApplication::focusWidget(), QString(key));
   EXPECT_NE(grid.viewport()->findChild<LookupCombo*>("wwDBLookupComboDlgProfes"), nullptr);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QApplication::processEvents();

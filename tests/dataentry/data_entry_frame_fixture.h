@@ -2,12 +2,11 @@
 // a recording fake.
 #pragma once
 
+#include <QVBoxLayout>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QVBoxLayout>
 
 #include "database/check_data.h"
 #include "dataentry/data_entry_frame.h"
@@ -69,8 +68,9 @@ class DataEntryFrameTest : public SmallSchoolTest {
 
   TMarcoDatos& MakeFrame(int fromTables) {
     const DataEntryContext context{
-        model,  dataMod, host, messages, dataChecks, window, texts,
-        [this](QDialog& dialog) { return execDialog(dialog); }, settings, lineCommands};
+        model,      dataMod,     host,  messages,
+        dataChecks, window,      texts, [this](QDialog& dialog) { return execDialog(dialog); },
+        settings,   lineCommands};
     frame_ = std::make_unique<TMarcoDatos>(context, fromTables);
     return *frame_;
   }

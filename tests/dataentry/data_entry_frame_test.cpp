@@ -2,8 +2,6 @@
 // detail views and the jumps from the error list.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -16,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <algorithm>
 
 #include "database/error_table.h"
 #include "model/organising_tables.h"
@@ -62,10 +61,10 @@ TEST_F(DataEntryFrameTest, StartingFromTheModelWritesItIntoTheTablesWithNoFindin
   EXPECT_EQ(frame.CurrentTable(), &dataMod.TablaNomAsg);
   EXPECT_EQ(frame.MasterTable(), nullptr);
   EXPECT_TRUE(frame.StructureChanged());
-  for (const char* name : {"SplitErrores", "PageControl", "gridErrores", "DBGridNomAsg",
-                           "DBGridAsigProf", "DBGridAsigGrup", "DBGridAsigAula", "DBGridAsig",
-                           "DBGridAsigDeProf", "DBGridConex", "MemoComent", "LBAsigProf",
-                           "wwDBEditAbrevProf", "wwDBNavigator1", "CBConexFiltro"})
+  for (const char* name :
+       {"SplitErrores", "PageControl", "gridErrores", "DBGridNomAsg", "DBGridAsigProf",
+        "DBGridAsigGrup", "DBGridAsigAula", "DBGridAsig", "DBGridAsigDeProf", "DBGridConex",
+        "MemoComent", "LBAsigProf", "wwDBEditAbrevProf", "wwDBNavigator1", "CBConexFiltro"})
     EXPECT_NE(frame.findChild<QWidget*>(name), nullptr) << name;
   EXPECT_EQ(frame.findChild<QTabWidget*>("PageControl")->count(), 10);
   // The grids and the comment start in the grid font, titles included.
@@ -134,7 +133,8 @@ TEST_F(DataEntryFrameTest, LeavingEachTabChecksItAndMarksTheSessionsStaleNotTheD
     model.Flags.SessionsCurrent = 1;
     frame.SetStructureChanged();
     frame.ChangePage(c.Page);
-    EXPECT_EQ(model.Flags.ErrorsFound, 0) << ::testing::PrintToString(Column(dataMod.TablaErrores, "TEXTO"));
+    EXPECT_EQ(model.Flags.ErrorsFound, 0)
+        << ::testing::PrintToString(Column(dataMod.TablaErrores, "TEXTO"));
     EXPECT_EQ(model.Flags.DataModified, 0);  // the checks repaired nothing
     EXPECT_EQ(model.Flags.SessionsCurrent, 0);
     EXPECT_FALSE(frame.StructureChanged());
@@ -333,7 +333,8 @@ struct CommentCase {
   const char* Left;    // the data comment once the tab is left
 };
 
-class CommentTabTest : public DataEntryFrameTest, public ::testing::WithParamInterface<CommentCase> {};
+class CommentTabTest : public DataEntryFrameTest,
+                       public ::testing::WithParamInterface<CommentCase> {};
 
 TEST_P(CommentTabTest, LeavingTheTabTakesOnlyWhatWasTyped) {
   const CommentCase& c = GetParam();
@@ -358,11 +359,10 @@ TEST_P(CommentTabTest, LeavingTheTabTakesOnlyWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Comments, CommentTabTest,
-    ::testing::Values(CommentCase{"UntouchedKeepsATrailingBreak", "uno\r\ndos\r\n", nullptr,
-                                  "uno\r\ndos\r\n"},
-                      CommentCase{"UntouchedKeepsBareLineFeeds", "uno\ndos", nullptr, "uno\ndos"},
-                      CommentCase{"TypedIsStoredWithItsBreaks", "uno\ndos\n", " tres",
-                                  "uno\r\ndos tres"}),
+    ::testing::Values(
+        CommentCase{"UntouchedKeepsATrailingBreak", "uno\r\ndos\r\n", nullptr, "uno\r\ndos\r\n"},
+        CommentCase{"UntouchedKeepsBareLineFeeds", "uno\ndos", nullptr, "uno\ndos"},
+        CommentCase{"TypedIsStoredWithItsBreaks", "uno\ndos\n", " tres", "uno\r\ndos tres"}),
     [](const ::testing::TestParamInfo<CommentCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DataEntryFrameTest, TheWorkloadListCountsHalfHoursOfTheLevelAndCourse) {
@@ -478,7 +478,7 @@ TEST_F(DataEntryFrameTest, ActivationTranslatesOnceAndAllowsPlacingOnlyWithASolu
     bool Placement;
   };
   const Case cases[] = {
-      {1, 1, true, true},  {0, 0, true, false}, {1, 0, false, true},
+      {1, 1, true, true},   {0, 0, true, false},  {1, 0, false, true},
       {1, 1, false, false}, {0, 0, false, false},
   };
   for (const Case& c : cases) {

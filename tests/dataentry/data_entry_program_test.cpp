@@ -75,7 +75,8 @@ TEST_F(DataEntryProgramTest, AnEditInTheFrameSurvivesSavingAndOpeningAgain) {
   ShowAsOpened(form);
   SaveScreenshot(form, "data_entry_frame_sample");
   auto* split = frame->findChild<QSplitter*>("SplitErrores");
-  EXPECT_GT(split->sizes().front(), split->sizes().back()) << split->sizes().front() << " " << split->sizes().back();
+  EXPECT_GT(split->sizes().front(), split->sizes().back())
+      << split->sizes().front() << " " << split->sizes().back();
 
   ASSERT_TRUE(form.SaveDataSet());
   // Leaving the tab as the solution frame takes the focus marks the data modified again, and
@@ -200,7 +201,8 @@ struct PendingNameCase {
   bool InFile;  // the data file holds the name afterwards
 };
 
-class PendingNameTest : public DataEntryProgramTest, public ::testing::WithParamInterface<PendingNameCase> {};
+class PendingNameTest : public DataEntryProgramTest,
+                        public ::testing::WithParamInterface<PendingNameCase> {};
 
 TEST_P(PendingNameTest, TheCommandFindsTheNameTyped) {
   const PendingNameCase& c = GetParam();
@@ -213,7 +215,8 @@ TEST_P(PendingNameTest, TheCommandFindsTheNameTyped) {
   ASSERT_TRUE(dataMod.TablaNomAsg.Locate("ABREV", dbf::Value(std::string("LEN"))));
   grid->setFocus();
   grid->SetCurrentField("NOMBRE");
-  for (const QChar key : QStringLiteral("Zzprueba")) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+  for (const QChar key : QStringLiteral("Zzprueba"))
+    QTest::keyClicks(QApplication::focusWidget(), QString(key));
   ASSERT_TRUE(grid->IsEditing());
 
   for (MessageResult answer : c.Answers) host.Answers.push_back(answer);
@@ -234,18 +237,22 @@ TEST_P(PendingNameTest, TheCommandFindsTheNameTyped) {
   EXPECT_EQ(Cp1252ToUtf8(FieldText(form.Model().SubjectNames[subject].Name)), "Zzprueba");
   if (c.InFile) {
     std::ifstream file(form.CurrentDataPath(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
     EXPECT_NE(bytes.find("Zzprueba"), std::string::npos);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, PendingNameTest,
-    ::testing::Values(PendingNameCase{"SaveButton", "SpeedButton3", nullptr, nullptr, {}, true},
-                      PendingNameCase{"PrintButton", "SpeedButton9", nullptr, nullptr, {}, false},
-                      PendingNameCase{"Generate", nullptr, "MPonerTodas", "MGenerar", {MessageResult::No}, false},
-                      PendingNameCase{"Quit", nullptr, "MSalir1", "MArchivos", {MessageResult::Yes}, true}),
-    [](const ::testing::TestParamInfo<PendingNameCase>& info) { return std::string(info.param.Name); });
+    ::testing::Values(
+        PendingNameCase{"SaveButton", "SpeedButton3", nullptr, nullptr, {}, true},
+        PendingNameCase{"PrintButton", "SpeedButton9", nullptr, nullptr, {}, false},
+        PendingNameCase{"Generate", nullptr, "MPonerTodas", "MGenerar", {MessageResult::No}, false},
+        PendingNameCase{"Quit", nullptr, "MSalir1", "MArchivos", {MessageResult::Yes}, true}),
+    [](const ::testing::TestParamInfo<PendingNameCase>& info) {
+      return std::string(info.param.Name);
+    });
 
 // Hours typed over on a line of "Asignaturas" and of a teacher's lines, left open, then the tool
 // bar's "Salvar datos": the line is saved with them and nothing is left to save.
@@ -257,7 +264,8 @@ TEST_F(DataEntryProgramTest, HoursLeftTypedInALinesGridAreSavedFromTheToolBar) {
   const struct {
     DataEntryPage Page;
     const char* Grid;
-  } grids[] = {{DataEntryPage::TabAsig, "DBGridAsig"}, {DataEntryPage::TabProfes, "DBGridAsigProf"}};
+  } grids[] = {{DataEntryPage::TabAsig, "DBGridAsig"},
+               {DataEntryPage::TabProfes, "DBGridAsigProf"}};
   for (const auto& g : grids) {
     SCOPED_TRACE(g.Grid);
     frame->ChangePage(g.Page);

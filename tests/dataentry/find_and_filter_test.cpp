@@ -2,12 +2,12 @@
 // assignment grid: the filter dialog's criteria and the five boxes.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -39,10 +39,14 @@ TEST(TextMatchesTest, ComparesAsTheOptionsSay) {
       {"AB1", "ab", true, true, false},
       {"xab", "ab", true, true, false},
       {"AB", "Ab", false, true, false},
-      {"\xC1rbol", "\xE1", true, false, true},   // Árbol, á
+      {"\xC1rbol", "\xE1", true, false, true},    // Árbol, á
       {"\xE1rbol", "\xC1RB", true, false, true},  // árbol, ÁRB
       {"\xC1rbol", "\xE1", false, false, false},
-      {"Pe\xF1" "a", "PE\xD1" "A", true, true, true},  // Peña, PEÑA
+      {"Pe\xF1"
+       "a",
+       "PE\xD1"
+       "A",
+       true, true, true},  // Peña, PEÑA
       {"anything", "", true, false, true},
   };
   for (const Case& c : cases) {
@@ -223,7 +227,8 @@ TEST_F(FindAndFilterTest, AReplacementTheFieldCannotHoldIsRefusedWritingNothing)
       {"Łódź Ωmega", false, "'Łódź Ωmega' no es un valor válido para PROF"},
       {"Łódź Ωmega", true, "'Łódź Ωmega' no es un valor válido para PROF"},
       {"EVA\tX", false, "'EVA\tX' no es un valor válido para PROF"},
-      {"EVARISTO", true, "«PROF» admite 4 caracteres como mucho: el texto no cabe entero y no se ha cambiado."},
+      {"EVARISTO", true,
+       "«PROF» admite 4 caracteres como mucho: el texto no cabe entero y no se ha cambiado."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Replacement);
@@ -271,11 +276,10 @@ TEST_F(FindAndFilterTest, TheBoxesFilterByTheTextsAsTypedAndNumberTheLinesShown)
     std::vector<std::string> Ids;  // in the order of N
   };
   const Case cases[] = {
-      {"MAT", "005", true, {"2"}},      // NCONFLEX
-      {"MAT", "005", false, {"0"}},     // NCON
-      {"MAT", "000", true, {"0", "2"}},  // adds nothing
-      {"MAT", "", true, {"0", "2"}},
-      {" MAT", "", true, {}},           // the blank is kept
+      {"MAT", "005", true, {"2"}},                                // NCONFLEX
+      {"MAT", "005", false, {"0"}},                               // NCON
+      {"MAT", "000", true, {"0", "2"}},                           // adds nothing
+      {"MAT", "", true, {"0", "2"}},     {" MAT", "", true, {}},  // the blank is kept
       {"", "  ", true, {"1", "0", "2"}},
   };
   for (const Case& c : cases) {

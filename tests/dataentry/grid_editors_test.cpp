@@ -261,7 +261,8 @@ class GridEditorsTest : public TemplateTest {
           grid->Table().ReadOnly())
         continue;
       for (int column = 0; column < grid->Model().columnCount(); ++column) {
-        SCOPED_TRACE(grid->objectName().toStdString() + " " + grid->Model().ColumnField(column).Name);
+        SCOPED_TRACE(grid->objectName().toStdString() + " " +
+                     grid->Model().ColumnField(column).Name);
         check(*grid, column);
       }
     }
@@ -395,8 +396,9 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
     const std::string field = grid.Model().ColumnField(column).Name;
     const FieldEditor* editor = grid.EditorOf(field);
     if (editor == nullptr || editor->kind == FieldEditor::Kind::Custom) return;
-    const auto* values = std::find_if(std::begin(kKeptValues), std::end(kKeptValues),
-                                      [&](const KeptValues& v) { return EqualsNoCase(v.Field, field); });
+    const auto* values =
+        std::find_if(std::begin(kKeptValues), std::end(kKeptValues),
+                     [&](const KeptValues& v) { return EqualsNoCase(v.Field, field); });
     ASSERT_NE(values, std::end(kKeptValues)) << "no stored values to keep for " << field;
     kept.insert(values->Field);
     dbf::Table& table = grid.Table();
@@ -420,8 +422,9 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
         if (way == "click elsewhere") {
           ClickAt(CellSpot(grid, grid.Model().CurrentRow(), elsewhere));
         } else {
-          const Qt::Key key =
-              way == "Tab" ? Qt::Key_Tab : way == "Enter" ? Qt::Key_Return : Qt::Key_Escape;
+          const Qt::Key key = way == "Tab"     ? Qt::Key_Tab
+                              : way == "Enter" ? Qt::Key_Return
+                                               : Qt::Key_Escape;
           QTest::keyClick(QApplication::focusWidget(), key);
         }
         QApplication::processEvents();

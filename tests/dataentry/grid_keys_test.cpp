@@ -46,7 +46,8 @@ class GridKeysTest : public PressingProgramTest {
   std::vector<QString> EditableGrids() const {
     std::vector<QString> names;
     for (const DataGrid* grid : frame->findChildren<DataGrid*>())
-      if (!grid->Options().ReadOnly && !grid->Table().ReadOnly()) names.push_back(grid->objectName());
+      if (!grid->Options().ReadOnly && !grid->Table().ReadOnly())
+        names.push_back(grid->objectName());
     return names;
   }
 
@@ -71,13 +72,14 @@ class GridKeysTest : public PressingProgramTest {
   // A key where the user's keys go: the grid or its open cell editor.
   static void Key(DataGrid* grid, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus != nullptr && (focus == grid || grid->isAncestorOf(focus)) ? focus : grid, key,
-                    modifiers);
+    QTest::keyClick(focus != nullptr && (focus == grid || grid->isAncestorOf(focus)) ? focus : grid,
+                    key, modifiers);
   }
   static void Type(DataGrid* grid, const char* text) {
     for (const char letter : std::string(text)) {
       QWidget* focus = QApplication::focusWidget();
-      TypeInto(focus != nullptr && grid->isAncestorOf(focus) ? focus : grid, QString(QChar(letter)));
+      TypeInto(focus != nullptr && grid->isAncestorOf(focus) ? focus : grid,
+               QString(QChar(letter)));
     }
   }
   // Down from the row number's column of the last line: a new line, begun where typing goes.
@@ -142,7 +144,8 @@ TEST_F(GridKeysTest, ALineCancelledWithEscEscLeavesTheSavedFileAsItWas) {
       EXPECT_EQ(grid->Table().State(), dbf::TableState::Browse);
       EXPECT_EQ(grid->Model().rowCount(), c.NewLine ? rows - 1 : rows);
 
-      QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);  // "Salvar datos"
+      QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"),
+                        Qt::LeftButton);  // "Salvar datos"
       Open();
       EXPECT_EQ(FileRows(ShowGrid(name)), before);
     }
@@ -163,7 +166,8 @@ TEST_F(GridKeysTest, TabGoesOnToTheNextLineAndNeverAroundToLineOne) {
       std::vector<QStringList> lines;
       for (int row = 0; row < cells.rowCount(); ++row) {
         QStringList line;
-        for (int column = 0; column < cells.columnCount(); ++column) line << cells.CellText(row, column);
+        for (int column = 0; column < cells.columnCount(); ++column)
+          line << cells.CellText(row, column);
         lines.push_back(line);
       }
       std::sort(lines.begin(), lines.end());
@@ -181,7 +185,8 @@ TEST_F(GridKeysTest, TabGoesOnToTheNextLineAndNeverAroundToLineOne) {
     for (const char* typed : {"Q8", "Q9"}) {
       const int newLine = grid->currentIndex().row();
       Type(grid, typed);
-      while (grid->currentIndex().row() == newLine && grid->currentIndex().column() < cells.columnCount() - 1)
+      while (grid->currentIndex().row() == newLine &&
+             grid->currentIndex().column() < cells.columnCount() - 1)
         Key(grid, Qt::Key_Tab);
       Key(grid, Qt::Key_Tab);
       EXPECT_EQ(grid->currentIndex().row(), cells.rowCount() - 1);

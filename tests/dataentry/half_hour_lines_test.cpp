@@ -36,7 +36,7 @@ constexpr const char* kHalfStored = "3\xBD";
 bool SomeLineHolds(const TimetableModel& model, const std::string& field, std::string_view text) {
   for (int a = 0; a < model.AssignmentCount; ++a) {
     const Assignment& line = model.Assignments[a];
-    const std::string_view held = field == "NHORAS"  ? FieldText(line.Hours)
+    const std::string_view held = field == "NHORAS" ? FieldText(line.Hours)
                                   : field == "SESI" ? FieldText(line.SessionPattern)
                                                     : FieldText(line.ConnectedPattern);
     if (line.Id != kNone && held == text) return true;
@@ -117,20 +117,28 @@ TEST_P(HalfHourLinesTest, LeavingTheTabTurnsTheSchoolToHalfHours) {
   PendingWorkList pending;
   const TFormPref fresh({model, dataMod, host, messages, pending, {}});
   for (int column = 1; column <= kPrefGridDataColumns; ++column)
-    EXPECT_EQ(form->Grid()->IsColumnHiddenAt(column), fresh.Grid()->IsColumnHiddenAt(column)) << column;
+    EXPECT_EQ(form->Grid()->IsColumnHiddenAt(column), fresh.Grid()->IsColumnHiddenAt(column))
+        << column;
   EXPECT_FALSE(form->Grid()->IsColumnHiddenAt(2)) << "Monday's second half is hidden";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LinesTabs, HalfHourLinesTest,
-    ::testing::Values(
-        HalfHourCase{"Teachers", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", DataEntryPage::TabGrupos},
-        HalfHourCase{"Groups", DataEntryPage::TabGrupos, "DBGridAsigGrup", "SESI", DataEntryPage::TabProfes},
-        HalfHourCase{"Rooms", DataEntryPage::TabAulas, "DBGridAsigAula", "NHORAS", DataEntryPage::TabProfes},
-        HalfHourCase{"CrossTable", DataEntryPage::TabPGA, nullptr, "NHORAS", DataEntryPage::TabProfes},
-        HalfHourCase{"AllLines", DataEntryPage::TabAsig, "DBGridAsig", "SESI", DataEntryPage::TabProfes},
-        HalfHourCase{"Connections", DataEntryPage::TabConex, "DBGridConex", "SESICON", DataEntryPage::TabProfes}),
-    [](const ::testing::TestParamInfo<HalfHourCase>& info) { return std::string(info.param.Name); });
+    ::testing::Values(HalfHourCase{"Teachers", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS",
+                                   DataEntryPage::TabGrupos},
+                      HalfHourCase{"Groups", DataEntryPage::TabGrupos, "DBGridAsigGrup", "SESI",
+                                   DataEntryPage::TabProfes},
+                      HalfHourCase{"Rooms", DataEntryPage::TabAulas, "DBGridAsigAula", "NHORAS",
+                                   DataEntryPage::TabProfes},
+                      HalfHourCase{"CrossTable", DataEntryPage::TabPGA, nullptr, "NHORAS",
+                                   DataEntryPage::TabProfes},
+                      HalfHourCase{"AllLines", DataEntryPage::TabAsig, "DBGridAsig", "SESI",
+                                   DataEntryPage::TabProfes},
+                      HalfHourCase{"Connections", DataEntryPage::TabConex, "DBGridConex", "SESICON",
+                                   DataEntryPage::TabProfes}),
+    [](const ::testing::TestParamInfo<HalfHourCase>& info) {
+      return std::string(info.param.Name);
+    });
 
 // "Salvar datos" on the teachers' tab runs no check: the file keeps whole hours beside the line
 // typed in halves. Read back, the line turns it to half hours.
@@ -138,7 +146,8 @@ class HalfHourFileTest : public PressingProgramTest {};
 
 TEST_F(HalfHourFileTest, AFileSavedInWholeHoursWithAHalfHourLineOpensInHalfHours) {
   const std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
-  std::filesystem::copy_file(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", sample);
+  std::filesystem::copy_file(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT",
+                             sample);
   host.FileChoices.push_back(sample.string());
   form.FileOpen();
   ASSERT_EQ(form.Model().Parameters.HalfHourMode, 0);

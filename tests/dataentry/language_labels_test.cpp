@@ -97,7 +97,8 @@ TEST_F(LanguageLabelsTest, TheSearchDialogsHeadTheirColumnsWithTheLanguageFilesL
   execDialog = [&headings](QDialog& dialog) {
     const QTableWidget& rows = *dynamic_cast<LookupSearchDialog&>(dialog).Rows();
     QStringList shown;
-    for (int column = 0; column < rows.columnCount(); ++column) shown << rows.horizontalHeaderItem(column)->text();
+    for (int column = 0; column < rows.columnCount(); ++column)
+      shown << rows.horizontalHeaderItem(column)->text();
     headings.push_back(shown.join('|').toStdString());
     return 0;
   };
@@ -114,8 +115,9 @@ TEST_F(LanguageLabelsTest, TheSearchDialogsHeadTheirColumnsWithTheLanguageFilesL
   QTest::mouseClick(lookup->SearchButton(), Qt::LeftButton);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   frame.ChangePage(DataEntryPage::TabProfes);
-  QTest::mouseClick(frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Search),
-                    Qt::LeftButton);
+  QTest::mouseClick(
+      frame.findChild<DataNavigator*>("wwDBNavigator1")->Button(NavigatorButton::Search),
+      Qt::LeftButton);
 
   EXPECT_EQ(headings, (std::vector<std::string>{"Clave|Nombre completo", "Clave|Nombre completo"}));
 }
@@ -126,8 +128,8 @@ TEST_F(LanguageLabelsTest, TheGeneralParametersShowTheTabsTheListAndTheFlexibleC
     bool UndeterminedTeachers;
     bool Flexible;
   };
-  const Case cases[] = {{false, false, false}, {true, true, true}, {true, false, false},
-                        {false, true, true}};
+  const Case cases[] = {
+      {false, false, false}, {true, true, true}, {true, false, false}, {false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.CrossTable << c.UndeterminedTeachers << c.Flexible);
     model.Parameters.CrossTableView = c.CrossTable;
@@ -142,9 +144,9 @@ TEST_F(LanguageLabelsTest, TheGeneralParametersShowTheTabsTheListAndTheFlexibleC
     for (const char* field : {"NCONFLEX", "NIVELCON"}) {
       EXPECT_EQ(Display(dataMod.TablaAsig, field).Visible, c.Flexible) << field;
       EXPECT_EQ(Display(dataMod.TablaAsigEstruct, field).Visible, c.Flexible) << field;
-      for (DataEntryGrid grid : {DataEntryGrid::DBGridAsig, DataEntryGrid::DBGridAsigProf,
-                                 DataEntryGrid::DBGridAsigGrup, DataEntryGrid::DBGridAsigAula,
-                                 DataEntryGrid::DBGridConex})
+      for (DataEntryGrid grid :
+           {DataEntryGrid::DBGridAsig, DataEntryGrid::DBGridAsigProf, DataEntryGrid::DBGridAsigGrup,
+            DataEntryGrid::DBGridAsigAula, DataEntryGrid::DBGridConex})
         EXPECT_EQ(frame.Grid(grid)->Model().ColumnOf(field) >= 0, c.Flexible) << field;
     }
   }
@@ -165,16 +167,18 @@ TEST_F(LanguageLabelsTest, NoChangeHandlerReactsWhileTheLabelsChange) {
 // a school, on each tab, changes none of what the frame shows, texts it sets as it runs included.
 TEST_F(LanguageLabelsTest, TranslatingFromTheShippedFileKeepsWhatTheFrameShows) {
   TMarcoDatos& frame = MakeFrame(0);
-  const std::filesystem::path shipped = std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "Castellano.IDI";
-  for (const DataEntryPage page : {DataEntryPage::TabProfes, DataEntryPage::TabAsig, DataEntryPage::TabResPref,
-                                   DataEntryPage::TabPGA}) {
+  const std::filesystem::path shipped =
+      std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "Castellano.IDI";
+  for (const DataEntryPage page : {DataEntryPage::TabProfes, DataEntryPage::TabAsig,
+                                   DataEntryPage::TabResPref, DataEntryPage::TabPGA}) {
     frame.ChangePage(page);
     const std::vector<SectionLine> before = TranslatableTexts(frame);
     TranslateForm(frame, shipped);
     const std::vector<SectionLine> after = TranslatableTexts(frame);
     ASSERT_EQ(after.size(), before.size()) << static_cast<int>(page);
     for (std::size_t i = 0; i < before.size(); ++i)
-      EXPECT_EQ(after[i].Value, before[i].Value) << before[i].Key << " on tab " << static_cast<int>(page);
+      EXPECT_EQ(after[i].Value, before[i].Value)
+          << before[i].Key << " on tab " << static_cast<int>(page);
   }
 }
 

@@ -12,9 +12,9 @@
 #include <QtTest/QTest>
 #include <sstream>
 
-#include "frames/memo_lines.h"
 #include "dataentry/pref_form.h"
 #include "dataentry/pref_week_grid.h"
+#include "frames/memo_lines.h"
 #include "model/lookups.h"
 #include "model/restriction_code.h"
 #include "platform/text/cp1252.h"
@@ -81,7 +81,8 @@ std::string RowText(dbf::Table& table, const char* abbrev, const char* field) {
 
 std::string CodeText(const TimetableModel& model, const char* code) {
   std::array<char, kRestrictionTextSize> text{};
-  RestrictionCodeToText(model, std::span<const char, kRestrictionCodeSize>(code, kRestrictionCodeSize), text);
+  RestrictionCodeToText(
+      model, std::span<const char, kRestrictionCodeSize>(code, kRestrictionCodeSize), text);
   return std::string(FieldText(text.data(), text.size()));
 }
 
@@ -121,11 +122,11 @@ TEST_F(PrefEditorTest, KeysSetCodesMoveOnAndSpaceCyclesInPlace) {
     TableCell After;
   };
   const Case cases[] = {
-      {1, 1, "X", 'x', {1, 2}},     // capitals are codes, and the cursor moves on
-      {1, 2, "q", '.', {1, 3}},     // anything else is "."
-      {2, 1, "  ", 'x', {2, 1}},    // space: "." -> "p" -> "x", the cursor stays
-      {2, 1, "\n", 'x', {2, 2}},    // Enter takes it and moves on
-      {1, 10, "o", 'o', {2, 1}},    // the last column leads to the next row
+      {1, 1, "X", 'x', {1, 2}},   // capitals are codes, and the cursor moves on
+      {1, 2, "q", '.', {1, 3}},   // anything else is "."
+      {2, 1, "  ", 'x', {2, 1}},  // space: "." -> "p" -> "x", the cursor stays
+      {2, 1, "\n", 'x', {2, 2}},  // Enter takes it and moves on
+      {1, 10, "o", 'o', {2, 1}},  // the last column leads to the next row
   };
   for (const Case& c : cases) {
     form.Grid()->SetActiveCell(c.Row, c.Column);
@@ -228,7 +229,7 @@ TEST_F(PrefEditorTest, TheOpenGridFollowsTheWeekTurnedToHalfHours) {
   DataGrid& lines = *frame.Grid(DataEntryGrid::DBGridAsigProf);
   FocusOn(lines);
   lines.SetCurrentField("NHORAS");
-  Type("3\"\n");  // Enter sets the cell
+  Type("3\"\n");                                          // Enter sets the cell
   ClickAt(TableGridSpot(*form.Grid(), TableCell{5, 5}));  // Wednesday, the fifth hour
   Type("  ");                                             // "." -> "p" -> "x"
   ASSERT_EQ(model.Parameters.HalfHourMode, 0);
@@ -459,7 +460,8 @@ TEST_F(PrefEditorTest, TabAndShiftTabLeaveTheMacroBoxAndApplyIt) {
   TMarcoDatos& frame = MakeDockedFrame();
   TFormPref& form = TeacherEditor(frame);
   QPlainTextEdit& text = *form.PrefEdit();
-  for (const auto& [key, macro] : {std::pair{Qt::Key_Tab, "Jx(1,1)"}, std::pair{Qt::Key_Backtab, "Vp(2,3)"}}) {
+  for (const auto& [key, macro] :
+       {std::pair{Qt::Key_Tab, "Jx(1,1)"}, std::pair{Qt::Key_Backtab, "Vp(2,3)"}}) {
     SCOPED_TRACE(macro);
     FocusOn(text);
     text.selectAll();

@@ -48,8 +48,9 @@ class PrefPanelTest : public DataEntryFrameTest {
  protected:
   TMarcoDatos& MakeDockedFrame() {
     const DataEntryContext context{
-        model,    dataMod, host, messages, dataChecks, docking, texts,
-        [this](QDialog& dialog) { return execDialog(dialog); }, settings, lineCommands};
+        model,      dataMod,     host,  messages,
+        dataChecks, docking,     texts, [this](QDialog& dialog) { return execDialog(dialog); },
+        settings,   lineCommands};
     docked_ = std::make_unique<TMarcoDatos>(context, 0);
     docking.Hold(*docked_);
     return *docked_;

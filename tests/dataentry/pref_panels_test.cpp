@@ -9,8 +9,8 @@
 #include <QTableWidget>
 
 #include "dataentry/cross_table_page.h"
-#include "dataentry/pref_form.h"
 #include "dataentry/list_report_inputs.h"
+#include "dataentry/pref_form.h"
 #include "platform/report/report_run.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
@@ -57,7 +57,9 @@ TEST_F(PrefPanelTest, ActivatingTheFrameOnTheGroupsTabShowsTheGroup) {
 
 TEST_F(PrefPanelTest, TheEditorIsTranslatedAtEachShowing) {
   TMarcoDatos& frame = MakeDockedFrame();
-  auto translations = [this] { return std::count(docking.Calls.begin(), docking.Calls.end(), "TranslateFrame"); };
+  auto translations = [this] {
+    return std::count(docking.Calls.begin(), docking.Calls.end(), "TranslateFrame");
+  };
   frame.ChangePage(DataEntryPage::TabProfes);
   const auto afterFirst = translations();
   frame.ShowPrefPanel();
@@ -154,9 +156,9 @@ TEST_F(PrefSummaryTest, EveryTeacherCountsPerHalfHourUnderThreeHeadingRows) {
     std::string Text;
   };
   const Case cases[] = {
-      {0, 1, "Lunes"}, {0, 2, ""},      {0, 9, "Viernes"}, {1, 0, "Hora"},  {1, 1, "1ª/2"},
-      {1, 2, "2ª/2"},  {2, 1, ".p/xz"}, {2, 2, ".p/xz"},   {3, 0, " 1"},    {3, 1, "0/2"},
-      {3, 2, "2/0"},   {4, 1, "2/0"},   {3, 3, "2/0"},     {8, 0, " 6"},    {8, 10, "2/0"},
+      {0, 1, "Lunes"}, {0, 2, ""},      {0, 9, "Viernes"}, {1, 0, "Hora"}, {1, 1, "1ª/2"},
+      {1, 2, "2ª/2"},  {2, 1, ".p/xz"}, {2, 2, ".p/xz"},   {3, 0, " 1"},   {3, 1, "0/2"},
+      {3, 2, "2/0"},   {4, 1, "2/0"},   {3, 3, "2/0"},     {8, 0, " 6"},   {8, 10, "2/0"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(summary.Cell(c.Row, c.Column), c.Text) << c.Row << "," << c.Column;
@@ -185,8 +187,9 @@ TEST_F(PrefSummaryTest, TheSummaryReportPrintsTheGridAsShown) {
   const FixedTextMeasure measure;
   TFormListasb report({texts, measure, FontSpec{}, ""}, {}, 1, *cells);
   const PageModel pages = RunReport(report.QR);
-  const auto details = std::count_if(pages.Bands.begin(), pages.Bands.end(),
-                                     [](const PageBand& band) { return band.Kind == BandKind::Detail; });
+  const auto details =
+      std::count_if(pages.Bands.begin(), pages.Bands.end(),
+                    [](const PageBand& band) { return band.Kind == BandKind::Detail; });
   EXPECT_EQ(details, 6 + 2);  // "Hora", ".p/xz" and the six hours
   EXPECT_FALSE(PrefSummaryReportCells(nullptr).has_value());
 }

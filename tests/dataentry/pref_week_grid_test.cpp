@@ -12,9 +12,9 @@ TEST(PrefWeekGrid, CellIndexFollowsTheModelsDayHourHalfOrder) {
     int Hour, Column, Hours, Index;
   };
   const Case cases[] = {
-      {0, 0, 6, 0},    {0, 1, 6, 1},     // Monday's first hour, both halves
-      {1, 0, 6, 2},    {0, 2, 6, 12},    // the next hour; Tuesday
-      {5, 9, 6, 59},   {0, 0, 20, 0},    // the last cell of a 5 x 6 week
+      {0, 0, 6, 0},      {0, 1, 6, 1},      // Monday's first hour, both halves
+      {1, 0, 6, 2},      {0, 2, 6, 12},     // the next hour; Tuesday
+      {5, 9, 6, 59},     {0, 0, 20, 0},     // the last cell of a 5 x 6 week
       {19, 13, 20, 279}, {4, 12, 20, 248},  // the last cell of a 7 x 20 week; Sunday
   };
   for (const Case& c : cases)
@@ -55,8 +55,8 @@ TEST(PrefWeekGrid, TheCursorAdvancesOverTheVisibleColumns) {
   };
   // A week of 5 days and 6 hours.
   const Case cases[] = {
-      {{1, 1}, true, {1, 2}},  {{1, 10}, true, {2, 1}},  {{6, 10}, true, {6, 10}},
-      {{1, 1}, false, {1, 3}}, {{1, 9}, false, {2, 1}},  {{6, 9}, false, {6, 9}},
+      {{1, 1}, true, {1, 2}},  {{1, 10}, true, {2, 1}}, {{6, 10}, true, {6, 10}},
+      {{1, 1}, false, {1, 3}}, {{1, 9}, false, {2, 1}}, {{6, 9}, false, {6, 9}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(NextPrefCell(c.At, 5, 6, c.HalfHours), c.Next)

@@ -47,7 +47,9 @@ StoredValues Texts(char (Assignment::*field)[N], const char* valid, const char* 
 
 template <class T>
 StoredValues Values(T Assignment::*field, T valid, T empty, T outside) {
-  const auto put = [field](T value) { return [field, value](Assignment& line) { line.*field = value; }; };
+  const auto put = [field](T value) {
+    return [field, value](Assignment& line) { line.*field = value; };
+  };
   return {put(valid), put(empty), put(outside)};
 }
 
@@ -152,7 +154,9 @@ class SideFieldsUntouchedTest : public DataEntryFrameTest {
       ClickCell(OtherCell());
       return;
     }
-    const Qt::Key key = way == "Tab" ? Qt::Key_Tab : way == "Enter" ? Qt::Key_Return : Qt::Key_Escape;
+    const Qt::Key key = way == "Tab"     ? Qt::Key_Tab
+                        : way == "Enter" ? Qt::Key_Return
+                                         : Qt::Key_Escape;
     QTest::keyClick(QApplication::focusWidget(), key);
     QApplication::processEvents();
   }
@@ -199,9 +203,8 @@ TEST_F(SideFieldsUntouchedTest, EveryFieldLeftUnchangedWritesNothing) {
         << field->objectName().toStdString() << " has no stored values to keep";
   // Each axis pair leaves one entity look-up open: the subject's, the group's, the teacher's.
   const std::function<void()> axes[] = {
-      [] {},
-      [this] { ClickAt(Centre(page->ColumnButtons[2])); },  // subject names in the columns
-      [this] { ClickAt(Centre(page->RowButtons[1])); },     // groups in the rows
+      [] {}, [this] { ClickAt(Centre(page->ColumnButtons[2])); },  // subject names in the columns
+      [this] { ClickAt(Centre(page->RowButtons[1])); },            // groups in the rows
   };
   for (const auto& choose : axes) {
     choose();

@@ -26,13 +26,14 @@ class TemplateTest : public DataEntryFrameTest {
   // The template's tables with the rows of ESO 1; "extra" subjects join the subject names.
   void FillTemplate(const std::string& name, const std::vector<Fields>& extraNames = {}) {
     dataMod.DatabasePlanti.Open(dir.Path() / "Plantillas" / name);
-    for (dbf::Table* table : {&dataMod.TablaNomAsgPl, &dataMod.TablaNivCurPl, &dataMod.TablaAsigCurPl})
+    for (dbf::Table* table :
+         {&dataMod.TablaNomAsgPl, &dataMod.TablaNivCurPl, &dataMod.TablaAsigCurPl})
       table->Open();
-    std::vector<Fields> names{{{"N", "1"}, {"ABREV", "MAT"}, {"NOMBRE", "Matemáticas"}},
-                              {{"N", "2"}, {"ABREV", "LEN"}, {"NOMBRE", "Lengua"}},
-                              {{"N", "3"}, {"ABREV", "FRA"}, {"NOMBRE", "Francés"}},
-                              {{"N", "4"}, {"ABREV", "MUS"}, {"ABREV8", "MUSICA"},
-                               {"NOMBRE", "Música"}, {"POND", "2"}}};
+    std::vector<Fields> names{
+        {{"N", "1"}, {"ABREV", "MAT"}, {"NOMBRE", "Matemáticas"}},
+        {{"N", "2"}, {"ABREV", "LEN"}, {"NOMBRE", "Lengua"}},
+        {{"N", "3"}, {"ABREV", "FRA"}, {"NOMBRE", "Francés"}},
+        {{"N", "4"}, {"ABREV", "MUS"}, {"ABREV8", "MUSICA"}, {"NOMBRE", "Música"}, {"POND", "2"}}};
     names.insert(names.end(), extraNames.begin(), extraNames.end());
     for (const Fields& row : names) AddRow(dataMod.TablaNomAsgPl, Cp1252(row));
     AddRow(dataMod.TablaNivCurPl, {{"NIVCUR", "ESO1"}, {"NIVEL", "ESO"}, {"CURSO", "1"}});
@@ -43,11 +44,18 @@ class TemplateTest : public DataEntryFrameTest {
                                  {"MUS", "O", "2", "2"}};
     int n = 0;
     for (const auto& subject : subjects)
-      AddRow(dataMod.TablaAsigCurPl, {{"N", std::to_string(++n)}, {"NIVCUR", "ESO1"},
-                                      {"ABREV", subject[0]}, {"BLOQUE", subject[1]},
-                                      {"NHORAS", subject[2]}, {"SESIONES", subject[3]}});
-    AddRow(dataMod.TablaAsigCurPl, {{"N", "1"}, {"NIVCUR", "BAC2"}, {"ABREV", "FIS"},
-                                    {"BLOQUE", "C"}, {"NHORAS", "4"}, {"SESIONES", "22"}});
+      AddRow(dataMod.TablaAsigCurPl, {{"N", std::to_string(++n)},
+                                      {"NIVCUR", "ESO1"},
+                                      {"ABREV", subject[0]},
+                                      {"BLOQUE", subject[1]},
+                                      {"NHORAS", subject[2]},
+                                      {"SESIONES", subject[3]}});
+    AddRow(dataMod.TablaAsigCurPl, {{"N", "1"},
+                                    {"NIVCUR", "BAC2"},
+                                    {"ABREV", "FIS"},
+                                    {"BLOQUE", "C"},
+                                    {"NHORAS", "4"},
+                                    {"SESIONES", "22"}});
     dataMod.DatabasePlanti.CloseTables();
   }
 

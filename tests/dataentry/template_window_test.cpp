@@ -34,9 +34,16 @@ class TemplateWindowTest : public TemplateTest {
   fs::path Templates() const { return dir.Path() / "Plantillas"; }
 
   TMarcoPlanti& OpenWindow() {
-    window_ = std::make_unique<TMarcoPlanti>(TemplateWindowContext{
-        model, dataMod, host, messages, texts, [this](QDialog& dialog) { return exec(dialog); },
-        settings, [this](const std::string&) { return answer; }, {}});
+    window_ = std::make_unique<TMarcoPlanti>(
+        TemplateWindowContext{model,
+                              dataMod,
+                              host,
+                              messages,
+                              texts,
+                              [this](QDialog& dialog) { return exec(dialog); },
+                              settings,
+                              [this](const std::string&) { return answer; },
+                              {}});
     return *window_;
   }
 
@@ -103,8 +110,7 @@ TEST_F(TemplateWindowTest, ADamagedTemplateIsSaidAndLeavesTheListUsable) {
 TEST_F(TemplateWindowTest, NamesAreCheckedAndANewTemplateCopiesTheBaseTablesItLacks) {
   OpenWindow();
   for (const std::string& bad : {std::string("a/b"), std::string(".."), std::string(".x"),
-                                 std::string("x:y"), std::string(41, 'n'),
-                                 std::string("日本")}) {
+                                 std::string("x:y"), std::string(41, 'n'), std::string("日本")}) {
     SCOPED_TRACE(bad);
     host.Messages.clear();
     answer = bad;
@@ -247,7 +253,8 @@ TEST_F(TemplateWindowTest, TheColourButtonWritesTheChosenColoursIntoTheSubjectNa
     form->show();
     QApplication::processEvents();
     const auto at = std::find(kColourListColours.begin(), kColourListColours.end(), kRed);
-    DoubleClickAt(CellSpot(*form->fcColorListFondo, static_cast<int>(at - kColourListColours.begin()), 0));
+    DoubleClickAt(
+        CellSpot(*form->fcColorListFondo, static_cast<int>(at - kColourListColours.begin()), 0));
     return static_cast<int>(QDialog::Accepted);
   };
   window_->findChild<QPushButton*>("BColorAsig")->click();
@@ -332,7 +339,8 @@ TEST_F(TemplateWindowTest, AnotherTemplateThenCoursesShowsItsOwnSubjectNames) {
   EXPECT_EQ(settings.CurrentTemplate, "BACH");
   window_->findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);  // "Cursos"
   EXPECT_EQ(dataMod.TablaNivCurPl.FieldByName("NIVCUR").AsString(), "BAC2");
-  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "NOMBRE"), std::vector<std::string>{Utf8ToCp1252("Física")});
+  EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "NOMBRE"),
+            std::vector<std::string>{Utf8ToCp1252("Física")});
   // Another level and course: its subjects, numbered from 1.
   ASSERT_TRUE(dataMod.TablaNivCurPl.Next());
   EXPECT_EQ(Column(dataMod.TablaAsigCurPl, "ABREV"),

@@ -85,7 +85,8 @@ struct ClosedCase {
   char Where;  // 'S' LEN's "Nombre" cell on "Nombres de asig", 'A' a teacher's ABREV, 'C' "Coment."
 };
 
-class WindowClosedTest : public TypedThenLeftTest, public ::testing::WithParamInterface<ClosedCase> {};
+class WindowClosedTest : public TypedThenLeftTest,
+                         public ::testing::WithParamInterface<ClosedCase> {};
 
 TEST_P(WindowClosedTest, TheValueTypedIsEndedAndTheSaveAsked) {
   const ClosedCase& c = GetParam();
@@ -97,7 +98,8 @@ TEST_P(WindowClosedTest, TheValueTypedIsEndedAndTheSaveAsked) {
     grid->setFocus();
     grid->SetCurrentField("NOMBRE");
     // The first key opens the cell's editor, which takes the others.
-    for (const QChar key : QString::fromUtf8(c.Typed)) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    for (const QChar key : QString::fromUtf8(c.Typed))
+      QTest::keyClicks(QApplication::focusWidget(), QString(key));
     ASSERT_TRUE(grid->IsEditing());
   } else if (c.Where == 'A') {
     TypeOver(TeacherEdit("ABREV"), c.Typed);
@@ -118,12 +120,13 @@ TEST_P(WindowClosedTest, TheValueTypedIsEndedAndTheSaveAsked) {
   EXPECT_TRUE(FileHolds(c.Typed));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edits, WindowClosedTest,
-    ::testing::Values(ClosedCase{"SubjectNameCell", "Zzprueba", 'S'},
-                      ClosedCase{"TeacherAbbreviation", "ZQX", 'A'},
-                      ClosedCase{"Comment", "Zz comentario", 'C'}),
-    [](const ::testing::TestParamInfo<ClosedCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Edits, WindowClosedTest,
+                         ::testing::Values(ClosedCase{"SubjectNameCell", "Zzprueba", 'S'},
+                                           ClosedCase{"TeacherAbbreviation", "ZQX", 'A'},
+                                           ClosedCase{"Comment", "Zz comentario", 'C'}),
+                         [](const ::testing::TestParamInfo<ClosedCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 // A teacher's name typed without Tab, the tool bar's "Salvar datos", then the navigator's cancel:
 // the save posted the row, so the cancel takes nothing back, and nothing is left to save.
@@ -152,7 +155,8 @@ TEST_F(TypedThenLeftTest, ASaveDropsANewRowLeftBlank) {
   const int rows = names.RecordCount();
   const auto subjects = [this] {
     const std::vector<SubjectName>& records = form.Model().SubjectNames;
-    return std::count_if(records.begin(), records.end(), [](const SubjectName& n) { return n.Id != kNone; });
+    return std::count_if(records.begin(), records.end(),
+                         [](const SubjectName& n) { return n.Id != kNone; });
   };
   const auto subjectsBefore = subjects();
   ASSERT_TRUE(names.Last());

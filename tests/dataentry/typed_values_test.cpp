@@ -3,9 +3,6 @@
 // the model and the work tables keep.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <string>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <string>
 
 #include "dataentry/cross_table_page.h"
 #include "dataentry/entity_pages.h"
@@ -97,7 +96,8 @@ class TypedValuesTest : public DataEntryFrameTest {
   // The teacher's name left with Tab and its row posted.
   void PostTeacherName(FieldEdit* name) {
     QTest::keyClick(name, Qt::Key_Tab);
-    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post),
+                      Qt::LeftButton);
   }
 
   // LEN's name cell on "Nombres de asig", its editor opened by typing text.
@@ -125,7 +125,8 @@ class TypedValuesTest : public DataEntryFrameTest {
   }
 
   // What the tables on disk name teacher and the subject LEN.
-  void ExpectStoredNames(const std::string& teacher, const char* teacherName, const char* subjectName) {
+  void ExpectStoredNames(const std::string& teacher, const char* teacherName,
+                         const char* subjectName) {
     for (const DbfRow& row : Rows("Prof.dbf")) {
       if (row.at("ABREV") == teacher) {
         EXPECT_EQ(row.at("NOMBRE"), teacherName);
@@ -181,7 +182,9 @@ class EditOutcomeTest : public TypedValuesTest, public ::testing::WithParamInter
   }
 
   static ResourceKind KindOf(char kind) {
-    return kind == 'P' ? ResourceKind::Teacher : kind == 'G' ? ResourceKind::Group : ResourceKind::Room;
+    return kind == 'P'   ? ResourceKind::Teacher
+           : kind == 'G' ? ResourceKind::Group
+                         : ResourceKind::Room;
   }
 };
 
@@ -299,24 +302,27 @@ struct PendingCellCase {
   const char* Grid;
   const char* Field;  // of the grid's current row, typed over
   const char* Typed;
-  const char* File;   // where the row lies, found by its ID
+  const char* File;                         // where the row lies, found by its ID
   std::optional<NavigatorButton> Button{};  // else a click on the tab TabAsigProf
-  bool FromLast = false;                  // the teachers' last row is current first
+  bool FromLast = false;                    // the teachers' last row is current first
 };
 
-class PendingCellTest : public TypedValuesTest, public ::testing::WithParamInterface<PendingCellCase> {};
+class PendingCellTest : public TypedValuesTest,
+                        public ::testing::WithParamInterface<PendingCellCase> {};
 
 TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
   const PendingCellCase& c = GetParam();
   // The search dialog picks the other teacher.
   execDialog = [](QDialog& dialog) {
-    if (auto* search = dynamic_cast<LookupSearchDialog*>(&dialog)) search->SelectKey(QStringLiteral("LUIS"));
+    if (auto* search = dynamic_cast<LookupSearchDialog*>(&dialog))
+      search->SelectKey(QStringLiteral("LUIS"));
     return static_cast<int>(QDialog::Accepted);
   };
   TMarcoDatos& shown = ShowFrame();
   shown.ChangePage(c.Page);
   if (c.FromLast) {
-    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Last), Qt::LeftButton);
+    QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Last),
+                      Qt::LeftButton);
   }
   QApplication::processEvents();
   auto* grid = top.findChild<DataGrid*>(c.Grid);
@@ -343,17 +349,18 @@ TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
     QTest::mouseClick(button, Qt::LeftButton);
   } else {
     QTabBar* tabs = top.findChild<QTabWidget*>("PageControl")->tabBar();
-    const QMetaObject::Connection focus =
-        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget* old, QWidget* now) {
-          tabFocused |= old == tabs || now == tabs;
-        });
+    const QMetaObject::Connection focus = QObject::connect(
+        qApp, &QApplication::focusChanged,
+        [&](QWidget* old, QWidget* now) { tabFocused |= old == tabs || now == tabs; });
     QObject::connect(tabs, &QTabBar::tabBarClicked, pressed);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(static_cast<int>(DataEntryPage::TabAsig)).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, {},
+                      tabs->tabRect(static_cast<int>(DataEntryPage::TabAsig)).center());
     QObject::disconnect(focus);
     EXPECT_TRUE(tabFocusedWhenPressed) << "the tab took no focus from the cell";
   }
   QApplication::processEvents();
-  EXPECT_EQ(setWhenPressed, std::optional<std::string>(c.Typed)) << "the command was pressed on an open cell";
+  EXPECT_EQ(setWhenPressed, std::optional<std::string>(c.Typed))
+      << "the command was pressed on an open cell";
   shown.ChangePage(DataEntryPage::TabComent);  // every table posted and read
   bool found = false;
   for (const DbfRow& row : Rows(c.File))
@@ -366,30 +373,36 @@ TEST_P(PendingCellTest, TheCellIsSetBeforeTheRowsShownChange) {
 
 INSTANTIATE_TEST_SUITE_P(
     GridAndCommand, PendingCellTest,
-    ::testing::Values(
-        PendingCellCase{"TeacherNext", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::Next},
-        PendingCellCase{"TeacherNextPage", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::NextPage},
-        PendingCellCase{"TeacherLast", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::Last},
-        PendingCellCase{"TeacherFirst", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::First, true},
-        PendingCellCase{"TeacherPrior", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::Prior, true},
-        PendingCellCase{"TeacherPriorPage", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7",
-                        "asig.dbf", NavigatorButton::PriorPage, true},
-        PendingCellCase{"TeacherInsert", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::Insert},
-        PendingCellCase{"TeacherSearch", DataEntryPage::TabProfes, "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
-                        NavigatorButton::Search},
-        PendingCellCase{"TeacherLinesTab", DataEntryPage::TabProfes, "DBGridAsigProf", "SESI", "1111", "asig.dbf"},
-        PendingCellCase{"GroupLinesTab", DataEntryPage::TabGrupos, "DBGridAsigGrup", "NHORAS", "7", "asig.dbf"},
-        PendingCellCase{"RoomLinesTab", DataEntryPage::TabAulas, "DBGridAsigAula", "NHORAS", "7", "asig.dbf"},
-        PendingCellCase{"AllLinesTab", DataEntryPage::TabAsig, "DBGridAsig", "SESI", "1111", "asig.dbf"},
-        PendingCellCase{"SubjectNamesTab", DataEntryPage::TabNomAsg, "DBGridNomAsg", "NOMBRE", "Zzprueba",
-                        "Nomasg.dbf"}),
-    [](const ::testing::TestParamInfo<PendingCellCase>& info) { return std::string(info.param.Name); });
+    ::testing::Values(PendingCellCase{"TeacherNext", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::Next},
+                      PendingCellCase{"TeacherNextPage", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::NextPage},
+                      PendingCellCase{"TeacherLast", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::Last},
+                      PendingCellCase{"TeacherFirst", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::First, true},
+                      PendingCellCase{"TeacherPrior", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::Prior, true},
+                      PendingCellCase{"TeacherPriorPage", DataEntryPage::TabProfes,
+                                      "DBGridAsigProf", "NHORAS", "7", "asig.dbf",
+                                      NavigatorButton::PriorPage, true},
+                      PendingCellCase{"TeacherInsert", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::Insert},
+                      PendingCellCase{"TeacherSearch", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "NHORAS", "7", "asig.dbf", NavigatorButton::Search},
+                      PendingCellCase{"TeacherLinesTab", DataEntryPage::TabProfes, "DBGridAsigProf",
+                                      "SESI", "1111", "asig.dbf"},
+                      PendingCellCase{"GroupLinesTab", DataEntryPage::TabGrupos, "DBGridAsigGrup",
+                                      "NHORAS", "7", "asig.dbf"},
+                      PendingCellCase{"RoomLinesTab", DataEntryPage::TabAulas, "DBGridAsigAula",
+                                      "NHORAS", "7", "asig.dbf"},
+                      PendingCellCase{"AllLinesTab", DataEntryPage::TabAsig, "DBGridAsig", "SESI",
+                                      "1111", "asig.dbf"},
+                      PendingCellCase{"SubjectNamesTab", DataEntryPage::TabNomAsg, "DBGridNomAsg",
+                                      "NOMBRE", "Zzprueba", "Nomasg.dbf"}),
+    [](const ::testing::TestParamInfo<PendingCellCase>& info) {
+      return std::string(info.param.Name);
+    });
 
 // Escape in a teacher's, group's or room's edit takes back what was typed there before anything
 // was carried anywhere: the edit shows the value it showed, and the model and the tables are as
@@ -398,7 +411,8 @@ TEST_F(TypedValuesTest, EscapeInAnEditTakesBackWhatWasTypedAndNothingIsCarriedKe
   const struct {
     ResourceKind Kind;
     const char* Was;
-  } kinds[] = {{ResourceKind::Teacher, "ANA"}, {ResourceKind::Group, "1A"}, {ResourceKind::Room, "AU1"}};
+  } kinds[] = {
+      {ResourceKind::Teacher, "ANA"}, {ResourceKind::Group, "1A"}, {ResourceKind::Room, "AU1"}};
   TMarcoDatos& shown = ShowFrame();
   for (const auto& k : kinds) {
     SCOPED_TRACE(k.Was);
@@ -461,7 +475,6 @@ TEST_F(TypedValuesTest, ClicksOnTheCrossTableSelectTheCellClicked) {
                     QPoint(5, grid.rowViewportPosition(0) + 5));
 }
 
-
 // A key typed on a look-up cell of the lines grid opens its box with the key in place of the
 // cell's text, in a box wide enough to show it; the room column shows a key in capitals whole.
 TEST_F(TypedValuesTest, TypingOverALookUpCellReplacesItsText) {
@@ -497,7 +510,6 @@ TEST_F(TypedValuesTest, TypingOverALookUpCellReplacesItsText) {
             grid->fontMetrics().horizontalAdvance(QStringLiteral("WWWW")));
 }
 
-
 // The frame activated again while the groups tab is shown: leaving the tab by a click on another
 // checks the groups, and a group without a level is found.
 TEST_F(TypedValuesTest, LeavingATabAfterAnActivationChecksThatTab) {
@@ -516,7 +528,6 @@ TEST_F(TypedValuesTest, LeavingATabAfterAnActivationChecksThatTab) {
   for (const DbfRow& row : Rows("Errores.dbf")) groupFound |= row.at("TABLA") == "GRUPOS";
   EXPECT_TRUE(groupFound);
 }
-
 
 // The comment holds 1190 bytes: a full comment refuses a key and a paste, keeping its text and
 // cursor; what was typed is kept whole when the tab is left.
@@ -545,7 +556,6 @@ TEST_F(TypedValuesTest, AFullCommentRefusesMoreLosingNothing) {
   EXPECT_EQ(stored.back(), 'z');
 }
 
-
 // The cross table's hours and sessions boxes take what the grids take, '"' being the half sign;
 // the building's box takes no letter Windows-1252 has no byte for.
 TEST_F(TypedValuesTest, TheCrossTablesSideFieldsTakeTheHalfSignAndWhatIsStored) {
@@ -557,8 +567,10 @@ TEST_F(TypedValuesTest, TheCrossTablesSideFieldsTakeTheHalfSignAndWhatIsStored) 
     QLineEdit* Edit;
     const char* Typed;
     const char* Shown;
-  } cases[] = {{page.EdNHoras, "1\"a9", "1½"}, {page.EdSesion, "1\"1\"", "1½1½"},
-               {page.EdSesicon, "(1\")", "(1½)"}, {page.EdEdificio, "Ł", ""}};
+  } cases[] = {{page.EdNHoras, "1\"a9", "1½"},
+               {page.EdSesion, "1\"1\"", "1½1½"},
+               {page.EdSesicon, "(1\")", "(1½)"},
+               {page.EdEdificio, "Ł", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Typed);
     c.Edit->setFocus();
@@ -620,7 +632,8 @@ TEST_P(BegunRowTest, SubjectRowsBegunByDownTakeWhatIsTyped) {
   std::vector<std::string> stored;
   for (const DbfRow& row : Rows("NomAsg.dbf")) stored.push_back(row.at(c.BegunIn));
   ASSERT_GE(stored.size(), c.Typed.size());
-  EXPECT_EQ(std::vector<std::string>(stored.end() - static_cast<std::ptrdiff_t>(c.Typed.size()), stored.end()),
+  EXPECT_EQ(std::vector<std::string>(stored.end() - static_cast<std::ptrdiff_t>(c.Typed.size()),
+                                     stored.end()),
             c.Typed);
 }
 
@@ -628,14 +641,18 @@ INSTANTIATE_TEST_SUITE_P(
     ColumnClicked, BegunRowTest,
     ::testing::Values(BegunRowCase{"Name", "NOMBRE", "NOMBRE", {"Lexico", "Musica"}},
                       BegunRowCase{"RowNumber", "N", "ABREV", {"LEX", "MUX"}}),
-    [](const ::testing::TestParamInfo<BegunRowCase>& info) { return std::string(info.param.Name); });
+    [](const ::testing::TestParamInfo<BegunRowCase>& info) {
+      return std::string(info.param.Name);
+    });
 
 // A letter Windows-1252 has no byte for is refused at the key, typed or pasted, wherever the data
 // entry stores a text: a teacher's edit, a subject's grid cell, the data comment. What was there
 // stays, and no "?" reaches the tables or the model.
 TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
   const auto type = [](const char* text) { TypeAtFocus(QString::fromUtf8(text)); };
-  const auto paste = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier); };
+  const auto paste = [] {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  };
   QApplication::clipboard()->setText(QString::fromUtf8("Ćw"));
   TMarcoDatos& shown = ShowFrame();
 
@@ -645,7 +662,8 @@ TEST_F(TypedValuesTest, ALetterTheFileCannotHoldIsRefusedTypedOrPasted) {
   type("Ćwik");
   EXPECT_EQ(name->text(), "ukasz wik");
   QTest::keyClick(name, Qt::Key_Tab);
-  QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post), Qt::LeftButton);
+  QTest::mouseClick(NavigatorOf(ResourceKind::Teacher)->Button(NavigatorButton::Post),
+                    Qt::LeftButton);
 
   shown.ChangePage(DataEntryPage::TabNomAsg);
   GoTo(dataMod.TablaNomAsg, "ABREV", "LEN");
@@ -675,7 +693,8 @@ TEST_F(TypedValuesTest, AZeroOrAControlCharacterIsRefusedInAOneLineBoxAndAZeroIn
   TMarcoDatos& shown = ShowFrame();
   const QString zero = QString::fromUtf16(u"ab\0cd", 5);
   const auto [teacher, name] = TypeOverTeacherName(shown, "Ana");
-  for (const QString& pasted : {zero, QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
+  for (const QString& pasted :
+       {zero, QStringLiteral("a\tb"), QStringLiteral("a\nb"), QStringLiteral("a\rb")}) {
     SCOPED_TRACE(pasted.toStdString());
     TextRefusals refusals;
     PasteAtFocus(pasted);
@@ -773,9 +792,11 @@ TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
     PasteAtFocus(QString::fromUtf16(c.Pasted, static_cast<qsizetype>(c.Length)));
     ASSERT_EQ(refusals.Seen.size(), 1u);
     EXPECT_EQ(refusals.Seen[0].Box, box);
-    EXPECT_TRUE(refusals.Seen[0].Message.contains(QString::fromUtf8(c.Named))) << refusals.Seen[0].Message.toStdString();
+    EXPECT_TRUE(refusals.Seen[0].Message.contains(QString::fromUtf8(c.Named)))
+        << refusals.Seen[0].Message.toStdString();
     const auto* edit = qobject_cast<QLineEdit*>(box);
-    EXPECT_EQ(edit != nullptr ? edit->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText(), before);
+    EXPECT_EQ(edit != nullptr ? edit->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText(),
+              before);
     QTest::keyClick(box, Qt::Key_Escape);
   }
 }

@@ -9,8 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -160,13 +160,16 @@ class TypedWorkTest : public PressingProgramTest {
     return *panel;
   }
   const CellText* PutText(const TimetableModel& model) const {
-    return model.CellTextAt(FindCellTextAt(model, 0, 2 * (textHour - 1), ResourceKind::Teacher, textTeacher));
+    return model.CellTextAt(
+        FindCellTextAt(model, 0, 2 * (textHour - 1), ResourceKind::Teacher, textTeacher));
   }
 
   fs::path Judge(Judged by) {
     switch (by) {
-      case Judged::DataFile: return sample;
-      case Judged::SavedAs: return savedAs;
+      case Judged::DataFile:
+        return sample;
+      case Judged::SavedAs:
+        return savedAs;
       case Judged::SavedState:
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path()))
           if (entry.path().extension() == ".V01") return entry.path();
@@ -194,13 +197,13 @@ class TypedWorkTest : public PressingProgramTest {
   fs::path sample = folder.Path() / "EJEMPLO.DAT";
   fs::path savedAs = folder.Path() / "OTRO.DAT";
   TMarcoDatos* frame = nullptr;
-  std::string teacher;             // Windows-1252
-  AvailabilityGrid typedGrid{};    // the preference grid as typed
-  int crossLine = kNone;           // the line the cross table's side fields show
-  std::string crossHours;          // as typed there
-  int textTeacher = kNone;         // where the session panel put a cell text
+  std::string teacher;           // Windows-1252
+  AvailabilityGrid typedGrid{};  // the preference grid as typed
+  int crossLine = kNone;         // the line the cross table's side fields show
+  std::string crossHours;        // as typed there
+  int textTeacher = kNone;       // where the session panel put a cell text
   int textHour = kNone;
-  bool printingOff = false;        // the holder's page prints nothing
+  bool printingOff = false;  // the holder's page prints nothing
 };
 
 bool HasText(const char* field, std::string_view text) {
@@ -236,7 +239,8 @@ const HolderCase kHolders[] = {
      },
      [](const TypedWorkTest&, const TimetableModel& model) {
        for (const SubjectName& name : model.SubjectNames)
-         if (name.Id != kNone && FieldText(name.Abbrev) == "LEN") return HasText(name.Name, "Zzceldatecleada");
+         if (name.Id != kNone && FieldText(name.Abbrev) == "LEN")
+           return HasText(name.Name, "Zzceldatecleada");
        return false;
      }},
     {"DataComment",
@@ -256,7 +260,8 @@ const HolderCase kHolders[] = {
        grid->setFocus();
        grid->SetActiveCell(1, 1);
        const char shown = pref.Editor().ShownCode(1, 1);
-       QTest::keyClicks(QApplication::focusWidget(), shown == 'p' ? QStringLiteral("x") : QStringLiteral("p"));
+       QTest::keyClicks(QApplication::focusWidget(),
+                        shown == 'p' ? QStringLiteral("x") : QStringLiteral("p"));
        QApplication::processEvents();
        t.typedGrid = pref.Editor().OwnGrid();
        ASSERT_NE(pref.Editor().ShownCode(1, 1), shown);
@@ -281,7 +286,10 @@ const HolderCase kHolders[] = {
        const Resource* record = t.Teacher(model);
        if (record == nullptr) return false;
        std::array<char, kRestrictionTextSize> text{};
-       RestrictionCodeToText(model, std::span<const char, kRestrictionCodeSize>(record->Restrictions, kRestrictionCodeSize), text);
+       RestrictionCodeToText(
+           model,
+           std::span<const char, kRestrictionCodeSize>(record->Restrictions, kRestrictionCodeSize),
+           text);
        return std::string_view(text.data()).find("Vx(6,6)") != std::string_view::npos;
      }},
     {"SolutionComment",
@@ -316,7 +324,8 @@ const HolderCase kHolders[] = {
        QTest::keyClicks(page.EdNHoras, QString::fromStdString(t.crossHours));
      },
      [](const TypedWorkTest& t, const TimetableModel& model) {
-       return t.crossLine != kNone && FieldText(model.Assignments[t.crossLine].Hours) == t.crossHours;
+       return t.crossLine != kNone &&
+              FieldText(model.Assignments[t.crossLine].Hours) == t.crossHours;
      }},
     {"CellTextLine",
      [](TypedWorkTest& t) {
@@ -345,21 +354,25 @@ struct FocusMoved {
 void ClickSubjectGrid(TypedWorkTest& t) {
   auto* grid = t.frame->findChild<DataGrid*>("DBGridNomAsg");
   ASSERT_TRUE(grid != nullptr && grid->isVisible());
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualRect(grid->model()->index(0, 1)).center());
   QApplication::processEvents();
 }
 
 const FocusMoved kFocusMoved[] = {
     {"DataCommentThenTimetable", "DataComment", [](TypedWorkTest& t) { t.ClickTimetable(1, 1); }},
-    {"PreferenceCodeThenTimetable", "PreferenceCode", [](TypedWorkTest& t) { t.ClickTimetable(1, 1); }},
+    {"PreferenceCodeThenTimetable", "PreferenceCode",
+     [](TypedWorkTest& t) { t.ClickTimetable(1, 1); }},
     {"SolutionCommentThenSubjects", "SolutionComment", ClickSubjectGrid, true},
-    {"CellTextLineThenTimetable", "CellTextLine", [](TypedWorkTest& t) { t.ClickTimetable(1, t.textHour); }},
+    {"CellTextLineThenTimetable", "CellTextLine",
+     [](TypedWorkTest& t) { t.ClickTimetable(1, t.textHour); }},
 };
 
 std::vector<HolderCase> EveryHolding() {
   std::vector<HolderCase> every(std::begin(kHolders), std::end(kHolders));
   for (const FocusMoved& moved : kFocusMoved) {
-    const auto typed = std::ranges::find(kHolders, std::string_view(moved.Typed), &HolderCase::Name);
+    const auto typed =
+        std::ranges::find(kHolders, std::string_view(moved.Typed), &HolderCase::Name);
     every.push_back({moved.Name,
                      [type = typed->Type, click = moved.Click](TypedWorkTest& t) {
                        type(t);
@@ -373,28 +386,53 @@ std::vector<HolderCase> EveryHolding() {
 const CommandCase kCommands[] = {
     {"ToolBarSave", {}, [](TypedWorkTest& t) { t.Press("SpeedButton3"); }, Judged::DataFile},
     {"MenuSave", {}, [](TypedWorkTest& t) { t.Trigger("MSalvarDatos"); }, Judged::DataFile},
-    {"SaveAs", {}, [](TypedWorkTest& t) {
+    {"SaveAs",
+     {},
+     [](TypedWorkTest& t) {
        t.host.FileChoices.push_back(t.savedAs.string());
        t.Trigger("MSalvarDatosComo");
-     }, Judged::SavedAs},
-    {"WindowClosedYes", {MessageResult::Yes}, [](TypedWorkTest& t) {
+     },
+     Judged::SavedAs},
+    {"WindowClosedYes",
+     {MessageResult::Yes},
+     [](TypedWorkTest& t) {
        QCloseEvent close;  // as the window manager sends it
        QApplication::sendEvent(t.form.windowHandle(), &close);
        EXPECT_TRUE(close.isAccepted());
-     }, Judged::DataFile},
-    {"ExitYes", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MSalir1"); }, Judged::DataFile},
-    {"NewDataYes", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MNuevosDatos"); }, Judged::DataFile},
-    {"RecentFileYes", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MHist1"); }, Judged::DataFile},
-    {"SaveState", {}, [](TypedWorkTest& t) { t.Trigger("MSalvarestadoactual"); }, Judged::SavedState},
-    {"PlaceAll", {MessageResult::No, MessageResult::No}, [](TypedWorkTest& t) { t.Trigger("MPonerTodas"); },
+     },
+     Judged::DataFile},
+    {"ExitYes",
+     {MessageResult::Yes},
+     [](TypedWorkTest& t) { t.Trigger("MSalir1"); },
+     Judged::DataFile},
+    {"NewDataYes",
+     {MessageResult::Yes},
+     [](TypedWorkTest& t) { t.Trigger("MNuevosDatos"); },
+     Judged::DataFile},
+    {"RecentFileYes",
+     {MessageResult::Yes},
+     [](TypedWorkTest& t) { t.Trigger("MHist1"); },
+     Judged::DataFile},
+    {"SaveState",
+     {},
+     [](TypedWorkTest& t) { t.Trigger("MSalvarestadoactual"); },
+     Judged::SavedState},
+    {"PlaceAll",
+     {MessageResult::No, MessageResult::No},
+     [](TypedWorkTest& t) { t.Trigger("MPonerTodas"); },
      Judged::LeftInMemory},
-    {"Print", {MessageResult::No}, [](TypedWorkTest& t) {
+    {"Print",
+     {MessageResult::No},
+     [](TypedWorkTest& t) {
        // Nothing prints from the comment pages: the button is off there, and only there.
        if (t.printingOff) GTEST_SKIP() << "nothing prints from a comment page";
        ASSERT_TRUE(t.form.findChild<QToolButton*>("SpeedButton9")->isEnabled());
        t.Press("SpeedButton9");
-     }, Judged::LeftInMemory},
-    {"ExportOlder", {MessageResult::Yes}, [](TypedWorkTest& t) { t.Trigger("MExportarHorariosGestion2"); },
+     },
+     Judged::LeftInMemory},
+    {"ExportOlder",
+     {MessageResult::Yes},
+     [](TypedWorkTest& t) { t.Trigger("MExportarHorariosGestion2"); },
      Judged::LeftInMemory},
 };
 
@@ -406,7 +444,8 @@ struct NotJudged {
   const char* Why;
 };
 constexpr NotJudged kNotJudged[] = {
-    {"CellTextLine", "PlaceAll", "a run placing every session anew may cover the free text, which then goes"},
+    {"CellTextLine", "PlaceAll",
+     "a run placing every session anew may cover the free text, which then goes"},
     {"CellTextLineThenTimetable", "PlaceAll", "as above"},
 };
 
@@ -435,13 +474,15 @@ TEST_P(TypedWorkTakenTest, TheCommandWritesWhatWasTyped) {
 std::vector<dbf::Table*> TablesWrittenByTheFrame(TypedWorkTest& t) {
   std::vector<dbf::Table*> tables;
   const auto add = [&tables](dbf::Table* table) {
-    if (table != nullptr && std::ranges::find(tables, table) == tables.end()) tables.push_back(table);
+    if (table != nullptr && std::ranges::find(tables, table) == tables.end())
+      tables.push_back(table);
   };
   for (int page = 0; page <= static_cast<int>(DataEntryPage::TabComent); ++page) {
     t.ChangePage(static_cast<DataEntryPage>(page));
     for (FieldEdit* edit : t.frame->findChildren<FieldEdit*>()) add(edit->Binding().Table());
     for (FieldSpinBox* spin : t.frame->findChildren<FieldSpinBox*>()) add(spin->Binding().Table());
-    for (FieldComboBox* combo : t.frame->findChildren<FieldComboBox*>()) add(combo->Binding().Table());
+    for (FieldComboBox* combo : t.frame->findChildren<FieldComboBox*>())
+      add(combo->Binding().Table());
     for (LookupCombo* lookup : t.frame->findChildren<LookupCombo*>()) add(lookup->BoundTable());
     for (DataGrid* grid : t.frame->findChildren<DataGrid*>())
       if (!grid->Options().ReadOnly) add(&grid->Table());
@@ -465,12 +506,13 @@ TEST_F(TypedWorkTest, TheRowInEditOfEveryTableAControlWritesIsPostedBeforeAComma
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryHolderAndCommand, TypedWorkTakenTest,
-    ::testing::Combine(::testing::ValuesIn(EveryHolding()), ::testing::ValuesIn(kCommands)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
-    });
+INSTANTIATE_TEST_SUITE_P(EveryHolderAndCommand, TypedWorkTakenTest,
+                         ::testing::Combine(::testing::ValuesIn(EveryHolding()),
+                                            ::testing::ValuesIn(kCommands)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).Name) + "_" +
+                                  std::get<1>(info.param).Name;
+                         });
 
 }  // namespace
 }  // namespace zuriplan::testing

@@ -13,22 +13,28 @@ namespace {
 const std::string kNone;  // an empty text reads back as null
 
 std::vector<IndexDef> GroupIndexes() {
-  return {IndexDef::OnField("N"), IndexDef::OnField("ABREV"), IndexDef{"TNCG", "TURNO+NIVEL+CURSO+GRUPO", false},
-          IndexDef::OnField("MAXALUM", true)};
+  return {IndexDef::OnField("N"), IndexDef::OnField("ABREV"),
+          IndexDef{"TNCG", "TURNO+NIVEL+CURSO+GRUPO", false}, IndexDef::OnField("MAXALUM", true)};
 }
 
 class GroupsTest : public DbfTest {
  protected:
   void SetUp() override {
-    MakeTable("Grup",
-              {FieldDef::SmallInt("N"), FieldDef::Character("ABREV", 4), FieldDef::Character("TURNO", 1),
-               FieldDef::Character("NIVEL", 5), FieldDef::Character("CURSO", 3), FieldDef::Character("GRUPO", 1),
-               FieldDef::SmallInt("MAXALUM")},
-              {{30.0, std::string("1B"), std::string("M"), std::string("ESO"), std::string("1"), std::string("B"), 25.0},
-               {10.0, std::string("2A"), std::string("M"), std::string("ESO"), std::string("2"), std::string("A"), 30.0},
-               {20.0, std::string("1A"), std::string("M"), std::string("ESO"), std::string("1"), std::string("A"), 28.0},
-               {40.0, std::string("0T"), std::string("T"), std::string("BACH"), std::string("1"), std::string("A"), 25.0},
-               {50.0, std::string("1C"), std::string("M"), std::string("ESO"), std::string("1"), std::string("C"), Value{}}});
+    MakeTable(
+        "Grup",
+        {FieldDef::SmallInt("N"), FieldDef::Character("ABREV", 4), FieldDef::Character("TURNO", 1),
+         FieldDef::Character("NIVEL", 5), FieldDef::Character("CURSO", 3),
+         FieldDef::Character("GRUPO", 1), FieldDef::SmallInt("MAXALUM")},
+        {{30.0, std::string("1B"), std::string("M"), std::string("ESO"), std::string("1"),
+          std::string("B"), 25.0},
+         {10.0, std::string("2A"), std::string("M"), std::string("ESO"), std::string("2"),
+          std::string("A"), 30.0},
+         {20.0, std::string("1A"), std::string("M"), std::string("ESO"), std::string("1"),
+          std::string("A"), 28.0},
+         {40.0, std::string("0T"), std::string("T"), std::string("BACH"), std::string("1"),
+          std::string("A"), 25.0},
+         {50.0, std::string("1C"), std::string("M"), std::string("ESO"), std::string("1"),
+          std::string("C"), Value{}}});
     groups = NewTable("grup.DBF");
     groups->SetIndexDefs(GroupIndexes());
     groups->Open();
@@ -80,7 +86,8 @@ TEST_F(GroupsTest, IndexesOrderTheRowsByName) {
       {"N", {"2A", "1A", "1B", "0T", "1C"}},
       {"abrev", {"0T", "1A", "1B", "1C", "2A"}},
       {"TNCG", {"1A", "1B", "1C", "2A", "0T"}},
-      {"MAXALUM", {"2A", "1A", "1B", "0T", "1C"}},  // descending, equal keys in record order, blank last
+      {"MAXALUM", {"2A", "1A", "1B", "0T", "1C"}},  // descending, equal keys in record order, blank
+                                                    // last
       {"NIVEL", {"0T", "1B", "2A", "1A", "1C"}},    // no such index: the field of that name
   };
   for (const auto& [index, expected] : cases) {
@@ -169,7 +176,8 @@ TEST_F(GroupsTest, BookmarksReturnToARowWhileItIsShown) {
   ASSERT_TRUE(groups->Locate("ABREV", std::string("1B")));
   const Bookmark bookmark = groups->GetBookmark();
   const Texts order = Column(*groups, "ABREV");
-  const int position = static_cast<int>(std::find(order.begin(), order.end(), "1B") - order.begin());
+  const int position =
+      static_cast<int>(std::find(order.begin(), order.end(), "1B") - order.begin());
   groups->First();
   EXPECT_EQ(groups->BookmarkAt(position).RecordNumber, bookmark.RecordNumber);  // without moving
   EXPECT_EQ(groups->Position(), 0);
@@ -191,8 +199,8 @@ class FilterTest : public DbfTest {
  protected:
   void SetUp() override {
     MakeTable("asig",
-              {FieldDef::SmallInt("N"), FieldDef::Character("ASIG", 4), FieldDef::Character("PROF", 4),
-               FieldDef::Character("NCON", 3)},
+              {FieldDef::SmallInt("N"), FieldDef::Character("ASIG", 4),
+               FieldDef::Character("PROF", 4), FieldDef::Character("NCON", 3)},
               {{1.0, std::string("MAT"), std::string("P1"), std::string("001")},
                {2.0, std::string("LEN"), std::string("P2"), kNone},
                {3.0, std::string("MAT"), std::string("p1"), std::string("5")},
@@ -217,7 +225,9 @@ TEST_F(FilterTest, TypedCriteriaSelectTheRows) {
       {RowFilter::Equals("PROF", std::string("P1")), {"1"}},
       {RowFilter::Equals("PROF", std::string("P1  ")), {"1"}},
       {RowFilter::Equals("PROF", std::string("####")), {}},
-      {RowFilter::Equals("ASIG", std::string("MAT")) && RowFilter::Equals("NCON", std::string("001")), {"1"}},
+      {RowFilter::Equals("ASIG", std::string("MAT")) &&
+           RowFilter::Equals("NCON", std::string("001")),
+       {"1"}},
       {RowFilter::Equals("ASIG", std::string("LEN")) || RowFilter::Equals("N", 5.0), {"2", "5"}},
       {RowFilter::Equals("N", std::string("3")), {"3"}},
       {RowFilter::Equals("NCON", 5.0), {"3"}},
@@ -291,13 +301,16 @@ class TemplateTest : public DbfTest {
               {{std::string("ESO1"), std::string("ESO")},
                {std::string("ESO2"), std::string("ESO")},
                {std::string("BACH1"), std::string("BACH")}});
-    MakeTable("AsigCurPl", {FieldDef::Integer("N"), FieldDef::Character("NIVCUR", 8), FieldDef::Character("ABREV", 4)},
-              {{1.0, std::string("ESO1"), std::string("MAT")},
-               {2.0, std::string("ESO2"), std::string("LEN")},
-               {3.0, std::string("ESO1"), std::string("LEN")},
-               {4.0, std::string("BACH1"), std::string("FIL")}});
+    MakeTable(
+        "AsigCurPl",
+        {FieldDef::Integer("N"), FieldDef::Character("NIVCUR", 8), FieldDef::Character("ABREV", 4)},
+        {{1.0, std::string("ESO1"), std::string("MAT")},
+         {2.0, std::string("ESO2"), std::string("LEN")},
+         {3.0, std::string("ESO1"), std::string("LEN")},
+         {4.0, std::string("BACH1"), std::string("FIL")}});
     MakeTable("NomAsgpl", {FieldDef::Character("ABREV", 4), FieldDef::Character("NOMBRE", 40)},
-              {{std::string("MAT"), std::string("Matematicas")}, {std::string("LEN"), std::string("Lengua")}});
+              {{std::string("MAT"), std::string("Matematicas")},
+               {std::string("LEN"), std::string("Lengua")}});
     courses = NewTable("NivCurPl.dbf");
     courses->SetIndexName("NIVCUR");
     subjects = NewTable("AsigCurPl.DBF");
@@ -352,7 +365,8 @@ TEST_F(TemplateTest, LookUpFieldsShowTheSourcesValue) {
 
   Texts shown;
   for (subjects->First(); !subjects->Eof(); subjects->Next()) {
-    shown.push_back(subjects->FieldByName("ABREV").AsString() + "=" + subjects->FieldByName("NOMBRE").AsString());
+    shown.push_back(subjects->FieldByName("ABREV").AsString() + "=" +
+                    subjects->FieldByName("NOMBRE").AsString());
   }
   EXPECT_EQ(shown, (Texts{"FIL=", "LEN=Lengua", "LEN=Lengua", "MAT=Matematicas"}));
   EXPECT_EQ(names->FieldByName("ABREV").AsString(), "MAT");
@@ -370,7 +384,10 @@ TEST(FieldDisplayTest, TitlesBreakAtTildes) {
 }
 
 TEST_F(GroupsTest, GridLayoutKeepsOrderTitlesAndMasks) {
-  groups->SetDisplayFields({{"N", "Nº"}, {"ABREV", "Abrev"}, {"MAXALUM", "Max~Alumnos", true, "#[#][#]"}, {"GRUPO", "", false}});
+  groups->SetDisplayFields({{"N", "Nº"},
+                            {"ABREV", "Abrev"},
+                            {"MAXALUM", "Max~Alumnos", true, "#[#][#]"},
+                            {"GRUPO", "", false}});
   FieldDisplay* title = groups->FindDisplayField("abrev");
   ASSERT_NE(title, nullptr);
   title->Title = "Abreviatura";

@@ -21,7 +21,8 @@ class DbfTest : public ::testing::Test {
   DbfTest() { session.SetDatabase("Vemora", dir.Path()); }
 
   // Creates the table and appends the rows, each value to the field of its position.
-  void MakeTable(const std::string& name, const std::vector<FieldDef>& fields, const std::vector<Row>& rows) {
+  void MakeTable(const std::string& name, const std::vector<FieldDef>& fields,
+                 const std::vector<Row>& rows) {
     CreateTable(session, "Vemora", name, fields);
     Table table(session);
     table.SetDatabaseName("Vemora");
@@ -29,7 +30,8 @@ class DbfTest : public ::testing::Test {
     table.Open();
     for (const Row& row : rows) {
       ASSERT_TRUE(table.Append());
-      for (std::size_t i = 0; i < row.size(); ++i) table.FieldAt(static_cast<int>(i)).SetValue(row[i]);
+      for (std::size_t i = 0; i < row.size(); ++i)
+        table.FieldAt(static_cast<int>(i)).SetValue(row[i]);
       ASSERT_TRUE(table.Post());
     }
   }
@@ -54,12 +56,15 @@ class DbfTest : public ::testing::Test {
 
 // Wraps a row operation a test expects to throw (EXPECT_THROW(MustThrow(t.Post()), DbfError)):
 // an answer instead is a failure of its own.
-inline void MustThrow(bool answer) { ADD_FAILURE() << "answered " << answer << " instead of throwing"; }
+inline void MustThrow(bool answer) {
+  ADD_FAILURE() << "answered " << answer << " instead of throwing";
+}
 
 // The field's texts from the first row to the last, leaving the table on its last row.
 inline std::vector<std::string> Column(Table& table, const std::string& field) {
   std::vector<std::string> values;
-  for (table.First(); !table.Eof(); table.Next()) values.push_back(table.FieldByName(field).AsString());
+  for (table.First(); !table.Eof(); table.Next())
+    values.push_back(table.FieldByName(field).AsString());
   return values;
 }
 

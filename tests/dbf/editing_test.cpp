@@ -192,13 +192,16 @@ TEST_F(EditingTest, TheNewRecordEventMayChangeTheIndex) {
 }
 
 TEST_F(EditingTest, ABeforePostEventMaySearchASecondCursorOnTheSameFile) {
-  MakeTable("NivCurPl", {FieldDef::Character("NIVCUR", 8), FieldDef::Character("NIVEL", 5), FieldDef::Character("CURSO", 3)},
+  MakeTable("NivCurPl",
+            {FieldDef::Character("NIVCUR", 8), FieldDef::Character("NIVEL", 5),
+             FieldDef::Character("CURSO", 3)},
             {{std::string("ESO1"), std::string("ESO"), std::string("1")}});
   auto courses = OpenTable("NivCurPl");
   int seenByTheSecond = -1;
   courses->Events().BeforePost = [&](Table& table) {
     if (table.State() != TableState::Insert) return true;
-    const std::string key = table.FieldByName("NIVEL").AsString() + table.FieldByName("CURSO").AsString();
+    const std::string key =
+        table.FieldByName("NIVEL").AsString() + table.FieldByName("CURSO").AsString();
     Table existing(session);
     existing.SetDatabaseName("Vemora");
     existing.SetTableName("NivCurPl");
@@ -257,9 +260,8 @@ TEST_F(EditingTest, AnEventMayEmptyAndRefillATableOthersHaveOpen) {
 
 TEST_F(EditingTest, DataChangesAreReportedAndHeldWhileControlsAreOff) {
   Texts changes;
-  const int id = teachers->AddDataChangeHandler([&](Table&, const FieldDef* field) {
-    changes.push_back(field ? field->Name : "row");
-  });
+  const int id = teachers->AddDataChangeHandler(
+      [&](Table&, const FieldDef* field) { changes.push_back(field ? field->Name : "row"); });
   teachers->Next();
   teachers->Edit();
   teachers->FieldByName("NOMBRE").SetString("B");
@@ -286,15 +288,16 @@ TEST_F(EditingTest, DataChangesAreReportedAndHeldWhileControlsAreOff) {
 TEST_F(EditingTest, ControlsSetWhatWasTypedBeforeThePostOrMove) {
   std::string typed;  // what the control holds and has not set
   int asked = 0, states = 0;
-  const int link = teachers->AddControlLink(
-      {.StateChanged = [&] { ++states; },
-       .UpdateRecord = [&] {
-         ++asked;
-         if (typed.empty()) return;
-         if (teachers->State() == TableState::Browse) teachers->Edit();
-         teachers->FieldByName("NOMBRE").SetString(typed);
-         typed.clear();
-       }});
+  const int link = teachers->AddControlLink({.StateChanged = [&] { ++states; },
+                                             .UpdateRecord =
+                                                 [&] {
+                                                   ++asked;
+                                                   if (typed.empty()) return;
+                                                   if (teachers->State() == TableState::Browse)
+                                                     teachers->Edit();
+                                                   teachers->FieldByName("NOMBRE").SetString(typed);
+                                                   typed.clear();
+                                                 }});
   typed = "Anita";
   ASSERT_TRUE(teachers->Next());
   EXPECT_EQ(OnDisk("NOMBRE"), (Texts{"Anita", "Beatriz", "Carlos"}));

@@ -47,9 +47,10 @@ TEST_F(InteropTest, NumbersKeepTheirDecimalPointUnderASpanishLocale) {
   ASSERT_STREQ(probe, "2,5") << "the locale writes a decimal comma";
 
   // A number set into a character field is stored as its text.
-  MakeTable("Pesos",
-            {FieldDef::Character("TEXTO", 10), FieldDef::Float("HORA"), FieldDef::Number("PESO", 6, 2)},
-            {{1.25, 2.5, 1.25}, {std::string("0.5"), -2.5, std::string("1.25")}});
+  MakeTable(
+      "Pesos",
+      {FieldDef::Character("TEXTO", 10), FieldDef::Float("HORA"), FieldDef::Number("PESO", 6, 2)},
+      {{1.25, 2.5, 1.25}, {std::string("0.5"), -2.5, std::string("1.25")}});
   auto table = OpenTable("Pesos");
   EXPECT_EQ(Column(*table, "TEXTO"), (Texts{"1.25", "0.5"}));
   table->First();

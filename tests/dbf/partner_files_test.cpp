@@ -37,9 +37,7 @@ Status StatusOf(const fs::path& path) {
   return {static_cast<fs::perms>(info.st_mode & 07777), info.st_uid, info.st_gid};
 }
 
-std::string Bytes(const fs::path& path) {
-  return ReadWholeFile(path).value_or("<unreadable>");
-}
+std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or("<unreadable>"); }
 
 class PartnerFilesTest : public DbfTest {
  protected:
@@ -66,9 +64,9 @@ class PartnerFilesTest : public DbfTest {
   // The helper's answer, run as the user nobody (a user who is not root already runs it as
   // itself).
   static std::string EditAsAnotherUser(const fs::path& folder) {
-    std::string command = ShellQuoted(PARTNER_EDIT_HELPER) + " " + ShellQuoted(folder.string()) + " PARTNER";
-    if (::geteuid() == 0)
-      command = "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
+    std::string command =
+        ShellQuoted(PARTNER_EDIT_HELPER) + " " + ShellQuoted(folder.string()) + " PARTNER";
+    if (::geteuid() == 0) command = "setpriv --reuid=65534 --regid=65534 --clear-groups " + command;
     return zuriplan::testing::CommandOutput(command);
   }
 

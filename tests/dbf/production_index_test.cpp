@@ -20,9 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-  return ReadWholeFile(path).value_or("");
-}
+std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or(""); }
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789ABCDEF";
@@ -192,9 +190,9 @@ TEST_F(ProductionIndexTest, ALinkedTableIsRefusedUnchanged) {
   fs::rename(table, dir / "real.dbf");
   fs::create_symlink(dir / "real.dbf", table);
   const std::string before = Bytes(dir / "real.dbf");
-  EXPECT_THROW(
-      EditPartnerTable(session, "Vemora", "partner", [](Table& cursor) { EXPECT_TRUE(cursor.Append()); }),
-      DbfError);
+  EXPECT_THROW(EditPartnerTable(session, "Vemora", "partner",
+                                [](Table& cursor) { EXPECT_TRUE(cursor.Append()); }),
+               DbfError);
   EXPECT_TRUE(Bytes(dir / "real.dbf") == before);
   EXPECT_TRUE(fs::is_symlink(table));
 }

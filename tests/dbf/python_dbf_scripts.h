@@ -21,8 +21,8 @@ inline bool HasModule(const char* module) {
 // Runs the Python script with the path and returns what it printed, or fails the test.
 inline std::string RunScript(const char* script, const std::filesystem::path& path) {
   using zuriplan::testing::ShellQuoted;
-  return zuriplan::testing::CommandOutput(std::string(kPython) + " " + ShellQuoted(Script(script)) + " " +
-                                          ShellQuoted(path.string()));
+  return zuriplan::testing::CommandOutput(std::string(kPython) + " " + ShellQuoted(Script(script)) +
+                                          " " + ShellQuoted(path.string()));
 }
 
 }  // namespace zuriplan::dbf::testing

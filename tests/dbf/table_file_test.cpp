@@ -1,11 +1,12 @@
 // The file format and the field codec: values in and out of their bytes, and files that cannot
 // be dBase tables refused with a clear error and left as they were.
+#include "platform/dbf/table_file.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/dbf/field_codec.h"
-#include "platform/dbf/table_file.h"
 #include "tests/dbf/dbf_test_support.h"
 
 namespace zuriplan::dbf::testing {
@@ -24,7 +25,7 @@ TEST(FieldCodecTest, ValuesBecomeTheirBytesAndComeBack) {
   const std::vector<CodecCase> cases = {
       {c4, std::string("AB"), "AB  ", std::string("AB")},
       {c4, std::string("ABCDEF"), "ABCD", std::string("ABCD")},  // cut to the width
-      {c4, 3.0, "3   ", std::string("3")},                     // a number becomes its text
+      {c4, 3.0, "3   ", std::string("3")},                       // a number becomes its text
       {FieldDef::Character("SESI", 6), 2.5, "2.5   ", std::string("2.5")},
       {c4, std::string(""), "    ", Value{}},
       {n6, 3.0, "     3", 3.0},
@@ -47,8 +48,9 @@ TEST(FieldCodecTest, ValuesBecomeTheirBytesAndComeBack) {
 }
 
 TEST(FieldCodecTest, ForeignBytesReadSensibly) {
-  EXPECT_EQ(DecodeField(FieldDef::Number("X", 8, 2), "2.5     ", nullptr), Value(2.5));  // left-aligned
-  EXPECT_EQ(DecodeField(FieldDef::Number("X", 4, 0), "****", nullptr), Value{});         // overflow marks
+  EXPECT_EQ(DecodeField(FieldDef::Number("X", 8, 2), "2.5     ", nullptr),
+            Value(2.5));                                                          // left-aligned
+  EXPECT_EQ(DecodeField(FieldDef::Number("X", 4, 0), "****", nullptr), Value{});  // overflow marks
   EXPECT_EQ(DecodeField(FieldDef::Logical("X"), "?", nullptr), Value{});
   EXPECT_EQ(DecodeField(FieldDef::Logical("X"), "y", nullptr), Value(true));
   EXPECT_EQ(DecodeField(FieldDef::Date("X"), "20241340", nullptr), Value{});
@@ -83,7 +85,9 @@ std::string GoodTable() {
   return BuildTableFile(layout, " MAT      1 LEN      2", 2);
 }
 
-void SetByte(std::string& bytes, std::size_t at, unsigned value) { bytes[at] = static_cast<char>(value); }
+void SetByte(std::string& bytes, std::size_t at, unsigned value) {
+  bytes[at] = static_cast<char>(value);
+}
 
 struct BrokenCase {
   std::string Name;
@@ -97,15 +101,21 @@ TEST_F(BrokenFileTest, IsRefusedWithAClearErrorAndLeftAsItWas) {
   const std::vector<BrokenCase> cases = {
       {"shorter than a header", [](std::string& b) { b.resize(20); }, "shorter than a header"},
       {"unknown version", [](std::string& b) { SetByte(b, 0, 0x30); }, "unsupported version"},
-      {"header past the file", [](std::string& b) { SetByte(b, 8, 0xFF); SetByte(b, 9, 0xFF); },
+      {"header past the file",
+       [](std::string& b) {
+         SetByte(b, 8, 0xFF);
+         SetByte(b, 9, 0xFF);
+       },
        "header runs past the end"},
       {"descriptors past the header", [](std::string& b) { SetByte(b, 8, 65); },
        "descriptors run past the header"},
-      {"no terminator", [](std::string& b) { SetByte(b, 96, 'X'); }, "descriptors run past the header"},
+      {"no terminator", [](std::string& b) { SetByte(b, 96, 'X'); },
+       "descriptors run past the header"},
       {"record length", [](std::string& b) { SetByte(b, 10, 12); }, "record length 12"},
       {"truncated records", [](std::string& b) { b.resize(b.size() - 4); }, "truncated"},
       {"records counted past the file", [](std::string& b) { SetByte(b, 5, 1); }, "truncated"},
-      {"binary integer field", [](std::string& b) { SetByte(b, 64 + 11, 'I'); }, "unsupported type 'I'"},
+      {"binary integer field", [](std::string& b) { SetByte(b, 64 + 11, 'I'); },
+       "unsupported type 'I'"},
       {"zero width", [](std::string& b) { SetByte(b, 32 + 16, 0); }, "width"},
       {"duplicate field", [](std::string& b) { b.replace(64, 5, "ABREV"); }, "appears twice"},
   };
@@ -131,8 +141,10 @@ TEST_F(BrokenFileTest, IsRefusedWithAClearErrorAndLeftAsItWas) {
 
 // A partner's dBase IV table with a memo field, and its memo file.
 void WriteMemoTable(const zuriplan::testing::TempDir& dir, std::string_view secondBlock) {
-  const RecordLayout layout({FieldDef::Character("ABREV", 4), FieldDef{"NOTA", FieldType::Memo, 10, 0}});
-  std::string table = BuildTableFile(layout, std::string(" MAT          1 LEN ") + std::string(secondBlock), 2);
+  const RecordLayout layout(
+      {FieldDef::Character("ABREV", 4), FieldDef{"NOTA", FieldType::Memo, 10, 0}});
+  std::string table =
+      BuildTableFile(layout, std::string(" MAT          1 LEN ") + std::string(secondBlock), 2);
   SetByte(table, 0, 0x8B);
   dir.Write("memos.dbf", table);
 
@@ -140,7 +152,8 @@ void WriteMemoTable(const zuriplan::testing::TempDir& dir, std::string_view seco
   SetByte(memo, 20, 0x00);  // block size 512, little-endian
   SetByte(memo, 21, 0x02);
   const std::string text = "Hola \xBD";
-  memo += std::string("\xFF\xFF\x08\x00", 4) + static_cast<char>(8 + text.size()) + std::string(3, '\0') + text;
+  memo += std::string("\xFF\xFF\x08\x00", 4) + static_cast<char>(8 + text.size()) +
+          std::string(3, '\0') + text;
   dir.Write("MEMOS.DBT", memo);
 }
 

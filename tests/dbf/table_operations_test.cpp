@@ -80,7 +80,8 @@ TEST_F(TableOperationsTest, CreateChecksItsDefinitionsAndClearsOldCompanions) {
 
   dir.Write("ASIG.MDX", "stale index");
   dir.Write("asig.dbt", "stale memos");
-  CreateTable(session, "Vemora", "Asig", kFields, {IndexDef::OnField("N"), IndexDef{"AN", "ABREV + N", true}});
+  CreateTable(session, "Vemora", "Asig", kFields,
+              {IndexDef::OnField("N"), IndexDef{"AN", "ABREV + N", true}});
   EXPECT_EQ(FilesIn(dir.Path()), (Texts{"Asig.dbf"}));
   EXPECT_EQ(ReadFieldDefs(session, "Vemora", "asig"), kFields);
 

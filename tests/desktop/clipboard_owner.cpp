@@ -1,10 +1,9 @@
 // Another program holding a text on the X clipboard, as a spreadsheet does after its cell is
 // copied: the scenarios paste from it. It says "ready" once it holds the text (its one
 // argument, UTF-8), and holds it until it is ended.
-#include <iostream>
-
 #include <QClipboard>
 #include <QGuiApplication>
+#include <iostream>
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <functional>
@@ -106,8 +105,8 @@ class ExchangeTest : public ::testing::Test {
   // header names), in file order; numbers without a fraction as whole numbers.
   static std::vector<std::string> ColumnByDbfread(const std::filesystem::path& path,
                                                   const std::string& field) {
-    std::istringstream lines(
-        dbf::testing::RunScriptWith(dbf::testing::kPython, "read_with_dbfread.py", {path.string()}));
+    std::istringstream lines(dbf::testing::RunScriptWith(dbf::testing::kPython,
+                                                         "read_with_dbfread.py", {path.string()}));
     std::string line;
     std::getline(lines, line);
     const std::vector<std::string> names = Split(line);
@@ -147,8 +146,8 @@ class ExchangeTest : public ::testing::Test {
     EXPECT_GT(length, 0);
     if (length <= 0) return true;
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter = "--gtest_filter=" + std::string(test->test_suite_name()) + "." +
-                               std::string(test->name());
+    const std::string filter =
+        "--gtest_filter=" + std::string(test->test_suite_name()) + "." + std::string(test->name());
     const std::string output = CommandOutput(
         "setpriv --reuid=65534 --regid=65534 --clear-groups " +
         ShellQuoted(std::string(self, static_cast<std::size_t>(length))) + " " + filter + " 2>&1");

@@ -208,9 +208,7 @@ class ExportTest : public ExchangeTest {
     }
   }
 
-  static std::string Bytes(const fs::path& path) {
-    return ReadWholeFile(path).value_or("");
-  }
+  static std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or(""); }
 
   // What a folder holds, a link read through, a folder as an empty text.
   static std::map<std::string, std::string> Contents(const fs::path& folder) {
@@ -304,10 +302,10 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
   };
   // The day and hour table again, its minutes as given.
   const auto dayHoursWithMinutes = [&](const std::string& minutes) {
-    WritePartner(Exchange(), "DiasHorast.DBF",
-                 "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); HORAHASTA C(5)" +
-                     minutes,
-                 "[]");
+    WritePartner(
+        Exchange(), "DiasHorast.DBF",
+        "DIA C(2); HORA C(2); DIHO C(4); TEXTODIA C(20); HORADESDE C(5); HORAHASTA C(5)" + minutes,
+        "[]");
     dbf::WriteProductionIndex(Exchange() / "DiasHorast.DBF", {{"DIHO", "DIHO", 'C'}});
   };
   struct Case {
@@ -331,7 +329,8 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
          fs::create_symlink(elsewhere, Exchange() / "SOLUC.DBF");
        },
        {"SOLUC.DBF", "es un enlace simbólico"}},
-      {"timetable a folder", [&] { fs::create_directories(Exchange() / "soluc.dbf" / "x"); },
+      {"timetable a folder",
+       [&] { fs::create_directories(Exchange() / "soluc.dbf" / "x"); },
        {"soluc.dbf", "no se puede escribir el archivo soluc.dbf (es una carpeta)"}},
       {"FOR clause",
        [&] { spoilTag("DiasHorast.DBF", dbf::mdx::kForClauseFlagOffset, "\x01"); },
@@ -344,11 +343,13 @@ TEST_F(ExportTest, APartnerTableTheExportCannotFillRefusesItBeforeAnythingIsWrit
       {"damaged index",
        [&] { fs::resize_file(dbf::ProductionIndexPath(Exchange() / "AsigNomt.DBF"), 1000); },
        {"AsigNomt.DBF", "el archivo AsigNomt.MDX está dañado"}},
-      {"missing field", [&] { dayHoursWithMinutes(""); },
+      {"missing field",
+       [&] { dayHoursWithMinutes(""); },
        {"DiasHorast.DBF", "la tabla DiasHorast.DBF no tiene el campo MINUTOS"}},
       // Values are checked against their fields before anything is written: the minutes
       // ("60") do not fit a field of one digit.
-      {"value too wide", [&] { dayHoursWithMinutes("; MINUTOS N(1,0)"); },
+      {"value too wide",
+       [&] { dayHoursWithMinutes("; MINUTOS N(1,0)"); },
        {"DiasHorast.DBF", "el valor «60» no cabe en el campo MINUTOS de la tabla DiasHorast.DBF"},
        {"CloseAllFrames", "OpenSolutionFrame"}},
   };
@@ -383,13 +384,14 @@ TEST_F(ExportTest, ATimetableTableTheUserMayNotWriteIsRefusedBeforeAnythingIsWri
   const fs::path files[] = {timetable, memo, index};
   for (const fs::path& file : files) {
     SCOPED_TRACE(file.filename().string());
-    for (const fs::path& other : files) fs::permissions(other, fs::perms(other == file ? 0444 : 0644));
+    for (const fs::path& other : files)
+      fs::permissions(other, fs::perms(other == file ? 0444 : 0644));
     const std::map<std::string, std::string> before = Contents(Exchange());
     shell.Calls.clear();
     Export();
-    EXPECT_EQ(host.Messages.back().Text,
-              "No se pudo escribir " + timetable.string() + ": no tiene permiso para modificar " +
-                  file.filename().string());
+    EXPECT_EQ(host.Messages.back().Text, "No se pudo escribir " + timetable.string() +
+                                             ": no tiene permiso para modificar " +
+                                             file.filename().string());
     EXPECT_TRUE(Contents(Exchange()) == before);
     EXPECT_TRUE(shell.Calls.empty());
   }
@@ -409,7 +411,10 @@ TEST_F(ExportTest, FieldsTheExportDoesNotSetKeepTheirBytesInADosTable) {
   EXPECT_EQ(host.Messages.back().Text, "Proceso terminado");
   EXPECT_EQ(Rows(Exchange() / "DiasHorast.DBF")[1],
             (Texts{"1", "1", "11", "Dia 1", "08:00", "09:00", "60", "╬═1"}));
-  EXPECT_NE(Bytes(Exchange() / "DiasHorast.DBF").find("\xCE\xCD" "1"), std::string::npos);
+  EXPECT_NE(Bytes(Exchange() / "DiasHorast.DBF")
+                .find("\xCE\xCD"
+                      "1"),
+            std::string::npos);
 }
 
 // Every copy and its index are written before the first replaces anything: an export that

@@ -33,9 +33,7 @@ class GroupOrganiserTest : public ExchangeTest {
     Answer({MessageResult::Ok});
     exchange.MImportarDatosGrupos0Click();
   }
-  std::string Bytes(const std::filesystem::path& path) {
-    return ReadWholeFile(path).value_or("");
-  }
+  std::string Bytes(const std::filesystem::path& path) { return ReadWholeFile(path).value_or(""); }
 };
 
 TEST_F(GroupOrganiserTest, GroupTypesGiveOneLinePerSubjectAndDivisionWithHoursAndConnections) {
@@ -104,7 +102,8 @@ TEST_F(GroupOrganiserTest, ADosConnectionTableIsNumberedInItsTagsOrderAndKeepsIt
   connections.SetTableName("CONEX");
   connections.Open();
   for (connections.First(); !connections.Eof(); connections.Next())
-    numberOfRecord[std::to_string(connections.RecNo())] = connections.FieldByName("NCON").AsInteger();
+    numberOfRecord[std::to_string(connections.RecNo())] =
+        connections.FieldByName("NCON").AsInteger();
   Texts numbersInTagOrder;
   for (std::string line; std::getline(walk, line);)
     numbersInTagOrder.push_back(std::to_string(numberOfRecord[line.substr(line.rfind('|') + 1)]));

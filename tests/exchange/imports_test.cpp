@@ -214,7 +214,8 @@ TEST_F(ImportTest, TablesThatHadRowsButCameInEmptyAreNamed) {
   EXPECT_TRUE(Column("asig", "ASIG").empty());
   EXPECT_EQ(model.SubjectNameCount, 1);
   ASSERT_EQ(host.Messages.size(), 2u);
-  EXPECT_EQ(host.Messages[1].Text, "Estas tablas tenían filas pero no se importó ninguna: ASIG.DBF");
+  EXPECT_EQ(host.Messages[1].Text,
+            "Estas tablas tenían filas pero no se importó ninguna: ASIG.DBF");
   EXPECT_EQ(host.Messages[1].Icon, MessageIcon::Exclamation);
 
   // Imported again, now with the layout of the import: every table came in, nothing is said.

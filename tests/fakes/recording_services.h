@@ -51,12 +51,24 @@ class RecordingSolutionFrame : public SolutionFrameCommands {
   std::string OtherPage;
   // Each command by the name of the frame's handler that runs it.
   void Run(SolutionCommand command) override {
-    static constexpr const char* kHandlers[] = {
-        "MEditarClick",       "MEditar2Click",    "MCopiarClick",      "MCopiar1Click",
-        "MQuitarClick",       "MPonerClick",      "MFijarClick",       "MFijartodoClick",
-        "MFijarhorarioClick", "MMarcarClick",     "MMarcartodoClick",  "MPermutarClick",
-        "MIntercambiarClick", "MPonerGenerarClick", "MMoverGenerarClick", "ConfigureCell",
-        "CopySingleTimetablesToClipboard", "CopyAllTimetablesToClipboard"};
+    static constexpr const char* kHandlers[] = {"MEditarClick",
+                                                "MEditar2Click",
+                                                "MCopiarClick",
+                                                "MCopiar1Click",
+                                                "MQuitarClick",
+                                                "MPonerClick",
+                                                "MFijarClick",
+                                                "MFijartodoClick",
+                                                "MFijarhorarioClick",
+                                                "MMarcarClick",
+                                                "MMarcartodoClick",
+                                                "MPermutarClick",
+                                                "MIntercambiarClick",
+                                                "MPonerGenerarClick",
+                                                "MMoverGenerarClick",
+                                                "ConfigureCell",
+                                                "CopySingleTimetablesToClipboard",
+                                                "CopyAllTimetablesToClipboard"};
     static_assert(std::size(kHandlers) == static_cast<int>(SolutionCommand::CopyAllTimetables) + 1);
     Log.Record(kHandlers[static_cast<int>(command)]);
   }

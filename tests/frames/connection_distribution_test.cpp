@@ -1,7 +1,8 @@
 // What the connection panel's distribution grid paints of a connection's grid.
+#include "frames/connection_distribution.h"
+
 #include <gtest/gtest.h>
 
-#include "frames/connection_distribution.h"
 #include "model/connection_grid_cells.h"
 #include "platform/text/fixed_field.h"
 

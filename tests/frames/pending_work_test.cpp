@@ -27,7 +27,9 @@ TEST(PendingWorkTest, HoldersWriteStageByStageAndARefusalStopsTheRest) {
     std::optional<std::string> Result;
   };
   const Case cases[] = {
-      {{{"rows", Rows, nullptr}, {"memo", Editor, nullptr}, {"cell", TypedValue, nullptr},
+      {{{"rows", Rows, nullptr},
+        {"memo", Editor, nullptr},
+        {"cell", TypedValue, nullptr},
         {"pref", Editor, nullptr}},
        {"cell", "memo", "pref", "rows"},
        std::nullopt},
@@ -66,9 +68,7 @@ TEST(PendingWorkTest, AHolderGoneIsNotAskedAndMayOutliveItsList) {
     return std::optional<std::string>();
   });
   auto left = std::make_unique<PendingWorkOf>(*list, PendingWorkStage::Rows, writes("left"));
-  {
-    PendingWorkOf gone(*list, PendingWorkStage::TypedValue, writes("gone"));
-  }
+  { PendingWorkOf gone(*list, PendingWorkStage::TypedValue, writes("gone")); }
 
   EXPECT_EQ(list->TakePendingWork(), std::nullopt);
   EXPECT_EQ(asked, std::vector<std::string>{"left"});

@@ -20,7 +20,8 @@ namespace {
 constexpr std::string_view kLegacyLetters = "23456789ABCDEFG";
 
 void WriteSeed(const std::filesystem::path& path, const std::string& seed) {
-  std::ofstream(path, std::ios::binary).write(seed.data(), static_cast<std::streamsize>(seed.size()));
+  std::ofstream(path, std::ios::binary)
+      .write(seed.data(), static_cast<std::streamsize>(seed.size()));
 }
 
 void SeedCorpus(const std::filesystem::path& folder) {

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <string>
 #include <vector>
 

@@ -217,7 +217,8 @@ TEST(ConditionTreeTest, AFailedSaveNamesTheFileAndTheReason) {
   } cases[] = {
       {dir / "nodos1.tvw", DefaultConditionTree(), "es una carpeta"},
       {dir / "falta" / "nodos2.tvw", DefaultConditionTree(), "no existe"},
-      {dir / "nodos2.tvw", Chain(kMaxConditionTreeDepth + 1), "un valor no cabe en el formato del archivo"},
+      {dir / "nodos2.tvw", Chain(kMaxConditionTreeDepth + 1),
+       "un valor no cabe en el formato del archivo"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.File.string());
@@ -237,7 +238,8 @@ TEST(ConditionTreeTest, MissingFileIsReportedAndTreeKept) {
   std::string error;
   EXPECT_FALSE(LoadConditionTree(dir / "nodos2.tvw", tree, messages, error));
   EXPECT_EQ(tree, DefaultConditionTree());
-  EXPECT_EQ(error, "No se puede abrir el archivo " + (dir / "nodos2.tvw").string() + " (no existe).");
+  EXPECT_EQ(error,
+            "No se puede abrir el archivo " + (dir / "nodos2.tvw").string() + " (no existe).");
 }
 
 TEST(ConditionTreeTest, FindsConditionsByKeyIgnoringCase) {

@@ -15,9 +15,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
-#include "platform/ui/data_navigator.h"
-#include "platform/ui/dialog_texts.h"
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +28,8 @@
 #include "generation/weight_sets.h"
 #include "model/effective_resources.h"
 #include "model/ring_walk.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/dialog_texts.h"
 #include "tests/generation/run_fakes.h"
 #include "tests/model/organising_fixture.h"
 #include "tests/support/grid_consistency.h"
@@ -63,14 +62,25 @@ class GenerationFormTest : public OrganisingFixture {
   void Open(GenerationMode mode = GenerationMode::PonerTodas, dbf::Table* weightSets = nullptr) {
     run = std::make_unique<GenerationContext>(model, tables);
     driver = std::make_unique<GenerationRun>(mode, *run, shell, host, messages);
-    dialog = std::make_unique<TFormGenerar>(GenerationDialogContext{
-        mode, model, parameters, weights, folder.Path(), host, messages, {}, weightSets, {}, widgetTexts,
-        clock});
+    dialog = std::make_unique<TFormGenerar>(GenerationDialogContext{mode,
+                                                                    model,
+                                                                    parameters,
+                                                                    weights,
+                                                                    folder.Path(),
+                                                                    host,
+                                                                    messages,
+                                                                    {},
+                                                                    weightSets,
+                                                                    {},
+                                                                    widgetTexts,
+                                                                    clock});
     dialog->Attach(*driver);
   }
 
   QPushButton* Button(const char* name) const { return dialog->findChild<QPushButton*>(name); }
-  DataNavigator* Navigator() const { return dialog->findChild<DataNavigator*>("wwDBNavigatorConfGen"); }
+  DataNavigator* Navigator() const {
+    return dialog->findChild<DataNavigator*>("wwDBNavigatorConfGen");
+  }
 
   // The names of the buttons the dialog shows, in the order of the form.
   std::vector<std::string> VisibleButtons() const {
@@ -260,7 +270,9 @@ TEST_F(GenerationFormTest, ChoosingAChildDrawsItsSymbolBesideTheCondition) {
   Open();
   dialog->show();
   auto* tree = dialog->findChild<QTreeWidget*>("TreeCondiciones");
-  const auto symbol = [](const QTreeWidgetItem* item) { return item->icon(0).pixmap(16).toImage(); };
+  const auto symbol = [](const QTreeWidgetItem* item) {
+    return item->icon(0).pixmap(16).toImage();
+  };
   for (const char* key : {"Ponderación", "Asig. con ponderación alta"}) {
     SCOPED_TRACE(key);
     QTreeWidgetItem* condition = nullptr;
@@ -272,7 +284,8 @@ TEST_F(GenerationFormTest, ChoosingAChildDrawsItsSymbolBesideTheCondition) {
     for (int i = 0; i < condition->childCount(); ++i) {
       QTreeWidgetItem* choice = condition->child(i);
       tree->scrollToItem(choice);
-      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(choice).center());
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                        tree->visualItemRect(choice).center());
       QTest::keyClick(tree, Qt::Key_Space);
       ASSERT_EQ(choice->checkState(0), Qt::Checked) << i;
       EXPECT_FALSE(symbol(condition).isNull()) << i;

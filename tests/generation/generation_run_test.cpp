@@ -277,8 +277,8 @@ TEST_P(RefusedRunTest, KeepsTheSolutionAsItWas) {
     const std::string after = EncodeDataFile(model);
     const auto differs = std::mismatch(image.begin(), image.end(), after.begin(), after.end());
     EXPECT_EQ(after.size(), image.size());
-    EXPECT_EQ(differs.first, image.end()) << "the data file differs from byte "
-                                          << differs.first - image.begin();
+    EXPECT_EQ(differs.first, image.end())
+        << "the data file differs from byte " << differs.first - image.begin();
     EXPECT_EQ(model.LastSession, lastSession);
     EXPECT_EQ(model.Groups.Grids[0], groupGrid);
     EXPECT_EQ(model.CellTexts[4].CellPosition, 7);
@@ -290,16 +290,17 @@ TEST_P(RefusedRunTest, KeepsTheSolutionAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryStep, RefusedRunTest,
-    ::testing::Values(
-        RefusingStep{"Checks", GenerationMode::PonerTodas, &RefusedRunTest::RefuseByChecks, true,
-                     true},
-        RefusingStep{"Connections", GenerationMode::PonerTodas,
-                     &RefusedRunTest::RefuseByConnections, false, false},
-        RefusingStep{"Stacking", GenerationMode::PonerTodas, &RefusedRunTest::RefuseByStacking,
-                     true, false},
-        RefusingStep{"Regeneration", GenerationMode::PonerNoColocadas,
-                     &RefusedRunTest::RefuseByRegeneration, true, false}),
-    [](const ::testing::TestParamInfo<RefusingStep>& info) { return std::string(info.param.Name); });
+    ::testing::Values(RefusingStep{"Checks", GenerationMode::PonerTodas,
+                                   &RefusedRunTest::RefuseByChecks, true, true},
+                      RefusingStep{"Connections", GenerationMode::PonerTodas,
+                                   &RefusedRunTest::RefuseByConnections, false, false},
+                      RefusingStep{"Stacking", GenerationMode::PonerTodas,
+                                   &RefusedRunTest::RefuseByStacking, true, false},
+                      RefusingStep{"Regeneration", GenerationMode::PonerNoColocadas,
+                                   &RefusedRunTest::RefuseByRegeneration, true, false}),
+    [](const ::testing::TestParamInfo<RefusingStep>& info) {
+      return std::string(info.param.Name);
+    });
 
 TEST_F(GenerationRunTest, PonerNoColocadasPlacesOnlyTheUnplacedRings) {
   Run(GenerationMode::PonerTodas);

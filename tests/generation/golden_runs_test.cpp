@@ -67,8 +67,8 @@ class GoldenRunsTest : public ::testing::TestWithParam<GoldenRun> {
     fs::create_directories(folder);
     HeadlessSchool made(folder);
     LargeSchoolShape shape;
-    shape.Week = school == School::LargeHalfHours ? LargeSchoolWeek::HalfHours
-                                                  : LargeSchoolWeek::WholeHours;
+    shape.Week =
+        school == School::LargeHalfHours ? LargeSchoolWeek::HalfHours : LargeSchoolWeek::WholeHours;
     EXPECT_TRUE(BuildLargeSchool(made, shape));
     EXPECT_TRUE(made.Write(path.string()));
     return path;

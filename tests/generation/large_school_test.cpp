@@ -1,6 +1,8 @@
 // The large school of tools/make_large_school as the program takes it: the checks a new run
 // makes before it starts, the data warnings asked for, find nothing to refuse in either week, and
 // every subject name has the colours a subject name typed in gets, so its sessions read.
+#include "tools/large_school.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +18,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "tests/support/temp_dir.h"
-#include "tools/large_school.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -35,7 +36,8 @@ class LargeSchoolTest : public ::testing::TestWithParam<LargeSchoolWeek> {
     LargeSchoolShape shape;
     shape.Week = GetParam();
     const fs::path file = dir.Path() / "GRANDE.DAT";
-    for (const char* folder : {"making", "opened", "checks"}) fs::create_directories(dir.Path() / folder);
+    for (const char* folder : {"making", "opened", "checks"})
+      fs::create_directories(dir.Path() / folder);
     {
       HeadlessSchool made(dir.Path() / "making");
       ASSERT_TRUE(BuildLargeSchool(made, shape));

@@ -25,7 +25,7 @@ namespace {
 constexpr int kFiller = 7;
 
 class RandomSchoolSearchTest : public GenerationFixture,
-                                 public ::testing::WithParamInterface<uint32_t> {
+                               public ::testing::WithParamInterface<uint32_t> {
  protected:
   void SetUp() override {
     GenerationFixture::SetUp();
@@ -195,8 +195,8 @@ TEST_P(RandomSchoolSearchTest, PlacedRingsLeaveGridsThatTheSessionsAccountFor) {
     for (const ConnectionEnds& c : connections)
       if (RingCell(model, c.First) >= 0) placed.push_back(c);
     const bool atConnection = k % 2 == 1 && !placed.empty();
-    const ConnectionEnds c =
-        atConnection ? placed[Draw(0, static_cast<int>(placed.size()) - 1)] : ConnectionEnds{-1, -1};
+    const ConnectionEnds c = atConnection ? placed[Draw(0, static_cast<int>(placed.size()) - 1)]
+                                          : ConnectionEnds{-1, -1};
     const int ringCell = atConnection ? RingCell(model, c.First) : -1;
     std::fill(std::begin(onlyThere.Availability), std::end(onlyThere.Availability), 'z');
     if (atConnection) std::fill_n(onlyThere.Availability + ringCell, 2, '.');

@@ -57,14 +57,41 @@ class RealSearchRunTest : public OrganisingFixture {
       LineSpec Spec;
       int Subject;
     } connected[] = {
-        {"2", {.Subject = "REL", .Group = "1A", .Teacher = "T7", .Sessions = "11",
-               .Connected = "11", .Number = 5}, 5},
-        {"2", {.Subject = "REL", .Group = "1B", .Teacher = "T8", .Room = "R3", .Sessions = "11",
-               .Connected = "11", .Number = 5}, 5},
-        {"3", {.Subject = "OPT", .Group = "1A", .Teacher = "T8", .Sessions = "12",
-               .Connected = "12", .Flex = 9, .Level = 1}, 6},
-        {"3", {.Subject = "OPT", .Group = "1B", .Teacher = "T7", .Sessions = "12",
-               .Connected = "12", .Flex = 9, .Level = 2}, 6},
+        {"2",
+         {.Subject = "REL",
+          .Group = "1A",
+          .Teacher = "T7",
+          .Sessions = "11",
+          .Connected = "11",
+          .Number = 5},
+         5},
+        {"2",
+         {.Subject = "REL",
+          .Group = "1B",
+          .Teacher = "T8",
+          .Room = "R3",
+          .Sessions = "11",
+          .Connected = "11",
+          .Number = 5},
+         5},
+        {"3",
+         {.Subject = "OPT",
+          .Group = "1A",
+          .Teacher = "T8",
+          .Sessions = "12",
+          .Connected = "12",
+          .Flex = 9,
+          .Level = 1},
+         6},
+        {"3",
+         {.Subject = "OPT",
+          .Group = "1B",
+          .Teacher = "T7",
+          .Sessions = "12",
+          .Connected = "12",
+          .Flex = 9,
+          .Level = 2},
+         6},
     };
     for (const auto& line : connected)
       model.Assignments[AddTimedLine(line.Hours, line.Spec)].Subject = line.Subject;
@@ -159,13 +186,12 @@ TEST_P(EditedSessionTest, IsFollowedThroughTheRegeneration) {
       model.Held.HeldSession = picked;
     }
     // A line more, which the organiser puts below the others as the least bound.
-    const int added = AddTimedLine("2", {.Subject = "LEN", .Group = "1A", .Teacher = "T7",
-                                         .Sessions = "11"});
+    const int added =
+        AddTimedLine("2", {.Subject = "LEN", .Group = "1A", .Teacher = "T7", .Sessions = "11"});
     checks.UsableCells[added] = 1000;
 
-    RegeneratingShell regenerating(checks, [&] {
-      return RegenerateSolution(model, tables, checks, state, host, messages);
-    });
+    RegeneratingShell regenerating(
+        checks, [&] { return RegenerateSolution(model, tables, checks, state, host, messages); });
     model.Flags.SolutionModified = 0;
     regenerating.Presses = 1;
     host.Messages.clear();
@@ -191,7 +217,8 @@ TEST_P(EditedSessionTest, IsFollowedThroughTheRegeneration) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, EditedSessionTest,
-                         ::testing::Values(GenerationMode::MoverEditada, GenerationMode::PonerEditada),
+                         ::testing::Values(GenerationMode::MoverEditada,
+                                           GenerationMode::PonerEditada),
                          [](const ::testing::TestParamInfo<GenerationMode>& info) {
                            return std::string(GenerationModeName(info.param));
                          });

@@ -103,9 +103,9 @@ TEST(SampleSchool, EverySubjectHasAPaletteColourOfItsOwnUnderBlackText) {
   for (int i = 0; i < model.SubjectNameCount; ++i) {
     const SubjectName& name = model.SubjectNames[i];
     SCOPED_TRACE(FieldText(name.Abbrev));
-    EXPECT_NE(std::find(model.ColourPalette.begin(), model.ColourPalette.end(),
-                        name.BackgroundColour),
-              model.ColourPalette.end());
+    EXPECT_NE(
+        std::find(model.ColourPalette.begin(), model.ColourPalette.end(), name.BackgroundColour),
+        model.ColourPalette.end());
     EXPECT_EQ(name.FontColour, 0);
     EXPECT_EQ(name.BackgroundStyle, kNewSubjectFillStyle);
     backgrounds.insert(name.BackgroundColour);

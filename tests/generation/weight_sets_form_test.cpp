@@ -8,9 +8,6 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
-
-#include "platform/ui/data_navigator.h"
-#include "platform/ui/dialog_texts.h"
 #include <algorithm>
 #include <filesystem>
 
@@ -20,6 +17,8 @@
 #include "platform/dbf/session.h"
 #include "platform/dbf/table.h"
 #include "platform/host/scripted_host.h"
+#include "platform/ui/data_navigator.h"
+#include "platform/ui/dialog_texts.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
@@ -152,8 +151,10 @@ TEST_F(WeightSetsFormTest, InsertedSetIsPostedWhenTheCursorMoves) {
   Navigate(NavigatorButton::First);
   EXPECT_EQ(table.RecordCount(), 3);
   std::vector<int> gapsStored;
-  for (int position = 0; position < 3; ++position) gapsStored.push_back(StoredRow(position).Weights.Gaps);
-  EXPECT_NE(std::find(gapsStored.begin(), gapsStored.end(), 7), gapsStored.end()) << "the typed 7 is posted";
+  for (int position = 0; position < 3; ++position)
+    gapsStored.push_back(StoredRow(position).Weights.Gaps);
+  EXPECT_NE(std::find(gapsStored.begin(), gapsStored.end(), 7), gapsStored.end())
+      << "the typed 7 is posted";
 }
 
 TEST_F(WeightSetsFormTest, TheLastSetIsNotDeleted) {

@@ -69,12 +69,13 @@ TEST_F(WeightSetsTest, DescriptionsAreWindows1252AndOlderUtf8OnesReadRight) {
   EXPECT_NE(readByDbfread(dir.Path()).find("\nPocos huecos ñ|"), std::string::npos);
 
   const std::pair<std::string, std::string> bytes[] = {
-      {"Ni\xF1o", "Niño"},              // Windows-1252
-      {"Ni\xC3\xB1o", "Niño"},          // UTF-8
-      {"caf\xC3", "cafÃ"},              // UTF-8 cut short: Windows-1252
+      {"Ni\xF1o", "Niño"},      // Windows-1252
+      {"Ni\xC3\xB1o", "Niño"},  // UTF-8
+      {"caf\xC3", "cafÃ"},      // UTF-8 cut short: Windows-1252
       {"plain", "plain"},
   };
-  for (const auto& [stored, shown] : bytes) EXPECT_EQ(WeightSetDescription(stored), shown) << stored;
+  for (const auto& [stored, shown] : bytes)
+    EXPECT_EQ(WeightSetDescription(stored), shown) << stored;
 }
 
 TEST_F(WeightSetsTest, WeightsAreClampedWhereverTheyEnter) {

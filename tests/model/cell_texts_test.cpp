@@ -14,8 +14,8 @@ namespace {
 bool IsCleared(const CellText& text) {
   const char* lines = &text.Lines[0][0];
   return std::all_of(lines, lines + sizeof text.Lines, [](char c) { return c == '\0'; }) &&
-         text.CellPosition == kFreeCell && text.OwnerTeacher == kNone &&
-         text.OwnerGroup == kNone && text.OwnerRoom == kNone;
+         text.CellPosition == kFreeCell && text.OwnerTeacher == kNone && text.OwnerGroup == kNone &&
+         text.OwnerRoom == kNone;
 }
 
 void Place(CellText& text, int16_t cell, int32_t teacher, int32_t group, int32_t room) {
@@ -47,16 +47,15 @@ TEST_F(CellTextsTest, FindCellTextAtLooksOnlyThroughTheOwnerOfTheAskedKind) {
     int expected;
   };
   const Case cases[] = {
-      {ResourceKind::Group, 4, 1, 3, 2999},  {ResourceKind::Room, 2, 1, 3, 2999},
-      {ResourceKind::Teacher, 4, 1, 3, -1},  {ResourceKind::Group, 4, 1, 2, -1},
-      {ResourceKind::Group, 5, 1, 3, -1},    {ResourceKind::Group, 4, 0, 15, 2999},
+      {ResourceKind::Group, 4, 1, 3, 2999},     {ResourceKind::Room, 2, 1, 3, 2999},
+      {ResourceKind::Teacher, 4, 1, 3, -1},     {ResourceKind::Group, 4, 1, 2, -1},
+      {ResourceKind::Group, 5, 1, 3, -1},       {ResourceKind::Group, 4, 0, 15, 2999},
       {ResourceKind::Teacher, kNone, 1, 3, -1},  // a missing owner is no entity
-      {ResourceKind::Teacher, -1, 1, 3, -1},
-      {ResourceKind::Group, 4, 0, -1, -1},
+      {ResourceKind::Teacher, -1, 1, 3, -1},    {ResourceKind::Group, 4, 0, -1, -1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("entity " + std::to_string(c.entity) + " day " + std::to_string(c.day) +
-                 " slot " + std::to_string(c.slot));
+    SCOPED_TRACE("entity " + std::to_string(c.entity) + " day " + std::to_string(c.day) + " slot " +
+                 std::to_string(c.slot));
     EXPECT_EQ(FindCellTextAt(model, c.day, c.slot, c.kind, c.entity), c.expected);
   }
 }
@@ -83,8 +82,7 @@ TEST_F(CellTextsTest, ValidateCellTextsDropsTextsOutsideTheWeekOrOverASession) {
   };
   const Case cases[] = {
       {"last cell of the week", 59, 4, kNone, kNone, ResourceKind::Teacher, kFreeCell, false},
-      {"first cell past the last day", 60, 4, kNone, kNone, ResourceKind::Teacher, kFreeCell,
-       true},
+      {"first cell past the last day", 60, 4, kNone, kNone, ResourceKind::Teacher, kFreeCell, true},
       {"below -1", -2, 4, kNone, kNone, ResourceKind::Teacher, kFreeCell, true},
       {"beyond every grid", 300, kNone, kNone, kNone, ResourceKind::Teacher, kFreeCell, true},
       {"over its room's session", 10, kNone, kNone, 4, ResourceKind::Room, 0, true},
@@ -97,8 +95,7 @@ TEST_F(CellTextsTest, ValidateCellTextsDropsTextsOutsideTheWeekOrOverASession) {
     SCOPED_TRACE(c.name);
     ClearSolution(model, 1);
     model.Flags.SolutionModified = 0;
-    model.Resources(c.occupied).Grids[4][std::clamp<int>(c.cell, 0, kWeekCells - 1)] =
-        c.occupant;
+    model.Resources(c.occupied).Grids[4][std::clamp<int>(c.cell, 0, kWeekCells - 1)] = c.occupant;
     Place(model.CellTexts[3], c.cell, c.teacher, c.group, c.room);
 
     ValidateCellTexts(model);

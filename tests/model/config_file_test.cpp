@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 
 // Offsets of the stored layout that the tests patch or inspect.
 constexpr std::size_t kViewBlock = 1624;
-constexpr std::size_t kLayoutAt = 20;  // view 0
+constexpr std::size_t kLayoutAt = 20;          // view 0
 constexpr std::size_t kCellLayoutBytes = 392;  // then its fonts, 112 bytes each, size at 104
 constexpr std::size_t kBackupNameAt = 9764;
 constexpr std::size_t kIntervalAt = 10020;
@@ -388,8 +388,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         ReadCase{"ItemRectanglesOutsideTheEditorsRange",
                  [](std::string& b) {
-                   const int32_t rects[][4] = {{0, 0, 2000000000, 10}, {-5, 0, 10, 10},
-                                               {20, 0, 10, 10}, {0, 30, 10, 2}};
+                   const int32_t rects[][4] = {
+                       {0, 0, 2000000000, 10}, {-5, 0, 10, 10}, {20, 0, 10, 10}, {0, 30, 10, 2}};
                    for (std::size_t slot = 0; slot < std::size(rects); ++slot)
                      for (std::size_t side = 0; side < 4; ++side)
                        PutLayoutValue(b, 64 + 16 * slot + 4 * side, rects[slot][side]);
@@ -403,8 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         ReadCase{"LayoutFontSizesOutsideTheEditorsRange",
                  [](std::string& b) {
-                   PutLayoutValue(b, kCellLayoutBytes + 104, 2000000);  // the other texts
-                   PutLayoutValue(b, kCellLayoutBytes + 112 + 104, 201);  // item 0
+                   PutLayoutValue(b, kCellLayoutBytes + 104, 2000000);        // the other texts
+                   PutLayoutValue(b, kCellLayoutBytes + 112 + 104, 201);      // item 0
                    PutLayoutValue(b, kCellLayoutBytes + 2 * 112 + 104, 200);  // item 1
                  },
                  [](const Settings& s, const GeneralParameters&) {
@@ -543,12 +543,14 @@ TEST_F(ConfigFileTest, NameLongerThanItsFieldIsStoredEmpty) {
 TEST_F(ConfigFileTest, SaveWithoutAPlaceToWriteFails) {
   Reset();
   where.CurrentDataPath.clear();
-  const FileResult nowhere = SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
+  const FileResult nowhere =
+      SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
   ASSERT_FALSE(nowhere);
   EXPECT_EQ(nowhere.Failure().ErrorNumber, ENOENT);
 
   where.CurrentDataPath = (dir / "missing" / "School.dat").string();
-  const FileResult missing = SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
+  const FileResult missing =
+      SaveSettings(SettingsMode::DataFile, where, settings, parameters, flags);
   ASSERT_FALSE(missing);
   EXPECT_EQ(missing.Failure().ErrorNumber, ENOENT);
 }

@@ -1,8 +1,7 @@
 #include "model/data_file_reader.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -132,8 +131,8 @@ TEST_F(DataFileReaderTest, LayoutsWithoutASettingsFileShowTheWholeDayOfEachSchoo
     int32_t days, hours, halfHours;
   } shapes[] = {{5, 6, 0}, {5, 7, 0}, {7, 20, 0}, {5, 6, 1}, {5, 7, 0}, {5, 4, 1}, {5, 6, 0}};
   for (const auto& shape : shapes) {
-    SCOPED_TRACE(::testing::Message() << shape.days << " x " << shape.hours << " half "
-                                      << shape.halfHours);
+    SCOPED_TRACE(::testing::Message()
+                 << shape.days << " x " << shape.hours << " half " << shape.halfHours);
     std::string image = WithHeaderValue(SchoolImage(), HeaderField::DaysPerWeek, shape.days);
     image = WithHeaderValue(image, HeaderField::HoursPerDay, shape.hours);
     image = WithHeaderValue(image, HeaderField::HalfHourMode, shape.halfHours);

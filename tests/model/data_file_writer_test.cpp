@@ -1,7 +1,6 @@
 #include "model/data_file_writer.h"
 
 #include <gtest/gtest.h>
-
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -30,7 +29,8 @@ std::vector<std::string> DirectoryNames(const fs::path& folder) {
 }
 
 void PutBytes(const fs::path& file, std::string_view bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 template <std::size_t N, class Record>
@@ -189,8 +189,7 @@ struct RefusedSave {
 const RefusedSave kRefusedSaves[] = {
     // Nothing can be renamed onto a folder.
     {"a folder in its place", "school.dat",
-     [](const fs::path& folder) { fs::create_directory(folder / "school.dat"); },
-     "es una carpeta"},
+     [](const fs::path& folder) { fs::create_directory(folder / "school.dat"); }, "es una carpeta"},
     {"a file where its folder should be", "archivo/school.dat",
      [](const fs::path& folder) { PutBytes(folder / "archivo", "x"); },
      "una parte de la ruta no es una carpeta"},
@@ -252,8 +251,8 @@ TEST_F(DataFileWriterTest, AFullDiskKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kNoDiskOfItsOwn) GTEST_SKIP() << "no mount of its own here";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the save went through, or the old file changed";
-  EXPECT_EQ(ReadFile(PathOf("mensaje")),
-            "No se ha podido guardar el archivo " + data.string() + ": no queda espacio en el disco.");
+  EXPECT_EQ(ReadFile(PathOf("mensaje")), "No se ha podido guardar el archivo " + data.string() +
+                                             ": no queda espacio en el disco.");
 }
 
 TEST_F(DataFileWriterTest, AnonymousNameIsWrittenOnlyWhenTheUserAgrees) {

@@ -21,7 +21,7 @@ class LookupsTest : public ::testing::Test {
 TEST_F(LookupsTest, FindResourceByAbbrev) {
   PutResource(model.Teachers, 0, "ANA");
   PutResource(model.Teachers, 1, "BEA");
-  PutResource(model.Teachers, 3, "ANTO");  // slot 2 stays free below the count
+  PutResource(model.Teachers, 3, "ANTO");         // slot 2 stays free below the count
   SetFieldText(model.Teachers[6].Abbrev, "ZOE");  // beyond the count: never searched
 
   const struct {
@@ -29,11 +29,11 @@ TEST_F(LookupsTest, FindResourceByAbbrev) {
     int skip;
     int32_t expected;
   } cases[] = {
-      {"BEA", -1, 1},       {"ANTO", -1, 3},      {"BEA", 0, 1},
-      {"ANA", 0, kOpen},    // only the skipped record carries it: it matches itself as a pattern
-      {"AN*", -1, kOpen},   {"*TO", -1, kOpen},   {"*", -1, kOpen},
-      {"X*", -1, kNone},    {"", -1, kNone},      {"ana", -1, kNone},
-      {"CARL", -1, kNone},  {"ZOE", -1, kNone},
+      {"BEA", -1, 1},      {"ANTO", -1, 3},    {"BEA", 0, 1},
+      {"ANA", 0, kOpen},  // only the skipped record carries it: it matches itself as a pattern
+      {"AN*", -1, kOpen},  {"*TO", -1, kOpen}, {"*", -1, kOpen},
+      {"X*", -1, kNone},   {"", -1, kNone},    {"ana", -1, kNone},
+      {"CARL", -1, kNone}, {"ZOE", -1, kNone},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindResourceByAbbrev(model.Teachers, c.abbrev, c.skip), c.expected)
@@ -83,11 +83,17 @@ TEST_F(FindAssignmentTest, MatchesEachReferenceByItsAbbreviation) {
     const char* teacher;
     int32_t expected;
   } cases[] = {
-      {"MAT", "1A", "ANA", 0},  {"MAT", "1A", "BEA", kNone}, {"MAT", "1B", "ANA", kNone},
+      {"MAT", "1A", "ANA", 0},
+      {"MAT", "1A", "BEA", kNone},
+      {"MAT", "1B", "ANA", kNone},
       // An undetermined teacher fits every teacher text.
-      {"LEN", "1B", "ANA", 2},  {"LEN", "1B", "XYZ", 2},     {"LEN", "1B", "", 2},
+      {"LEN", "1B", "ANA", 2},
+      {"LEN", "1B", "XYZ", 2},
+      {"LEN", "1B", "", 2},
       // An unresolved reference fits only the empty text.
-      {"", "1A", "", 4},        {"XYZ", "1A", "", kNone},    {"LEN", "1A", "", 5},
+      {"", "1A", "", 4},
+      {"XYZ", "1A", "", kNone},
+      {"LEN", "1A", "", 5},
       {"LEN", "1A", "ANA", kNone},
       {"", "", "", 6},
   };
@@ -105,9 +111,8 @@ TEST_F(FindAssignmentTest, ByKeyPrefersTheConnectionNumberThenFallsBack) {
     int connection;
     int32_t expected;
   } cases[] = {
-      {"MAT", "1A", "ANA", 5, 1},      {"MAT", "1A", "ANA", 7, 0},
-      {"MAT", "1A", "ANA", kNone, 0},  {"LEN", "1B", "BEA", 5, 2},
-      {"MAT", "1B", "ANA", 5, kNone},
+      {"MAT", "1A", "ANA", 5, 1}, {"MAT", "1A", "ANA", 7, 0},     {"MAT", "1A", "ANA", kNone, 0},
+      {"LEN", "1B", "BEA", 5, 2}, {"MAT", "1B", "ANA", 5, kNone},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FindAssignmentByKey(model, c.subject, c.group, c.teacher, c.connection), c.expected)

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "model/centre_name.h"
-
 #include "platform/host/scripted_host.h"
 #include "platform/text/ini_file.h"
 #include "tests/support/temp_dir.h"
@@ -15,8 +14,8 @@ class MessagesTest : public ::testing::Test {
  protected:
   // A language file in Windows-1252, as the partner editors write it.
   void UseLanguageFile(std::string_view otrosLines) {
-    const auto path = dir_.Write("Castellano.IDI", "[Menu]\r\nMArchivo=&Archivo\r\n[otros]\r\n" +
-                                                       std::string(otrosLines));
+    const auto path = dir_.Write(
+        "Castellano.IDI", "[Menu]\r\nMArchivo=&Archivo\r\n[otros]\r\n" + std::string(otrosLines));
     file_ = IniFile::Load(path);
     messages_.SetLanguageFile(&file_);
   }
@@ -37,7 +36,9 @@ TEST_F(MessagesTest, CentreNameIsWhatTheUserWroteIntoTheLanguageFile) {
   EXPECT_EQ(CentreName(messages_), "");
   UseLanguageFile("SNombreCentro=\r\n");
   EXPECT_EQ(CentreName(messages_), "");
-  UseLanguageFile("SNombreCentro=IES Ca\xF1" "ada \xBD\r\n");
+  UseLanguageFile(
+      "SNombreCentro=IES Ca\xF1"
+      "ada \xBD\r\n");
   EXPECT_EQ(CentreName(messages_), "IES Cañada ½");
 }
 

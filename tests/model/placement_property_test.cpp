@@ -158,9 +158,8 @@ class PlacementPropertyTest : public PlacementFixture, public ::testing::WithPar
   ::testing::AssertionResult TallyCountsTheSessions() {
     for (int above = -1; above <= model.LastSession; ++above)
       if (const int counted = CountUnplacedAbove(model, above); counted != UnplacedAbove(above))
-        return ::testing::AssertionFailure() << "above " << above << " the tally counts "
-                                             << counted << ", the sessions say "
-                                             << UnplacedAbove(above);
+        return ::testing::AssertionFailure() << "above " << above << " the tally counts " << counted
+                                             << ", the sessions say " << UnplacedAbove(above);
     return ::testing::AssertionSuccess();
   }
 

@@ -81,18 +81,15 @@ TEST_P(CellRuleTest, DecidesWhetherTheFirstMemberMayTakeTheCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CellRuleTest,
-    ::testing::Values(CellRule{"TeacherFreedByRemoval", ResourceKind::Teacher,
-                               Holder::FreedByRemoval, true},
-                      CellRule{"RoomFreedByRemoval", ResourceKind::Room, Holder::FreedByRemoval,
-                               true},
-                      CellRule{"GroupHoldingMinusTwo", ResourceKind::Group, Holder::FreedByRemoval,
-                               false},
-                      CellRule{"GroupTaken", ResourceKind::Group, Holder::OtherSession, false},
-                      CellRule{"TeacherTaken", ResourceKind::Teacher, Holder::OtherSession, false},
-                      CellRule{"RoomTaken", ResourceKind::Room, Holder::OtherSession, false},
-                      CellRule{"GroupHoldingOwnRing", ResourceKind::Group, Holder::OwnRing, true},
-                      CellRule{"TeacherHoldingOwnRing", ResourceKind::Teacher, Holder::OwnRing,
-                               true}),
+    ::testing::Values(
+        CellRule{"TeacherFreedByRemoval", ResourceKind::Teacher, Holder::FreedByRemoval, true},
+        CellRule{"RoomFreedByRemoval", ResourceKind::Room, Holder::FreedByRemoval, true},
+        CellRule{"GroupHoldingMinusTwo", ResourceKind::Group, Holder::FreedByRemoval, false},
+        CellRule{"GroupTaken", ResourceKind::Group, Holder::OtherSession, false},
+        CellRule{"TeacherTaken", ResourceKind::Teacher, Holder::OtherSession, false},
+        CellRule{"RoomTaken", ResourceKind::Room, Holder::OtherSession, false},
+        CellRule{"GroupHoldingOwnRing", ResourceKind::Group, Holder::OwnRing, true},
+        CellRule{"TeacherHoldingOwnRing", ResourceKind::Teacher, Holder::OwnRing, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlaceRingTest, OutOfRangeArgumentsChangeNothing) {

@@ -64,11 +64,15 @@ GoldenCase SubjectNameCase() {
   r.BackgroundColour = 0xC0FFEE;
   r.BackgroundStyle = 6;
   r.FontColour = 0x112233;
-  return MakeCase<kSubjectNameBytes>(
-      "SubjectName", r,
-      {{0, Le32(0x01020304)}, {4, Text("Matematicas", 41)}, {45, Text("MAT", 5)},
-       {50, Text("MATEMAT", 9)}, {59, {0xFD}}, {60, Le32(0xC0FFEE)}, {64, Le32(6)},
-       {68, Le32(0x112233)}});
+  return MakeCase<kSubjectNameBytes>("SubjectName", r,
+                                     {{0, Le32(0x01020304)},
+                                      {4, Text("Matematicas", 41)},
+                                      {45, Text("MAT", 5)},
+                                      {50, Text("MATEMAT", 9)},
+                                      {59, {0xFD}},
+                                      {60, Le32(0xC0FFEE)},
+                                      {64, Le32(6)},
+                                      {68, Le32(0x112233)}});
 }
 
 GoldenCase GroupResourceCase() {
@@ -89,12 +93,23 @@ GoldenCase GroupResourceCase() {
   r.Availability[0] = 'P';
   r.Availability[279] = 'N';
   r.Occupancy = grid.data();
-  return MakeCase<kResourceBytes>(
-      "Resource", r,
-      {{0, Le32(7)}, {4, Le32(0x0A0B0C0D)}, {8, Text("M", 2)}, {10, Text("ESO", 6)},
-       {16, Text("2", 4)}, {20, Text("B", 2)}, {22, Zeros(27)}, {49, Text("2B", 5)},
-       {54, Zeros(2)}, {56, Le32(30)}, {60, Le32(-1)}, {64, Text("Norte", 41)},
-       {105, Text("Lx25", 41)}, {146, Text("P.", 2)}, {425, Text("N", 1)}, {426, Zeros(6)}});
+  return MakeCase<kResourceBytes>("Resource", r,
+                                  {{0, Le32(7)},
+                                   {4, Le32(0x0A0B0C0D)},
+                                   {8, Text("M", 2)},
+                                   {10, Text("ESO", 6)},
+                                   {16, Text("2", 4)},
+                                   {20, Text("B", 2)},
+                                   {22, Zeros(27)},
+                                   {49, Text("2B", 5)},
+                                   {54, Zeros(2)},
+                                   {56, Le32(30)},
+                                   {60, Le32(-1)},
+                                   {64, Text("Norte", 41)},
+                                   {105, Text("Lx25", 41)},
+                                   {146, Text("P.", 2)},
+                                   {425, Text("N", 1)},
+                                   {426, Zeros(6)}});
 }
 
 GoldenCase AssignmentCase() {
@@ -120,13 +135,13 @@ GoldenCase AssignmentCase() {
   SetFieldText(r.ConnectedPattern, "(1 1)");
   SetFieldText(r.Restrictions, "Mx03");
   return MakeCase<kAssignmentBytes>(
-      "Assignment", r,
-      {{0, Le32(0x1234)}, {4, Text("MAT", 5)}, {9, Text("2B", 5)}, {14, Text("JPG", 5)},
-       {19, Text("A1*", 5)}, {24, Le32(11)}, {28, Le32(12)}, {32, Le32(kOpen)},
-       {36, Le32(kNone)}, {40, Text("C", 1)}, {41, Text("2\xBD", 4)},
-       {45, Text("2 1\xBD", 29)}, {74, Le16(-2)}, {76, {'G', 0}}, {78, Le16(999)},
-       {80, Le16(0x0102)}, {82, {'K', 0}}, {84, Le16(9)}, {86, Text("(1 1)", 29)},
-       {115, Text("Mx03", 41)}});
+      "Assignment", r, {{0, Le32(0x1234)},       {4, Text("MAT", 5)},    {9, Text("2B", 5)},
+                        {14, Text("JPG", 5)},    {19, Text("A1*", 5)},   {24, Le32(11)},
+                        {28, Le32(12)},          {32, Le32(kOpen)},      {36, Le32(kNone)},
+                        {40, Text("C", 1)},      {41, Text("2\xBD", 4)}, {45, Text("2 1\xBD", 29)},
+                        {74, Le16(-2)},          {76, {'G', 0}},         {78, Le16(999)},
+                        {80, Le16(0x0102)},      {82, {'K', 0}},         {84, Le16(9)},
+                        {86, Text("(1 1)", 29)}, {115, Text("Mx03", 41)}});
 }
 
 GoldenCase TeacherAssignmentCase() {
@@ -142,12 +157,21 @@ GoldenCase TeacherAssignmentCase() {
     r.GroupCounts[i] = static_cast<int8_t>(i - 5);
     r.UseCounts[i] = static_cast<uint8_t>(200 + i);
   }
-  return MakeCase<kTeacherAssignmentBytes>(
-      "TeacherAssignment", r,
-      {{0, Le32(3)}, {4, Le32(44)}, {8, Text("MAT", 5)}, {13, Text("ESO", 6)},
-       {19, Text("1", 5)}, {24, Le32(100)}, {60, Le32(109)}, {64, Text("T0", 5)},
-       {109, Text("T9", 5)}, {114, {0xFB}}, {123, {4}}, {124, {200}}, {133, {209}},
-       {134, Zeros(2)}});
+  return MakeCase<kTeacherAssignmentBytes>("TeacherAssignment", r,
+                                           {{0, Le32(3)},
+                                            {4, Le32(44)},
+                                            {8, Text("MAT", 5)},
+                                            {13, Text("ESO", 6)},
+                                            {19, Text("1", 5)},
+                                            {24, Le32(100)},
+                                            {60, Le32(109)},
+                                            {64, Text("T0", 5)},
+                                            {109, Text("T9", 5)},
+                                            {114, {0xFB}},
+                                            {123, {4}},
+                                            {124, {200}},
+                                            {133, {209}},
+                                            {134, Zeros(2)}});
 }
 
 GoldenCase SessionCase() {
@@ -186,12 +210,21 @@ GoldenCase SessionCase() {
   std::vector<ByteRun> expected;
   const int32_t links[] = {5, 6, 7, kOpen, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0xABCDEF};
   for (std::size_t i = 0; i < std::size(links); ++i) expected.push_back({4 * i, Le32(links[i])});
-  expected.insert(expected.end(),
-                  {{56, {kFixedFlag | kMarkedFlag, 0, 0, 0}}, {60, Le32(-1)}, {64, {2, 0, 0, 0}},
-                   {68, Le32(25)}, {72, {'T', 0}}, {74, Le16(0x0102)}, {76, Le16(3)},
-                   {78, Le16(4)}, {80, Le16(kNone)}, {82, {'B', 0}}, {84, Le16(21)},
-                   {86, Le16(22)}, {88, Le16(23)}, {90, {1, 250, 251, 0, 0, 0}},
-                   {96, Le32(1)}});
+  expected.insert(expected.end(), {{56, {kFixedFlag | kMarkedFlag, 0, 0, 0}},
+                                   {60, Le32(-1)},
+                                   {64, {2, 0, 0, 0}},
+                                   {68, Le32(25)},
+                                   {72, {'T', 0}},
+                                   {74, Le16(0x0102)},
+                                   {76, Le16(3)},
+                                   {78, Le16(4)},
+                                   {80, Le16(kNone)},
+                                   {82, {'B', 0}},
+                                   {84, Le16(21)},
+                                   {86, Le16(22)},
+                                   {88, Le16(23)},
+                                   {90, {1, 250, 251, 0, 0, 0}},
+                                   {96, Le32(1)}});
   return MakeCase<kSessionBytes>("Session", r, std::move(expected));
 }
 
@@ -203,11 +236,16 @@ GoldenCase CellTextCase() {
   r.OwnerRoom = 0x01020304;
   SetFieldText(r.Lines[0], "Guardia");
   SetFieldText(r.Lines[4], "ABCDEFGHIJKLMNOPQRSTUVWXY");
-  return MakeCase<kCellTextBytes>(
-      "CellText", r,
-      {{0, Le16(0x0123)}, {2, Zeros(2)}, {4, Le32(kNone)}, {8, Le32(4)},
-       {12, Le32(0x01020304)}, {16, Text("Guardia", 26)}, {42, Zeros(26)},
-       {120, Text("ABCDEFGHIJKLMNOPQRSTUVWXY", 26)}, {146, Zeros(2)}});
+  return MakeCase<kCellTextBytes>("CellText", r,
+                                  {{0, Le16(0x0123)},
+                                   {2, Zeros(2)},
+                                   {4, Le32(kNone)},
+                                   {8, Le32(4)},
+                                   {12, Le32(0x01020304)},
+                                   {16, Text("Guardia", 26)},
+                                   {42, Zeros(26)},
+                                   {120, Text("ABCDEFGHIJKLMNOPQRSTUVWXY", 26)},
+                                   {146, Zeros(2)}});
 }
 
 GoldenCase ConnectionCase() {
@@ -220,11 +258,15 @@ GoldenCase ConnectionCase() {
   r.Grid.resize(15);
   r.Rows = 2;
   r.Columns = 5;
-  return MakeCase<kConnectionBytes>(
-      "Connection", r,
-      {{0, Zeros(4)}, {4, Le32(0x00FF00)}, {8, Le32(3)}, {12, Le32(0x0000FF)},
-       {16, Zeros(8)}, {24, Le32(2)}, {28, Le32(5)}},
-      {{24, Zeros(8)}});
+  return MakeCase<kConnectionBytes>("Connection", r,
+                                    {{0, Zeros(4)},
+                                     {4, Le32(0x00FF00)},
+                                     {8, Le32(3)},
+                                     {12, Le32(0x0000FF)},
+                                     {16, Zeros(8)},
+                                     {24, Le32(2)},
+                                     {28, Le32(5)}},
+                                    {{24, Zeros(8)}});
 }
 
 GoldenCase ResourceCommentCase() {
@@ -233,14 +275,13 @@ GoldenCase ResourceCommentCase() {
   r.OwnerIndex = 399;
   SetFieldText(r.Text, "Planta baja");
   return MakeCase<kResourceCommentBytes>(
-      "ResourceComment", r,
-      {{0, {'A', 0, 0, 0}}, {4, Le32(399)}, {8, Text("Planta baja", 300)}});
+      "ResourceComment", r, {{0, {'A', 0, 0, 0}}, {4, Le32(399)}, {8, Text("Planta baja", 300)}});
 }
 
 TEST(RecordCodec, EveryRecordHasItsGoldenBytesAndRoundTrips) {
-  const GoldenCase cases[] = {SubjectNameCase(), GroupResourceCase(),   AssignmentCase(),
-                              TeacherAssignmentCase(), SessionCase(),   CellTextCase(),
-                              ConnectionCase(),  ResourceCommentCase()};
+  const GoldenCase cases[] = {SubjectNameCase(),       GroupResourceCase(),  AssignmentCase(),
+                              TeacherAssignmentCase(), SessionCase(),        CellTextCase(),
+                              ConnectionCase(),        ResourceCommentCase()};
   for (const GoldenCase& golden : cases) {
     SCOPED_TRACE(golden.record);
     for (const ByteRun& run : golden.expected) {
@@ -281,9 +322,7 @@ TEST(RecordCodec, DecodingTerminatesEveryTextFieldButNotTheAvailabilityCodes) {
   EXPECT_EQ(FieldText(line.Restrictions).size(), 40u);
 
   TeacherAssignment teachers{};
-  DecodeRecord(
-      Image<kTeacherAssignmentBytes>(letters),
-      teachers);
+  DecodeRecord(Image<kTeacherAssignmentBytes>(letters), teachers);
   EXPECT_EQ(FieldText(teachers.Level).size(), 5u);
   EXPECT_EQ(FieldText(teachers.TeacherAbbrevs[9]).size(), 4u);
 
@@ -292,8 +331,7 @@ TEST(RecordCodec, DecodingTerminatesEveryTextFieldButNotTheAvailabilityCodes) {
   for (const auto& textLine : text.Lines) EXPECT_EQ(FieldText(textLine).size(), 25u);
 
   ResourceComment comment{};
-  DecodeRecord(Image<kResourceCommentBytes>(letters),
-               comment);
+  DecodeRecord(Image<kResourceCommentBytes>(letters), comment);
   EXPECT_EQ(FieldText(comment.Text).size(), 299u);
 }
 
@@ -309,8 +347,7 @@ TEST(RecordCodec, DecodingKeepsTheResourceGridAndDropsEveryConnectionLink) {
   Connection connection{};
   connection.Members = {4, -1};
   connection.Grid.resize(6);
-  DecodeRecord(Image<kConnectionBytes>(ones),
-               connection);
+  DecodeRecord(Image<kConnectionBytes>(ones), connection);
   EXPECT_TRUE(connection.Members.empty());
   EXPECT_TRUE(connection.Grid.empty());
   EXPECT_EQ(connection.Flexible, 0);

@@ -24,7 +24,8 @@ class ResourceCommentsTest : public ::testing::Test {
 
   int UsedCommentRecords() const {
     int used = 0;
-    for (const ResourceComment& comment : model.ResourceComments) used += comment.OwnerIndex != kNone;
+    for (const ResourceComment& comment : model.ResourceComments)
+      used += comment.OwnerIndex != kNone;
     return used;
   }
 
@@ -39,7 +40,7 @@ TEST_F(ResourceCommentsTest, SetGetAndReplaceKeepOneRecordPerResource) {
   EXPECT_EQ(SetResourceComment(model, ResourceKind::Teacher, 0, "short"), 1);
 
   EXPECT_EQ(GetResourceComment(model, ResourceKind::Teacher, 0), "short");  // no old tail
-  EXPECT_EQ(GetResourceComment(model, ResourceKind::Group, 0), "grupo");  // same index, own kind
+  EXPECT_EQ(GetResourceComment(model, ResourceKind::Group, 0), "grupo");    // same index, own kind
   EXPECT_EQ(GetResourceComment(model, ResourceKind::Teacher, 1), std::nullopt);
   EXPECT_EQ(UsedCommentRecords(), 2);
 }

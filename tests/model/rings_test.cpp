@@ -32,9 +32,9 @@ TEST_F(RingsTest, SameRingHoldsForMembersOfOneRingOnly) {
 
   const struct {
     int a, b, expected;
-  } cases[] = {{lone, lone, 1}, {lone, other, 0}, {ring, ring + 2, 1},
-               {ring + 2, ring, 1}, {ring, lone, 0}, {lone, ring, 0},
-               {-1, lone, 0}, {ring, -1, 0}, {ring, pastTheSessions, 0}};
+  } cases[] = {{lone, lone, 1},     {lone, other, 0}, {ring, ring + 2, 1},
+               {ring + 2, ring, 1}, {ring, lone, 0},  {lone, ring, 0},
+               {-1, lone, 0},       {ring, -1, 0},    {ring, pastTheSessions, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.a << " and " << c.b);
     EXPECT_EQ(SameRing(model, c.a, c.b), c.expected);
@@ -74,7 +74,7 @@ TEST_F(RingsTest, SameAssignmentsComparesTheLinesStartingAtEachCell) {
 
   const struct {
     int a, b, c, d, expected;
-  } cases[] = {{x, z, 4, 8, 1}, {z, x, 8, 4, 1}, {x, x, 4, 4, 1}, {x, y, 4, 8, 0},
+  } cases[] = {{x, z, 4, 8, 1},       {z, x, 8, 4, 1}, {x, x, 4, 4, 1},  {x, y, 4, 8, 0},
                {x, shorter, 4, 8, 0}, {x, z, 4, 9, 0}, {x, z, -1, 8, 0}, {-1, z, 4, 8, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.a << "@" << c.c << " and " << c.b << "@" << c.d);

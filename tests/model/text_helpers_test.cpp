@@ -14,9 +14,16 @@ TEST(AtoL, ReadsLikeTheCLibraryAndSaturates) {
     const char* text;
     long expected;
   } cases[] = {
-      {"", 0},         {"42", 42},      {" \t\n 42", 42}, {"-17x", -17},
-      {"+8", 8},       {"12 3", 12},    {"abc", 0},       {"- 5", 0},
-      {"0007", 7},     {"99999999999999999999999", LONG_MAX},
+      {"", 0},
+      {"42", 42},
+      {" \t\n 42", 42},
+      {"-17x", -17},
+      {"+8", 8},
+      {"12 3", 12},
+      {"abc", 0},
+      {"- 5", 0},
+      {"0007", 7},
+      {"99999999999999999999999", LONG_MAX},
       {"-99999999999999999999999", LONG_MIN},
   };
   for (const auto& c : cases) EXPECT_EQ(AtoL(c.text), c.expected) << '"' << c.text << '"';
@@ -28,10 +35,7 @@ TEST(Trim, StringsLoseOnlyTheirOuterBlanks) {
     const char* right;
     const char* left;
   } cases[] = {
-      {"  a b  ", "  a b", "a b  "},
-      {"   ", "", ""},
-      {"", "", ""},
-      {"ab", "ab", "ab"},
+      {"  a b  ", "  a b", "a b  "},  {"   ", "", ""}, {"", "", ""}, {"ab", "ab", "ab"},
       {"\tab\t", "\tab\t", "\tab\t"},  // only blanks are trimmed
   };
   for (const auto& c : cases) {
@@ -69,12 +73,10 @@ TEST(CopyTextAt, WritesInsideTheBufferOnly) {
     int expectedResult;
     const char* expectedBuffer;  // the 8 bytes of the buffer afterwards
   } cases[] = {
-      {"abc", 2, 4, "..abc..."},
-      {"", 3, 3, "........"},
-      {"x", 0, 0, "x......."},
-      {"abcdef", 5, 7, ".....abc"},  // cut at the end of the buffer
-      {"abc", 8, 8, "........"},     // offset past the end: nothing
-      {"abc", -1, -1, "........"},   // negative offset: nothing
+      {"abc", 2, 4, "..abc..."},   {"", 3, 3, "........"},
+      {"x", 0, 0, "x......."},     {"abcdef", 5, 7, ".....abc"},  // cut at the end of the buffer
+      {"abc", 8, 8, "........"},                                  // offset past the end: nothing
+      {"abc", -1, -1, "........"},                                // negative offset: nothing
   };
   for (const auto& c : cases) {
     char memory[12];

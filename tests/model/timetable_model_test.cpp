@@ -135,25 +135,24 @@ TEST_F(ClearModelTest, FreesEveryDataSlotAndKeepsTheSolution) {
     ASSERT_EQ(model.ConnectionMemberCounts[k], 0);
   }
   EXPECT_EQ(model.Connections[23].BackgroundColour, model.Connections[0].BackgroundColour);
-  for (int32_t count : {model.SubjectNameCount, model.AssignmentCount,
-                        model.TeacherAssignmentCount, model.Teachers.Count, model.Groups.Count,
-                        model.Rooms.Count, model.CellTextCount})
+  for (int32_t count :
+       {model.SubjectNameCount, model.AssignmentCount, model.TeacherAssignmentCount,
+        model.Teachers.Count, model.Groups.Count, model.Rooms.Count, model.CellTextCount})
     EXPECT_EQ(count, 0);
   EXPECT_EQ(model.Sessions[0].Assignment, 4);
   EXPECT_EQ(model.CellTexts[0].CellPosition, 12);
 }
 
 bool IsEmptySession(const Session& s) {
-  for (int32_t none : {s.Assignment, s.Subject, s.Group, s.Teacher, s.ChosenTeacher,
-                       s.SavedTeacher, s.Room, s.ChosenRoom, s.SavedRoom, s.OverrideGroup,
-                       s.OverrideTeacher, s.OverrideRoom, int32_t{s.ConnectionNumber},
-                       int32_t{s.FlexConnectionNumber}, int32_t{s.ConnectionLevel},
-                       int32_t{s.BlockId}})
+  for (int32_t none : {s.Assignment, s.Subject, s.Group, s.Teacher, s.ChosenTeacher, s.SavedTeacher,
+                       s.Room, s.ChosenRoom, s.SavedRoom, s.OverrideGroup, s.OverrideTeacher,
+                       s.OverrideRoom, int32_t{s.ConnectionNumber}, int32_t{s.FlexConnectionNumber},
+                       int32_t{s.ConnectionLevel}, int32_t{s.BlockId}})
     if (none != kNone) return false;
-  return s.TeacherAssignmentLine == 0 && s.NextMember == 0 && s.Flags == 0 &&
-         s.StartCell == 0 && s.Length == 0 && s.Pupils == 0 && s.Kind == 0 &&
-         s.UnitShift == 0 && s.UnitIndex == 0 && s.BlockUnits == 1 && s.Building == 0 &&
-         s.Split == 0 && s.GridRow == 0 && s.GridColumn == 0 && s.RegenerationMark == 0;
+  return s.TeacherAssignmentLine == 0 && s.NextMember == 0 && s.Flags == 0 && s.StartCell == 0 &&
+         s.Length == 0 && s.Pupils == 0 && s.Kind == 0 && s.UnitShift == 0 && s.UnitIndex == 0 &&
+         s.BlockUnits == 1 && s.Building == 0 && s.Split == 0 && s.GridRow == 0 &&
+         s.GridColumn == 0 && s.RegenerationMark == 0;
 }
 
 class ClearSolutionTest : public AllocatedModel {
@@ -256,9 +255,9 @@ TEST_F(AllocatedModel, ConnectionCellAtReachesTheMarkRowAndNothingBeyond) {
     int cell;  // index into connection k's grid, -1 for null
   };
   const Case cases[] = {
-      {7, 0, 0, 0},  {7, 1, 2, 5},   {7, 2, 1, 7},     {7, 3, 0, -1}, {7, 0, 3, -1},
-      {7, -1, 0, -1}, {7, 0, -1, -1}, {8, 0, 0, -1},   {-1, 0, 0, -1}, {1000, 0, 0, -1},
-      {9, 1, 0, 3},  {9, 2, 1, -1},
+      {7, 0, 0, 0},   {7, 1, 2, 5},     {7, 2, 1, 7},   {7, 3, 0, -1},
+      {7, 0, 3, -1},  {7, -1, 0, -1},   {7, 0, -1, -1}, {8, 0, 0, -1},
+      {-1, 0, 0, -1}, {1000, 0, 0, -1}, {9, 1, 0, 3},   {9, 2, 1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("k " + std::to_string(c.k) + " row " + std::to_string(c.row) + " column " +

@@ -1,12 +1,13 @@
 // The tally of unplaced sessions outside the placement code's own moves: counted by looking when
 // no walk holds it, kept by a nested hold's owner, and counted again after the sessions were
 // re-laid under a new organising stamp.
+#include "model/unplaced_tally.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "model/placement.h"
-#include "model/unplaced_tally.h"
 #include "placement_fixture.h"
 
 namespace zuriplan {
@@ -33,9 +34,9 @@ class UnplacedTallyTest : public PlacementFixture {
         if (model.Sessions[i].Assignment != kNone && model.Sessions[i].StartCell == kFreeCell)
           ++expected;
       if (CountUnplacedAbove(model, above) != expected)
-        return ::testing::AssertionFailure() << "above " << above << ": "
-                                             << CountUnplacedAbove(model, above) << " counted, "
-                                             << expected << " unplaced";
+        return ::testing::AssertionFailure()
+               << "above " << above << ": " << CountUnplacedAbove(model, above) << " counted, "
+               << expected << " unplaced";
     }
     return ::testing::AssertionSuccess();
   }

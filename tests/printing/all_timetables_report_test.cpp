@@ -56,7 +56,8 @@ TEST_F(AllTimetablesPrintTest, StripsOfSixColumnsEachADay) {
   EXPECT_EQ(all.StripCount, 5);
   ASSERT_EQ(pages.Pages.size(), 5u);
   for (int page = 0; page < 5; ++page) {
-    EXPECT_EQ(DayHeadings(pages, page), std::vector<std::string>{" Day" + std::to_string(page + 1)});
+    EXPECT_EQ(DayHeadings(pages, page),
+              std::vector<std::string>{" Day" + std::to_string(page + 1)});
     EXPECT_EQ(CountText(pages, " RA7", page), 1);
   }
   EXPECT_TRUE(FindText(pages, "Horario x Aula"));
@@ -156,18 +157,20 @@ TEST_F(AllTimetablesPrintTest, CellsKeepWholeBordersAndHeadingsWholeTexts) {
     const std::vector<PageRectangle> frames = FramesOf(pages, 0);
     for (const PageRectangle& background : backgrounds) {
       const ReportRect& b = background.Bounds;
-      const bool inside = std::any_of(frames.begin(), frames.end(), [&](const PageRectangle& frame) {
-        const ReportRect& f = frame.Bounds;
-        const double pen = frame.Pen.Width;
-        return b.Left >= f.Left + pen && b.Right() <= f.Right() - pen && b.Top >= f.Top + pen &&
-               b.Bottom() <= f.Bottom() - pen;
-      });
+      const bool inside =
+          std::any_of(frames.begin(), frames.end(), [&](const PageRectangle& frame) {
+            const ReportRect& f = frame.Bounds;
+            const double pen = frame.Pen.Width;
+            return b.Left >= f.Left + pen && b.Right() <= f.Right() - pen && b.Top >= f.Top + pen &&
+                   b.Bottom() <= f.Bottom() - pen;
+          });
       EXPECT_TRUE(inside) << "a background at " << b.Left << "," << b.Top << " " << b.Width << "x"
                           << b.Height << " covers a border";
     }
     for (const PageText& text : TextsOf(pages, 0)) {
       if (pages.Bands[text.Band].Kind != BandKind::PageHeader || !text.Background) continue;
-      EXPECT_GE(text.Bounds.Height, measure.TextHeight(text.Font)) << "\"" << text.Text << "\" is cut";
+      EXPECT_GE(text.Bounds.Height, measure.TextHeight(text.Font))
+          << "\"" << text.Text << "\" is cut";
     }
   }
 }
@@ -199,13 +202,16 @@ TEST_F(AllTimetablesPrintTest, TheTableExportsJoinTheStripsIntoARowPerEntity) {
     if (row.Cells.size() == 1u + 5 * 7) table.push_back(CellTexts(row));  // the grid's rows
   ASSERT_EQ(table.size(), 4u);
   for (int column = 1; column <= 5 * 7; ++column) {
-    EXPECT_EQ(table[0][column], (column - 1) % 7 == 0 ? "Day" + std::to_string((column - 1) / 7 + 1) : "")
+    EXPECT_EQ(table[0][column],
+              (column - 1) % 7 == 0 ? "Day" + std::to_string((column - 1) / 7 + 1) : "")
         << column;
     EXPECT_EQ(table[1][column], std::to_string((column - 1) % 7 + 1)) << column;
   }
   EXPECT_EQ(table[2][0], "RA3");
   EXPECT_EQ(table[3][0], "RA1");
-  const auto lines = [](const std::string& cell) { return std::count(cell.begin(), cell.end(), '\n') + 1; };
+  const auto lines = [](const std::string& cell) {
+    return std::count(cell.begin(), cell.end(), '\n') + 1;
+  };
   const std::string& monday1 = table[3][1];
   EXPECT_NE(monday1.find("S1"), std::string::npos) << monday1;
   EXPECT_EQ(lines(monday1), 1) << "the same lines in both halves print once";

@@ -19,15 +19,17 @@ class CellItemTextTest : public TimetableFixture {
   }
 
   std::string Text(const char* code, int session, int line = 0,
-                   CellMedium medium = CellMedium::Screen, ResourceKind view = ResourceKind::Teacher) {
+                   CellMedium medium = CellMedium::Screen,
+                   ResourceKind view = ResourceKind::Teacher) {
     SetCode(layout, 3, code);
     const Session& s = model.Sessions[session];
     const int cellsPerDay = model.Parameters.CellsPerDay();
     const int start = s.StartCell < 0 ? 0 : s.StartCell;
     const CellTextContext context{model, options.HourTable, layout, view, medium};
     const int entity = view == ResourceKind::Teacher ? s.Teacher : s.Group;
-    return CellItemText(context, 3,
-                        CellLine{session, entity, start / cellsPerDay, start % cellsPerDay, line, letters});
+    return CellItemText(
+        context, 3,
+        CellLine{session, entity, start / cellsPerDay, start % cellsPerDay, line, letters});
   }
 
   CellLayout layout;
@@ -41,12 +43,29 @@ TEST_F(CellItemTextTest, EveryCodeOfAPlainSession) {
   const struct {
     const char* code;
     std::string expected;
-  } cases[] = {{"As4", "S1"},         {"As8", "SUBJ1"},  {"As40", "Subject 1"}, {"Pr4", "T1"},
-               {"Pr40", "Teacher 1"}, {"Dep", "Dept 1"}, {"Gr", "G1"},          {"Tur", "M"},
-               {"Niv", "ESO"},        {"Cur", "1"},      {"Gru", "B"},          {"Au4", "R1"},
-               {"Au40", "Room 1"},    {"Edif", "B"},     {"Con", "7"},          {"Hora", "02:00"},
-               {"Dura", "[60m]"},     {"NAI", "21"},     {"pR4", "T1"},         {"aS40", "Subject 1"},
-               {"Xyz", ""},           {".", ""},         {"", ""}};
+  } cases[] = {{"As4", "S1"},
+               {"As8", "SUBJ1"},
+               {"As40", "Subject 1"},
+               {"Pr4", "T1"},
+               {"Pr40", "Teacher 1"},
+               {"Dep", "Dept 1"},
+               {"Gr", "G1"},
+               {"Tur", "M"},
+               {"Niv", "ESO"},
+               {"Cur", "1"},
+               {"Gru", "B"},
+               {"Au4", "R1"},
+               {"Au40", "Room 1"},
+               {"Edif", "B"},
+               {"Con", "7"},
+               {"Hora", "02:00"},
+               {"Dura", "[60m]"},
+               {"NAI", "21"},
+               {"pR4", "T1"},
+               {"aS40", "Subject 1"},
+               {"Xyz", ""},
+               {".", ""},
+               {"", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(Text(c.code, s), c.expected);
@@ -63,11 +82,22 @@ TEST_F(CellItemTextTest, EffectiveResourcesAndMissingSources) {
     const char* code;
     std::string expected;
   } cases[] = {
-      {"an override teacher comes first", [](Session& x, Assignment&) { x.OverrideTeacher = 5; }, "Pr4", "T5"},
+      {"an override teacher comes first", [](Session& x, Assignment&) { x.OverrideTeacher = 5; },
+       "Pr4", "T5"},
       {"the list teacher of an open teacher",
-       [](Session& x, Assignment&) { x.Teacher = kOpen; x.ChosenTeacher = 3; }, "Pr4", "T3"},
-      {"an open teacher without list teacher", [](Session& x, Assignment&) { x.Teacher = kOpen; }, "Pr40", ""},
-      {"the room chosen from a list", [](Session& x, Assignment&) { x.Room = kOpen; x.ChosenRoom = 4; }, "Au4", "R4"},
+       [](Session& x, Assignment&) {
+         x.Teacher = kOpen;
+         x.ChosenTeacher = 3;
+       },
+       "Pr4", "T3"},
+      {"an open teacher without list teacher", [](Session& x, Assignment&) { x.Teacher = kOpen; },
+       "Pr40", ""},
+      {"the room chosen from a list",
+       [](Session& x, Assignment&) {
+         x.Room = kOpen;
+         x.ChosenRoom = 4;
+       },
+       "Au4", "R4"},
       {"an override group", [](Session& x, Assignment&) { x.OverrideGroup = 2; }, "Gr", "G2"},
       {"no subject name", [](Session& x, Assignment&) { x.Subject = kNone; }, "As4", ""},
       {"no pupils", [](Session&, Assignment& l) { l.Pupils = 0; }, "NAI", ""},
@@ -75,7 +105,11 @@ TEST_F(CellItemTextTest, EffectiveResourcesAndMissingSources) {
       {"connection 0 is none", [](Session&, Assignment& l) { l.ConnectionNumber = 0; }, "Con", ""},
       {"building of the room", [](Session&, Assignment& l) { l.Building = 0; }, "Edif", "N"},
       {"no building and no room",
-       [](Session& x, Assignment& l) { l.Building = 0; x.Room = kNone; }, "Edif", ""},
+       [](Session& x, Assignment& l) {
+         l.Building = 0;
+         x.Room = kNone;
+       },
+       "Edif", ""},
   };
   const Session saved = session;
   const Assignment savedLine = line;

@@ -94,7 +94,8 @@ TEST(CellLayoutEditorFrame, OkReachesTheFramesGridAndTheDataFilesSettings) {
   Settings readBack;
   GeneralParameters parameters;
   StateFlags flags;
-  ASSERT_TRUE(LoadSettings(SettingsMode::DataFile, form.Environment(), readBack, parameters, flags));
+  ASSERT_TRUE(
+      LoadSettings(SettingsMode::DataFile, form.Environment(), readBack, parameters, flags));
   EXPECT_EQ(readBack.Layout(CellLayoutView::OneTeacher), layout);
 }
 

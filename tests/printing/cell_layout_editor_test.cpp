@@ -18,8 +18,8 @@
 #include <memory>
 
 #include "model/messages.h"
-#include "platform/ui/sizing_rules.h"
 #include "platform/ui/size_control.h"
+#include "platform/ui/sizing_rules.h"
 #include "platform/ui/tag.h"
 #include "printing/cell_layout_editing.h"
 #include "shell/translation.h"
@@ -69,7 +69,8 @@ std::vector<std::string> Codes(const CellLayout& layout) {
 
 int ShownItems(const TFormConfCelda& editor) {
   int shown = 0;
-  for (int slot = 0; slot < kCellItemSlots; ++slot) shown += editor.ItemLabel(slot)->isHidden() ? 0 : 1;
+  for (int slot = 0; slot < kCellItemSlots; ++slot)
+    shown += editor.ItemLabel(slot)->isHidden() ? 0 : 1;
   return shown;
 }
 
@@ -128,13 +129,15 @@ TEST_F(CellLayoutEditorTest, AnItemArmedAndPlacedLandsInSlotZeroWithItsRectangle
 
 TEST_F(CellLayoutEditorTest, WithTenItemsShownArmingDoesNothing) {
   CellLayout layout = EmptyLayout();
-  for (int slot = 0; slot < kCellItemSlots; ++slot) SetItem(layout, slot, "Gr", {slot * 8, 2, slot * 8 + 8, 12});
+  for (int slot = 0; slot < kCellItemSlots; ++slot)
+    SetItem(layout, slot, "Gr", {slot * 8, 2, slot * 8 + 8, 12});
   TFormConfCelda& form = Open(layout);
   EXPECT_EQ(ShownItems(form), 10);
   form.ItemButtons[0]->click();
   EXPECT_EQ(form.PendingItem(), TFormConfCelda::kNoItem);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  for (int slot = 0; slot < kCellItemSlots; ++slot) EXPECT_EQ(form.ItemLabel(slot)->text(), "GRUPO");
+  for (int slot = 0; slot < kCellItemSlots; ++slot)
+    EXPECT_EQ(form.ItemLabel(slot)->text(), "GRUPO");
 }
 
 TEST_F(CellLayoutEditorTest, DeletingTheSecondOfThreeAndOkPacksTheRest) {
@@ -313,8 +316,7 @@ TEST_F(CellLayoutEditorTest, AnItemDraggedOffTheSelectedBandSnapsInTheDialogsGri
 TEST_F(CellLayoutEditorTest, TheItemLabelsAreNoCaptionsOfTheLanguageFile) {
   CellLayout layout = ThreeItems();
   TFormConfCelda& form = Open(layout);
-  for (const SectionLine& line : TranslatableTexts(form))
-    EXPECT_NE(line.Value, "ASIG") << line.Key;
+  for (const SectionLine& line : TranslatableTexts(form)) EXPECT_NE(line.Value, "ASIG") << line.Key;
 }
 
 // The shown controls lie whole inside the dialog and none covers another; the handles are

@@ -60,7 +60,9 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
       if (At(row, 0).starts_with("Nº ")) {
         record = At(row, 0);
         dayOfColumn.clear();
-      } else if (At(row, 0).empty() && std::any_of(row.begin(), row.end(), [&](const std::string& c) { return IsDay(c); })) {
+      } else if (At(row, 0).empty() &&
+                 std::any_of(row.begin(), row.end(),
+                             [&](const std::string& c) { return IsDay(c); })) {
         dayOfColumn = row;
       } else if (IsHour(At(row, 0))) {
         for (std::size_t c = 1; c < dayOfColumn.size(); ++c)
@@ -87,7 +89,8 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
         ++i;
       } else if (std::find(names.begin(), names.end(), At(row, 0)) != names.end()) {
         for (std::size_t c = 1; c < std::min(row.size(), columns.size()); ++c)
-          if (IsDay(columns[c].first)) found[{row[0], columns[c].first, columns[c].second}] = row[c];
+          if (IsDay(columns[c].first))
+            found[{row[0], columns[c].first, columns[c].second}] = row[c];
       }
     }
     return found;
@@ -100,7 +103,8 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
     for (const std::string& timetable : timetables)
       for (const std::string& day : DayNames())
         for (const std::string& hour : HourNames())
-          EXPECT_TRUE(found.contains({timetable, day, hour})) << timetable << " " << day << " hour " << hour;
+          EXPECT_TRUE(found.contains({timetable, day, hour}))
+              << timetable << " " << day << " hour " << hour;
     const auto cell = [&](const std::string& day, const std::string& hour) {
       const auto at = found.find({first, day, hour});
       return at == found.end() ? std::string() : at->second;
@@ -128,8 +132,10 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
   // The formats the report writes as tables, read back by one reader for all the prints: HTML
   // page by page, the workbook as one sheet.
   void JudgeExports() {
-    std::vector<std::pair<const char*, std::filesystem::path Judged::*>> formats = {{"html", &Judged::Html}};
-    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) formats.push_back({"xlsx", &Judged::Xlsx});
+    std::vector<std::pair<const char*, std::filesystem::path Judged::*>> formats = {
+        {"html", &Judged::Html}};
+    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+      formats.push_back({"xlsx", &Judged::Xlsx});
     for (const auto& [format, file] : formats) {
       std::vector<std::filesystem::path> paths;
       for (const Judged& judged : judged_) paths.push_back(judged.*file);
@@ -141,8 +147,8 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
         const Rows read(from, to);
         days_ = judged.Days;
         hours_ = judged.Hours;
-        CheckEveryCell(judged.All ? AllCells(read, judged.Timetables) : SingleCells(read), judged.Timetables,
-                       judged.First);
+        CheckEveryCell(judged.All ? AllCells(read, judged.Timetables) : SingleCells(read),
+                       judged.Timetables, judged.First);
         from = to == rows.end() ? to : to + 1;
       }
     }
@@ -152,16 +158,15 @@ class EveryDayPrintedTest : public TimetablePrintFixture {
 };
 
 TEST_F(EveryDayPrintedTest, EveryKindOnEveryPaperHoldsEveryDayAndHour) {
-  const struct {
-    int Days, Hours;
-  } schools[] = {{5, 6}, {6, 6}, {7, 6}, {7, 20}};
+  const struct { int Days, Hours; } schools[] = {{5, 6}, {6, 6}, {7, 6}, {7, 20}};
   const struct {
     ResourceKind Kind;
     CellLayoutView Single, All;
     std::string Prefix;  // of an entity's name in the all-entity print
-  } kinds[] = {{ResourceKind::Teacher, CellLayoutView::OneTeacher, CellLayoutView::AllTeachers, "Teacher "},
-               {ResourceKind::Group, CellLayoutView::OneGroup, CellLayoutView::AllGroups, "G"},
-               {ResourceKind::Room, CellLayoutView::OneRoom, CellLayoutView::AllRooms, "R"}};
+  } kinds[] = {
+      {ResourceKind::Teacher, CellLayoutView::OneTeacher, CellLayoutView::AllTeachers, "Teacher "},
+      {ResourceKind::Group, CellLayoutView::OneGroup, CellLayoutView::AllGroups, "G"},
+      {ResourceKind::Room, CellLayoutView::OneRoom, CellLayoutView::AllRooms, "R"}};
   std::vector<std::string> records, names[3];
   for (int entity = 0; entity < kUsedResources; ++entity) {
     records.push_back("Nº " + std::to_string(entity + 1));
@@ -177,21 +182,24 @@ TEST_F(EveryDayPrintedTest, EveryKindOnEveryPaperHoldsEveryDayAndHour) {
     for (int k = 0; k < 3; ++k) {
       for (const int paper : {0, 1}) {
         for (const int orientation : {0, 1}) {
-          const std::string what = std::to_string(school.Days) + " days of " + std::to_string(school.Hours) +
-                                   " hours, " + names[k][0] + (paper ? ", A3" : ", A4") +
+          const std::string what = std::to_string(school.Days) + " days of " +
+                                   std::to_string(school.Hours) + " hours, " + names[k][0] +
+                                   (paper ? ", A3" : ", A4") +
                                    (orientation ? " landscape" : " portrait");
           const std::string file = std::to_string(judged_.size());
           PrintSelection selection;
           selection.PaperItem = paper;
           selection.OrientationItem = orientation;
           DefaultViewCellLayout(layout, kinds[k].Single, school.Hours);
-          Export(Single(kinds[k].Kind, selection), {what + ", single print", dir / ("single" + file + ".html"),
-                                                    dir / ("single" + file + ".xlsx"), false, records, "Nº 2",
-                                                    school.Days, school.Hours});
+          Export(Single(kinds[k].Kind, selection),
+                 {what + ", single print", dir / ("single" + file + ".html"),
+                  dir / ("single" + file + ".xlsx"), false, records, "Nº 2", school.Days,
+                  school.Hours});
           DefaultViewCellLayout(layout, kinds[k].All, school.Hours);
-          Export(All(kinds[k].Kind, selection), {what + ", all-entity print", dir / ("all" + file + ".html"),
-                                                 dir / ("all" + file + ".xlsx"), true, names[k], names[k][1],
-                                                 school.Days, school.Hours});
+          Export(All(kinds[k].Kind, selection),
+                 {what + ", all-entity print", dir / ("all" + file + ".html"),
+                  dir / ("all" + file + ".xlsx"), true, names[k], names[k][1], school.Days,
+                  school.Hours});
         }
       }
     }

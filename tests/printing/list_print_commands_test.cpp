@@ -11,9 +11,11 @@
 #include "generation/headless_school.h"
 #include "platform/dbf/dbf_error.h"
 #include "platform/report/export_filters.h"
+#include "platform/report/export_rows.h"
 #include "platform/report/pdf_export.h"
 #include "platform/report/qt_text_measure.h"
-#include "platform/report/export_rows.h"
+#include "platform/text/ascii_case.h"
+#include "platform/text/atomic_file.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "printing/all_timetables_report.h"
@@ -28,12 +30,10 @@
 #include "solution/report_tables.h"
 #include "tests/printing/list_reports_fixture.h"
 #include "tests/printing/sample_school_fixture.h"
-#include "tests/support/spanish_locale.h"
-#include "platform/text/atomic_file.h"
-#include "platform/text/ascii_case.h"
 #include "tests/report/report_test_support.h"
 #include "tests/support/command_output.h"
 #include "tests/support/quiet_transfer.h"
+#include "tests/support/spanish_locale.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -81,7 +81,8 @@ TEST_F(ListPrintCommandsTest, TheTeachersTabListsTheTableOrTheStructure) {
   EXPECT_TRUE(commands.PreviewListReport(ListReport::Listas, ListedTable::Prof));
   ASSERT_EQ(preview.Runs.size(), 1u);
   EXPECT_EQ(CountText(preview.Runs[0], "Lista de profesores"), 1);
-  EXPECT_EQ(BandTexts(preview.Runs[0], BandKind::Detail).size(), static_cast<std::size_t>(kUsedResources));
+  EXPECT_EQ(BandTexts(preview.Runs[0], BandKind::Detail).size(),
+            static_cast<std::size_t>(kUsedResources));
   EXPECT_EQ(CountText(preview.Runs[0], "Zuriplan 6"), 1);
   EXPECT_TRUE(commands.PreviewListReport(ListReport::EstructPr, ListedTable::Prof));
   ASSERT_EQ(preview.Runs.size(), 2u);
@@ -133,7 +134,8 @@ TEST_F(ListPrintCommandsTest, TheSolutionListsFollowTheListTheFrameFilled) {
 TEST_F(ListPrintCommandsTest, AnUnreadableTableSaysSoAndPreviewsNothing) {
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(dir.Path()))
-    if (AsciiUpper(entry.path().filename().string()) == "INCIDEN.DBF") fs::remove(entry.path(), ignored);
+    if (AsciiUpper(entry.path().filename().string()) == "INCIDEN.DBF")
+      fs::remove(entry.path(), ignored);
   auto commands = Commands(PressOk);
   EXPECT_FALSE(commands.PreviewListReport(ListReport::Listas, ListedTable::Incidents));
   EXPECT_TRUE(preview.Runs.empty());
@@ -189,7 +191,8 @@ ReportRect Drawn(const PageText& text, const TextMeasure& measure) {
   const double width = measure.TextWidth(text.Font, text.Text);
   double left = text.Bounds.Left;
   if (text.Alignment == TextAlignment::Right) left = text.Bounds.Right() - width;
-  if (text.Alignment == TextAlignment::Centre) left = text.Bounds.Left + (text.Bounds.Width - width) / 2;
+  if (text.Alignment == TextAlignment::Centre)
+    left = text.Bounds.Left + (text.Bounds.Width - width) / 2;
   return ReportRect{left, text.Bounds.Top, width, text.Bounds.Height}.Intersected(text.Clip);
 }
 
@@ -201,12 +204,14 @@ TEST_F(SampleSchoolListsTest, NoListPrintsTwoTextsOverOneAnotherACutTitleOrATild
     if (list.Pages.Pages.empty()) continue;  // a list without rows prints nothing
     std::vector<const PageText*> texts;
     for (const PageItem& item : list.Pages.Pages[0].Items)
-      if (const auto* text = std::get_if<PageText>(&item); text && !text->Text.empty()) texts.push_back(text);
+      if (const auto* text = std::get_if<PageText>(&item); text && !text->Text.empty())
+        texts.push_back(text);
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const PageText& text = *texts[i];
       EXPECT_EQ(text.Text.find('~'), std::string::npos) << text.Text;
       if (list.Pages.Bands[text.Band].Kind == BandKind::PageHeader) {
-        EXPECT_LE(measure.TextWidth(text.Font, text.Text), text.Clip.Width + 0.5) << "\"" << text.Text << "\" is cut";
+        EXPECT_LE(measure.TextWidth(text.Font, text.Text), text.Clip.Width + 0.5)
+            << "\"" << text.Text << "\" is cut";
       }
       for (std::size_t j = i + 1; j < texts.size(); ++j) {
         if (texts[j]->Band != text.Band) continue;
@@ -234,11 +239,14 @@ TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUn
       if (kind == BandKind::Detail && firstDetail < 0) firstDetail = text->Band;
       if (kind == BandKind::Detail && text->Band == firstDetail) {
         if (!titles.empty() && text->Bounds.Top > titles.front()->Bounds.Top + 1) titles.clear();
-        if (titles.empty() || text->Bounds.Top > titles.front()->Bounds.Top - 1) titles.push_back(text);
+        if (titles.empty() || text->Bounds.Top > titles.front()->Bounds.Top - 1)
+          titles.push_back(text);
       }
       if (kind == BandKind::SubDetail) lines[text->Band].push_back(text);
     }
-    const auto byLeft = [](const PageText* a, const PageText* b) { return a->Bounds.Left < b->Bounds.Left; };
+    const auto byLeft = [](const PageText* a, const PageText* b) {
+      return a->Bounds.Left < b->Bounds.Left;
+    };
     std::sort(titles.begin(), titles.end(), byLeft);
     ASSERT_EQ(titles.size(), 13u);
     ASSERT_FALSE(lines.empty());
@@ -248,9 +256,11 @@ TEST_F(SampleSchoolListsTest, EveryValueOfTheConnectionAndStructureListsStandsUn
       for (std::size_t c = 0; c < values.size(); ++c) {
         if (values[c]->Text.empty()) continue;
         const double left = Drawn(*values[c], measure).Left;
-        EXPECT_GE(left, titles[c]->Bounds.Left - 3) << values[c]->Text << " under " << titles[c]->Text;
+        EXPECT_GE(left, titles[c]->Bounds.Left - 3)
+            << values[c]->Text << " under " << titles[c]->Text;
         if (c + 1 < titles.size()) {
-          EXPECT_LT(left, titles[c + 1]->Bounds.Left) << values[c]->Text << " under " << titles[c + 1]->Text;
+          EXPECT_LT(left, titles[c + 1]->Bounds.Left)
+              << values[c]->Text << " under " << titles[c + 1]->Text;
         }
       }
     }
@@ -286,11 +296,15 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     EXPECT_GT(dataRows, 0);
     // The first page's table of the HTML and the spreadsheet hold the same cells.
     const auto html = ReadBack("html", dir / "list.htm");
-    const auto unquoted = [](std::string cell) { return cell.starts_with("'") ? cell.substr(1) : cell; };
-    for (std::size_t r = 0; r + 2 < html.size() && html[r + 2] != std::vector<std::string>{"<table>"}; ++r) {
+    const auto unquoted = [](std::string cell) {
+      return cell.starts_with("'") ? cell.substr(1) : cell;
+    };
+    for (std::size_t r = 0;
+         r + 2 < html.size() && html[r + 2] != std::vector<std::string>{"<table>"}; ++r) {
       ASSERT_LT(r, csv.size());
       ASSERT_EQ(html[r + 2].size(), csv[r].size()) << "row " << r;
-      for (std::size_t c = 0; c < csv[r].size(); ++c) EXPECT_EQ(html[r + 2][c], unquoted(csv[r][c]));
+      for (std::size_t c = 0; c < csv[r].size(); ++c)
+        EXPECT_EQ(html[r + 2][c], unquoted(csv[r][c]));
     }
     // The RTF's first page: the HTML's rows, each value in its own cell (unrtf keeps no runs of
     // blanks).
@@ -306,12 +320,14 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
         return row;
       };
       const auto document = ReadBack("rtf", dir / "list.rtf");
-      for (std::size_t r = 0; r < document.size() && document[r] != std::vector<std::string>{"<page>"}; ++r) {
+      for (std::size_t r = 0;
+           r < document.size() && document[r] != std::vector<std::string>{"<page>"}; ++r) {
         ASSERT_LT(r + 2, html.size());
         EXPECT_EQ(document[r], squeezed(html[r + 2])) << "row " << r;
       }
     }
-    const auto firstData = std::find_if(rows.begin(), rows.end(), [&](const ExportRow& row) { return row.Kind == list.DataBand; });
+    const auto firstData = std::find_if(
+        rows.begin(), rows.end(), [&](const ExportRow& row) { return row.Kind == list.DataBand; });
     ASSERT_TRUE(ExportPdf(list.Pages, dir / "list.pdf"));
     std::string pdfWords;
     for (const auto& word : ReadBack("pdf-words", dir / "list.pdf"))
@@ -327,7 +343,8 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
         }
         start = blank + 1;
       }
-      EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos) << cell.Text << " in the text";
+      EXPECT_NE(text.substr(0, text.find('\f')).find(cell.Text), std::string::npos)
+          << cell.Text << " in the text";
     }
     if (!xlsx) continue;
     ASSERT_TRUE(ExportXlsx(list.Pages, dir / "list.xlsx"));
@@ -335,7 +352,8 @@ TEST_F(SampleSchoolListsTest, EveryListExportsOneCellPerHeadingInEveryTableForma
     ASSERT_EQ(sheet.size(), csv.size());
     for (std::size_t r = 0; r < csv.size(); ++r)
       for (std::size_t c = 0; c < sheet[r].size(); ++c)
-        EXPECT_EQ(sheet[r][c], c < csv[r].size() ? unquoted(csv[r][c]) : "") << "row " << r << " column " << c;
+        EXPECT_EQ(sheet[r][c], c < csv[r].size() ? unquoted(csv[r][c]) : "")
+            << "row " << r << " column " << c;
   }
 }
 
@@ -348,13 +366,16 @@ TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideIts
   TFormListasc cross(Context(), PageSetup{}, 1, school.Model, CrossTableOfTheSample());
   ASSERT_GT(cross.StripCount, 1) << "the sample's groups are wider than the page";
   const PageModel pages = RunReport(cross.QR);
-  const auto abbrev = [&](const ResourceTable& table, int32_t id) { return Cp1252ToUtf8(FieldText(table[id].Abbrev)); };
+  const auto abbrev = [&](const ResourceTable& table, int32_t id) {
+    return Cp1252ToUtf8(FieldText(table[id].Abbrev));
+  };
   std::map<std::string, int> groupColumn, teacherRow;  // from 1, by abbreviation
   for (std::size_t g = 0; g < input.Groups.size() && input.Groups[g] != 29999; ++g)
     groupColumn[abbrev(school.Model.Groups, input.Groups[g])] = static_cast<int>(g) + 1;
   for (std::size_t t = 0; t < input.Teachers.size() && input.Teachers[t] != 29999; ++t)
     teacherRow[abbrev(school.Model.Teachers, input.Teachers[t])] = static_cast<int>(t) + 1;
-  std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"}, {"html", dir / "cuadro.htm"}};
+  std::vector<std::pair<std::string, fs::path>> files = {{"csv", dir / "cuadro.csv"},
+                                                         {"html", dir / "cuadro.htm"}};
   ASSERT_TRUE(ExportCsv(pages, files[0].second));
   ASSERT_TRUE(ExportHtml(pages, files[1].second));
   if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
@@ -380,7 +401,8 @@ TEST_F(SampleSchoolListsTest, TheCrossTableExportsEachLineUnderItsGroupBesideIts
         ASSERT_NE(group, groupColumn.end()) << (*titles)[c];
         const int32_t line = input.CellAssignment(teacher->second, group->second);
         const Assignment* assignment = line == 29999 ? nullptr : school.Model.AssignmentAt(line);
-        EXPECT_EQ(c < row.size() ? row[c] : "", assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
+        EXPECT_EQ(c < row.size() ? row[c] : "",
+                  assignment ? Cp1252ToUtf8(FieldText(assignment->SubjectAbbrev)) : "")
             << row[0] << " under " << (*titles)[c];
         lines += found.insert({teacher->second, group->second}).second && assignment != nullptr;
       }
@@ -404,11 +426,13 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   ASSERT_TRUE(ExportCsv(listed, dir / "asig.csv"));
   const std::string csv = CommandOutput(
       "/usr/bin/python3 -c " +
-      ShellQuoted("import csv,sys\nfor row in csv.reader(open(sys.argv[1],newline='',encoding='utf-8')):"
-                  " print('|'.join(row[:3]))") +
+      ShellQuoted(
+          "import csv,sys\nfor row in csv.reader(open(sys.argv[1],newline='',encoding='utf-8')):"
+          " print('|'.join(row[:3]))") +
       " " + ShellQuoted((dir / "asig.csv").string()));
   std::vector<std::string> rows;
-  for (std::size_t start = 0, end; (end = csv.find('\n', start)) != std::string::npos; start = end + 1)
+  for (std::size_t start = 0, end; (end = csv.find('\n', start)) != std::string::npos;
+       start = end + 1)
     rows.push_back(csv.substr(start, end - start));
   // Below the header's rows, one row per line of the grid in its order: N, subject and group.
   const int count = lines.RecordCount();
@@ -416,7 +440,8 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   ASSERT_GE(static_cast<int>(rows.size()), count);
   std::vector<std::string> expected;
   for (bool row = lines.First(); row && !lines.Eof(); row = lines.Next())
-    expected.push_back(lines.FieldByName("N").AsString() + "|" + lines.FieldByName("ASIG").AsString() + "|" +
+    expected.push_back(lines.FieldByName("N").AsString() + "|" +
+                       lines.FieldByName("ASIG").AsString() + "|" +
                        lines.FieldByName("GRUP").AsString());
   EXPECT_EQ(std::vector<std::string>(rows.end() - count, rows.end()), expected);
 
@@ -444,7 +469,8 @@ TEST_F(SampleSchoolListsTest, PrintAsPdfAndTheAssignmentListingExportsTheGridsRo
   layout.InColour = 1;
   std::vector<int32_t> teachers(school.Model.Teachers.Count);
   std::iota(teachers.begin(), teachers.end(), 0);
-  TFormHorarios all({school.Model, school.Options, school.Texts, measure}, {}, ResourceKind::Teacher, layout,
+  TFormHorarios all({school.Model, school.Options, school.Texts, measure}, {},
+                    ResourceKind::Teacher, layout,
                     {teachers.data(), static_cast<int>(teachers.size())});
   all.LayoutAllTimetables();
   ASSERT_TRUE(ExportPdf(RunReport(all.QR), dir / "profes.pdf"));

@@ -20,14 +20,22 @@ class ListReportsFixture : public TimetablePrintFixture {
       table->Open();
   }
 
-  void AddLine(int n, const std::string& subject, const std::string& group, const std::string& teacher,
+  void AddLine(int n, const std::string& subject, const std::string& group,
+               const std::string& teacher,
                std::vector<std::pair<std::string, std::string>> more = {}) {
-    more.insert(more.begin(), {{"N", std::to_string(n)}, {"ASIG", subject}, {"GRUP", group},
-                               {"PROF", teacher}, {"AULA", "R0"}, {"SESI", "1.1"}, {"EDIFICIO", "B"}});
+    more.insert(more.begin(), {{"N", std::to_string(n)},
+                               {"ASIG", subject},
+                               {"GRUP", group},
+                               {"PROF", teacher},
+                               {"AULA", "R0"},
+                               {"SESI", "1.1"},
+                               {"EDIFICIO", "B"}});
     AddRow(dataMod.TablaAsig, more);
   }
 
-  ListReportContext Context() { return {messages, measure, FontSpec{"Arial", 8, {}, 0}, "IES Prueba"}; }
+  ListReportContext Context() {
+    return {messages, measure, FontSpec{"Arial", 8, {}, 0}, "IES Prueba"};
+  }
 
   // The texts of each printed band of the kind, in print order, each band's texts left to right.
   static std::vector<std::vector<std::string>> BandTexts(const PageModel& pages, BandKind kind) {
@@ -36,7 +44,8 @@ class ListReportsFixture : public TimetablePrintFixture {
       if (pages.Bands[b].Kind != kind) continue;
       std::vector<const PageText*> texts;
       for (const PageItem& item : pages.Pages[pages.Bands[b].Page].Items)
-        if (const auto* text = std::get_if<PageText>(&item); text && text->Band == b) texts.push_back(text);
+        if (const auto* text = std::get_if<PageText>(&item); text && text->Band == b)
+          texts.push_back(text);
       std::stable_sort(texts.begin(), texts.end(), [](const PageText* a, const PageText* c) {
         return a->Bounds.Left < c->Bounds.Left;
       });
@@ -52,13 +61,15 @@ class ListReportsFixture : public TimetablePrintFixture {
       if (pages.Bands[b].Kind == BandKind::PageHeader) continue;
       std::vector<const PageText*> texts;
       for (const PageItem& item : pages.Pages[pages.Bands[b].Page].Items)
-        if (const auto* text = std::get_if<PageText>(&item); text && text->Band == b && !text->Text.empty())
+        if (const auto* text = std::get_if<PageText>(&item);
+            text && text->Band == b && !text->Text.empty())
           texts.push_back(text);
       std::stable_sort(texts.begin(), texts.end(), [](const PageText* a, const PageText* c) {
         return a->Bounds.Left < c->Bounds.Left;
       });
       std::string line = pages.Bands[b].Kind == BandKind::SubDetail ? "  " : "";
-      for (const PageText* text : texts) line += (line.empty() || line == "  " ? "" : "|") + text->Text;
+      for (const PageText* text : texts)
+        line += (line.empty() || line == "  " ? "" : "|") + text->Text;
       all.push_back(line);
     }
     return all;
@@ -72,7 +83,8 @@ class ListReportsFixture : public TimetablePrintFixture {
       if (pages.Bands[text.Band].Kind == BandKind::PageHeader &&
           text.Bounds.Top - pages.Bands[text.Band].Bounds.Top == top) {
         titles.push_back(text);
-        if (text.Continues && above && !above->Text.empty()) titles.back().Text.insert(0, above->Text + "\n");
+        if (text.Continues && above && !above->Text.empty())
+          titles.back().Text.insert(0, above->Text + "\n");
       }
       above = &text;
     }

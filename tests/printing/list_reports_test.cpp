@@ -52,7 +52,8 @@ TEST_F(ListReportsTest, TheConnectionsListHeadsEachConnectionOverTheLinesThatNam
       printed.push_back(line.substr(0, heading + std::string("nº:").size()));
     }
   }
-  EXPECT_EQ(printed, (std::vector<std::string>{"Nº|Conexión nº:", "  1", "  4", "Nº|Conexión flexible nº:", "  2",
+  EXPECT_EQ(printed, (std::vector<std::string>{"Nº|Conexión nº:", "  1", "  4",
+                                               "Nº|Conexión flexible nº:", "  2",
                                                "Nº|Conexión nº:", "  5", "Nº|Conexión nº:"}));
   EXPECT_EQ(CountText(pages, "Conexiónes"), 1);
   EXPECT_EQ(CountText(pages, "ConFlex"), 4);
@@ -83,8 +84,8 @@ TEST_F(ListReportsTest, TheStructureListPutsUnderEachTeacherItsLinesWithTheirSub
     }
   }
   EXPECT_EQ(std::vector<std::string>(printed.begin(), printed.begin() + 6),
-            (std::vector<std::string>{"T0|Teacher 0", "  1|Matemáticas", "  3|Historia", "T1|Teacher 1",
-                                      "  2|Lengua", "T2|Teacher 2"}));
+            (std::vector<std::string>{"T0|Teacher 0", "  1|Matemáticas", "  3|Historia",
+                                      "T1|Teacher 1", "  2|Lengua", "T2|Teacher 2"}));
   EXPECT_EQ(printed.size(), 3u + kUsedResources);
 
   TFormEstructPr groups(messages, measure, "", {}, 1, dataMod, ListedTable::Grup);
@@ -96,9 +97,14 @@ TEST_F(ListReportsTest, TheStructureListPutsUnderEachTeacherItsLinesWithTheirSub
 
 TEST_F(ListReportsTest, TheTableListingTitlesSizesAndSkipsColumnsPerTable) {
   dataMod.TablaAsig.FindDisplayField("ASIG")->DisplayWidth = 12;
-  dataMod.TablaProf.SetDisplayFields({{"N"}, {"ID"}, {"NOMBRE", "Nombre"}, {"DEPART", "Depar~ta~mento"},
-                                      {"MAXHDIA", "Max~Horas Día"}, {"PREF", "Preferencias", false},
-                                      {"CUAD1", "", false}, {"CUAD2", "", false}});
+  dataMod.TablaProf.SetDisplayFields({{"N"},
+                                      {"ID"},
+                                      {"NOMBRE", "Nombre"},
+                                      {"DEPART", "Depar~ta~mento"},
+                                      {"MAXHDIA", "Max~Horas Día"},
+                                      {"PREF", "Preferencias", false},
+                                      {"CUAD1", "", false},
+                                      {"CUAD2", "", false}});
   AddLine(1, "S0", "G0", "T0");
   AddRow(dataMod.TablaNomAsg, {{"ABREV", "S0"}, {"NOMBRE", "Subject 0"}});
   const struct {
@@ -109,15 +115,19 @@ TEST_F(ListReportsTest, TheTableListingTitlesSizesAndSkipsColumnsPerTable) {
     // field of 2).
     std::vector<int> Widths;
   } cases[] = {
-      {ListedTable::Asig, "Lista de asignaturas",
-       {"Nº", "Asig.", "Grupo", "Prof.", "Aula", "Edif", "Alum", "Horas", "Sesiones", "Tipo", "Conex",
-        "SesionesCon", "ConexFlex", "NivelConFlex"},
+      {ListedTable::Asig,
+       "Lista de asignaturas",
+       {"Nº", "Asig.", "Grupo", "Prof.", "Aula", "Edif", "Alum", "Horas", "Sesiones", "Tipo",
+        "Conex", "SesionesCon", "ConexFlex", "NivelConFlex"},
        {6, 12, 5, 5, 4, 4, 4, 5, 28, 4, 5, 28, 9, 12}},
-      {ListedTable::Prof, "Lista de profesores",
+      {ListedTable::Prof,
+       "Lista de profesores",
        {"Nº", "Nombre", "Departa\nmento", "MaxHoras Día", "Preferencias"},
        {6, 40, 40, 12, 30}},
-      {ListedTable::NomAsg, "Lista de nombres de asignaturas",
-       {"Nº", "Abrev", "Abrev.larga", "Nombre", "Pond."}, {6, 5, 11, 40, 6}},
+      {ListedTable::NomAsg,
+       "Lista de nombres de asignaturas",
+       {"Nº", "Abrev", "Abrev.larga", "Nombre", "Pond."},
+       {6, 5, 11, 40, 6}},
   };
   for (const auto& c : cases) {
     TFormListas form(Context(), {}, 1, dataMod, c.Table);
@@ -126,7 +136,8 @@ TEST_F(ListReportsTest, TheTableListingTitlesSizesAndSkipsColumnsPerTable) {
     const std::vector<PageText> titles = ColumnTitles(pages, top);
     EXPECT_EQ(Texts(titles), c.Columns) << c.Title;
     std::vector<int> widths;
-    for (const PageText& title : titles) widths.push_back(static_cast<int>(title.Bounds.Width / kCharWidth + 0.5));
+    for (const PageText& title : titles)
+      widths.push_back(static_cast<int>(title.Bounds.Width / kCharWidth + 0.5));
     EXPECT_EQ(widths, c.Widths) << c.Title;
     EXPECT_EQ(CountText(pages, c.Title), 1);
     EXPECT_EQ(CountText(pages, "IES Prueba"), 1);
@@ -154,7 +165,8 @@ TEST_F(ListReportsTest, TheAssignmentListingFollowsTheGridAndGivesItBackAsItWas)
     form.QR.FindBand(BandKind::Detail)->BeforePrint = [&](ReportBand&, bool&) {
       frozenInTheWalk = grid.ControlsDisabled();
     };
-    for (const auto& row : BandTexts(RunReport(form.QR), BandKind::Detail)) subjects.push_back(row.at(1));
+    for (const auto& row : BandTexts(RunReport(form.QR), BandKind::Detail))
+      subjects.push_back(row.at(1));
     EXPECT_TRUE(frozenInTheWalk);
     EXPECT_LE(changes, 1) << "the walk's rows never reach the grids";
     EXPECT_FALSE(grid.ControlsDisabled());
@@ -191,12 +203,15 @@ TEST_F(ListReportsTest, TheSessionListsPrintTheTableOfTheListShownLast) {
     EXPECT_EQ(list.Table.Position(), 1) << "and its selected row";
     EXPECT_EQ(CountText(pages, list.Title), 1) << list.Name;
     EXPECT_EQ(BandTexts(pages, BandKind::Detail),
-              (std::vector<std::vector<std::string>>{{"1", std::string(list.Name).substr(0, 4), "", "", "", "", "", "", "", "", "", "", "", "Lunes (1)"},
-                                                     {"2", "otra", "", "", "", "", "", "", "", "", "", "", "", ""}}));
+              (std::vector<std::vector<std::string>>{
+                  {"1", std::string(list.Name).substr(0, 4), "", "", "", "", "", "", "", "", "", "",
+                   "", "Lunes (1)"},
+                  {"2", "otra", "", "", "", "", "", "", "", "", "", "", "", ""}}));
     const std::vector<std::string> titles = Texts(ColumnTitles(pages, 56));
-    EXPECT_EQ(titles, (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.\nReasig", "Grup.",
-                                                "Grup.\nReasig", "Aula", "Aula\nReasig", "Sesiones",
-                                                "Tipo", "Conexión", "ConFlex", "Nivel", "Dia (Hora)"}))
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Nº", "Asig.", "Prof.", "Prof.\nReasig", "Grup.",
+                                        "Grup.\nReasig", "Aula", "Aula\nReasig", "Sesiones", "Tipo",
+                                        "Conexión", "ConFlex", "Nivel", "Dia (Hora)"}))
         << "a title breaks at its \"~\" as on screen";
   }
   for (const auto& list : lists) EXPECT_FALSE(list.Table.ControlsDisabled()) << list.Name;
@@ -213,7 +228,12 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
   model.Parameters.DaysPerWeek = 5;
   model.Parameters.HoursPerDay = 6;
   dataMod.TablaProfDisp.Open();
-  AddRow(dataMod.TablaProfDisp, {{"NUM", "1"}, {"PROF", "T0"}, {"NOMPROF", "Teacher 0"}, {"L1", "D"}, {"V6", "D"}, {"S1", "D"}});
+  AddRow(dataMod.TablaProfDisp, {{"NUM", "1"},
+                                 {"PROF", "T0"},
+                                 {"NOMPROF", "Teacher 0"},
+                                 {"L1", "D"},
+                                 {"V6", "D"},
+                                 {"S1", "D"}});
   {
     TFormListasE form(Context(), {}, 1, dataMod, model.Parameters, "TabProfDisp");
     const PageModel pages = RunReport(form.QR);
@@ -228,7 +248,8 @@ TEST_F(ListReportsTest, TheAvailabilityKeepsTheWeeksColumnsAndTheTeacherReportCu
   }
   dataMod.TablaInfoProf.Open();
   const std::string name = "Abcdefghijklmnopqrstuvwxyz 0123456789";
-  AddRow(dataMod.TablaInfoProf, {{"NUM", "1"}, {"PROF", "T0"}, {"NOMPROF", name}, {"PUESTAS", "12.5"}});
+  AddRow(dataMod.TablaInfoProf,
+         {{"NUM", "1"}, {"PROF", "T0"}, {"NOMPROF", name}, {"PUESTAS", "12.5"}});
   AddRow(dataMod.TablaInfoProf, {{"NUM", "2"}, {"PROF", "T1"}});
   AddRow(dataMod.TablaInfoProf, {{"NUM", "3"}, {"PROF", "T2"}});
   ASSERT_TRUE(dataMod.TablaInfoProf.MoveTo(1));
@@ -253,7 +274,8 @@ TEST_F(ListReportsTest, ThePreferenceSummaryPrintsTheRowsUpToTheLastWithAFirstCe
   PreferenceSummaryCells cells;
   cells.ColumnWidths = {60, 1, 40};
   cells.Rows.push_back({"Prof", "Des", "Pro"});
-  for (int row = 1; row <= 7; ++row) cells.Rows.push_back({"T" + std::to_string(row), "", std::to_string(row)});
+  for (int row = 1; row <= 7; ++row)
+    cells.Rows.push_back({"T" + std::to_string(row), "", std::to_string(row)});
   cells.Rows.push_back({"", "x", "y"});
   cells.Rows.push_back({});
   TFormListasb form(Context(), {}, 1, std::move(cells));
@@ -262,7 +284,8 @@ TEST_F(ListReportsTest, ThePreferenceSummaryPrintsTheRowsUpToTheLastWithAFirstCe
   ASSERT_EQ(rows.size(), 7u);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"T1", "", "1"}));
   EXPECT_EQ(rows[6], (std::vector<std::string>{"T7", "", "7"}));
-  const auto titles = ColumnTitles(pages, form.Frame.BandaTitulo.Height - form.Frame.ListTextHeight - 2);
+  const auto titles =
+      ColumnTitles(pages, form.Frame.BandaTitulo.Height - form.Frame.ListTextHeight - 2);
   EXPECT_EQ(Texts(titles), (std::vector<std::string>{"Prof", "Des", "Pro"}));
   // The title is wider than its one-character column: the column grows to it.
   EXPECT_EQ(titles[1].Bounds.Width, measure.TextWidth(titles[1].Font, "Des") + 2);
@@ -310,8 +333,10 @@ TEST_F(ListReportsTest, TheCrossTableContinuesTheColumnsThatDoNotFitOnFurtherPag
   EXPECT_EQ(form.ColumnCount, 300);
   ASSERT_GT(form.StripCount, 1);
   EXPECT_EQ(form.StripCount, (300 + form.StripColumns - 1) / form.StripColumns);
-  ASSERT_EQ(pages.Pages.size(), static_cast<std::size_t>(form.StripCount)) << "a page for each strip of the one row";
-  for (int page = 0; page < form.StripCount; ++page) EXPECT_EQ(CountText(pages, "S0", page), 1) << "page " << page;
+  ASSERT_EQ(pages.Pages.size(), static_cast<std::size_t>(form.StripCount))
+      << "a page for each strip of the one row";
+  for (int page = 0; page < form.StripCount; ++page)
+    EXPECT_EQ(CountText(pages, "S0", page), 1) << "page " << page;
   const std::vector<ExportRow> rows = TableRows(pages, TableCells::AsPrinted);
   const auto titles = std::find_if(rows.begin(), rows.end(), [](const ExportRow& row) {
     return row.Cells.size() > 1 && row.Cells[0].Text.empty() && row.Cells[1].Text == "G0";
@@ -324,7 +349,8 @@ TEST_F(ListReportsTest, TheCrossTableContinuesTheColumnsThatDoNotFitOnFurtherPag
   ASSERT_EQ(titles->Cells.size(), 301u);
   ASSERT_EQ(line->Cells.size(), 301u);
   for (int c = 1; c <= 300; ++c) {
-    EXPECT_EQ(titles->Cells[c].Text, "G" + std::to_string((c - 1) % kUsedResources)) << "column " << c;
+    EXPECT_EQ(titles->Cells[c].Text, "G" + std::to_string((c - 1) % kUsedResources))
+        << "column " << c;
     EXPECT_EQ(line->Cells[c].Text, c % 2 == 0 ? "T0" : "") << "column " << c;
   }
 }

@@ -36,7 +36,8 @@ inline std::vector<PdfLine> PdfLines(const std::filesystem::path& pdf) {
   std::vector<Word> words;
   for (const std::vector<std::string>& word : ReadBack("pdf-word-boxes", pdf))
     if (word.size() == 6)
-      words.push_back({static_cast<int>(number(word[0])), number(word[2]), number(word[1]), number(word[4]), word[5]});
+      words.push_back({static_cast<int>(number(word[0])), number(word[2]), number(word[1]),
+                       number(word[4]), word[5]});
   std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
     return std::tie(a.Page, a.Top, a.Left) < std::tie(b.Page, b.Top, b.Left);
   });
@@ -55,7 +56,8 @@ inline std::vector<PdfLine> PdfLines(const std::filesystem::path& pdf) {
 
 inline std::string Joined(const std::vector<std::string>& words, std::size_t count = SIZE_MAX) {
   std::string text;
-  for (std::size_t i = 0; i < std::min(count, words.size()); ++i) text += (i > 0 ? " " : "") + words[i];
+  for (std::size_t i = 0; i < std::min(count, words.size()); ++i)
+    text += (i > 0 ? " " : "") + words[i];
   return text;
 }
 

@@ -81,7 +81,8 @@ TEST_F(PrintDialogsTest, DraftInColourPrintsWhiteAndBlackAndKeepsTheColourFlag) 
   ASSERT_TRUE(subject);
   EXPECT_EQ(subject->Font.Colour, kReportBlack);
   for (const PageItem& item : pages.Pages[0].Items)
-    if (const auto* band = std::get_if<PageRectangle>(&item); band && band->Pen.Style == PenStyle::None) {
+    if (const auto* band = std::get_if<PageRectangle>(&item);
+        band && band->Pen.Style == PenStyle::None) {
       EXPECT_EQ(band->Brush.Colour, kReportWhite);
     }
   EXPECT_EQ(shown.InColour, 1);
@@ -116,8 +117,9 @@ TEST_F(PrintDialogsTest, WhatEachPageShows) {
     EXPECT_EQ(dialog.windowTitle(), QString(c.Caption));
     EXPECT_EQ(dialog.EdDepart->isVisibleTo(&dialog), c.Department) << c.Page;
     EXPECT_EQ(dialog.LDepart->isVisibleTo(&dialog), c.Department) << c.Page;
-    for (QWidget* box : {static_cast<QWidget*>(dialog.CBComentarios), static_cast<QWidget*>(dialog.CBListaProf),
-                         static_cast<QWidget*>(dialog.CBHorActual), static_cast<QWidget*>(dialog.CBUnoSolo)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(dialog.CBComentarios), static_cast<QWidget*>(dialog.CBListaProf),
+          static_cast<QWidget*>(dialog.CBHorActual), static_cast<QWidget*>(dialog.CBUnoSolo)})
       EXPECT_EQ(box->isVisibleTo(&dialog), c.SingleBoxes) << c.Page;
     if (c.Department) {
       EXPECT_EQ(dialog.EdDepart->count(), 2);
@@ -139,21 +141,24 @@ TEST_F(PrintDialogsTest, APictureClickPicksItsOrientation) {
 
 TEST_F(PrintDialogsTest, ConfImpCancelledGivesTagZeroWithThePageSet) {
   PageSetup page;
-  const int tag = AskListPageSetup(nullptr, page, [](QDialog&) {}, [](QDialog& dialog) {
-    auto& conf = static_cast<TFormConfImp&>(dialog);
-    conf.RGOrienta->SetItemIndex(1);
-    conf.RGPapel->SetItemIndex(1);
-    conf.BitBtn1->click();
-    return dialog.result();
-  });
+  const int tag = AskListPageSetup(
+      nullptr, page, [](QDialog&) {},
+      [](QDialog& dialog) {
+        auto& conf = static_cast<TFormConfImp&>(dialog);
+        conf.RGOrienta->SetItemIndex(1);
+        conf.RGPapel->SetItemIndex(1);
+        conf.BitBtn1->click();
+        return dialog.result();
+      });
   EXPECT_EQ(tag, 0);
   EXPECT_EQ(page.Orientation, PageOrientation::Landscape);
   EXPECT_EQ(page.PaperSize, kPaperA3);
-  EXPECT_EQ(AskListPageSetup(nullptr, page, [](QDialog&) {},
-                             [](QDialog& dialog) {
-                               static_cast<TFormConfImp&>(dialog).BOK->click();
-                               return dialog.result();
-                             }),
+  EXPECT_EQ(AskListPageSetup(
+                nullptr, page, [](QDialog&) {},
+                [](QDialog& dialog) {
+                  static_cast<TFormConfImp&>(dialog).BOK->click();
+                  return dialog.result();
+                }),
             1);
   EXPECT_EQ(page.Orientation, PageOrientation::Portrait);
 }

@@ -15,6 +15,7 @@
 #include "model/ring_walk.h"
 #include "platform/report/export_filters.h"
 #include "platform/report/pdf_export.h"
+#include "platform/text/atomic_file.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "printing/all_timetables_report.h"
@@ -23,7 +24,6 @@
 #include "solution/timetable_painting.h"
 #include "tests/printing/sample_school_fixture.h"
 #include "tests/support/spanish_locale.h"
-#include "platform/text/atomic_file.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -47,13 +47,13 @@ std::vector<std::string> Words(const std::string& text) {
 
 std::string Trimmed(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+  return first == std::string::npos ? ""
+                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 std::string Cell(const std::vector<std::string>& row, std::size_t column) {
   return column < row.size() ? row[column] : std::string();
 }
-
 
 // The kinds of timetable with the layouts of their single and all-entity prints.
 struct PrintedKind {
@@ -77,7 +77,8 @@ struct PlacedWord {
 std::vector<PlacedWord> PdfWords(const fs::path& path) {
   std::vector<PlacedWord> words;
   for (const std::vector<std::string>& word : ReadBack("pdf-words", path))
-    if (word.size() == 4 && word[0] == "0") words.push_back({std::stod(word[1]), std::stod(word[2]), word[3]});
+    if (word.size() == 4 && word[0] == "0")
+      words.push_back({std::stod(word[1]), std::stod(word[2]), word[3]});
   return words;
 }
 
@@ -96,7 +97,9 @@ std::vector<PlacedWord> TextWords(const fs::path& path) {
       const std::size_t end = text.find_first_of(" \n\f", i);
       const std::string word = text.substr(i, end - i);
       words.push_back({static_cast<double>(column), static_cast<double>(line), word});
-      column += std::count_if(word.begin(), word.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+      column += std::count_if(word.begin(), word.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      });
       i = end;
     }
   }
@@ -112,7 +115,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     for (int view = 0; view < 6; ++view)
       DefaultViewCellLayout(school.Options.CellLayouts[view], static_cast<CellLayoutView>(view),
                             school.Model.Parameters.HoursPerDay);
-    for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula}) table->Open();
+    for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula})
+      table->Open();
   }
 
   int Days() const { return school.Model.Parameters.DaysPerWeek; }
@@ -131,7 +135,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
   }
 
   // The report exported to each table format and read back, by format.
-  std::map<std::string, Rows> ReadEveryTableFormat(const PageModel& pages, const std::string& name) {
+  std::map<std::string, Rows> ReadEveryTableFormat(const PageModel& pages,
+                                                   const std::string& name) {
     std::map<std::string, Rows> read;
     const auto write = [&](const char* format, ExportWriter writer, const std::string& extension) {
       const fs::path path = dir / (name + extension);
@@ -140,7 +145,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     };
     write("csv", ExportCsv, ".csv");
     write("html", ExportHtml, ".html");
-    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) write("xlsx", ExportXlsx, ".xlsx");
+    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+      write("xlsx", ExportXlsx, ".xlsx");
     if (CommandSucceeds("command -v unrtf")) write("rtf", ExportRtf, ".rtf");
     return read;
   }
@@ -156,7 +162,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     double dayY = 0;
     for (int d = 0; d < Days(); ++d) {
       const std::string name = Cp1252ToUtf8(FieldText(school.Options.DayNames[d]));
-      const auto day = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) { return w.Text == name; });
+      const auto day = std::find_if(words.begin(), words.end(),
+                                    [&](const PlacedWord& w) { return w.Text == name; });
       if (day == words.end()) {
         ADD_FAILURE() << name << " is not on the page";
         return std::nullopt;
@@ -165,9 +172,11 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
       dayY = day->Y;
     }
     for (int h = 0; h < Hours(); ++h) {
-      const std::string name = Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text)));
+      const std::string name =
+          Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text)));
       const auto hour = std::find_if(words.begin(), words.end(), [&](const PlacedWord& w) {
-        return w.Text == name && w.X < grid.DayX[0] - slack && w.Y > (grid.HourY.empty() ? dayY : grid.HourY.back());
+        return w.Text == name && w.X < grid.DayX[0] - slack &&
+               w.Y > (grid.HourY.empty() ? dayY : grid.HourY.back());
       });
       if (hour == words.end()) {
         ADD_FAILURE() << "hour " << name << " is not on the page";
@@ -180,20 +189,22 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
 
   // The words between a day's heading and the next day's, and between an hour's and the next
   // hour's, sorted (day and hour from 0).
-  std::vector<std::string> WordsOfCell(const std::vector<PlacedWord>& words, const PageGrid& grid, int d, int h,
-                                       double slack) const {
+  std::vector<std::string> WordsOfCell(const std::vector<PlacedWord>& words, const PageGrid& grid,
+                                       int d, int h, double slack) const {
     const std::vector<double>& hourY = grid.HourY;
     const double bottom = h + 1 < Hours() ? hourY[h + 1] : hourY[h] + (hourY[h] - hourY[h - 1]);
     const double right = d + 1 < Days() ? grid.DayX[d + 1] - slack : 1e9;
     std::string found;
     for (const PlacedWord& w : words)
-      if (w.X >= grid.DayX[d] - slack && w.X < right && w.Y >= hourY[h] && w.Y < bottom) found += w.Text + ' ';
+      if (w.X >= grid.DayX[d] - slack && w.X < right && w.Y >= hourY[h] && w.Y < bottom)
+        found += w.Text + ' ';
     return Words(found);
   }
 
   // A single timetable laid out on a page: the words of each cell are the words the screen shows
   // in that cell. The number of cells checked.
-  int CheckPlacedTimetable(const std::vector<PlacedWord>& words, const TimetableView& view, double slack) {
+  int CheckPlacedTimetable(const std::vector<PlacedWord>& words, const TimetableView& view,
+                           double slack) {
     const std::optional<PageGrid> grid = FindPageGrid(words, slack);
     if (!grid) return 0;
     int checked = 0;
@@ -217,7 +228,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
     int checked = 0;
     for (std::size_t i = 0; i + Hours() + 1 < rows.size(); ++i) {
       if (rows[i].size() < 2 || !rows[i][0].starts_with("Nº ")) continue;
-      const int entity = FindResourceByAbbrev(school.Model.Resources(kind), Utf8ToCp1252(rows[i][1]), -1);
+      const int entity =
+          FindResourceByAbbrev(school.Model.Resources(kind), Utf8ToCp1252(rows[i][1]), -1);
       EXPECT_GE(entity, 0) << rows[i][1];
       if (entity < 0) continue;
       const TimetableView view{school.Model, school.Options, layout, shown, entity, none};
@@ -225,10 +237,12 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
         const std::vector<std::string>& row = rows[i + 1 + r];
         for (int c = 0; c <= Days(); ++c) {
           if (r == 0 && c == 0) continue;
-          EXPECT_EQ(Words(Cell(row, c)), Screen(view, c, r)) << rows[i][1] << " row " << r << " column " << c;
+          EXPECT_EQ(Words(Cell(row, c)), Screen(view, c, r))
+              << rows[i][1] << " row " << r << " column " << c;
           checked += r > 0 && c > 0;
         }
-        for (std::size_t c = Days() + 1; c < row.size(); ++c) EXPECT_EQ(row[c], "") << rows[i][1] << " row " << r;
+        for (std::size_t c = Days() + 1; c < row.size(); ++c)
+          EXPECT_EQ(row[c], "") << rows[i][1] << " row " << r;
       }
     }
     return checked;
@@ -245,12 +259,15 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
                                                              : SolutionView::AllRooms;
     const TimetableView view{school.Model, school.Options, layout, shown, -1, entities};
     std::vector<std::string> dayNames, hourNames;
-    for (int d = 0; d < Days(); ++d) dayNames.push_back(Cp1252ToUtf8(FieldText(school.Options.DayNames[d])));
-    for (int h = 0; h < Hours(); ++h) hourNames.push_back(Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text))));
+    for (int d = 0; d < Days(); ++d)
+      dayNames.push_back(Cp1252ToUtf8(FieldText(school.Options.DayNames[d])));
+    for (int h = 0; h < Hours(); ++h)
+      hourNames.push_back(Trimmed(Cp1252ToUtf8(FieldText(school.Options.HourTable[2 * h].Text))));
     std::map<std::string, int> rowOf;  // by the name the row shows
     for (int k = 0; k < entities.Count; ++k) {
       const Resource& record = school.Model.Resources(kind)[entities.Entries[k]];
-      rowOf[Cp1252ToUtf8(kind == ResourceKind::Teacher ? FieldText(record.Name) : FieldText(record.Abbrev))] = k;
+      rowOf[Cp1252ToUtf8(kind == ResourceKind::Teacher ? FieldText(record.Name)
+                                                       : FieldText(record.Abbrev))] = k;
     }
     int checked = 0;
     std::vector<std::optional<int>> columns;  // the screen's column of each column read
@@ -262,7 +279,9 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
         columns.assign(row.size(), std::nullopt);
         int day = -1;
         for (std::size_t c = 1; c < row.size(); ++c) {
-          if (!row[c].empty()) day = static_cast<int>(std::find(dayNames.begin(), dayNames.end(), row[c]) - dayNames.begin());
+          if (!row[c].empty())
+            day = static_cast<int>(std::find(dayNames.begin(), dayNames.end(), row[c]) -
+                                   dayNames.begin());
           const auto hour = std::find(hourNames.begin(), hourNames.end(), Cell(rows[i + 1], c));
           if (day < 0 || day >= Days() || hour == hourNames.end()) continue;
           columns[c] = day * Hours() + static_cast<int>(hour - hourNames.begin()) + 1;
@@ -277,7 +296,8 @@ class SampleSchoolTimetableExportsTest : public SampleSchoolListsTest {
       if (entity == rowOf.end()) continue;
       for (std::size_t c = 1; c < std::min(row.size(), columns.size()); ++c) {
         if (!columns[c]) continue;
-        EXPECT_EQ(Words(row[c]), Screen(view, *columns[c], entity->second + 1)) << row[0] << " column " << c;
+        EXPECT_EQ(Words(row[c]), Screen(view, *columns[c], entity->second + 1))
+            << row[0] << " column " << c;
         ++checked;
       }
     }
@@ -303,7 +323,8 @@ TEST_F(SampleSchoolTimetableExportsTest, EverySingleTimetableExportsItsGridAsThe
   }
 }
 
-TEST_F(SampleSchoolTimetableExportsTest, EveryAllEntityTimetableExportsARowPerEntityAsTheScreenShowsIt) {
+TEST_F(SampleSchoolTimetableExportsTest,
+       EveryAllEntityTimetableExportsARowPerEntityAsTheScreenShowsIt) {
   const SpanishLocale spanish;
   ASSERT_TRUE(spanish.Set()) << "the locale es_ES.UTF-8 is not generated: run scripts/setup";
   for (const PrintedKind& kind : kPrintedKinds) {
@@ -319,7 +340,8 @@ TEST_F(SampleSchoolTimetableExportsTest, EveryAllEntityTimetableExportsARowPerEn
     const PageModel pages = RunReport(form.QR);
     for (const auto& [format, rows] : ReadEveryTableFormat(pages, "all")) {
       SCOPED_TRACE(format);
-      EXPECT_EQ(CheckAllTimetables(rows, kind.Kind, layout, entities), entities.Count * Days() * Hours());
+      EXPECT_EQ(CheckAllTimetables(rows, kind.Kind, layout, entities),
+                entities.Count * Days() * Hours());
     }
   }
 }
@@ -333,29 +355,35 @@ TEST_F(SampleSchoolTimetableExportsTest, TheSingleTimetablesPagesShowTheScreensC
     CellLayoutView View;
     SolutionView Shown;
     const char* Abbrev;
-  } timetables[] = {{ResourceKind::Teacher, CellLayoutView::OneTeacher, SolutionView::Teacher, "LEN1"},
-                    {ResourceKind::Group, CellLayoutView::OneGroup, SolutionView::Group, "1EA"}};
+  } timetables[] = {
+      {ResourceKind::Teacher, CellLayoutView::OneTeacher, SolutionView::Teacher, "LEN1"},
+      {ResourceKind::Group, CellLayoutView::OneGroup, SolutionView::Group, "1EA"}};
   for (const auto& timetable : timetables) {
     SCOPED_TRACE(timetable.Abbrev);
     CellLayout& layout = school.Options.Layout(timetable.View);
     PrintSelection only;
     only.Abbreviations = std::string(",") + timetable.Abbrev + ",";
-    TFormHorario form({school.Model, school.Options, school.Texts, measure}, dataMod.Session(), only);
+    TFormHorario form({school.Model, school.Options, school.Texts, measure}, dataMod.Session(),
+                      only);
     form.OpenTable(timetable.Kind, dataMod.EntityTable(timetable.Kind), layout, "");
     form.LayoutTimetablePage();
     const PageModel pages = RunReport(form.QR);
-    const int entity = FindResourceByAbbrev(school.Model.Resources(timetable.Kind), timetable.Abbrev, -1);
+    const int entity =
+        FindResourceByAbbrev(school.Model.Resources(timetable.Kind), timetable.Abbrev, -1);
     const TimetableView view{school.Model, school.Options, layout, timetable.Shown, entity, none};
     ASSERT_TRUE(ExportPdf(pages, dir / "horario.pdf"));
-    EXPECT_EQ(CheckPlacedTimetable(PdfWords(dir / "horario.pdf"), view, 2), Days() * Hours()) << "PDF";
+    EXPECT_EQ(CheckPlacedTimetable(PdfWords(dir / "horario.pdf"), view, 2), Days() * Hours())
+        << "PDF";
     ASSERT_TRUE(ExportText(pages, dir / "horario.txt"));
-    EXPECT_EQ(CheckPlacedTimetable(TextWords(dir / "horario.txt"), view, 0), Days() * Hours()) << "text";
+    EXPECT_EQ(CheckPlacedTimetable(TextWords(dir / "horario.txt"), view, 0), Days() * Hours())
+        << "text";
     if (!CommandSucceeds("command -v wmf2svg")) continue;
     ASSERT_TRUE(ExportWmf(pages, dir / "horario.wmf"));
     CommandOutput("wmf2svg -o " + ShellQuoted((dir / "horario.svg").string()) + " " +
                   ShellQuoted((dir / "horario1.wmf").string()) + " 2>&1");
     std::string texts;
-    for (const std::vector<std::string>& text : ReadBack("svg", dir / "horario.svg")) texts += text.front() + ' ';
+    for (const std::vector<std::string>& text : ReadBack("svg", dir / "horario.svg"))
+      texts += text.front() + ' ';
     std::string screen;
     for (int h = 1; h <= Hours(); ++h)
       for (int d = 1; d <= Days(); ++d)
@@ -393,7 +421,8 @@ TEST_F(SampleSchoolTimetableExportsTest, ATeachersPrintShowsEachOfItsSessionsAtI
   PrintSelection only;
   only.Abbreviations = ",LEN1,";
   TFormHorario form({model, school.Options, school.Texts, measure}, dataMod.Session(), only);
-  form.OpenTable(ResourceKind::Teacher, dataMod.TablaProf, school.Options.Layout(CellLayoutView::OneTeacher), "");
+  form.OpenTable(ResourceKind::Teacher, dataMod.TablaProf,
+                 school.Options.Layout(CellLayoutView::OneTeacher), "");
   form.LayoutTimetablePage();
   ASSERT_TRUE(ExportPdf(RunReport(form.QR), dir / "profesor.pdf"));
   const std::vector<PlacedWord> words = PdfWords(dir / "profesor.pdf");

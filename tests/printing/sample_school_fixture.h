@@ -60,7 +60,9 @@ class SampleSchoolListsTest : public ::testing::Test {
     landscape.Orientation = PageOrientation::Landscape;
   }
 
-  ListReportContext Context() const { return {school.Texts, measure, school.Options.GridFont, "IES Ejemplo"}; }
+  ListReportContext Context() const {
+    return {school.Texts, measure, school.Options.GridFont, "IES Ejemplo"};
+  }
 
   // Every list report of the school laid out and run, by name, with the kind of band its data
   // rows print in.
@@ -74,13 +76,14 @@ class SampleSchoolListsTest : public ::testing::Test {
     const auto add = [&](std::string name, Report& report, BandKind data = BandKind::Detail) {
       lists.push_back({std::move(name), RunReport(report), data});
     };
-    for (const ListedTable table : {ListedTable::NomAsg, ListedTable::Asig, ListedTable::Prof, ListedTable::Grup,
-                                    ListedTable::Aula}) {
+    for (const ListedTable table : {ListedTable::NomAsg, ListedTable::Asig, ListedTable::Prof,
+                                    ListedTable::Grup, ListedTable::Aula}) {
       TFormListas form(Context(), landscape, 1, dataMod, table);
       add("listing " + std::to_string(static_cast<int>(table)), form.QR);
       TFormEstructPr structure(school.Texts, measure, "IES Ejemplo", {}, 1, dataMod, table);
       if (table == ListedTable::Prof || table == ListedTable::Grup || table == ListedTable::Aula)
-        add("structure " + std::to_string(static_cast<int>(table)), structure.QR, BandKind::SubDetail);
+        add("structure " + std::to_string(static_cast<int>(table)), structure.QR,
+            BandKind::SubDetail);
     }
     for (int list = 0; list < static_cast<int>(ReportList::InfoProf); ++list) {
       const char* name = ReportListName(static_cast<ReportList>(list));
@@ -94,7 +97,8 @@ class SampleSchoolListsTest : public ::testing::Test {
     TFormConexPrint connections(school.Model, school.Texts, measure, "IES Ejemplo", {}, 1, dataMod);
     connections.OpenTables();
     add("connections", connections.QR, BandKind::SubDetail);
-    PreferenceSummaryCells cells{{12, 1, 3, 3}, {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
+    PreferenceSummaryCells cells{{12, 1, 3, 3},
+                                 {{"Prof", "Des", "Pro", "Pref"}, {"LEN1", "", "2", "4"}}};
     TFormListasb summary(Context(), {}, 1, std::move(cells));
     add("preference summary", summary.QR);
     TFormListasc cross(Context(), landscape, 1, school.Model, CrossTableOfTheSample());
@@ -108,7 +112,8 @@ class SampleSchoolListsTest : public ::testing::Test {
     for (int d = 0; d < 5; ++d) SetFieldText(school.Options.DayNames[d], Utf8ToCp1252(days[d]));
     for (int r = 0; r < kHourRows; ++r) school.Options.HourTable[r] = DefaultHourRow(r);
     const char* headings[] = {"Horario", "Profesor", "Grupo", "Aula"};
-    for (int h = 0; h < kHeadingCount; ++h) SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
+    for (int h = 0; h < kHeadingCount; ++h)
+      SetFieldText(school.Options.TimetableHeadings[h], headings[h]);
   }
 
   // The cross table as the data-entry frame shows it: teachers by groups, every line in its cell.
@@ -119,9 +124,14 @@ class SampleSchoolListsTest : public ::testing::Test {
       std::iota(list.begin(), list.end(), 0);
       return list;
     };
-    table->SetLists(ids(school.Model.SubjectNameCount), ids(school.Model.Teachers.Count), ids(school.Model.Groups.Count));
+    table->SetLists(ids(school.Model.SubjectNameCount), ids(school.Model.Teachers.Count),
+                    ids(school.Model.Groups.Count));
     table->FillMatrix();
-    return {'P', 'G', table->List('P'), table->List('G'), table->List('A'),
+    return {'P',
+            'G',
+            table->List('P'),
+            table->List('G'),
+            table->List('A'),
             [table](int row, int column) { return table->PGACellAssignment(row, column); }};
   }
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "model/placement.h"
-#include "platform/report/export_rows.h"
 #include "model/resource_comments.h"
 #include "platform/report/export_filters.h"
+#include "platform/report/export_rows.h"
 #include "tests/printing/timetable_print_fixture.h"
 #include "tests/report/report_test_support.h"
 
@@ -82,8 +82,11 @@ TEST_F(SingleTimetablePrintTest, CutLinesOnlyWithinTheHoursAndWithDrawLines) {
     std::array<int32_t, 6> Cuts;
     uint8_t DrawLines;
     int Lines;
-  } cases[] = {{{6, 0, 0, 0, 0, 0}, 1, 1}, {{3, 9, 0, 0, 0, 0}, 1, 1}, {{}, 1, 0},
-               {{2, 4, 0, 0, 0, 0}, 0, 0}, {{2, 4, 0, 0, 0, 0}, 1, 2}};
+  } cases[] = {{{6, 0, 0, 0, 0, 0}, 1, 1},
+               {{3, 9, 0, 0, 0, 0}, 1, 1},
+               {{}, 1, 0},
+               {{2, 4, 0, 0, 0, 0}, 0, 0},
+               {{2, 4, 0, 0, 0, 0}, 1, 2}};
   for (const auto& c : cases) {
     model.Parameters.Cuts = c.Cuts;
     layout.DrawLines = c.DrawLines;
@@ -93,8 +96,9 @@ TEST_F(SingleTimetablePrintTest, CutLinesOnlyWithinTheHoursAndWithDrawLines) {
   model.Parameters.Cuts = {6, 0, 0, 0, 0, 0};
   const PageModel pages = Single(ResourceKind::Teacher, Only("T1"));
   const auto& items = pages.Pages[0].Items;
-  const auto line = std::find_if(items.begin(), items.end(),
-                                 [](const PageItem& item) { return std::holds_alternative<PageLine>(item); });
+  const auto line = std::find_if(items.begin(), items.end(), [](const PageItem& item) {
+    return std::holds_alternative<PageLine>(item);
+  });
   ASSERT_NE(line, items.end());
   const double bandTop = DetailBands(pages).at(0).Bounds.Top;
   const double lineTextHeight = measure.TextHeight(layout.OtherTextsFont) + 2;
@@ -251,7 +255,8 @@ TEST_F(SingleTimetablePrintTest, TheTableExportsGiveEachTimetableARowPerHourAndA
   for (std::size_t r = 0; r < rows.size(); ++r) {
     if (rows[r].Cells.empty() || !rows[r].Cells[0].Text.starts_with("Nº ")) continue;
     tables.emplace_back();
-    for (std::size_t t = r + 1; t < std::min(rows.size(), r + 9); ++t) tables.back().push_back(CellTexts(rows[t]));
+    for (std::size_t t = r + 1; t < std::min(rows.size(), r + 9); ++t)
+      tables.back().push_back(CellTexts(rows[t]));
   }
   ASSERT_EQ(tables.size(), 2u);
   for (const auto& table : tables) {
@@ -297,11 +302,15 @@ class LessonExportsTest : public SingleTimetablePrintTest {
     }
     const std::vector<ExportFilter> filters = FileExportFilters();
     const auto writer = [&](const std::string& extension) {
-      return std::find_if(filters.begin(), filters.end(), [&](const ExportFilter& f) { return f.Extension == extension; })->Write;
+      return std::find_if(filters.begin(), filters.end(),
+                          [&](const ExportFilter& f) { return f.Extension == extension; })
+          ->Write;
     };
-    std::vector<std::pair<std::string, std::string>> formats = {{"csv", ".csv"}, {"html-merged", ".htm"}};
+    std::vector<std::pair<std::string, std::string>> formats = {{"csv", ".csv"},
+                                                                {"html-merged", ".htm"}};
     if (HasCommand("unrtf")) formats.push_back({"rtf-merged", ".rtf"});
-    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) formats.push_back({"xlsx-merged", ".xlsx"});
+    if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+      formats.push_back({"xlsx-merged", ".xlsx"});
     for (const int repeat : {0, 1}) {
       layout.RepeatInEveryCell = repeat;
       const PageModel pages = Single(ResourceKind::Group, Only("G1"));
@@ -310,9 +319,10 @@ class LessonExportsTest : public SingleTimetablePrintTest {
         const std::filesystem::path path = dir / ("horario" + extension);
         ASSERT_TRUE(writer(extension)(pages, path));
         const auto rows = ReadBack(format.c_str(), path);
-        const auto record = std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
-          return !row.empty() && row[0].starts_with("Nº ");
-        });
+        const auto record =
+            std::find_if(rows.begin(), rows.end(), [](const std::vector<std::string>& row) {
+              return !row.empty() && row[0].starts_with("Nº ");
+            });
         ASSERT_GE(rows.end() - record, 8) << "the record's row, the days and six hours";
         for (int hour = 1; hour <= 6; ++hour) {
           const std::vector<std::string>& row = record[1 + hour];
@@ -320,9 +330,11 @@ class LessonExportsTest : public SingleTimetablePrintTest {
           EXPECT_EQ(row[0], std::to_string(hour));
           for (int day = 0; day < 5; ++day) {
             const std::string& subject = taken[day][hour];
-            const bool shown = !subject.empty() && (format != "csv" || repeat == 1 || begins[day][hour]);
+            const bool shown =
+                !subject.empty() && (format != "csv" || repeat == 1 || begins[day][hour]);
             if (shown) {
-              EXPECT_NE(row[day + 1].find(subject), std::string::npos) << "day " << day + 1 << " hour " << hour;
+              EXPECT_NE(row[day + 1].find(subject), std::string::npos)
+                  << "day " << day + 1 << " hour " << hour;
             } else {
               EXPECT_EQ(row[day + 1], "") << "day " << day + 1 << " hour " << hour;
             }
@@ -344,7 +356,8 @@ class LessonExportsTest : public SingleTimetablePrintTest {
         if (taken[day][hour].empty()) {
           EXPECT_EQ(cell, "") << "all groups, day " << day + 1 << " hour " << hour;
         } else {
-          EXPECT_NE(cell.find(taken[day][hour]), std::string::npos) << "all groups, day " << day + 1 << " hour " << hour;
+          EXPECT_NE(cell.find(taken[day][hour]), std::string::npos)
+              << "all groups, day " << day + 1 << " hour " << hour;
         }
       }
     }

@@ -51,7 +51,8 @@ class SubjectListPartsTest : public TimetablePrintFixture {
 
   // The line a group's list shows for subject k.
   static std::string ListLine(int k) {
-    return "S" + std::to_string(k) + " Subject " + std::to_string(k) + " Teacher " + std::to_string(k % kUsedResources);
+    return "S" + std::to_string(k) + " Subject " + std::to_string(k) + " Teacher " +
+           std::to_string(k % kUsedResources);
   }
 
   // Every line of every group's list read once.
@@ -60,7 +61,9 @@ class SubjectListPartsTest : public TimetablePrintFixture {
       for (int k = 0; k < subjects; ++k) {
         const std::string group = "G" + std::to_string(g);
         const auto entity = read.find(group);
-        const int times = entity == read.end() || !entity->second.contains(ListLine(k)) ? 0 : entity->second.at(ListLine(k));
+        const int times = entity == read.end() || !entity->second.contains(ListLine(k))
+                              ? 0
+                              : entity->second.at(ListLine(k));
         EXPECT_EQ(times, 1) << group << ": " << ListLine(k);
       }
   }
@@ -74,8 +77,10 @@ class SubjectListPartsTest : public TimetablePrintFixture {
       std::vector<std::string> texts;
       for (const std::string& cell : row)
         if (!cell.empty()) texts.push_back(cell);
-      if (texts.size() > 1 && texts[0].starts_with("Nº ")) entity = texts[1];
-      else if (texts.size() > 1 && texts[1].starts_with("Subject ")) ++read[entity][Joined(texts)];
+      if (texts.size() > 1 && texts[0].starts_with("Nº "))
+        entity = texts[1];
+      else if (texts.size() > 1 && texts[1].starts_with("Subject "))
+        ++read[entity][Joined(texts)];
     }
     return read;
   }
@@ -116,19 +121,23 @@ TEST_F(SubjectListPartsTest, EverySubjectLineOfEveryTimetablePrintsOnceAndWhole)
       if (line.Words[0] == "Nº" && line.Words.size() > 2) entity = line.Words[2];
       if (line.Words.size() < 2 || line.Words[1] != "Subject") continue;
       ++read[entity][Joined(line.Words)];
-      EXPECT_LE(line.Bottom, printableBottom + 0.5) << Joined(line.Words) << " on page " << line.Page + 1;
+      EXPECT_LE(line.Bottom, printableBottom + 0.5)
+          << Joined(line.Words) << " on page " << line.Page + 1;
     }
     ExpectEachOnce(read, school.Groups, school.Subjects);
     EXPECT_EQ(static_cast<int>(headed.size()), static_cast<int>(pages.Pages.size()));
-    for (const auto& [page, names] : headed) EXPECT_TRUE(names) << "page " << page + 1 << " names no timetable";
+    for (const auto& [page, names] : headed)
+      EXPECT_TRUE(names) << "page " << page + 1 << " names no timetable";
 
     ASSERT_TRUE(ExportCsv(pages, dir / "groups.csv"));
     ASSERT_TRUE(ExportHtml(pages, dir / "groups.html"));
     ExpectEachOnce(TableLines(ReadBack("csv", dir / "groups.csv")), school.Groups, school.Subjects);
-    ExpectEachOnce(TableLines(ReadBack("html", dir / "groups.html")), school.Groups, school.Subjects);
+    ExpectEachOnce(TableLines(ReadBack("html", dir / "groups.html")), school.Groups,
+                   school.Subjects);
     if (CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) {
       ASSERT_TRUE(ExportXlsx(pages, dir / "groups.xlsx"));
-      ExpectEachOnce(TableLines(ReadBack("xlsx", dir / "groups.xlsx")), school.Groups, school.Subjects);
+      ExpectEachOnce(TableLines(ReadBack("xlsx", dir / "groups.xlsx")), school.Groups,
+                     school.Subjects);
     }
   }
 }

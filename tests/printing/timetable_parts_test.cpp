@@ -25,10 +25,10 @@ TEST_F(TimetablePartsTest, EveryPartOfATimetableNamesItsEntityOnItsPage) {
     const char* Title;
     std::string Prefix;  // of the entity's abbreviation
   } shapes[] = {
-      {"too tall: the groups of 5 days of 20 hours", 5, 20, 0, ResourceKind::Group, CellLayoutView::OneGroup,
-       "Horario - Grupo", "G"},
-      {"too wide: the rooms of 7 days in half-hours", 7, 6, 1, ResourceKind::Room, CellLayoutView::OneRoom,
-       "Horario - Aula", "R"},
+      {"too tall: the groups of 5 days of 20 hours", 5, 20, 0, ResourceKind::Group,
+       CellLayoutView::OneGroup, "Horario - Grupo", "G"},
+      {"too wide: the rooms of 7 days in half-hours", 7, 6, 1, ResourceKind::Room,
+       CellLayoutView::OneRoom, "Horario - Aula", "R"},
   };
   for (const auto& shape : shapes) {
     SCOPED_TRACE(shape.What);
@@ -37,7 +37,8 @@ TEST_F(TimetablePartsTest, EveryPartOfATimetableNamesItsEntityOnItsPage) {
     model.Parameters.HalfHourMode = shape.HalfHours;
     DefaultViewCellLayout(layout, shape.View, shape.Hours);
     const PageModel pages = Single(shape.Kind);  // A4 portrait
-    ASSERT_LT(single.RowsPerPart * single.DaysPerPart, shape.Hours * shape.Days) << "printed in parts";
+    ASSERT_LT(single.RowsPerPart * single.DaysPerPart, shape.Hours * shape.Days)
+        << "printed in parts";
     ASSERT_GT(pages.Pages.size(), std::size_t{kUsedResources}) << "parts on pages of their own";
 
     const std::filesystem::path pdf = dir / "parts.pdf";
@@ -55,7 +56,8 @@ TEST_F(TimetablePartsTest, EveryPartOfATimetableNamesItsEntityOnItsPage) {
       } else if (line.Words[0].starts_with("Day")) {
         const int record = parts / single.PartCount;
         EXPECT_TRUE(titled) << "part " << parts << " on page " << line.Page + 1 << " has no title";
-        EXPECT_EQ(entity, "Nº " + std::to_string(record + 1) + " " + shape.Prefix + std::to_string(record))
+        EXPECT_EQ(entity,
+                  "Nº " + std::to_string(record + 1) + " " + shape.Prefix + std::to_string(record))
             << "part " << parts << " on page " << line.Page + 1;
         titled = false;
         entity.clear();

@@ -26,7 +26,8 @@ class TimetablePrintFixture : public TimetableFixture {
   void SetUp() override {
     TimetableFixture::SetUp();
     ASSERT_TRUE(RecreateWorkTables(dataMod, host, Messages{}));
-    for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula}) table->Open();
+    for (dbf::Table* table : {&dataMod.TablaProf, &dataMod.TablaGrup, &dataMod.TablaAula})
+      table->Open();
     for (int i = 0; i < kUsedResources; ++i) AddRows(i);
     SetFieldText(options.TimetableHeadings[0], "Horario");
     SetFieldText(options.TimetableHeadings[1], "Profesor");
@@ -36,21 +37,29 @@ class TimetablePrintFixture : public TimetableFixture {
     SetCode(layout, 3, "Pref");
     layout.ItemRects[3] = {70, 4, 86, 20};
     for (int i = 0; i < kUsedResources; ++i) {
-      std::fill(std::begin(model.Teachers[i].Availability), std::end(model.Teachers[i].Availability), '.');
-      std::fill(std::begin(model.Rooms[i].Availability), std::end(model.Rooms[i].Availability), '.');
-      std::fill(std::begin(model.Groups[i].Availability), std::end(model.Groups[i].Availability), '.');
+      std::fill(std::begin(model.Teachers[i].Availability),
+                std::end(model.Teachers[i].Availability), '.');
+      std::fill(std::begin(model.Rooms[i].Availability), std::end(model.Rooms[i].Availability),
+                '.');
+      std::fill(std::begin(model.Groups[i].Availability), std::end(model.Groups[i].Availability),
+                '.');
     }
   }
 
   void AddRows(int i) {
     const std::string n = std::to_string(i);
-    AddRow(dataMod.TablaProf, {{"ABREV", "T" + n}, {"NOMBRE", "Teacher " + n}, {"DEPART", "Dept " + n}});
-    AddRow(dataMod.TablaGrup, {{"ABREV", "G" + n}, {"TURNO", "M"}, {"NIVEL", "ESO"}, {"CURSO", "1"},
+    AddRow(dataMod.TablaProf,
+           {{"ABREV", "T" + n}, {"NOMBRE", "Teacher " + n}, {"DEPART", "Dept " + n}});
+    AddRow(dataMod.TablaGrup, {{"ABREV", "G" + n},
+                               {"TURNO", "M"},
+                               {"NIVEL", "ESO"},
+                               {"CURSO", "1"},
                                {"GRUPO", std::string(1, char('A' + i))}});
     AddRow(dataMod.TablaAula, {{"ABREV", "R" + n}, {"NOMBRE", "Room " + n}});
   }
 
-  static void AddRow(dbf::Table& table, const std::vector<std::pair<std::string, std::string>>& fields) {
+  static void AddRow(dbf::Table& table,
+                     const std::vector<std::pair<std::string, std::string>>& fields) {
     ASSERT_TRUE(table.Append());
     for (const auto& [name, text] : fields) table.FieldByName(name).SetString(text);
     ASSERT_TRUE(table.Post());
@@ -61,8 +70,13 @@ class TimetablePrintFixture : public TimetableFixture {
     TFormHorario form({model, options, messages, measure}, dataMod.Session(), selection);
     form.OpenTable(kind, dataMod.EntityTable(kind), layout, current);
     form.LayoutTimetablePage();
-    single = {form.CellWidth, form.CellHeight, form.QR.PageColumns, form.DaysPerPart, form.RowsPerPart,
-              form.PartCount, {}};
+    single = {form.CellWidth,
+              form.CellHeight,
+              form.QR.PageColumns,
+              form.DaysPerPart,
+              form.RowsPerPart,
+              form.PartCount,
+              {}};
     PageModel pages = RunReport(form.QR);
     single.Comment = form.MemoComent.Lines;
     return pages;
@@ -72,7 +86,8 @@ class TimetablePrintFixture : public TimetableFixture {
     TFormHorarios form({model, options, messages, measure}, selection, kind, layout,
                        {entities.data(), static_cast<int>(entities.size())});
     form.LayoutAllTimetables();
-    all = {form.StripColumns, form.StripCount, form.NameColumnWidth, form.CellWidth, form.QR.BandWidth()};
+    all = {form.StripColumns, form.StripCount, form.NameColumnWidth, form.CellWidth,
+           form.QR.BandWidth()};
     return RunReport(form.QR);
   }
 
@@ -92,9 +107,11 @@ class TimetablePrintFixture : public TimetableFixture {
                                           [&](const PageText& t) { return t.Text == text; }));
   }
   // A copy: each look-up gathers the texts anew.
-  static std::optional<PageText> FindText(const PageModel& pages, const std::string& text, int page = -1) {
+  static std::optional<PageText> FindText(const PageModel& pages, const std::string& text,
+                                          int page = -1) {
     const std::vector<PageText> texts = TextsOf(pages, page);
-    auto found = std::find_if(texts.begin(), texts.end(), [&](const PageText& t) { return t.Text == text; });
+    auto found =
+        std::find_if(texts.begin(), texts.end(), [&](const PageText& t) { return t.Text == text; });
     if (found == texts.end()) return std::nullopt;
     return *found;
   }
@@ -102,7 +119,8 @@ class TimetablePrintFixture : public TimetableFixture {
   static std::vector<PageRectangle> FramesOf(const PageModel& pages, int page = 0) {
     std::vector<PageRectangle> frames;
     for (const PageItem& item : pages.Pages.at(page).Items)
-      if (const auto* rect = std::get_if<PageRectangle>(&item); rect && rect->Pen.Style != PenStyle::None)
+      if (const auto* rect = std::get_if<PageRectangle>(&item);
+          rect && rect->Pen.Style != PenStyle::None)
         frames.push_back(*rect);
     return frames;
   }

@@ -1,10 +1,11 @@
 // Each export filter's file read back by an independent reader: Python's csv and html.parser,
 // openpyxl, unrtf and libwmf's wmf2svg.
+#include "platform/report/export_filters.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
-#include "platform/report/export_filters.h"
 #include "platform/report/report_run.h"
 #include "platform/text/atomic_file.h"
 #include "tests/report/report_test_support.h"
@@ -25,8 +26,7 @@ class ExportFiltersTest : public ::testing::Test {
     model = RunReport(report);
   }
 
-  fs::path Export(const ExportWriter& filter,
-                  const char* name) {
+  fs::path Export(const ExportWriter& filter, const char* name) {
     const fs::path path = dir / name;
     EXPECT_TRUE(filter(model, path));
     return path;
@@ -37,7 +37,9 @@ class ExportFiltersTest : public ::testing::Test {
                                ShellQuoted(path.string())));
   }
 
-  static std::string Row(int n) { return "Nº " + std::to_string(n) + "\t" + RowName(n) + "\t" + kQuotedText; }
+  static std::string Row(int n) {
+    return "Nº " + std::to_string(n) + "\t" + RowName(n) + "\t" + kQuotedText;
+  }
 
   TempDir dir;
   Report report;
@@ -52,9 +54,15 @@ TEST_F(ExportFiltersTest, CsvHoldsOneTableWithTheFirstPageHeader) {
 }
 
 TEST_F(ExportFiltersTest, HtmlHoldsEachPageEscaped) {
-  const std::vector<std::string> expected = {
-      "charset\tutf-8", "<table>", "Lista ½ ñ\tP.: 1", Row(1), Row(2),
-      "<table>",        "Lista ½ ñ\tP.: 2", Row(3), Row(4)};
+  const std::vector<std::string> expected = {"charset\tutf-8",
+                                             "<table>",
+                                             "Lista ½ ñ\tP.: 1",
+                                             Row(1),
+                                             Row(2),
+                                             "<table>",
+                                             "Lista ½ ñ\tP.: 2",
+                                             Row(3),
+                                             Row(4)};
   EXPECT_EQ(Read("html", Export(ExportHtml, "lista.htm")), expected);
 }
 
@@ -96,13 +104,17 @@ TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
   for (int page = 0; page < 2; ++page) {
     SCOPED_TRACE(page);
     const fs::path svg = dir / ("page" + std::to_string(page) + ".svg");
-    CommandOutput("wmf2svg -o " + ShellQuoted(svg.string()) + " " + ShellQuoted(pages[page].string()) +
-                  " 2>&1");
+    CommandOutput("wmf2svg -o " + ShellQuoted(svg.string()) + " " +
+                  ShellQuoted(pages[page].string()) + " 2>&1");
     const std::vector<std::string> texts = Read("svg", svg);
-    const std::vector<std::string> expected = {
-        "Lista ½ ñ", "P.: " + std::to_string(page + 1),
-        "Nº " + std::to_string(2 * page + 1), RowName(2 * page + 1), kQuotedText,
-        "Nº " + std::to_string(2 * page + 2), RowName(2 * page + 2), kQuotedText};
+    const std::vector<std::string> expected = {"Lista ½ ñ",
+                                               "P.: " + std::to_string(page + 1),
+                                               "Nº " + std::to_string(2 * page + 1),
+                                               RowName(2 * page + 1),
+                                               kQuotedText,
+                                               "Nº " + std::to_string(2 * page + 2),
+                                               RowName(2 * page + 2),
+                                               kQuotedText};
     EXPECT_EQ(texts, expected);
   }
 }
@@ -112,9 +124,11 @@ TEST_F(ExportFiltersTest, MetafilesHoldOnePageEach) {
 TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
   const bool xlsx = CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'");
   const auto bytesOf = [&](const ExportFilter& filter, const fs::path& path) {
-    if (filter.Extension == ".xlsx") return xlsx ? Read("xlsx-parts", path) : std::vector<std::string>{};
+    if (filter.Extension == ".xlsx")
+      return xlsx ? Read("xlsx-parts", path) : std::vector<std::string>{};
     std::vector<std::string> files;
-    for (const fs::path& page : filter.Extension == ".wmf" ? WmfPagePaths(path, 2) : std::vector{path}) {
+    for (const fs::path& page :
+         filter.Extension == ".wmf" ? WmfPagePaths(path, 2) : std::vector{path}) {
       files.push_back(ReadWholeFile(page).value_or("unreadable: " + page.string()));
     }
     return files;
@@ -127,16 +141,18 @@ TEST_F(ExportFiltersTest, EveryFormatIsWrittenTheSameUnderASpanishLocale) {
   const std::vector<ExportFilter> filters = FileExportFilters();
   for (std::size_t i = 0; i < filters.size(); ++i) {
     SCOPED_TRACE(filters[i].Description);
-    EXPECT_EQ(bytesOf(filters[i], Export(filters[i].Write, ("es" + filters[i].Extension).c_str())), classic[i]);
+    EXPECT_EQ(bytesOf(filters[i], Export(filters[i].Write, ("es" + filters[i].Extension).c_str())),
+              classic[i]);
   }
   char probe[8];
   std::snprintf(probe, sizeof probe, "%.1f", 2.5);
   EXPECT_STREQ(probe, "2,5") << "the export left the locale as it found it";
   if (!xlsx) GTEST_SKIP() << "python3-openpyxl is not installed";
-  EXPECT_EQ(CommandOutput("/usr/bin/python3 -c " +
-                          ShellQuoted("import openpyxl,sys\nprint(openpyxl.load_workbook(sys.argv[1]).active"
-                                      ".page_margins.left)") +
-                          " " + ShellQuoted((dir / "es.xlsx").string())),
+  EXPECT_EQ(CommandOutput(
+                "/usr/bin/python3 -c " +
+                ShellQuoted("import openpyxl,sys\nprint(openpyxl.load_workbook(sys.argv[1]).active"
+                            ".page_margins.left)") +
+                " " + ShellQuoted((dir / "es.xlsx").string())),
             "0.7\n");
 }
 
@@ -265,22 +281,27 @@ class TableExportTest : public ExportFiltersTest {
       Text(header, " Lunes", 100, 30, TablePlace{0, 0, first}, page == 1);
       if (page == 1) Text(header, " Martes", 200, 30, TablePlace{0, 0, first + 1});
       const char* hours[] = {" 1", " 2", " 3", " 1"};
-      for (int c = 0; c < 2; ++c) Text(header, hours[2 * page + c], 100.0 + 100 * c, 45, TablePlace{0, 1, first + c});
+      for (int c = 0; c < 2; ++c)
+        Text(header, hours[2 * page + c], 100.0 + 100 * c, 45, TablePlace{0, 1, first + c});
       for (int teacher = 0; teacher < 2; ++teacher) {
         const int row = Band(BandKind::Detail, page);
         Text(row, teacher == 0 ? " Ana" : " Luis", 0, 0, TablePlace{0, 2 + teacher, 0});
         for (const auto& [text, column, line, left] : kCells)
           if (column / 10 == teacher && (column % 10 - 1) / 2 == page)
-            Text(row, text, left + 100.0 * ((column % 10 - 1) % 2), 4 + 20.0 * line, TablePlace{0, 2 + teacher, column % 10, line});
+            Text(row, text, left + 100.0 * ((column % 10 - 1) % 2), 4 + 20.0 * line,
+                 TablePlace{0, 2 + teacher, column % 10, line});
       }
     }
   }
 
   int Band(BandKind kind, int page) {
-    model.Bands.push_back({kind, page, {50, page == 0 && kind == BandKind::Detail ? 150.0 : 50, 700, 60}});
+    model.Bands.push_back(
+        {kind, page, {50, page == 0 && kind == BandKind::Detail ? 150.0 : 50, 700, 60}});
     return static_cast<int>(model.Bands.size()) - 1;
   }
-  void Text(int band, std::string text, double left, double top) { Text(band, std::move(text), left, top, std::nullopt); }
+  void Text(int band, std::string text, double left, double top) {
+    Text(band, std::move(text), left, top, std::nullopt);
+  }
   void Text(int band, std::string text, double left, double top, std::optional<TablePlace> place,
             bool repeated = false) {
     PageText printed;
@@ -300,10 +321,10 @@ class TableExportTest : public ExportFiltersTest {
   };
   // Items in the order a cell paints them, not their order on the line.
   const std::vector<Cell> kCells = {{"3EA", 1, 0, 140}, {"LEN", 1, 0, 105}, {"MAT", 1, 1, 105},
-                                    {"2B ", 1, 1, 140}, {" ", 2, 0, 105},  {"ING", 3, 0, 105},
-                                    {"1A", 3, 0, 140},  {".", 12, 0, 105}, {"x", 14, 0, 105}};
-  const std::vector<std::string> kTable = {"\tLunes\t\t\tMartes", "\t1\t2\t3\t1", "Ana\tLEN 3EA\\nMAT 2B\t\tING 1A\t",
-                                           "Luis\t\t.\t\tx"};
+                                    {"2B ", 1, 1, 140}, {" ", 2, 0, 105},   {"ING", 3, 0, 105},
+                                    {"1A", 3, 0, 140},  {".", 12, 0, 105},  {"x", 14, 0, 105}};
+  const std::vector<std::string> kTable = {"\tLunes\t\t\tMartes", "\t1\t2\t3\t1",
+                                           "Ana\tLEN 3EA\\nMAT 2B\t\tING 1A\t", "Luis\t\t.\t\tx"};
   const std::vector<std::vector<std::string>> kPages = {
       {"\tLunes\t", "\t1\t2", "Ana\tLEN 3EA\\nMAT 2B\t", "Luis\t\t."},
       {"\tLunes\tMartes", "\t3\t1", "Ana\tING 1A\t", "Luis\t\tx"}};
@@ -313,7 +334,8 @@ TEST_F(TableExportTest, TheSingleTableFormatsJoinTheStripsIntoWholeRows) {
   std::vector<std::string> expected = {"Horarios\tP.: 1"};
   expected.insert(expected.end(), kTable.begin(), kTable.end());
   EXPECT_EQ(Read("csv", Export(ExportCsv, "tabla.csv")), expected);
-  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+    GTEST_SKIP() << "python3-openpyxl is not installed";
   expected[0] += "\t\t\t";  // a grid as wide as its widest row
   EXPECT_EQ(Read("xlsx", Export(ExportXlsx, "tabla.xlsx")), expected);
 }
@@ -391,7 +413,10 @@ class MergedTableTest : public ExportFiltersTest {
 TEST_F(MergedTableTest, TheFormatsThatMergeTakeEveryHourOfALessonTheOthersShowThePage) {
   EXPECT_EQ(Read("csv", Export(ExportCsv, "grupo.csv")), kAsPrinted);
   const std::vector<std::string> text = Lines(*ReadWholeFile(Export(ExportText, "grupo.txt")));
-  EXPECT_EQ(std::count_if(text.begin(), text.end(), [](const std::string& line) { return line.find("MAT") != std::string::npos; }), 1);
+  EXPECT_EQ(
+      std::count_if(text.begin(), text.end(),
+                    [](const std::string& line) { return line.find("MAT") != std::string::npos; }),
+      1);
 
   std::vector<std::string> html = {"charset\tutf-8", "<table>"};
   html.insert(html.end(), kMerged.begin(), kMerged.end());
@@ -403,7 +428,8 @@ TEST_F(MergedTableTest, TheFormatsThatMergeTakeEveryHourOfALessonTheOthersShowTh
     EXPECT_EQ(Read("rtf-merged", Export(ExportRtf, "grupo.rtf")), kMerged);
     EXPECT_EQ(Read("rtf", dir / "grupo.rtf")[2], "2\t\tMAT");
   }
-  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'")) GTEST_SKIP() << "python3-openpyxl is not installed";
+  if (!CommandSucceeds("/usr/bin/python3 -c 'import openpyxl'"))
+    GTEST_SKIP() << "python3-openpyxl is not installed";
   EXPECT_EQ(Read("xlsx-merged", Export(ExportXlsx, "grupo.xlsx")), kMerged);
   EXPECT_EQ(Read("xlsx", dir / "grupo.xlsx")[2], "2\t\tMAT");
 }

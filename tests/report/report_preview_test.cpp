@@ -74,8 +74,9 @@ TEST_F(ReportPreviewTest, ShowsThePagesAndPrintsByRunningTheReportAgain) {
     EXPECT_EQ(runs, before + 1);  // the print ran the report from its start
     EXPECT_TRUE(fs::exists(printed));
     if (HasCommand("pdfinfo")) {
-      EXPECT_NE(CommandOutput("pdfinfo " + ShellQuoted(printed.string())).find("Pages:           3"),
-                std::string::npos);
+      EXPECT_NE(
+          CommandOutput("pdfinfo " + ShellQuoted(printed.string())).find("Pages:           3"),
+          std::string::npos);
     }
     dialog.reject();
     return 0;
@@ -94,7 +95,8 @@ TEST_F(ReportPreviewTest, ExportsInTheFormatOfTheTypedExtension) {
     return 0;
   });
   context.LoadMessage = [](std::string_view key, std::string_view builtin) {
-    return key == "SFormatoDesconocido" ? std::string("Formato desconocido: %s") : std::string(builtin);
+    return key == "SFormatoDesconocido" ? std::string("Formato desconocido: %s")
+                                        : std::string(builtin);
   };
   for (const char* name : {"filas.CSV", "informe", "filas.doc", "lista.html"})
     host.FileChoices.push_back((dir / name).string());

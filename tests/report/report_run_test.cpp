@@ -1,9 +1,10 @@
 // The run of a report into pages: rows per page, page columns, forced and asked-for page
 // breaks, suppressed bands, sub-details, the summary, oversized bands, clipping and the fields.
+#include "platform/report/report_run.h"
+
 #include <functional>
 
 #include "platform/report/report.h"
-#include "platform/report/report_run.h"
 #include "tests/report/report_builders.h"
 #include "tests/report/report_test_support.h"
 
@@ -56,101 +57,116 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayoutCases[] = {
-      {"three rows of 300 px fit under the header of each page", 300, nullptr,
-       {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | 1C Nº 3", "Grupos P.: 2 | 2A Nº 4 | 2B Nº 5 | 3A Nº 6",
-        "Grupos P.: 3 | 3B Nº 7"}},
-      {"two page columns fill column 1, then column 2", 400,
-       [](ReportRunTest& t) { t.report.PageColumns = 2; },
-       {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | >1C Nº 3 | >2A Nº 4",
-        "Grupos P.: 2 | 2B Nº 5 | 3A Nº 6 | >3B Nº 7"}},
-      {"a forced new page per row, but none before a page's first band", 20,
-       [](ReportRunTest& t) { t.report.Detail().ForceNewPage = true; },
-       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
-        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
-        "Grupos P.: 7 | 3B Nº 7"}},
-      {"a suppressed row takes no space and no page, but the next number counts it", 300,
-       [](ReportRunTest& t) {
-         t.report.Detail().ForceNewPage = true;
-         t.report.Detail().BeforePrint = [&t](ReportBand&, bool& print) {
-           print = t.groups->FieldByName("ABREV").AsString() != "1B";
-         };
-       },
-       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1C Nº 3", "Grupos P.: 3 | 2A Nº 4",
-        "Grupos P.: 4 | 2B Nº 5", "Grupos P.: 5 | 3A Nº 6", "Grupos P.: 6 | 3B Nº 7"}},
-      {"sub-detail rows print under their own group", 20,
-       [](ReportRunTest& t) {
-         t.subjects->SetMasterLink(*t.groups, "ABREV", "GRUP");
-         t.report.SubDetailData = t.subjects.get();
-         ReportBand& sub = t.report.SubDetail();
-         sub.Height = 20;
-         ReportDataText& subject = sub.AddDataText();
-         subject.SetField(*t.subjects, "ASIG");
-         subject.SetBounds(20, 0, 40, 16);
-         ReportLabel& dash = sub.AddLabel();
-         dash.Caption = "-";
-         dash.SetBounds(70, 0, 10, 16);
-       },
-       {"Grupos P.: 1 | 1A Nº 1 | MAT - | LEN - | 1B Nº 2 | 1C Nº 3 | 2A Nº 4 | MAT - | 2B Nº 5 | "
-        "3A Nº 6 | 3B Nº 7 | ING -"}},
-      {"the summary prints once, after the last row", 300,
-       [](ReportRunTest& t) {
-         t.report.Summary().Height = 20;
-         ReportLabel& end = t.report.Summary().AddLabel();
-         end.Caption = "Fin";
-         end.SetBounds(0, 0, 40, 16);
-       },
-       {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | 1C Nº 3", "Grupos P.: 2 | 2A Nº 4 | 2B Nº 5 | 3A Nº 6",
-        "Grupos P.: 3 | 3B Nº 7 | Fin"}},
-      {"a band taller than a page prints once per row, alone", 2000, nullptr,
-       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
-        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
-        "Grupos P.: 7 | 3B Nº 7"}},
-      {"a summary that shows nothing opens no page of its own", 2000,
-       [](ReportRunTest& t) { t.report.Summary().Height = 3; },
-       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
-        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
-        "Grupos P.: 7 | 3B Nº 7"}},
-      {"a summary that shows something takes a page of its own when it must", 2000,
-       [](ReportRunTest& t) {
-         t.report.Summary().Height = 20;
-         ReportLabel& end = t.report.Summary().AddLabel();
-         end.Caption = "Fin";
-         end.SetBounds(0, 0, 40, 16);
-       },
-       {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
-        "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
-        "Grupos P.: 7 | 3B Nº 7", "Grupos P.: 8 | Fin"}},
-      {"a row caption changed per row stays with its row", 20,
-       [](ReportRunTest& t) {
-         ReportLabel& mark = t.report.Detail().AddLabel();
-         mark.SetBounds(100, 0, 80, 16);
-         t.report.Detail().BeforePrint = [&t, &mark](ReportBand&, bool&) {
-           mark.Caption = "curso " + t.groups->FieldByName("CURSO").AsString();
-         };
-       },
-       {"Grupos P.: 1 | 1A Nº 1 curso 1 | 1B Nº 2 curso 1 | 1C Nº 3 curso 1 | 2A Nº 4 curso 2 | "
-        "2B Nº 5 curso 2 | 3A Nº 6 curso 3 | 3B Nº 7 curso 3"}},
-      {"a row that goes on prints its band again, part after part, each under its number", 400,
-       [](ReportRunTest& t) {
-         ReportLabel& part = t.report.Detail().AddLabel();
-         part.SetBounds(100, 0, 80, 16);
-         t.report.Detail().BeforePrint = [&part](ReportBand& band, bool&) {
-           part.Caption = part.Caption == "parte 1" ? "parte 2" : "parte 1";
-           band.RowContinues = part.Caption == "parte 1";
-         };
-         t.groups->SetIndexName("ABREV");
-         t.groups->SetRange({Value(std::string("1B"))}, {Value(std::string("1C"))});
-       },
-       {"Grupos P.: 1 | 1B Nº 1 parte 1 | 1B Nº 1 parte 2", "Grupos P.: 2 | 1C Nº 2 parte 1 | 1C Nº 2 parte 2"}},
-      {"an expression joins the fields of the row", 20,
-       [](ReportRunTest& t) {
-         ReportExpression& tncg = t.report.Detail().AddExpression();
-         tncg.SetBounds(100, 0, 200, 16);
-         tncg.SetExpression(*t.groups, "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO");
-         t.groups->SetIndexName("ABREV");
-         t.groups->SetRange({Value(std::string("1C"))}, {Value(std::string("1C"))});
-       },
-       {"Grupos P.: 1 | 1C Nº 1 M - ESO - 1 - C"}},
+    {"three rows of 300 px fit under the header of each page",
+     300,
+     nullptr,
+     {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | 1C Nº 3", "Grupos P.: 2 | 2A Nº 4 | 2B Nº 5 | 3A Nº 6",
+      "Grupos P.: 3 | 3B Nº 7"}},
+    {"two page columns fill column 1, then column 2",
+     400,
+     [](ReportRunTest& t) { t.report.PageColumns = 2; },
+     {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | >1C Nº 3 | >2A Nº 4",
+      "Grupos P.: 2 | 2B Nº 5 | 3A Nº 6 | >3B Nº 7"}},
+    {"a forced new page per row, but none before a page's first band",
+     20,
+     [](ReportRunTest& t) { t.report.Detail().ForceNewPage = true; },
+     {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+      "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+      "Grupos P.: 7 | 3B Nº 7"}},
+    {"a suppressed row takes no space and no page, but the next number counts it",
+     300,
+     [](ReportRunTest& t) {
+       t.report.Detail().ForceNewPage = true;
+       t.report.Detail().BeforePrint = [&t](ReportBand&, bool& print) {
+         print = t.groups->FieldByName("ABREV").AsString() != "1B";
+       };
+     },
+     {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1C Nº 3", "Grupos P.: 3 | 2A Nº 4",
+      "Grupos P.: 4 | 2B Nº 5", "Grupos P.: 5 | 3A Nº 6", "Grupos P.: 6 | 3B Nº 7"}},
+    {"sub-detail rows print under their own group",
+     20,
+     [](ReportRunTest& t) {
+       t.subjects->SetMasterLink(*t.groups, "ABREV", "GRUP");
+       t.report.SubDetailData = t.subjects.get();
+       ReportBand& sub = t.report.SubDetail();
+       sub.Height = 20;
+       ReportDataText& subject = sub.AddDataText();
+       subject.SetField(*t.subjects, "ASIG");
+       subject.SetBounds(20, 0, 40, 16);
+       ReportLabel& dash = sub.AddLabel();
+       dash.Caption = "-";
+       dash.SetBounds(70, 0, 10, 16);
+     },
+     {"Grupos P.: 1 | 1A Nº 1 | MAT - | LEN - | 1B Nº 2 | 1C Nº 3 | 2A Nº 4 | MAT - | 2B Nº 5 | "
+      "3A Nº 6 | 3B Nº 7 | ING -"}},
+    {"the summary prints once, after the last row",
+     300,
+     [](ReportRunTest& t) {
+       t.report.Summary().Height = 20;
+       ReportLabel& end = t.report.Summary().AddLabel();
+       end.Caption = "Fin";
+       end.SetBounds(0, 0, 40, 16);
+     },
+     {"Grupos P.: 1 | 1A Nº 1 | 1B Nº 2 | 1C Nº 3", "Grupos P.: 2 | 2A Nº 4 | 2B Nº 5 | 3A Nº 6",
+      "Grupos P.: 3 | 3B Nº 7 | Fin"}},
+    {"a band taller than a page prints once per row, alone",
+     2000,
+     nullptr,
+     {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+      "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+      "Grupos P.: 7 | 3B Nº 7"}},
+    {"a summary that shows nothing opens no page of its own",
+     2000,
+     [](ReportRunTest& t) { t.report.Summary().Height = 3; },
+     {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+      "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+      "Grupos P.: 7 | 3B Nº 7"}},
+    {"a summary that shows something takes a page of its own when it must",
+     2000,
+     [](ReportRunTest& t) {
+       t.report.Summary().Height = 20;
+       ReportLabel& end = t.report.Summary().AddLabel();
+       end.Caption = "Fin";
+       end.SetBounds(0, 0, 40, 16);
+     },
+     {"Grupos P.: 1 | 1A Nº 1", "Grupos P.: 2 | 1B Nº 2", "Grupos P.: 3 | 1C Nº 3",
+      "Grupos P.: 4 | 2A Nº 4", "Grupos P.: 5 | 2B Nº 5", "Grupos P.: 6 | 3A Nº 6",
+      "Grupos P.: 7 | 3B Nº 7", "Grupos P.: 8 | Fin"}},
+    {"a row caption changed per row stays with its row",
+     20,
+     [](ReportRunTest& t) {
+       ReportLabel& mark = t.report.Detail().AddLabel();
+       mark.SetBounds(100, 0, 80, 16);
+       t.report.Detail().BeforePrint = [&t, &mark](ReportBand&, bool&) {
+         mark.Caption = "curso " + t.groups->FieldByName("CURSO").AsString();
+       };
+     },
+     {"Grupos P.: 1 | 1A Nº 1 curso 1 | 1B Nº 2 curso 1 | 1C Nº 3 curso 1 | 2A Nº 4 curso 2 | "
+      "2B Nº 5 curso 2 | 3A Nº 6 curso 3 | 3B Nº 7 curso 3"}},
+    {"a row that goes on prints its band again, part after part, each under its number",
+     400,
+     [](ReportRunTest& t) {
+       ReportLabel& part = t.report.Detail().AddLabel();
+       part.SetBounds(100, 0, 80, 16);
+       t.report.Detail().BeforePrint = [&part](ReportBand& band, bool&) {
+         part.Caption = part.Caption == "parte 1" ? "parte 2" : "parte 1";
+         band.RowContinues = part.Caption == "parte 1";
+       };
+       t.groups->SetIndexName("ABREV");
+       t.groups->SetRange({Value(std::string("1B"))}, {Value(std::string("1C"))});
+     },
+     {"Grupos P.: 1 | 1B Nº 1 parte 1 | 1B Nº 1 parte 2",
+      "Grupos P.: 2 | 1C Nº 2 parte 1 | 1C Nº 2 parte 2"}},
+    {"an expression joins the fields of the row",
+     20,
+     [](ReportRunTest& t) {
+       ReportExpression& tncg = t.report.Detail().AddExpression();
+       tncg.SetBounds(100, 0, 200, 16);
+       tncg.SetExpression(*t.groups, "TURNO+ ' - '+NIVEL+' - '+CURSO+' - '+GRUPO");
+       t.groups->SetIndexName("ABREV");
+       t.groups->SetRange({Value(std::string("1C"))}, {Value(std::string("1C"))});
+     },
+     {"Grupos P.: 1 | 1C Nº 1 M - ESO - 1 - C"}},
 };
 
 class ReportLayoutTest : public ReportRunTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -258,7 +274,7 @@ TEST_F(ReportRunTest, WrapsAMemoToItsWidthAndCutsItAtItsHeight) {
   const auto& first = std::get<PageText>(model.Pages[0].Items[0]);
   const auto& third = std::get<PageText>(model.Pages[0].Items[2]);
   EXPECT_EQ(third.Bounds.Top - first.Bounds.Top, 32);
-  EXPECT_EQ(third.Clip.Height, 8);  // cut at the memo's bottom
+  EXPECT_EQ(third.Clip.Height, 8);    // cut at the memo's bottom
   memo.Lines = {"abcdefghijklmnop"};  // a word wider than the memo breaks inside it
   EXPECT_EQ(texts(), (std::vector<std::string>{"abcdefghi", "jklmnop"}));
 }
@@ -290,7 +306,9 @@ TEST_F(ReportRunTest, ABreakFromNeedDataShowsTheNewStateInTheNextHeader) {
   ReportLabel& line = report.Detail().AddLabel();
   line.SetBounds(0, 0, 90, 16);
   report.Detail().Height = 20;
-  report.Detail().BeforePrint = [&](ReportBand&, bool&) { line.Caption = "fila " + std::to_string(row); };
+  report.Detail().BeforePrint = [&](ReportBand&, bool&) {
+    line.Caption = "fila " + std::to_string(row);
+  };
   report.BeforePrint = [&](Report&, bool&) { row = 0, strip = 1; };
   report.OnNeedData = [&](bool& more) {
     ++row;

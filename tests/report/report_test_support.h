@@ -35,8 +35,8 @@ class ReportFixture : public dbf::testing::DbfTest {
   }
 
   static dbf::testing::Row Group(int n, const char* abbrev, const char* course, const char* group) {
-    return {double(n), std::string(abbrev), std::string("M"), std::string("ESO"),
-            std::string(course), std::string(group)};
+    return {double(n),          std::string(abbrev), std::string("M"),
+            std::string("ESO"), std::string(course), std::string(group)};
   }
 
   std::unique_ptr<dbf::Table> groups;
@@ -74,7 +74,9 @@ inline std::vector<std::string> Outline(const PageModel& model, double marginLef
 
 namespace zuriplan::testing {
 
-inline bool HasCommand(const std::string& command) { return CommandSucceeds("command -v " + command); }
+inline bool HasCommand(const std::string& command) {
+  return CommandSucceeds("command -v " + command);
+}
 
 // The lines of a text.
 inline std::vector<std::string> Lines(const std::string& text) {
@@ -91,10 +93,11 @@ inline std::vector<std::string> Lines(const std::string& text) {
 
 // The rows of exports read back by an independent reader, each row's cells, a cell's lines
 // parted by "\n"; a row "<file>" between the files.
-inline std::vector<std::vector<std::string>> ReadBack(const char* format,
-                                                      const std::vector<std::filesystem::path>& paths) {
-  std::string command = "/usr/bin/python3 " + ShellQuoted(std::string(ZURIPLAN_TESTS) + "/report/read_export.py") +
-                        " " + format;
+inline std::vector<std::vector<std::string>> ReadBack(
+    const char* format, const std::vector<std::filesystem::path>& paths) {
+  std::string command = "/usr/bin/python3 " +
+                        ShellQuoted(std::string(ZURIPLAN_TESTS) + "/report/read_export.py") + " " +
+                        format;
   for (const std::filesystem::path& path : paths) command += " " + ShellQuoted(path.string());
   std::vector<std::vector<std::string>> rows;
   for (const std::string& line : Lines(CommandOutput(command))) {
@@ -102,7 +105,8 @@ inline std::vector<std::vector<std::string>> ReadBack(const char* format,
     for (std::size_t start = 0;;) {
       const std::size_t tab = line.find('\t', start);
       std::string cell = line.substr(start, tab - start);
-      for (std::size_t at = 0; (at = cell.find("\\n", at)) != std::string::npos;) cell.replace(at, 2, "\n");
+      for (std::size_t at = 0; (at = cell.find("\\n", at)) != std::string::npos;)
+        cell.replace(at, 2, "\n");
       rows.back().push_back(std::move(cell));
       if (tab == std::string::npos) break;
       start = tab + 1;
@@ -111,7 +115,8 @@ inline std::vector<std::vector<std::string>> ReadBack(const char* format,
   return rows;
 }
 
-inline std::vector<std::vector<std::string>> ReadBack(const char* format, const std::filesystem::path& path) {
+inline std::vector<std::vector<std::string>> ReadBack(const char* format,
+                                                      const std::filesystem::path& path) {
   return ReadBack(format, std::vector<std::filesystem::path>{path});
 }
 

@@ -29,7 +29,9 @@ fs::path ScreenshotPath(const std::string& name) {
 
 bool HasPoppler() { return HasCommand("pdftotext") && HasCommand("pdfinfo"); }
 
-std::string PdfInfo(const fs::path& pdf) { return CommandOutput("pdfinfo " + ShellQuoted(pdf.string())); }
+std::string PdfInfo(const fs::path& pdf) {
+  return CommandOutput("pdfinfo " + ShellQuoted(pdf.string()));
+}
 
 class PdfExportTest : public ::testing::Test {
  protected:
@@ -51,17 +53,20 @@ TEST_F(PdfExportTest, HoldsTwoA4PagesWithTheirTextsAndFontsEmbedded) {
   const fs::path pdf = ExportTwoPages(PageOrientation::Portrait);
   const std::string info = PdfInfo(pdf);
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
-  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size: +595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")))
+  EXPECT_TRUE(
+      std::regex_search(info, std::regex(R"(Page size: +595(\.\d+)? x 84[12](\.\d+)? pts \(A4\))")))
       << info;
-  const std::string text = CommandOutput("pdftotext -enc UTF-8 " + ShellQuoted(pdf.string()) + " -");
-  for (const std::string& expected :
-       {std::string("Lista ½ ñ"), std::string("P.: 2"), std::string("Nº 3"), RowName(4), kQuotedText})
+  const std::string text =
+      CommandOutput("pdftotext -enc UTF-8 " + ShellQuoted(pdf.string()) + " -");
+  for (const std::string& expected : {std::string("Lista ½ ñ"), std::string("P.: 2"),
+                                      std::string("Nº 3"), RowName(4), kQuotedText})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
   const std::string fonts = CommandOutput("pdffonts " + ShellQuoted(pdf.string()));
   // The columns emb, sub and uni: every font embedded.
   const std::regex columns(R"( (yes|no) +(yes|no) +(yes|no) +\d+ +\d+)");
   int listed = 0;
-  for (std::sregex_iterator font(fonts.begin(), fonts.end(), columns), end; font != end; ++font, ++listed)
+  for (std::sregex_iterator font(fonts.begin(), fonts.end(), columns), end; font != end;
+       ++font, ++listed)
     EXPECT_EQ((*font)[1], "yes") << fonts;
   EXPECT_GT(listed, 0) << fonts;
 }
@@ -69,7 +74,8 @@ TEST_F(PdfExportTest, HoldsTwoA4PagesWithTheirTextsAndFontsEmbedded) {
 TEST_F(PdfExportTest, SwapsThePageInLandscape) {
   if (!HasPoppler()) GTEST_SKIP() << "poppler-utils is not installed";
   const std::string info = PdfInfo(ExportTwoPages(PageOrientation::Landscape));
-  EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page size: +84[12](\.\d+)? x 595(\.\d+)? pts \(A4\))")))
+  EXPECT_TRUE(
+      std::regex_search(info, std::regex(R"(Page size: +84[12](\.\d+)? x 595(\.\d+)? pts \(A4\))")))
       << info;
 }
 

@@ -13,7 +13,8 @@ std::atomic<std::size_t> failingFrom{0};
 std::atomic<int> grantedBeforeFailure{-1};
 
 bool FailsNow(std::size_t size) {
-  if (largeAllocationsFail && size >= zuriplan::testing::LargeAllocationsFail::kLargeBlock) return true;
+  if (largeAllocationsFail && size >= zuriplan::testing::LargeAllocationsFail::kLargeBlock)
+    return true;
   if (grantedBeforeFailure < 0 || size < failingFrom) return false;
   return grantedBeforeFailure.fetch_sub(1) == 0;
 }

@@ -3,7 +3,6 @@
 // work nor dropped. The work is the main window's own: a reorganisation, and a print after its
 // dialog's OK.
 #include <gtest/gtest.h>
-
 #include <qpa/qwindowsysteminterface.h>
 
 #include <QAbstractEventDispatcher>
@@ -59,8 +58,10 @@ class UserWindow {
 
   void QueueKeyAndClick() {
     QWindow* window = window_.windowHandle();
-    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x");
-    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, "x");
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, Qt::Key_X, Qt::NoModifier,
+                                           "x");
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier,
+                                           "x");
     const QPointF at = Button->mapTo(&window_, Button->rect().center());
     const QPointF global = window->mapToGlobal(at.toPoint());
     QWindowSystemInterface::handleMouseEvent(window, at, global, Qt::LeftButton, Qt::LeftButton,

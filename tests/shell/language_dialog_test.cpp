@@ -230,8 +230,8 @@ TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
 
   EXPECT_FALSE(dialog_.SaveAndApply());
   ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
-  EXPECT_EQ(owner_.UserHost.Messages[0].Text,
-            "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": es una carpeta");
+  EXPECT_EQ(owner_.UserHost.Messages[0].Text, "No se pudo guardar el archivo de idioma: " +
+                                                  Castellano().string() + ": es una carpeta");
   EXPECT_EQ(Editor()->item(0, 1)->text(), "Cambiado");
 }
 
@@ -314,8 +314,10 @@ TEST_P(LanguageDialogSaveFailureTest, AFailedSaveKeepsTheDialogOnItsEditsUntilAS
   Leave();
   ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
   const ShownMessage& told = owner_.UserHost.Messages[0];
-  const char* reason = GetParam().Fault == WriteFault::FileIsAFolder ? "es una carpeta" : "no existe";
-  EXPECT_EQ(told.Text, "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": " + reason);
+  const char* reason =
+      GetParam().Fault == WriteFault::FileIsAFolder ? "es una carpeta" : "no existe";
+  EXPECT_EQ(told.Text,
+            "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": " + reason);
   EXPECT_EQ(told.Icon, MessageIcon::Stop);
   EXPECT_TRUE(dialog_.isVisible());
   EXPECT_EQ(dialog_.CurrentSection(), "Menu");
@@ -365,9 +367,12 @@ TEST(LanguageTextDelegateTest, EditsCellsWithinTheLanguageFilesText) {
     const char* Inserted;
     const char* Shown;
   } cases[] = {
-      {kLanguageTextWidth, "Añadir ½ €", "Añadir ½ €"}, {kLanguageTextWidth, "dos\nlineas", ""},
-      {kLanguageTextWidth, "retorno\r", ""},           {kLanguageTextWidth, "tab\t", ""},
-      {kLanguageTextWidth, "日本", ""},                 {5, "ñañañ", "ñañañ"},  // five Windows-1252 bytes
+      {kLanguageTextWidth, "Añadir ½ €", "Añadir ½ €"},
+      {kLanguageTextWidth, "dos\nlineas", ""},
+      {kLanguageTextWidth, "retorno\r", ""},
+      {kLanguageTextWidth, "tab\t", ""},
+      {kLanguageTextWidth, "日本", ""},
+      {5, "ñañañ", "ñañañ"},  // five Windows-1252 bytes
       {5, "ñañaña", ""},
   };
   for (const auto& c : cases) {

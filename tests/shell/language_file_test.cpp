@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-
 #include <filesystem>
 
 #include "model/messages.h"
@@ -86,7 +85,8 @@ TEST_F(LanguageFileTest, RefusesTextTheFileCannotHoldAndChangesNothing) {
   const std::string bytes = "[Menu]\r\nMArchivo=&Archivo\r\n";
   const fs::path file = dir_.Write("Castellano.IDI", bytes);
   for (const char* refused : {"dos\nlineas", "retorno\r", "tab\tulador", "日本", "\x01"}) {
-    const FileResult written = WriteSectionLines(file, "Menu", {{"MNuevo", "bien"}, {"MArchivo", refused}});
+    const FileResult written =
+        WriteSectionLines(file, "Menu", {{"MNuevo", "bien"}, {"MArchivo", refused}});
     ASSERT_FALSE(written);
     EXPECT_EQ(written.Failure().ErrorNumber, EILSEQ);
     EXPECT_EQ(FileBytes(file), bytes) << refused;
@@ -95,7 +95,8 @@ TEST_F(LanguageFileTest, RefusesTextTheFileCannotHoldAndChangesNothing) {
 
 TEST_F(LanguageFileTest, AFailedWriteSaysSo) {
   fs::create_directory(dir_ / "Castellano.IDI");  // a folder where the file should be
-  const FileResult written = WriteSectionLines(dir_ / "Castellano.IDI", "Menu", {{"MArchivo", "x"}});
+  const FileResult written =
+      WriteSectionLines(dir_ / "Castellano.IDI", "Menu", {{"MArchivo", "x"}});
   ASSERT_FALSE(written);
   EXPECT_EQ(written.Failure().ErrorNumber, EISDIR);
 }

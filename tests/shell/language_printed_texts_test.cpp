@@ -26,9 +26,7 @@ constexpr std::string_view kLanguageFile =
     "SLunes=Monday\r\n"
     "SMartes=A day name longer than twenty\r\n";
 
-std::string FileBytes(const fs::path& path) {
-  return ReadWholeFile(path).value_or("<missing>");
-}
+std::string FileBytes(const fs::path& path) { return ReadWholeFile(path).value_or("<missing>"); }
 
 class PrintedTextsTest : public ::testing::Test {
  protected:

@@ -31,11 +31,11 @@ using ListField = std::pair<std::string, std::string>;
 // The labels the lists give their fields as the program starts, its language file unread.
 const std::map<ListField, QString>& Labels() {
   static const std::map<ListField, QString> labels = {
-      {{"NOMASG", "ABREV"}, "Abrev"},         {{"NOMASG", "NOMBRE"}, "Nombre"},
-      {{"PROF", "ABREV"}, "Abrev"},           {{"PROF", "NOMBRE"}, "Nombre"},
-      {{"AULA", "ABREV"}, "Abrev"},           {{"AULA", "NOMBRE"}, "Nombre"},
-      {{"GRUP", "ABREV"}, "Abrev"},           {{"NIVCURPL", "NIVCUR"}, "Nivel/Curso"},
-      {{"NOMASGPL", "ABREV"}, "Abrev"},       {{"NOMASGPL", "NOMBRE"}, "Nombre"},
+      {{"NOMASG", "ABREV"}, "Abrev"},   {{"NOMASG", "NOMBRE"}, "Nombre"},
+      {{"PROF", "ABREV"}, "Abrev"},     {{"PROF", "NOMBRE"}, "Nombre"},
+      {{"AULA", "ABREV"}, "Abrev"},     {{"AULA", "NOMBRE"}, "Nombre"},
+      {{"GRUP", "ABREV"}, "Abrev"},     {{"NIVCURPL", "NIVCUR"}, "Nivel/Curso"},
+      {{"NOMASGPL", "ABREV"}, "Abrev"}, {{"NOMASGPL", "NOMBRE"}, "Nombre"},
   };
   return labels;
 }
@@ -43,22 +43,24 @@ const std::map<ListField, QString>& Labels() {
 std::string FileOf(const dbf::Table& list) {
   std::string name = AsciiUpper(list.TableName());
   if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
-  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string::npos) name.erase(0, slash + 1);
+  if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string::npos)
+    name.erase(0, slash + 1);
   return name;
 }
 
 class HeadingCensus {
  public:
   void Visit(QWidget& form) {
-    for (LookupCombo* box : form.findChildren<LookupCombo*>()) Check(Where(form, *box), box->SearchDialog());
+    for (LookupCombo* box : form.findChildren<LookupCombo*>())
+      Check(Where(form, *box), box->SearchDialog());
     for (DataNavigator* navigator : form.findChildren<DataNavigator*>())
       if (std::unique_ptr<LookupSearchDialog> dialog = navigator->SearchDialog())
         Check(Where(form, *navigator), std::move(dialog));
     for (DataGrid* grid : form.findChildren<DataGrid*>()) VisitCellLookups(form, *grid);
   }
 
-  std::set<ListField> Met;        // the labelled fields some dialog showed
-  bool ConnectionsMet = false;    // the connections' search
+  std::set<ListField> Met;      // the labelled fields some dialog showed
+  bool ConnectionsMet = false;  // the connections' search
   std::vector<std::string> Faults;
 
  private:
@@ -92,19 +94,23 @@ class HeadingCensus {
     for (int column = 0; column < std::min(searchBy.count(), rows.columnCount()); ++column) {
       const std::string field = AsciiUpper(searchBy.itemData(column).toString().toStdString());
       const auto label = Labels().find({list, field});
-      const QString wanted = label != Labels().end() ? label->second : QString::fromStdString(field);
+      const QString wanted =
+          label != Labels().end() ? label->second : QString::fromStdString(field);
       if (label != Labels().end()) Met.insert(label->first);
       const QTableWidgetItem* heading = rows.horizontalHeaderItem(column);
       const QString shown = heading != nullptr ? heading->text() : QString();
       const std::string columnAt = at + " column " + field;
       if (field.empty() || shown != wanted)
-        Faults.push_back(columnAt + " is headed \"" + shown.toStdString() + "\", not \"" + wanted.toStdString() + "\"");
+        Faults.push_back(columnAt + " is headed \"" + shown.toStdString() + "\", not \"" +
+                         wanted.toStdString() + "\"");
       if (searchBy.itemText(column) != wanted)
-        Faults.push_back(columnAt + " is \"" + searchBy.itemText(column).toStdString() + "\" in \"Buscar por\"");
+        Faults.push_back(columnAt + " is \"" + searchBy.itemText(column).toStdString() +
+                         "\" in \"Buscar por\"");
       const QHeaderView& header = *rows.horizontalHeader();
       if (header.sectionSize(column) < header.sectionSizeHint(column))
-        Faults.push_back(columnAt + ": its heading is cut, " + std::to_string(header.sectionSize(column)) +
-                         " pixels for " + std::to_string(header.sectionSizeHint(column)));
+        Faults.push_back(columnAt + ": its heading is cut, " +
+                         std::to_string(header.sectionSize(column)) + " pixels for " +
+                         std::to_string(header.sectionSizeHint(column)));
       if (dialog->objectName() == "wwSearchDialogConex" && shown == "ABREV") ConnectionsMet = true;
     }
   }
@@ -117,7 +123,8 @@ TEST(LookupHeadingsCensus, EveryDialogHeadsItsColumnsWithTheirLabelsWhole) {
                      [](const std::filesystem::path& folder) { WriteTemplateFiles(folder); });
   for (const std::string& fault : census.Faults) ADD_FAILURE() << fault;
   for (const auto& [field, label] : Labels())
-    EXPECT_TRUE(census.Met.count(field) == 1) << "no dialog shows " << field.first << " " << field.second;
+    EXPECT_TRUE(census.Met.count(field) == 1)
+        << "no dialog shows " << field.first << " " << field.second;
   EXPECT_TRUE(census.ConnectionsMet) << "the connections' search was not met";
 }
 

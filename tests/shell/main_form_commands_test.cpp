@@ -182,7 +182,8 @@ TEST_F(CommandsTest, PrintingFromTheActiveIncidentsListListsTheIncidents) {
   OpenFrames();
   form->DataFrameActivated();
   DataFrame().Page = DataEntryPage::TabAsig;
-  TFormIncidencias incidents({"Sin aula"}, [this] { form->FilePrint(); }, form.get());
+  TFormIncidencias incidents(
+      {"Sin aula"}, [this] { form->FilePrint(); }, form.get());
   incidents.show();
   incidents.activateWindow();
   QApplication::processEvents();
@@ -205,11 +206,19 @@ const SolutionPrintCase kSolutionPrintCases[] = {
     {"TabProfe", "TabFijas", {"print PrintSingleTimetables"}, {}, {"1 "}},
     {"TabAula", "TabFijas", {"print PrintSingleTimetables"}, {}, {"3 "}},
     {"TabGrupos", "TabFijas", {"print PrintAllTimetables"}, {}, {"5 2"}},
-    {"TabSinColocar", "TabInfHorProf", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
+    {"TabSinColocar",
+     "TabInfHorProf",
+     {"print PreviewSolutionList"},
+     {ListReport::Listasd},
+     {"libres"}},
     {"TabColocadas", "TabFijas", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
     {"TabOtros", "TabLibres", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
     {"TabOtros", "TabNoAlter", {"print PreviewSolutionList"}, {ListReport::Listasd}, {"libres"}},
-    {"TabOtros", "TabProfDisp", {"print PreviewSolutionList"}, {ListReport::ListasE}, {"TabProfDisp"}},
+    {"TabOtros",
+     "TabProfDisp",
+     {"print PreviewSolutionList"},
+     {ListReport::ListasE},
+     {"TabProfDisp"}},
     // The comments page prints nothing, whatever "Otros informes" shows behind it.
     {"TabComent", "TabFijas", {}, {}, {}},
 };

@@ -139,9 +139,8 @@ TEST_F(MainFormExchangeTest, AnImportTheTablesRefuseKeepsThePreviousDataSetThoug
 
   EXPECT_EQ(rebuilds, 2);
   ASSERT_FALSE(host.Messages.empty());
-  EXPECT_EQ(host.Messages.back().Text.rfind("No se ha podido abrir " +
-                                                ExchangeFolder(folder.Path()).string(),
-                                            0),
+  EXPECT_EQ(host.Messages.back().Text.rfind(
+                "No se ha podido abrir " + ExchangeFolder(folder.Path()).string(), 0),
             0u)
       << host.Messages.back().Text;
   EXPECT_EQ(form->CurrentDataPath(), previous);

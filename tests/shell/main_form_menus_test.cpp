@@ -78,7 +78,8 @@ TEST_F(MainFormTest, EveryMenuOfABarHasAHotKeyOfItsOwn) {
     std::map<QChar, QStringList> menus;
     for (const QAction* menu : Component(bar)->actions())
       if (!Mnemonic(menu->text()).isNull()) menus[Mnemonic(menu->text())] << menu->text();
-    for (const auto& [key, captions] : menus) EXPECT_EQ(captions.size(), 1) << captions.join(", ").toStdString();
+    for (const auto& [key, captions] : menus)
+      EXPECT_EQ(captions.size(), 1) << captions.join(", ").toStdString();
   }
   // "Exportar" is offered among the solutions, with its hint.
   auto* exports = Component<QMenu>("MExportar");

@@ -145,7 +145,8 @@ TEST_F(MainFormTest, TheDayNamesComeFromTheLanguageFileBeforeTheFirstActivation)
   folder.Write("Castellano.IDI", "[Otros]\r\nSLunes=Dilluns\r\n");
   TMainForm& window = Open();
   EXPECT_EQ(FieldText(window.ProgramSettings().DayNames[0]), "Dilluns");
-  EXPECT_EQ(FieldText(window.ProgramSettings().DayNames[1]), "Martes") << "as an activation gives them";
+  EXPECT_EQ(FieldText(window.ProgramSettings().DayNames[1]), "Martes")
+      << "as an activation gives them";
 }
 
 TEST_F(MainFormTest, TheCaptionShowsTheDataFileInLowerCaseWithoutItsExtension) {

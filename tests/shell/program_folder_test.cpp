@@ -58,10 +58,10 @@ TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsReported) {
   home.Write("zuriplan", "a file in the way");
   std::string error;
   EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {}, error));
-  EXPECT_EQ(error.rfind("No se puede preparar la carpeta del programa " +
-                            (home / "zuriplan").string() + ": ",
-                        0),
-            0u)
+  EXPECT_EQ(
+      error.rfind(
+          "No se puede preparar la carpeta del programa " + (home / "zuriplan").string() + ": ", 0),
+      0u)
       << error;
   EXPECT_FALSE(PrepareProgramFolder({}, {}, error));
   EXPECT_EQ(error, "No hay carpeta del programa: defina la variable ZURIPLAN_HOME o HOME.");
@@ -74,8 +74,8 @@ TEST(ProgramFolderTest, AFileThatCannotBeCopiedIsNamedWithItsReason) {
   std::filesystem::create_symlink(shipped / "falta.dbf", shipped / "Roto.IDI");
   std::string error;
   EXPECT_FALSE(PrepareProgramFolder(home / "zuriplan", {shipped.Path()}, error));
-  EXPECT_EQ(error, "No se puede preparar la carpeta del programa " + (home / "zuriplan").string() + ": " +
-                       (shipped / "Roto.IDI").string() + ": no existe");
+  EXPECT_EQ(error, "No se puede preparar la carpeta del programa " + (home / "zuriplan").string() +
+                       ": " + (shipped / "Roto.IDI").string() + ": no existe");
 }
 
 // A second program on the folder is told who holds it and starts nothing; the first, once ended,
@@ -86,7 +86,8 @@ TEST(ProgramFolderTest, ASecondProgramOnTheFolderIsRefusedWhileTheFirstLives) {
   {
     const FolderLock second(home.Path());
     const std::string refusal = FolderLockRefusal(home.Path(), second);
-    EXPECT_NE(refusal.find("está en uso por otro Zuriplan (proceso " + std::to_string(first->Pid()) + ")"),
+    EXPECT_NE(refusal.find("está en uso por otro Zuriplan (proceso " +
+                           std::to_string(first->Pid()) + ")"),
               std::string::npos)
         << refusal;
     EXPECT_NE(refusal.find(home.Path().string()), std::string::npos);
@@ -96,7 +97,8 @@ TEST(ProgramFolderTest, ASecondProgramOnTheFolderIsRefusedWhileTheFirstLives) {
   EXPECT_EQ(FolderLockRefusal(home.Path(), after), "");
 
   const FolderLock nowhere(home / "missing");
-  EXPECT_NE(FolderLockRefusal(home / "missing", nowhere).find("No se puede reservar"), std::string::npos);
+  EXPECT_NE(FolderLockRefusal(home / "missing", nowhere).find("No se puede reservar"),
+            std::string::npos);
 }
 
 // A lock file planted as a link to the sample stops the start with a message naming it.
@@ -131,7 +133,8 @@ TEST(ProgramFolderTest, TheFolderStaysHeldWhileAndAfterAChooserListsIt) {
     EXPECT_TRUE(HeldAgainstAnotherProgram(home.Path())) << "while the chooser is shown";
     chooser->reject();
   });
-  host.ChooseOpenFile("Abrir datos", home.Path().string(), FileFilter{"Archivos de datos", "*.dat"});
+  host.ChooseOpenFile("Abrir datos", home.Path().string(),
+                      FileFilter{"Archivos de datos", "*.dat"});
   EXPECT_TRUE(listed);
   EXPECT_TRUE(HeldAgainstAnotherProgram(home.Path())) << "after the chooser closed";
 }
@@ -148,11 +151,12 @@ TEST(ProgramFolderTest, AFolderWithoutLocksStartsAndSaysSoOnce) {
   ScriptedHost host;
   TellFolderLockNotice(host, home.Path(), unlocked);
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0].Text.rfind("La carpeta del programa " + home.Path().string() +
-                                            " no admite bloqueos (" + (home / "zuriplan.lock").string() +
-                                            ": el sistema de archivos no admite bloqueos)",
-                                        0),
-            0u)
+  EXPECT_EQ(
+      host.Messages[0].Text.rfind("La carpeta del programa " + home.Path().string() +
+                                      " no admite bloqueos (" + (home / "zuriplan.lock").string() +
+                                      ": el sistema de archivos no admite bloqueos)",
+                                  0),
+      0u)
       << host.Messages[0].Text;
 
   const FolderLock held(home.Path());

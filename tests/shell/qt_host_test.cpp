@@ -95,13 +95,14 @@ TEST(QtHostTest, EveryTextTheFileChooserAsksOfQtIsSpanish) {
   EXPECT_TRUE(asked.asked.contains({"QAbstractFileIconProvider", "Folder", "All other platforms"}))
       << "the type column was not painted";
   for (const auto& [context, source, disambiguation] : asked.asked) {
-    const QString spanish = QCoreApplication::translate(context.c_str(), source.c_str(),
-                                                        disambiguation.c_str());
+    const QString spanish =
+        QCoreApplication::translate(context.c_str(), source.c_str(), disambiguation.c_str());
     EXPECT_TRUE(spanish != QString::fromStdString(source) || SameInSpanish(source))
         << context << " \"" << source << "\" stays in English";
   }
-  EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
-            "Carpeta");
+  EXPECT_EQ(
+      QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+      "Carpeta");
   EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Go to the parent directory"),
             "Ir al directorio superior");
 }

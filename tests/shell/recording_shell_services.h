@@ -3,7 +3,6 @@
 // told, and give recording report and exchange commands.
 #pragma once
 
-#include <cerrno>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QPointer>
@@ -12,14 +11,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cerrno>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-#include "platform/dbf/dbf_error.h"
 #include "model/data_file_writer.h"
 #include "model/organising_checks.h"
+#include "platform/dbf/dbf_error.h"
 #include "shell/main_form.h"
 #include "shell/shell_services.h"
 #include "tests/fakes/recording_services.h"
@@ -174,8 +174,8 @@ class RecordingShellServices : public ShellServices {
     Calls.emplace_back("CreateDataFrame " + std::to_string(fromTables));
     if (RefusedDataFrames > 0) {
       --RefusedDataFrames;
-      throw dbf::DbfError("work table refused", {dbf::DbfFault::CannotWrite, "/x/prof.dbf", {}, {},
-                                                 ENOSPC});
+      throw dbf::DbfError("work table refused",
+                          {dbf::DbfFault::CannotWrite, "/x/prof.dbf", {}, {}, ENOSPC});
     }
     owner.Model().Flags.ErrorsFound = ErrorsFoundByCreation;
     auto* frame = new FakeDataFrame;

@@ -6,6 +6,7 @@
 // field. A form class of the sources that the census did not open fails it, and so does a dialog
 // a function builds for itself (a name input) that it did not reach, so that a new dialog comes
 // with its limits.
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -19,7 +20,6 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QTest>
-#include <cxxabi.h>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -63,7 +63,8 @@ std::string ClassName(const QWidget& widget) {
 std::string BoxPath(const QWidget& box) {
   std::string path;
   for (const QWidget* widget = &box; widget != nullptr; widget = widget->parentWidget()) {
-    const std::string name = widget->objectName().isEmpty() ? ClassName(*widget) : widget->objectName().toStdString();
+    const std::string name =
+        widget->objectName().isEmpty() ? ClassName(*widget) : widget->objectName().toStdString();
     path = path.empty() ? name : name + "/" + path;
   }
   return path;
@@ -119,7 +120,8 @@ class Census {
     for (QWidget* widget : widgets) {
       Classes.insert(ClassName(*widget));
       // A form made on a form of ours is that form too.
-      for (const QMetaObject* meta = widget->metaObject(); meta != nullptr; meta = meta->superClass()) {
+      for (const QMetaObject* meta = widget->metaObject(); meta != nullptr;
+           meta = meta->superClass()) {
         const std::string name = meta->className();
         Classes.insert(name.substr(name.rfind(':') == std::string::npos ? 0 : name.rfind(':') + 1));
       }
@@ -127,22 +129,26 @@ class Census {
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) CheckLine(*edit);
     for (QPlainTextEdit* memo : form.findChildren<QPlainTextEdit*>()) {
       if (memo->isReadOnly()) continue;
-      Check({*memo, [memo] { return memo->toPlainText(); }, [memo](const QString& text) { memo->setPlainText(text); },
-             false});
+      Check({*memo, [memo] { return memo->toPlainText(); },
+             [memo](const QString& text) { memo->setPlainText(text); }, false});
     }
     for (QAbstractItemView* view : form.findChildren<QAbstractItemView*>()) CheckCellEditors(*view);
   }
 
   void CheckLine(QLineEdit& edit) {
     // A spin box's own box takes its numbers only; a box the user cannot change takes nothing.
-    if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || edit.isReadOnly()) return;
-    Check({edit, [&edit] { return edit.text(); }, [&edit](const QString& text) { edit.setText(text); }, true});
+    if (qobject_cast<QAbstractSpinBox*>(edit.parentWidget()) != nullptr || edit.isReadOnly())
+      return;
+    Check({edit, [&edit] { return edit.text(); },
+           [&edit](const QString& text) { edit.setText(text); }, true});
   }
 
   // The editor of the first row's cells, opened as a user opens it, for each column that edits.
   void CheckCellEditors(QAbstractItemView& view) {
     QAbstractItemModel* model = view.model();
-    if (model == nullptr || view.editTriggers() == QAbstractItemView::NoEditTriggers || model->rowCount() == 0) return;
+    if (model == nullptr || view.editTriggers() == QAbstractItemView::NoEditTriggers ||
+        model->rowCount() == 0)
+      return;
     for (int column = 0; column < model->columnCount(); ++column) {
       const QModelIndex cell = model->index(0, column);
       if (!(model->flags(cell) & Qt::ItemIsEditable)) continue;
@@ -151,15 +157,17 @@ class Census {
       for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>()) {
         if (!editor->isVisible()) continue;  // one closed before, not yet freed
         CheckLine(*editor);
-        QMetaObject::invokeMethod(&view, "closeEditor", Q_ARG(QWidget*, editor),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+        QMetaObject::invokeMethod(
+            &view, "closeEditor", Q_ARG(QWidget*, editor),
+            Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
       }
     }
   }
 
   void Check(const Box& box) {
     // A box the form keeps disabled for now may be enabled later.
-    for (QWidget* widget = &box.Widget; widget != nullptr; widget = widget->parentWidget()) widget->setEnabled(true);
+    for (QWidget* widget = &box.Widget; widget != nullptr; widget = widget->parentWidget())
+      widget->setEnabled(true);
     const std::string path = BoxPath(box.Widget);
     const std::optional<TextLimit> limit = DeclaredTextLimit(box.Widget);
     if (!limit || limit->Capacity <= 0 || limit->Field.empty()) {
@@ -169,7 +177,8 @@ class Census {
     // What the forms around the box do with its text is not under the census, and the
     // catalogue's forms have no data to do it with (no course template, for one).
     std::vector<std::unique_ptr<QSignalBlocker>> quiet;
-    for (QWidget* widget = box.Widget.parentWidget(); widget != nullptr; widget = widget->parentWidget())
+    for (QWidget* widget = box.Widget.parentWidget(); widget != nullptr;
+         widget = widget->parentWidget())
       quiet.push_back(std::make_unique<QSignalBlocker>(widget));
     const QString filler(limit->Capacity, QLatin1Char('1'));
     struct Attempt {
@@ -180,15 +189,22 @@ class Census {
     };
     const QString width = QString::number(limit->Capacity);
     std::vector<Attempt> attempts = {
-        {"a letter with no Windows-1252 byte", "", [](QWidget& w) { Type(w, QStringLiteral("Ł")); }, {}},
-        {"a zero character", "", [](QWidget& w) { Paste(w, QString::fromUtf16(u"ab\0cd", 5)); }, "el carácter nulo"},
+        {"a letter with no Windows-1252 byte",
+         "",
+         [](QWidget& w) { Type(w, QStringLiteral("Ł")); },
+         {}},
+        {"a zero character", "", [](QWidget& w) { Paste(w, QString::fromUtf16(u"ab\0cd", 5)); },
+         "el carácter nulo"},
         {"a key past the width", filler, [](QWidget& w) { Type(w, QStringLiteral("1")); }, {}},
-        {"a paste past the width", filler.chopped(1), [](QWidget& w) { Paste(w, QStringLiteral("11")); }, width},
+        {"a paste past the width", filler.chopped(1),
+         [](QWidget& w) { Paste(w, QStringLiteral("11")); }, width},
     };
     if (box.OneLine) {
-      for (const auto& [control, named] : {std::pair{"a\tb", "el tabulador"}, std::pair{"a\nb", "el salto de línea"},
-                                           std::pair{"a\rb", "el retorno de carro"}})
-        attempts.push_back({"a control character", "", [control](QWidget& w) { Paste(w, QString::fromUtf8(control)); },
+      for (const auto& [control, named] :
+           {std::pair{"a\tb", "el tabulador"}, std::pair{"a\nb", "el salto de línea"},
+            std::pair{"a\rb", "el retorno de carro"}})
+        attempts.push_back({"a control character", "",
+                            [control](QWidget& w) { Paste(w, QString::fromUtf8(control)); },
                             QString::fromUtf8(named)});
     }
     for (const Attempt& attempt : attempts) {
@@ -198,12 +214,15 @@ class Census {
       const bool kept = box.Text() == attempt.Start;
       const bool refused = refusals.Seen.size() == 1 && refusals.Seen[0].Box == &box.Widget;
       const QString told = refused ? refusals.Seen[0].Message : QString();
-      const bool toldRight = attempt.Told.isEmpty()
-                                 ? told.isEmpty()
-                                 : told.contains(QString::fromStdString(limit->Field)) && told.contains(attempt.Told);
+      const bool toldRight =
+          attempt.Told.isEmpty()
+              ? told.isEmpty()
+              : told.contains(QString::fromStdString(limit->Field)) && told.contains(attempt.Told);
       if (!kept || !refused || !toldRight)
-        Faults.push_back(path + ": " + attempt.What + (kept ? "" : " changed the text to \"" + box.Text().toStdString() + "\"") +
-                         (refused ? "" : " was not refused with the beep") + (toldRight ? "" : " told \"" + told.toStdString() + "\""));
+        Faults.push_back(path + ": " + attempt.What +
+                         (kept ? "" : " changed the text to \"" + box.Text().toStdString() + "\"") +
+                         (refused ? "" : " was not refused with the beep") +
+                         (toldRight ? "" : " told \"" + told.toStdString() + "\""));
     }
     box.SetText(QString());
   }
@@ -212,10 +231,10 @@ class Census {
 // The text of every source file of the program.
 std::vector<std::string> ProgramSources() {
   std::vector<std::string> sources;
-  for (const char* folder : {"platform", "model", "database", "frames", "generation", "printing", "exchange",
-                             "dataentry", "solution", "shell"}) {
-    QDirIterator files(QStringLiteral(ZURIPLAN_SOURCE_DIR "/") + folder, {"*.h", "*.cpp"}, QDir::Files,
-                       QDirIterator::Subdirectories);
+  for (const char* folder : {"platform", "model", "database", "frames", "generation", "printing",
+                             "exchange", "dataentry", "solution", "shell"}) {
+    QDirIterator files(QStringLiteral(ZURIPLAN_SOURCE_DIR "/") + folder, {"*.h", "*.cpp"},
+                       QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       std::ifstream file(files.next().toStdString());
       std::stringstream text;
@@ -229,16 +248,20 @@ std::vector<std::string> ProgramSources() {
 // The form classes of the sources: every class made on a dialog, a widget, a frame or a main
 // window, and every class made on such a class of ours.
 std::set<std::string> FormClassesInSources() {
-  static const QRegularExpression declaration(QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:([^{;]+)\{)"));
-  static const QRegularExpression base(QStringLiteral(R"((?:public|protected|private)\s+(?:\w+::)*(\w+))"));
-  static const QRegularExpression qtForm(QStringLiteral(R"(^Q(?:Dialog|Widget|Frame|MainWindow)$)"));
+  static const QRegularExpression declaration(
+      QStringLiteral(R"(class\s+(\w+)\s*(?:final\s*)?:([^{;]+)\{)"));
+  static const QRegularExpression base(
+      QStringLiteral(R"((?:public|protected|private)\s+(?:\w+::)*(\w+))"));
+  static const QRegularExpression qtForm(
+      QStringLiteral(R"(^Q(?:Dialog|Widget|Frame|MainWindow)$)"));
   std::map<std::string, std::vector<std::string>> bases;
   for (const std::string& source : ProgramSources()) {
     auto classes = declaration.globalMatch(QString::fromStdString(source));
     while (classes.hasNext()) {
       const QRegularExpressionMatch found = classes.next();
       auto names = base.globalMatch(found.captured(2));
-      while (names.hasNext()) bases[found.captured(1).toStdString()].push_back(names.next().captured(1).toStdString());
+      while (names.hasNext())
+        bases[found.captured(1).toStdString()].push_back(names.next().captured(1).toStdString());
     }
   }
   std::set<std::string> forms;
@@ -246,7 +269,8 @@ std::set<std::string> FormClassesInSources() {
     grew = false;
     for (const auto& [name, its] : bases)
       for (const std::string& one : its)
-        if (!forms.contains(name) && (qtForm.match(QString::fromStdString(one)).hasMatch() || forms.contains(one)))
+        if (!forms.contains(name) &&
+            (qtForm.match(QString::fromStdString(one)).hasMatch() || forms.contains(one)))
           grew = forms.insert(name).second;
   }
   return forms;
@@ -254,8 +278,8 @@ std::set<std::string> FormClassesInSources() {
 
 // The dialogs a function builds for itself, by the object name it gives them.
 std::set<std::string> InlineDialogsInSources() {
-  static const QRegularExpression inlineDialog(
-      QStringLiteral(R"re(\bQ(?:Input)?Dialog\s+(\w+)\s*\([^;]*;\s*\1\.setObjectName\(\s*"(\w+)"\s*\))re"));
+  static const QRegularExpression inlineDialog(QStringLiteral(
+      R"re(\bQ(?:Input)?Dialog\s+(\w+)\s*\([^;]*;\s*\1\.setObjectName\(\s*"(\w+)"\s*\))re"));
   std::set<std::string> names;
   for (const std::string& source : ProgramSources()) {
     auto dialogs = inlineDialog.globalMatch(QString::fromStdString(source));
@@ -318,7 +342,8 @@ TEST(TextBoxCensus, EveryBoxOfEveryFormKeepsToItsField) {
   std::vector<std::string> unreached;
   for (const std::string& dialog : InlineDialogsInSources())
     if (!census.Forms.contains(dialog)) unreached.push_back(dialog);
-  EXPECT_EQ(unreached, std::vector<std::string>{}) << "dialogs built on the spot that the census did not reach";
+  EXPECT_EQ(unreached, std::vector<std::string>{})
+      << "dialogs built on the spot that the census did not reach";
 }
 
 }  // namespace

@@ -81,19 +81,37 @@ const std::map<std::string, std::string, std::less<>> kLeftAlone = [] {
   const std::string panels = "arranges the panels";
   const std::string settings = "works on the program's own settings";
   return std::map<std::string, std::string, std::less<>>{
-      {"MCortar", typing}, {"MCopiar", typing}, {"MPegar", typing}, {"MBorrar", typing},
-      {"MInsertar", typing}, {"MSuprimirLinea", typing}, {"MRecuperarLinea", typing},
-      {"MFiltro", typing}, {"MBuscar", typing},
-      {"SpeedButtonCopiar", screen}, {"SpeedButtonQuitar", screen}, {"SpeedButtonPoner", screen},
-      {"SpeedButtonEditar", screen}, {"SpeedButtonFijar", screen},
-      {"SpeedButtonfijartodo", screen}, {"SpeedButtonFijarhorario", screen},
-      {"SpeedButtonMarcar", screen}, {"SpeedButtonMarcartodo", screen},
-      {"SpeedButtonPermutar", screen}, {"SpeedButtonIntercambiar", screen},
+      {"MCortar", typing},
+      {"MCopiar", typing},
+      {"MPegar", typing},
+      {"MBorrar", typing},
+      {"MInsertar", typing},
+      {"MSuprimirLinea", typing},
+      {"MRecuperarLinea", typing},
+      {"MFiltro", typing},
+      {"MBuscar", typing},
+      {"SpeedButtonCopiar", screen},
+      {"SpeedButtonQuitar", screen},
+      {"SpeedButtonPoner", screen},
+      {"SpeedButtonEditar", screen},
+      {"SpeedButtonFijar", screen},
+      {"SpeedButtonfijartodo", screen},
+      {"SpeedButtonFijarhorario", screen},
+      {"SpeedButtonMarcar", screen},
+      {"SpeedButtonMarcartodo", screen},
+      {"SpeedButtonPermutar", screen},
+      {"SpeedButtonIntercambiar", screen},
       {"SpeedButtonCopiaClip", screen},
-      {"MMarcoSoluciones", panels}, {"MMarcoDatos", panels}, {"SBLayout1", panels},
-      {"SBLayout2", panels}, {"SBLayout3", panels},
-      {"SpeedButtonConfCelda", settings}, {"MFuente", settings}, {"MCambioIdioma", settings},
-      {"MCambioTextosImpHorarios", settings}, {"MConfigurarPlantillas", settings},
+      {"MMarcoSoluciones", panels},
+      {"MMarcoDatos", panels},
+      {"SBLayout1", panels},
+      {"SBLayout2", panels},
+      {"SBLayout3", panels},
+      {"SpeedButtonConfCelda", settings},
+      {"MFuente", settings},
+      {"MCambioIdioma", settings},
+      {"MCambioTextosImpHorarios", settings},
+      {"MConfigurarPlantillas", settings},
       {"MCopiaSeguridad", "copies the files on disk, not the data set in memory"},
       {"MAcercaDe", "shows the program's name and version"},
   };
@@ -108,7 +126,8 @@ TEST_F(TypedWorkDispatchTest, ARowLeavesTheTypedWorkOnlyWithItsReasonNamed) {
           << RowName(command) << " leaves the typed work and says not why";
     }
   for (const auto& [name, why] : kLeftAlone)
-    EXPECT_TRUE(left.contains(name)) << name << " takes the typed work: it needs no reason to leave it";
+    EXPECT_TRUE(left.contains(name))
+        << name << " takes the typed work: it needs no reason to leave it";
 }
 
 TEST_F(TypedWorkDispatchTest, EveryOtherCommandAsksFirstAndStopsOnARefusal) {

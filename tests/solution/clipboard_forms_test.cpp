@@ -53,28 +53,33 @@ TEST(ClipboardSelectionFormTest, MarkersUncheckTheHeadingsWhichMayBeCheckedAgain
 TEST(ClipboardSelectionFormTest, AskReadsTheBoxesOrNothingOnCancel) {
   int translated = 0;
   bool ok = true;
-  ClipboardSelectionDialogs dialogs(nullptr, [&](QWidget&) { ++translated; }, [&](QDialog& dialog) {
-    auto& form = static_cast<TFormSelecClip&>(dialog);
-    form.CBHorActual->setChecked(true);
-    form.EdDesde->setText(" 3 ");
-    form.EdHasta->setText("x5");
-    form.EdAbrevHorarios->setText("1\u00baA,2B");
-    form.EdDepart->setCurrentText("Matem\u00e1ticas");
-    form.CBDias->setChecked(true);
-    form.adjustSize();
-    std::filesystem::create_directories(ZURIPLAN_SCREENSHOTS);
-    EXPECT_TRUE(form.grab().save(
-        QString::fromStdString((std::filesystem::path(ZURIPLAN_SCREENSHOTS) / "FormSelecClip.png").string())));
-    (ok ? form.BOK : form.BCancelar)->click();
-    return form.result();
-  });
-  const std::optional<ClipboardSelection> selection = dialogs.Ask(SolutionView::Teacher, {"Lengua"});
+  ClipboardSelectionDialogs dialogs(
+      nullptr, [&](QWidget&) { ++translated; },
+      [&](QDialog& dialog) {
+        auto& form = static_cast<TFormSelecClip&>(dialog);
+        form.CBHorActual->setChecked(true);
+        form.EdDesde->setText(" 3 ");
+        form.EdHasta->setText("x5");
+        form.EdAbrevHorarios->setText("1\u00baA,2B");
+        form.EdDepart->setCurrentText("Matem\u00e1ticas");
+        form.CBDias->setChecked(true);
+        form.adjustSize();
+        std::filesystem::create_directories(ZURIPLAN_SCREENSHOTS);
+        EXPECT_TRUE(form.grab().save(QString::fromStdString(
+            (std::filesystem::path(ZURIPLAN_SCREENSHOTS) / "FormSelecClip.png").string())));
+        (ok ? form.BOK : form.BCancelar)->click();
+        return form.result();
+      });
+  const std::optional<ClipboardSelection> selection =
+      dialogs.Ask(SolutionView::Teacher, {"Lengua"});
   ASSERT_TRUE(selection);
   EXPECT_EQ(translated, 1);
   EXPECT_TRUE(selection->OnlyCurrent);
   EXPECT_EQ(selection->From, 3);
   EXPECT_EQ(selection->To, 0);
-  EXPECT_EQ(selection->Abbrevs, "1\xBA" "A,2B");
+  EXPECT_EQ(selection->Abbrevs,
+            "1\xBA"
+            "A,2B");
   EXPECT_EQ(selection->Department, "Matem\xE1ticas");
   EXPECT_TRUE(selection->Markers && selection->DayHeadings);
   EXPECT_FALSE(selection->Identifier || selection->HourHeadings);

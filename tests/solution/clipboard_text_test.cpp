@@ -34,7 +34,9 @@ class ClipboardTextTest : public TimetableFixture {
     SetFieldText(model.Teachers[1].Abbrev, "P01");
     SetFieldText(model.Teachers[2].Abbrev, "P02");
     SetFieldText(model.SubjectNames[1].Abbrev, "MAT");
-    SetFieldText(model.Groups[1].Abbrev, "1\xBA" "A");
+    SetFieldText(model.Groups[1].Abbrev,
+                 "1\xBA"
+                 "A");
     layout.FirstHour = 1;
     layout.LastHour = 2;
     layout.LineCount = 1;
@@ -58,10 +60,12 @@ class ClipboardTextTest : public TimetableFixture {
   TimetableView View(SolutionView kind, int shown = 1) {
     return TimetableView{model, options, layout, kind, shown, entities};
   }
-  std::string Single(const ClipboardSelection& selection, SolutionView kind = SolutionView::Teacher) {
+  std::string Single(const ClipboardSelection& selection,
+                     SolutionView kind = SolutionView::Teacher) {
     return SingleTimetablesText(View(kind), selection).value_or("<none>");
   }
-  std::string All(const ClipboardSelection& selection, SolutionView kind = SolutionView::AllTeachers) {
+  std::string All(const ClipboardSelection& selection,
+                  SolutionView kind = SolutionView::AllTeachers) {
     return AllTimetablesText(View(kind), selection).value_or("<none>");
   }
 
@@ -144,9 +148,11 @@ TEST_F(ClipboardTextTest, FiltersPickTheTimetables) {
         copied.push_back(line.substr(0, line.find('\t')));
     } else {
       const std::vector<std::string> lines = Lines(Single(selection, c.View));
-      for (size_t i = 0; i + 1 < lines.size(); i += 2) copied.push_back(lines[i].substr(0, lines[i].find('\t')));
+      for (size_t i = 0; i + 1 < lines.size(); i += 2)
+        copied.push_back(lines[i].substr(0, lines[i].find('\t')));
     }
-    EXPECT_EQ(copied, c.Copied) << c.Abbrevs << " " << c.From << ".." << c.To << " " << c.Department;
+    EXPECT_EQ(copied, c.Copied) << c.Abbrevs << " " << c.From << ".." << c.To << " "
+                                << c.Department;
   }
 }
 
@@ -206,15 +212,15 @@ TEST_F(ClipboardTextTest, LinesPastTheRingOrJoinedGroupsWriteNothing) {
 }
 
 TEST_F(ClipboardTextTest, LongTextIsCopiedWhole) {
-  for (int slot = 0; slot < 10; ++slot)
-    SetCode(layout, slot, slot % 2 ? "As40" : "Pr40");
+  for (int slot = 0; slot < 10; ++slot) SetCode(layout, slot, slot % 2 ? "As40" : "Pr40");
   layout.LastHour = 6;
   constexpr int kTeachers = 12;
   for (int t = 0; t < kTeachers; ++t) {
     model.Teachers[t].Id = t;
     SetFieldText(model.Teachers[t].Name, "Teacher " + std::to_string(t));
     for (int d = 0; d < 5; ++d)
-      for (int h = 1; h <= 6; ++h) ASSERT_EQ(PlaceRing(model, AddBlock(0, kNone, t, kNone, 1), Cell(d, h)), 0);
+      for (int h = 1; h <= 6; ++h)
+        ASSERT_EQ(PlaceRing(model, AddBlock(0, kNone, t, kNone, 1), Cell(d, h)), 0);
   }
   model.Teachers.Count = kTeachers;
   const std::string text = All({});

@@ -1,7 +1,7 @@
-// The enabled and shown state, and the shortcut, of every command of the main window's menus and tool bar, and of
-// the solution frame's pop-up menus, on each page of the data-entry frame and of a solution frame,
-// against the states recorded in command_states.txt. Rebuilding the commands must leave each as
-// it was; a difference is written beside the screenshots for comparison.
+// The enabled and shown state, and the shortcut, of every command of the main window's menus and
+// tool bar, and of the solution frame's pop-up menus, on each page of the data-entry frame and of a
+// solution frame, against the states recorded in command_states.txt. Rebuilding the commands must
+// leave each as it was; a difference is written beside the screenshots for comparison.
 #include <QMenuBar>
 #include <QToolButton>
 #include <fstream>
@@ -44,8 +44,8 @@ class CommandStatesTest : public SolutionFrameTest {
         if (action->menu() != nullptr) RecordMenu(states_, *action->menu());
     }
     states_ << " SpeedBarInicio\n";
-    for (const QToolButton* button : form->findChild<QWidget*>("SpeedBarInicio")
-                                         ->findChildren<QToolButton*>()) {
+    for (const QToolButton* button :
+         form->findChild<QWidget*>("SpeedBarInicio")->findChildren<QToolButton*>()) {
       if (button->objectName().isEmpty()) continue;
       states_ << "  " << button->objectName().toStdString()
               << (button->isEnabled() ? " enabled" : " disabled")

@@ -59,13 +59,14 @@ TEST_F(CommentPageTest, ExitKeepsTheTimetableCommentForTheMatchedEntities) {
 }
 
 TEST_F(CommentPageTest, ExitCutsTheCommentsToTheirSizes) {
-  EXPECT_TRUE(CommentPageExit(model, ResourceKind::Group, {std::string(1300, 's'), std::string(400, 'g'), "G3"},
-                              true));
+  EXPECT_TRUE(CommentPageExit(model, ResourceKind::Group,
+                              {std::string(1300, 's'), std::string(400, 'g'), "G3"}, true));
   EXPECT_EQ(model.Flags.SolutionModified, 1);
   EXPECT_EQ(CommentPageShow(model, ResourceKind::Group, 3).Solution, std::string(1190, 's'));
   EXPECT_EQ(GetResourceComment(model, ResourceKind::Group, 3), std::string(299, 'g'));
   model.Flags = {};
-  EXPECT_TRUE(CommentPageExit(model, ResourceKind::Group, {std::string(1190, 's'), "", "G3"}, false));
+  EXPECT_TRUE(
+      CommentPageExit(model, ResourceKind::Group, {std::string(1190, 's'), "", "G3"}, false));
   EXPECT_EQ(model.Flags.SolutionModified, 0);  // the same text again
 }
 

@@ -73,17 +73,21 @@ class ConnectionTabTest : public SolutionFrameTest {
     DataGrid& grid = *frame->Grid(DataEntryGrid::DBGridConex);
     std::vector<std::string> numbers;
     for (int row = 0; row < grid.Model().rowCount(); ++row)
-      numbers.push_back(grid.Model().CellText(row, grid.Model().ColumnOf("N")).trimmed().toStdString());
+      numbers.push_back(
+          grid.Model().CellText(row, grid.Model().ColumnOf("N")).trimmed().toStdString());
     return numbers;
   }
-  void Press(NavigatorButton button) { QTest::mouseClick(navigator->Button(button), Qt::LeftButton); }
+  void Press(NavigatorButton button) {
+    QTest::mouseClick(navigator->Button(button), Qt::LeftButton);
+  }
 
   TMarcoDatos* frame = nullptr;
   DataNavigator* navigator = nullptr;
 };
 
 TEST_F(ConnectionTabTest, TheNavigatorAndItsSearchShowEveryConnectionsLines) {
-  for (NavigatorButton button : {NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post})
+  for (NavigatorButton button :
+       {NavigatorButton::Insert, NavigatorButton::Delete, NavigatorButton::Post})
     EXPECT_FALSE(navigator->IsShown(button)) << "only the rebuild writes conex.dbf";
   dbf::Table& conex = dataMod->TablaConex;
   const int count = conex.RecordCount();
@@ -125,7 +129,8 @@ TEST_F(ConnectionTabTest, TheNavigatorAndItsSearchShowEveryConnectionsLines) {
     std::vector<std::string> numbered;
     for (std::size_t n = 1; n <= LineNumbers().size(); ++n) numbered.push_back(std::to_string(n));
     EXPECT_EQ(LineNumbers(), numbered) << step.Name;
-    EXPECT_EQ(frame->ConnectionPanel()->DGConex->RowCount(), form->Model().Connections[*number].Rows + 1)
+    EXPECT_EQ(frame->ConnectionPanel()->DGConex->RowCount(),
+              form->Model().Connections[*number].Rows + 1)
         << step.Name;
   }
   EXPECT_EQ(Answering().Shown, std::vector<std::string>{"wwSearchDialogConex"});

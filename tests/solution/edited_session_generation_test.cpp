@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kMiercoles = 2;
 
-class EditedSessionGenerationTest : public SolutionFrameTest, public ::testing::WithParamInterface<bool> {
+class EditedSessionGenerationTest : public SolutionFrameTest,
+                                    public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     SolutionFrameTest::SetUp();

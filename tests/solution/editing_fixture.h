@@ -49,7 +49,8 @@ class RecordingGeneration : public GenerationRunner {
 
 class RecordingEditor : public SessionEditorOpener {
  public:
-  void OpenSessionEditor(EditingContext&, ResourceKind table, int entity, int day, int slot) override {
+  void OpenSessionEditor(EditingContext&, ResourceKind table, int entity, int day,
+                         int slot) override {
     Opened.push_back({table, entity, day, slot, -1});
   }
   struct Opening {
@@ -87,7 +88,8 @@ struct ModelSnapshot {
       std::string fields = std::to_string(text.CellPosition) + " " +
                            std::to_string(text.OwnerTeacher) + " " +
                            std::to_string(text.OwnerGroup) + " " + std::to_string(text.OwnerRoom);
-      for (const auto& line : text.Lines) fields += "|" + std::string(line, strnlen(line, sizeof line));
+      for (const auto& line : text.Lines)
+        fields += "|" + std::string(line, strnlen(line, sizeof line));
       CellTexts.push_back(fields);
     }
     for (int row = 0; row < model.TeacherAssignmentCount; ++row)
@@ -103,7 +105,8 @@ class EditingFixture : public TimetableFixture {
     TimetableFixture::SetUp();
     for (int t = 0; t < kUsedResources; ++t) model.Teachers[t].MaxHours = 6;
     for (ResourceTable* table : {&model.Groups, &model.Teachers, &model.Rooms})
-      for (int i = 0; i < kUsedResources; ++i) std::fill_n((*table)[i].Availability, kWeekCells, '.');
+      for (int i = 0; i < kUsedResources; ++i)
+        std::fill_n((*table)[i].Availability, kWeekCells, '.');
     for (int i = 0; i < kUsedResources; ++i) {
       SetFieldText(model.Assignments[i].SubjectAbbrev, "S" + std::to_string(i));
       SetFieldText(model.Assignments[i].RoomAbbrev, "R" + std::to_string(i));
@@ -115,7 +118,8 @@ class EditingFixture : public TimetableFixture {
   int Ring(int line, int units = 1) { return Ring(line, line, line, line, units); }
   int Ring(int line, int group, int teacher, int room, int units) {
     const int first = AddBlock(line, group, teacher, room, units);
-    for (int u = 0; u < units; ++u) model.Sessions[first + u].BlockUnits = static_cast<int16_t>(units);
+    for (int u = 0; u < units; ++u)
+      model.Sessions[first + u].BlockUnits = static_cast<int16_t>(units);
     return first;
   }
   int PlacedRing(int line, int cell, int units = 1) {
@@ -138,7 +142,8 @@ class EditingFixture : public TimetableFixture {
   ScriptedReports reports;
   RecordingGeneration generation;
   RecordingEditor editor;
-  EditingContext context{model, options, texts, host, nullptr, &rooms, &reports, &generation, &editor};
+  EditingContext context{model,  options,  texts,       host,   nullptr,
+                         &rooms, &reports, &generation, &editor};
 };
 
 }  // namespace zuriplan::testing

@@ -53,7 +53,8 @@ class FrameActivationTest : public SolutionFrameTest {
   // Waits until the application, not only the window system, has the window active.
   static void Activate(QWidget& window) {
     window.activateWindow();
-    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait) QTest::qWait(10);
+    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait)
+      QTest::qWait(10);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
   // Another window of the program becomes the active one.
@@ -85,7 +86,9 @@ class FrameActivationTest : public SolutionFrameTest {
     const int teacher = Frame(0).ShownEntity();
     const int perDay = model.Parameters.CellsPerDay();
     const auto free = [&](const Session& s, int cell) {
-      const auto idle = [&](const OccupancyGrid& grid) { return grid[cell] < 0 && grid[cell + 1] < 0; };
+      const auto idle = [&](const OccupancyGrid& grid) {
+        return grid[cell] < 0 && grid[cell + 1] < 0;
+      };
       return idle(model.Teachers.Grids[teacher]) && idle(model.Groups.Grids[EffectiveGroup(s)]) &&
              idle(model.Rooms.Grids[EffectiveRoom(s)]);
     };
@@ -181,7 +184,9 @@ TEST_F(FrameActivationTest, ATabOfTheDataFrameClickedFromATimetableActivatesTheD
 TEST_F(FrameActivationTest, AClickAnywhereInTheSolutionFrameActivatesIt) {
   TMarcoSoluc& frame = Frame(0);
   QTabBar* tabs = frame.PageControl->tabBar();
-  const auto shownTab = [&] { return tabs->mapTo(form.get(), tabs->tabRect(tabs->currentIndex()).center()); };
+  const auto shownTab = [&] {
+    return tabs->mapTo(form.get(), tabs->tabRect(tabs->currentIndex()).center());
+  };
   const auto label = [&] {
     QWidget* abbrev = frame.findChild<QLabel*>("DBTextProfABREV");
     return abbrev->mapTo(form.get(), abbrev->rect().center());
@@ -238,11 +243,13 @@ TEST_F(FrameActivationTest, TheMenuKeyOpensThePopUpAtTheCurrentCell) {
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({3, 2}).center());
   ASSERT_EQ(grid.Current(), (GridCell{3, 2}));
   const QPoint pointer = grid.viewport()->mapToGlobal(grid.CellRect({1, 1}).topLeft());
-  QContextMenuEvent key(QContextMenuEvent::Keyboard, grid.viewport()->mapFromGlobal(pointer), pointer);
+  QContextMenuEvent key(QContextMenuEvent::Keyboard, grid.viewport()->mapFromGlobal(pointer),
+                        pointer);
   QApplication::sendEvent(grid.viewport(), &key);
 
   ASSERT_TRUE(frame.PopupMenuSol->isVisible());
-  EXPECT_TRUE(grid.CellRect({3, 2}).contains(grid.viewport()->mapFromGlobal(frame.PopupMenuSol->pos())))
+  EXPECT_TRUE(
+      grid.CellRect({3, 2}).contains(grid.viewport()->mapFromGlobal(frame.PopupMenuSol->pos())))
       << "the pop-up opens inside the current cell";
   frame.PopupMenuSol->close();
 }

@@ -23,7 +23,9 @@ class RecordingInfoPanel : public SessionInfoPanel {
 
 class HoldSessionTest : public TimetableFixture {
  protected:
-  std::string Status() const { return host.StatusTexts[2].empty() ? "" : host.StatusTexts[2].back(); }
+  std::string Status() const {
+    return host.StatusTexts[2].empty() ? "" : host.StatusTexts[2].back();
+  }
   std::string Field(const char* field) const { return Cp1252ToUtf8(FieldText(field, 10)); }
 
   ScriptedHost host;
@@ -54,7 +56,8 @@ TEST_F(HoldSessionTest, APlacedSessionWithOverridesAndAHalfHour) {
   EXPECT_EQ(Field(held.Buffer.Teacher), "T1") << "the declared teacher, not the override";
   EXPECT_EQ(Field(held.Buffer.Duration), "1½");
   EXPECT_EQ(Cp1252ToUtf8(FieldText(held.Buffer.DayHour)), "Día: 3, Hora: 3.5");
-  EXPECT_EQ(Status(), "Asig: S1  Grup: G1  Prof: T1(T4)  Aula: R1(R5)  Ses: 1½  Tipo: G (Día: 3, Hora: 3.5)");
+  EXPECT_EQ(Status(),
+            "Asig: S1  Grup: G1  Prof: T1(T4)  Aula: R1(R5)  Ses: 1½  Tipo: G (Día: 3, Hora: 3.5)");
   EXPECT_EQ(panel.EditedSession, "S1 G1 T1(T4) R1(R5)  1½  G  \nDía: 3, Hora: 3.5");
 }
 

@@ -28,7 +28,8 @@ class ShowingServices : public ProgramServices {
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
     dialog.activateWindow();
-    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &dialog; ++wait) QTest::qWait(10);
+    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &dialog; ++wait)
+      QTest::qWait(10);
     if (auto* states = dialog.findChild<QListWidget*>("ListBoxEstados")) {
       states->setCurrentRow(0);
       QTest::mouseClick(dialog.findChild<QPushButton*>("BRecuperar"), Qt::LeftButton);
@@ -53,7 +54,8 @@ class KeyboardPlaceTest : public SolutionFrameTest {
   }
   static void Activate(QWidget& window) {
     window.activateWindow();
-    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait) QTest::qWait(10);
+    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait)
+      QTest::qWait(10);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
   // The teacher's week shown and a cell of it clicked.
@@ -128,8 +130,9 @@ TEST_F(KeyboardPlaceTest, ARecoveredStateGivesTheKeysToTheRebuiltTimetable) {
   };
   WaitFor(inFrames);
   EXPECT_TRUE(inFrames()) << "the keys are in "
-                          << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
-                                                          : std::string("nothing"));
+                          << (QApplication::focusWidget()
+                                  ? QApplication::focusWidget()->objectName().toStdString()
+                                  : std::string("nothing"));
   // They are in the timetable of the rebuilt frame, at its current cell.
   const DrawGrid* grid = Frame(0).ViewGrid();
   ASSERT_NE(grid, nullptr);
@@ -137,7 +140,8 @@ TEST_F(KeyboardPlaceTest, ARecoveredStateGivesTheKeysToTheRebuiltTimetable) {
   const GridCell current = grid->Current();
   if (QApplication::focusWidget() != nullptr)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  EXPECT_EQ(grid->Current(), (GridCell{current.Column, current.Row + 1})) << "Down moves the cell at once";
+  EXPECT_EQ(grid->Current(), (GridCell{current.Column, current.Row + 1}))
+      << "Down moves the cell at once";
   EXPECT_EQ(fontName->currentText(), name);
   EXPECT_EQ(fontSize->currentText(), size);
 }

@@ -63,7 +63,7 @@ TEST_F(MainWindowOnScreenTest, TheReadyLayoutsSizeTheRealFrames) {
     const char* Button;
     int SolutionPanel;
   } const layouts[] = {
-      {"SBLayout3", height - toolBar - 80},  // "Ver solo Solución": the data panel closes
+      {"SBLayout3", height - toolBar - 80},   // "Ver solo Solución": the data panel closes
       {"SBLayout1", (height - toolBar) / 2},  // "Ver Datos y Solución": half each
       {"SBLayout2", 0},                       // "Ver solo Datos"
   };

@@ -52,7 +52,9 @@ TEST_F(ManualPlacementTest, RefusedBlockedAndFailedChangesLeaveTheModelAsItWas) 
     const char* Message;          // the message box shown, if any
     bool Reported = true;         // whether the report was shown
   };
-  const auto placeAt = [this](EntityCell at) { return [this, at] { return PlaceHeldItem(context, at); }; };
+  const auto placeAt = [this](EntityCell at) {
+    return [this, at] { return PlaceHeldItem(context, at); };
+  };
   const auto dropAt = [this](ResourceKind table, EntityCell at) {
     return [this, table, at] { return DropHeldItem(context, table, source, at); };
   };
@@ -241,14 +243,19 @@ TEST_F(ManualPlacementTest, FlagOperations) {
     uint8_t OtherAfter;
     uint8_t ElsewhereAfter;  // a ring of another timetable, fixed before
   } const cases[] = {
-      {"fixing a marked session clears its mark", ToggleFixed, kMarkedFlag, 0, kFixedFlag, 0, kFixedFlag},
+      {"fixing a marked session clears its mark", ToggleFixed, kMarkedFlag, 0, kFixedFlag, 0,
+       kFixedFlag},
       {"unfixing", ToggleFixed, kFixedFlag, 0, 0, 0, kFixedFlag},
-      {"marking a fixed one clears the fix", ToggleMarked, kFixedFlag, 0, kMarkedFlag, 0, kFixedFlag},
-      {"fix all of a timetable from an unfixed session unfixes it",
-       FixTimetable, kMovedFlag, kFixedFlag | kMovedFlag, kMovedFlag, kMovedFlag, kFixedFlag},
-      {"fix all of a timetable", FixTimetable, kFixedFlag, kMarkedFlag, kFixedFlag, kFixedFlag, kFixedFlag},
-      {"mark all of a timetable", MarkTimetable, kMarkedFlag, kFixedFlag, kMarkedFlag, kMarkedFlag, kFixedFlag},
-      {"fix the whole solution", FixSolution, kFixedFlag, kMarkedFlag, kFixedFlag, kFixedFlag, kFixedFlag},
+      {"marking a fixed one clears the fix", ToggleMarked, kFixedFlag, 0, kMarkedFlag, 0,
+       kFixedFlag},
+      {"fix all of a timetable from an unfixed session unfixes it", FixTimetable, kMovedFlag,
+       kFixedFlag | kMovedFlag, kMovedFlag, kMovedFlag, kFixedFlag},
+      {"fix all of a timetable", FixTimetable, kFixedFlag, kMarkedFlag, kFixedFlag, kFixedFlag,
+       kFixedFlag},
+      {"mark all of a timetable", MarkTimetable, kMarkedFlag, kFixedFlag, kMarkedFlag, kMarkedFlag,
+       kFixedFlag},
+      {"fix the whole solution", FixSolution, kFixedFlag, kMarkedFlag, kFixedFlag, kFixedFlag,
+       kFixedFlag},
       {"unfix the whole solution", FixSolution, 0, kFixedFlag, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -322,8 +329,9 @@ TEST_F(ManualPlacementTest, ARefusedDropOfATextHoldsItAtItsCell) {
   Text(5, Cell(0, 1), 1, kNone, kNone, "Guardia");
   model.Sessions[PlacedRing(1, Cell(0, 2))].Flags = kFixedFlag;
   source = Picked(At(ResourceKind::Teacher, 1, 0, 1));
-  EXPECT_EQ(DropHeldItem(context, ResourceKind::Teacher, source, At(ResourceKind::Teacher, 1, 0, 2)),
-            kReportRefuse);
+  EXPECT_EQ(
+      DropHeldItem(context, ResourceKind::Teacher, source, At(ResourceKind::Teacher, 1, 0, 2)),
+      kReportRefuse);
   EXPECT_EQ(model.Held.HeldCellText, 5);
   EXPECT_EQ(model.Held.HeldCellTextCopy.CellPosition, Cell(0, 1));
 }

@@ -1,7 +1,6 @@
 #include "solution/permutation.h"
 
 #include "solution/swaps.h"
-
 #include "tests/solution/editing_fixture.h"
 #include "tests/support/grid_consistency.h"
 
@@ -95,7 +94,8 @@ TEST_F(PermutationTest, RefusalsLeaveTheModelAsItWas) {
     ASSERT_EQ(PlaceRing(model, b, Cell(1, 1)), 0);
     Mark(b);
     Mark(PlacedRing(3, Cell(1, 2)));
-    for (int unit : {a, a + 1}) model.Sessions[unit].Flags = c.FixedInTheWay ? kFixedFlag : kMarkedFlag;
+    for (int unit : {a, a + 1})
+      model.Sessions[unit].Flags = c.FixedInTheWay ? kFixedFlag : kMarkedFlag;
     model.Flags.SolutionModified = 0;
     const ModelSnapshot before(model);
 
@@ -138,7 +138,9 @@ class RearrangeCommandTest : public EditingFixture {
     EditingFixture::SetUp();
     context.Rearrange = &dialogs;
   }
-  EntityCell GroupAt(int group, int day, int hour) const { return {ResourceKind::Group, group, day, 2 * (hour - 1)}; }
+  EntityCell GroupAt(int group, int day, int hour) const {
+    return {ResourceKind::Group, group, day, 2 * (hour - 1)};
+  }
   ScriptedRearrange dialogs;
 };
 
@@ -153,7 +155,8 @@ TEST_F(RearrangeCommandTest, MarksFromCellsOrTheSearchThenPermutes) {
   EXPECT_EQ(model.Sessions[a].StartCell, Cell(1, 2));
   EXPECT_EQ(model.Sessions[b].StartCell, Cell(0, 1));
 
-  // A free cell with an empty buffer: no dialog; with a subject in the buffer, the search's session.
+  // A free cell with an empty buffer: no dialog; with a subject in the buffer, the search's
+  // session.
   const int unplaced = Ring(3);
   PermutationCommand(context, GroupAt(5, 4, 6));
   SetFieldText(model.Held.Buffer.Subject, "S3");

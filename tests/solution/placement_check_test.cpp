@@ -191,8 +191,9 @@ TEST_F(RoomChoiceTest, TypedRoomsAsTheDialogReturnsThem) {
     EXPECT_EQ(model.Sessions[s].ChosenRoom, c.Chosen);
     const RoomChoiceTexts& asked = rooms.Asked.back();
     EXPECT_FALSE(asked.OnlyCancel);
-    EXPECT_EQ(asked.FreeRooms, "Puede intentar poner S1 en una de las siguientes: \n"
-                               "R0, R1, R2, R4, R5, R6, R7, ");
+    EXPECT_EQ(asked.FreeRooms,
+              "Puede intentar poner S1 en una de las siguientes: \n"
+              "R0, R1, R2, R4, R5, R6, R7, ");
   }
 }
 
@@ -259,14 +260,13 @@ TEST_F(PlacementCheckTest, AvailabilityCodesInTheirOrder) {
          model.Rooms[1].Availability[Cell(0, 2, 1)] = 'z';
        },
        -3},
-      {"the assignment prohibits", [this]() {
+      {"the assignment prohibits",
+       [this]() {
          char text[] = "Lx(1,2)";  // the second hour
          TextToRestrictionCode(model, model.Assignments[1].Restrictions, text);
        },
        -7},
-      {"the teacher does not want", [this]() {
-         model.Teachers[1].Availability[Cell(0, 2)] = 'p';
-       },
+      {"the teacher does not want", [this]() { model.Teachers[1].Availability[Cell(0, 2)] = 'p'; },
        -5},
   };
   for (const Case& c : cases) {

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 
 #include "platform/host/scripted_host.h"
@@ -33,12 +33,13 @@ class RoomChoiceFormTest : public ::testing::Test {
   // Runs the chooser; act plays the user on the dialog and gives its result.
   std::optional<std::string> Choose(const RoomChoiceTexts& texts,
                                     std::function<void(TFormSelecAula&)> act) {
-    RoomChoiceDialogs dialogs(nullptr, [this](QWidget&) { ++translated; },
-                              [&](QDialog& dialog) {
-                                auto& form = static_cast<TFormSelecAula&>(dialog);
-                                act(form);
-                                return form.result();
-                              });
+    RoomChoiceDialogs dialogs(
+        nullptr, [this](QWidget&) { ++translated; },
+        [&](QDialog& dialog) {
+          auto& form = static_cast<TFormSelecAula&>(dialog);
+          act(form);
+          return form.result();
+        });
     return dialogs.ChooseRoom(texts);
   }
   int translated = 0;
@@ -46,8 +47,8 @@ class RoomChoiceFormTest : public ::testing::Test {
 
 TEST_F(RoomChoiceFormTest, TheTypedRoomOrNothingOnCancel) {
   const RoomChoiceTexts texts{"El aula R5 está ocupada.",
-                              "Puede intentar poner MAT en una de las siguientes: \nR1, R2, ",
-                              "R5", false};
+                              "Puede intentar poner MAT en una de las siguientes: \nR1, R2, ", "R5",
+                              false};
   EXPECT_EQ(Choose(texts,
                    [](TFormSelecAula& form) {
                      QLineEdit* edit = Find<QLineEdit>(form, "EditAula");
@@ -60,15 +61,15 @@ TEST_F(RoomChoiceFormTest, TheTypedRoomOrNothingOnCancel) {
             "R2-LARGO-1")
       << "the box takes ten characters and refuses the keys past them";
   EXPECT_EQ(translated, 1);
-  EXPECT_EQ(Choose(texts, [](TFormSelecAula& form) { Find<QPushButton>(form, "BCancelar")->click(); }),
-            std::nullopt);
+  EXPECT_EQ(
+      Choose(texts, [](TFormSelecAula& form) { Find<QPushButton>(form, "BCancelar")->click(); }),
+      std::nullopt);
   EXPECT_EQ(Choose(texts, [](TFormSelecAula& form) { form.reject(); }), std::nullopt);
 }
 
 TEST_F(RoomChoiceFormTest, WithoutAFreeRoomOnlyCancelRemains) {
   const RoomChoiceTexts none{"La asignatura MAT no tiene aula: \n",
-                             "A esa hora, no hay aula disponible para la asignatura MAT", "",
-                             true};
+                             "A esa hora, no hay aula disponible para la asignatura MAT", "", true};
   Choose(none, [](TFormSelecAula& form) {
     for (const char* name : {"LEscriba", "LAula", "EditAula", "BOK"})
       EXPECT_TRUE(form.findChild<QWidget*>(name)->isHidden()) << name;
@@ -148,9 +149,11 @@ TEST_F(PlacementReportFormTest, TheTouchedTimetablesPassTheirResultOn) {
   log.MoveCount = 1;
   log.Moves[0] = {0, -1, 4};
   const PlacementReport report = Report(false);
-  for (const auto& [shown, passed] : std::initializer_list<std::pair<int, int>>{
-           {kReportPlaceDisplaced, kReportPlaceDisplaced}, {kReportPlace, kReportPlace},
-           {0, kReportRefuse}, {3, kReportRefuse}}) {
+  for (const auto& [shown, passed] :
+       std::initializer_list<std::pair<int, int>>{{kReportPlaceDisplaced, kReportPlaceDisplaced},
+                                                  {kReportPlace, kReportPlace},
+                                                  {0, kReportRefuse},
+                                                  {3, kReportRefuse}}) {
     TFormInforme form(Review(), report);
     form.FormActivate();
     EXPECT_TRUE(Enabled(form, "BPonerDesplazadas"));

@@ -65,9 +65,9 @@ TEST_F(PlacementReportTest, ABlockOnTheFirstUnitStopsTheReport) {
   const PlacementReport report = Report(first, Cell(0, 1));
   EXPECT_TRUE(blocked);
   EXPECT_FALSE(warning);
-  EXPECT_EQ(report.Lines,
-            (std::vector<std::string>{"Para poner " + Desc(first) + " -> Day1(1.0)",
-                                      "Es necesario desplazar una sesión fija: (" + Desc(fixed) + ")"}));
+  EXPECT_EQ(report.Lines, (std::vector<std::string>{
+                              "Para poner " + Desc(first) + " -> Day1(1.0)",
+                              "Es necesario desplazar una sesión fija: (" + Desc(fixed) + ")"}));
 }
 
 TEST_F(PlacementReportTest, DisplacedRingsUnderOneHeadingOneLinePerFirstUnit) {
@@ -82,10 +82,9 @@ TEST_F(PlacementReportTest, DisplacedRingsUnderOneHeadingOneLinePerFirstUnit) {
   const PlacementReport report = Report(s, Cell(0, 1));
   EXPECT_FALSE(blocked);
   EXPECT_TRUE(warning);
-  EXPECT_EQ(report.Lines,
-            (std::vector<std::string>{"Para poner " + Desc(s) + " -> Day1(1.0)",
-                                      "Es necesario desplazar: ", " - " + Desc(m1),
-                                      " - " + Desc(m3)}));
+  EXPECT_EQ(report.Lines, (std::vector<std::string>{"Para poner " + Desc(s) + " -> Day1(1.0)",
+                                                    "Es necesario desplazar: ", " - " + Desc(m1),
+                                                    " - " + Desc(m3)}));
   const Combination& log = model.Combinations.Scratch();
   ASSERT_EQ(log.MoveCount, 2);
   EXPECT_EQ(log.Moves[0].Session, s);
@@ -114,17 +113,16 @@ TEST_F(PlacementReportTest, WarningsComeInTheirOrder) {
 
   const PlacementReport report = Report(s, Cell(0, 3));
   EXPECT_FALSE(blocked);
-  EXPECT_EQ(report.Lines,
-            (std::vector<std::string>{
-                "Para poner " + Desc(s) + " -> Day1(3.0)",
-                Head(s, 10) + ", ya existe en ese día.",
-                "Más horas de las permitidas por profesor y día para  T1",
-                Head(s, 10) + ", se colocará sobre un corte.",
-                Head(s, 10) + ", cambiará de edificio el profesor.",
-                Head(s, 10) + ", cambiará de edificio el grupo.",
-                "La alternancia no se cumple para " + Head(s, 9),
-                "Celda no deseada por el profesor T1",
-                "Se eliminará un texto del prof: T1 grupo:  y aula: . dia: 1 hora: 3.0"}));
+  EXPECT_EQ(
+      report.Lines,
+      (std::vector<std::string>{
+          "Para poner " + Desc(s) + " -> Day1(3.0)", Head(s, 10) + ", ya existe en ese día.",
+          "Más horas de las permitidas por profesor y día para  T1",
+          Head(s, 10) + ", se colocará sobre un corte.",
+          Head(s, 10) + ", cambiará de edificio el profesor.",
+          Head(s, 10) + ", cambiará de edificio el grupo.",
+          "La alternancia no se cumple para " + Head(s, 9), "Celda no deseada por el profesor T1",
+          "Se eliminará un texto del prof: T1 grupo:  y aula: . dia: 1 hora: 3.0"}));
   const Combination& log = model.Combinations.Scratch();
   ASSERT_EQ(log.MoveCount, 2);
   EXPECT_EQ(log.Moves[1].Session, 20000);

@@ -20,8 +20,9 @@ class RearrangeFormsTest : public SolutionFrameTest {
  protected:
   // The dialogs as the frame asks them; act plays the user and gives the result.
   RearrangeDialogWindows Dialogs(std::function<int(QDialog&)> act) {
-    return RearrangeDialogWindows(*dataMod, form->Model(), form->Texts(), form->WidgetTexts(), form.get(),
-                                  [this](QWidget&) { ++translated; }, std::move(act));
+    return RearrangeDialogWindows(
+        *dataMod, form->Model(), form->Texts(), form->WidgetTexts(), form.get(),
+        [this](QWidget&) { ++translated; }, std::move(act));
   }
   int translated = 0;
 };
@@ -33,7 +34,8 @@ TEST_F(RearrangeFormsTest, TheSwapDialogOpensOnTheEntityAndGivesTheBands) {
     auto& swap = dynamic_cast<TFormIntercambiar&>(dialog);
     EXPECT_EQ(swap.EdDia1->maximum(), form->Model().Parameters.DaysPerWeek);
     EXPECT_EQ(swap.EdDia2->maximum(), form->Model().Parameters.DaysPerWeek);
-    EXPECT_EQ(swap.wwDBLookupComboDlgProfes->Text().toStdString(), Abbrev(ResourceKind::Teacher, teacher));
+    EXPECT_EQ(swap.wwDBLookupComboDlgProfes->Text().toStdString(),
+              Abbrev(ResourceKind::Teacher, teacher));
     EXPECT_EQ(swap.wwDBLookupComboDlgGrupos->Text(), "*");
     EXPECT_EQ(swap.wwDBLookupComboDlgAulas->Text(), "*");
     swap.EdDia1->setValue(2);
@@ -66,7 +68,8 @@ bool SearchDialogShows(const QString& label) {
     QTimer::singleShot(0, [&] {
       auto* search = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (search == nullptr || search == dialog) return;
-      for (const QLabel* text : search->findChildren<QLabel*>()) shown = shown || text->text() == label;
+      for (const QLabel* text : search->findChildren<QLabel*>())
+        shown = shown || text->text() == label;
       search->reject();
     });
     box->SearchButton()->click();
@@ -83,7 +86,8 @@ TEST_F(RearrangeFormsTest, TheFramesDialogsSearchInTheWindowsLanguage) {
   TMarcoSoluc& frame = Frame(0);
   Show(frame, frame.TabProfe);
   frame.DrawGridProf->SetCurrent({1, 1});
-  for (void (TMarcoSoluc::*command)() : {&TMarcoSoluc::MIntercambiarClick, &TMarcoSoluc::MEditarClick}) {
+  for (void (TMarcoSoluc::*command)() :
+       {&TMarcoSoluc::MIntercambiarClick, &TMarcoSoluc::MEditarClick}) {
     bool shown = false;
     QTimer::singleShot(0, [&] { shown = SearchDialogShows("Search &by"); });
     (frame.*command)();
@@ -92,8 +96,10 @@ TEST_F(RearrangeFormsTest, TheFramesDialogsSearchInTheWindowsLanguage) {
 }
 
 TEST_F(RearrangeFormsTest, ThePermutationDialogsButtons) {
-  const std::pair<const char*, int> buttons[] = {
-      {"BMarcar", kPermuteMark}, {"BPermutar", kPermutePermute}, {"BLimpiar", kPermuteClear}, {"BCerrar", kPermuteClose}};
+  const std::pair<const char*, int> buttons[] = {{"BMarcar", kPermuteMark},
+                                                 {"BPermutar", kPermutePermute},
+                                                 {"BLimpiar", kPermuteClear},
+                                                 {"BCerrar", kPermuteClose}};
   for (const auto& [name, result] : buttons) {
     auto dialogs = Dialogs([&, name = name](QDialog& dialog) {
       if (result == kPermuteMark) ExpectShownWhole(dialog, "FormPermutar");

@@ -83,7 +83,7 @@ TEST_F(RefusedRunTest, ARunTheChecksRefuseKeepsTheSolutionAndItsModifiedFlag) {
               0);
     host.Messages.clear();
     if (modified) host.Answers.push_back(MessageResult::No);  // the current solution not saved
-    host.Answers.push_back(MessageResult::Yes);                // " ¿ HACER COMPROBACIONES ? "
+    host.Answers.push_back(MessageResult::Yes);               // " ¿ HACER COMPROBACIONES ? "
     form->findChild<QAction*>("MPonerTodas")->trigger();
     QApplication::processEvents();
 

@@ -5,16 +5,16 @@
 #include <map>
 #include <memory>
 
-#include "model/availability_grid.h"
 #include "database/recreate_work_tables.h"
+#include "model/availability_grid.h"
 #include "model/day_bands.h"
-#include "platform/text/ascii_case.h"
 #include "platform/host/scripted_host.h"
+#include "platform/text/ascii_case.h"
 #include "solution/placement_check.h"
 #include "solution/report_tables.h"
 #include "tests/dbf/python_dbf_scripts.h"
-#include "tests/support/temp_dir.h"
 #include "tests/solution/timetable_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace zuriplan {
 void PrintTo(const SessionRow& r, std::ostream* os) {
@@ -83,16 +83,18 @@ TEST_F(ReportRowsTest, EachListTakesItsSessions) {
       {ReportList::NoPref, {notDesired}},
       {ReportList::NoAlter, {alternation[0], alternation[1], alternation[2]}},
   };
-  for (const auto& [list, sessions] : expected) EXPECT_EQ(Listed(list), sessions) << ReportListName(list);
+  for (const auto& [list, sessions] : expected)
+    EXPECT_EQ(Listed(list), sessions) << ReportListName(list);
   EXPECT_EQ(CheckAvailability(model, notDesired, Cell(0, 3)), -11);
   EXPECT_EQ(CheckAvailability(model, plain, Cell(0, 1)), -11);
 }
 
 TEST_F(ReportRowsTest, RowFieldsFollowTheSession) {
-  SessionRow ringRow{ring, 2, "S1", "T1", "", "G1", "", "R1", "", "2.0", "", "", "", "", "Day2 (1.0)"};
+  SessionRow ringRow{ring, 2,     "S1", "T1", "", "G1", "",          "R1",
+                     "",   "2.0", "",   "",   "", "",   "Day2 (1.0)"};
   EXPECT_EQ(SessionReportRow(model, options, ring, 2), ringRow);
-  SessionRow unplacedRow{unplacedOverride, 1, "S2", "T2", "", "G2", "", "R2", "R5", "1.0", "", "", "",
-                         "", "......."};
+  SessionRow unplacedRow{
+      unplacedOverride, 1, "S2", "T2", "", "G2", "", "R2", "R5", "1.0", "", "", "", "", "......."};
   EXPECT_EQ(SessionReportRow(model, options, unplacedOverride, 1), unplacedRow);
   const SessionRow fixedRow = SessionReportRow(model, options, fixed, 3);
   EXPECT_EQ(fixedRow.Con, "7");
@@ -127,17 +129,17 @@ class ReportTablesTest : public ReportRowsTest {
 };
 
 TEST_F(ReportTablesTest, ListsAreWrittenInNumOrder) {
-  EXPECT_EQ(Rows(ReportList::Colocadas, {"POSICION", "NUM", "ASIG", "SESION", "CON", "DIAHORA"}),
-            (std::vector<std::vector<std::string>>{
-                {"0", "1", "S0", "1.0", "", "Day1 (1.0)"},
-                {"1", "2", "S1", "2.0", "", "Day2 (1.0)"},
-                {"4", "3", "S3", "1.0", "7", "Mi\xE9rcoles (1.0)"},
-                {"5", "4", "S4", "1.0", "", "Day4 (1.0)"},
-                {"6", "5", "S5", "1.0", "", "Day1 (2.0)"},
-                {"7", "6", "S6", "1.0", "", "Day1 (3.0)"},
-                {"8", "7", "S7", "1.0", "", "Day1 (5.0)"},
-                {"9", "8", "S7", "1.0", "", "Day2 (5.0)"},
-                {"10", "9", "S7", "1.0", "", "Mi\xE9rcoles (5.0)"}}));
+  EXPECT_EQ(
+      Rows(ReportList::Colocadas, {"POSICION", "NUM", "ASIG", "SESION", "CON", "DIAHORA"}),
+      (std::vector<std::vector<std::string>>{{"0", "1", "S0", "1.0", "", "Day1 (1.0)"},
+                                             {"1", "2", "S1", "2.0", "", "Day2 (1.0)"},
+                                             {"4", "3", "S3", "1.0", "7", "Mi\xE9rcoles (1.0)"},
+                                             {"5", "4", "S4", "1.0", "", "Day4 (1.0)"},
+                                             {"6", "5", "S5", "1.0", "", "Day1 (2.0)"},
+                                             {"7", "6", "S6", "1.0", "", "Day1 (3.0)"},
+                                             {"8", "7", "S7", "1.0", "", "Day1 (5.0)"},
+                                             {"9", "8", "S7", "1.0", "", "Day2 (5.0)"},
+                                             {"10", "9", "S7", "1.0", "", "Mi\xE9rcoles (5.0)"}}));
   EXPECT_EQ(Rows(ReportList::Libres, {"NUM", "AULA", "AULAR", "DIAHORA"}),
             (std::vector<std::vector<std::string>>{{"1", "R2", "R5", "......."}}));
   // A refill starts from an empty table.
@@ -154,7 +156,8 @@ TEST_F(ReportTablesTest, ListReadsBackWithAnotherDbaseReader) {
   ASSERT_FALSE(file.empty());
   const std::string read = dbf::testing::RunScript("read_with_dbfread.py", file);
   EXPECT_NE(read.find("\n1|2|S1|T1||G1||R1||2.0|||||Day2 (1.0)\n"), std::string::npos) << read;
-  EXPECT_NE(read.find("\n4|3|S3|T3||G3||R3||1.0||7|||Mi\xC3\xA9rcoles (1.0)\n"), std::string::npos) << read;
+  EXPECT_NE(read.find("\n4|3|S3|T3||G3||R3||1.0||7|||Mi\xC3\xA9rcoles (1.0)\n"), std::string::npos)
+      << read;
 }
 
 TEST_F(ReportTablesTest, TeacherTablesHoldEveryTeacherInUse) {
@@ -182,12 +185,24 @@ TEST_F(TeacherFiguresTest, FiguresAndDailyLimits) {
   const std::vector<Case> cases = {
       {false, 0, {{0, 1}, {0, 4}}, 2, 2, 4, 26, "Si / No"},  // a free day
       {false, 3, {{0, 1}, {0, 4}}, 2, 0, 2, 28, "Si / No"},  // the cut splits the band
-      {false, 0, {{0, 1}, {1, 1}, {2, 1}, {3, 6}, {4, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 5}, {4, 2}},
-       10, 0, 10, 20, "Si / Si"},
+      {false,
+       0,
+       {{0, 1}, {1, 1}, {2, 1}, {3, 6}, {4, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 5}, {4, 2}},
+       10,
+       0,
+       10,
+       20,
+       "Si / Si"},
       {false, 0, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}, 6, 0, 6, 24, "No / No"},
       {true, 0, {{0, 1}, {0, 4}}, 2, 2, 4, 26, "Si / No"},
-      {true, 0, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}},
-       10, 0, 10, 20, "Si / Si"},
+      {true,
+       0,
+       {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}},
+       10,
+       0,
+       10,
+       20,
+       "Si / Si"},
   };
   for (const Case& c : cases) {
     model.LastSession = -1;

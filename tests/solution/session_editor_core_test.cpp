@@ -15,8 +15,8 @@
 #include "solution/cell_text_store.h"
 #include "solution/info_panel_commands.h"
 #include "solution/reassignment.h"
-#include "solution/session_editor_commands.h"
 #include "solution/session_distribution.h"
+#include "solution/session_editor_commands.h"
 #include "solution/session_load.h"
 #include "solution/session_split.h"
 #include "tests/solution/editing_fixture.h"
@@ -37,7 +37,8 @@ class SessionEditorCoreTest : public EditingFixture {
     Connection& connection = model.Connections[kConnection];
     connection.Rows = 3;
     connection.Columns = 4;
-    connection.Grid.assign(4 * 4, ConnectionGridCell{kNone, 0, 0, 0, 0, static_cast<int16_t>(kNone), -1, -1});
+    connection.Grid.assign(
+        4 * 4, ConnectionGridCell{kNone, 0, 0, 0, 0, static_cast<int16_t>(kNone), -1, -1});
     const int first = model.LastSession + 1;
     for (int column = 0; column < 4; ++column)
       for (int row = 0; row < 3; ++row) {
@@ -72,8 +73,10 @@ class SessionEditorCoreTest : public EditingFixture {
     return s;
   }
 
-  bool Reassign(int s, std::string_view teacher, std::string_view group = "", std::string_view room = "") {
-    return ApplyReassignment(context, s, {teacher, group, room, "T5", "G5", "R5"}, true, std::nullopt);
+  bool Reassign(int s, std::string_view teacher, std::string_view group = "",
+                std::string_view room = "") {
+    return ApplyReassignment(context, s, {teacher, group, room, "T5", "G5", "R5"}, true,
+                             std::nullopt);
   }
 };
 
@@ -115,8 +118,9 @@ TEST_F(SessionEditorCoreTest, ANoLeavesTheBlockWithoutTheOverrideAndStopsTheLate
   host.Answers.push_back(MessageResult::No);
   EXPECT_FALSE(Reassign(s, "T3", "G2", "R2"));
   ASSERT_EQ(host.Messages.size(), 1u);
-  EXPECT_EQ(host.Messages[0].Text,
-            "El profesor reasignado tiene S6 del grupo G6 en esa misma sesión. \n ¿Efectuar el cambio?.");
+  EXPECT_EQ(
+      host.Messages[0].Text,
+      "El profesor reasignado tiene S6 del grupo G6 en esa misma sesión. \n ¿Efectuar el cambio?.");
   EXPECT_EQ(host.Messages[0].Buttons, MessageButtons::YesNo);
   for (int u = 0; u < 3; ++u) {
     EXPECT_EQ(model.Sessions[s + u].OverrideTeacher, kNone);
@@ -182,8 +186,8 @@ TEST_F(SessionEditorCoreTest, TheClosingStepEmptiesADotDurationAndReadsTheTypeBa
 TEST_F(SessionEditorCoreTest, CerrarGivesAnUndeterminedTeachersRingItsPoolTeacher) {
   struct Case {
     const char* Name;
-    int32_t Chosen;       // the ring's list teacher before Cerrar
-    uint8_t FirstUsed;    // groups of T3 already taken (T3 and T4 teach one each)
+    int32_t Chosen;     // the ring's list teacher before Cerrar
+    uint8_t FirstUsed;  // groups of T3 already taken (T3 and T4 teach one each)
     int32_t Expected;
   };
   const Case cases[] = {
@@ -213,7 +217,8 @@ TEST_F(SessionEditorCoreTest, CerrarGivesAnUndeterminedTeachersRingItsPoolTeache
     EXPECT_EQ(CloseEditedSession(context, s), s);
     for (int u = 0; u < 2; ++u) EXPECT_EQ(model.Sessions[s + u].ChosenTeacher, c.Expected);
     const int taken = c.Chosen == c.Expected ? 0 : 1;
-    EXPECT_EQ(row.UseCounts[0] + row.UseCounts[1], c.FirstUsed + taken) << "the ring takes one group of its row";
+    EXPECT_EQ(row.UseCounts[0] + row.UseCounts[1], c.FirstUsed + taken)
+        << "the ring takes one group of its row";
   }
 }
 
@@ -228,7 +233,8 @@ TEST_F(SessionEditorCoreTest, SplittingConnection12GivesFourRingsOfThree) {
       return true;
     });
     std::sort(ring.begin(), ring.end());
-    EXPECT_EQ(ring, (std::vector<int>{first + 3 * column, first + 3 * column + 1, first + 3 * column + 2}));
+    EXPECT_EQ(ring, (std::vector<int>{first + 3 * column, first + 3 * column + 1,
+                                      first + 3 * column + 2}));
     for (int row = 0; row < 3; ++row) {
       const Session& s = model.Sessions[first + 3 * column + row];
       EXPECT_EQ(s.UnitIndex, 0);
@@ -290,7 +296,8 @@ TEST_F(SessionEditorCoreTest, TheDistributionOfAConnectionAndOfALine) {
   model.Sessions[line + 1].UnitIndex = 1;
   model.Sessions[line + 2].UnitIndex = 2;
   EXPECT_FALSE(BuildDistribution(model, line, kNone).At(0, 2).Widened);
-  EXPECT_EQ(DistributionCellSession(model, line, kNone, 0, 3), fourth) << "column 3 is the fourth session";
+  EXPECT_EQ(DistributionCellSession(model, line, kNone, 0, 3), fourth)
+      << "column 3 is the fourth session";
 }
 
 // A session of flexible connection 9 (lines 1 and 2; line 1 is also in fixed connection 4): the
@@ -302,7 +309,8 @@ TEST_F(SessionEditorCoreTest, AFlexibleConnectionsRowsAndGridAreLoaded) {
   connection.Flexible = 1;
   connection.Rows = 2;
   connection.Columns = 1;
-  connection.Grid.assign(3, ConnectionGridCell{kNone, 0, 0, 0, 0, static_cast<int16_t>(kNone), -1, -1});
+  connection.Grid.assign(
+      3, ConnectionGridCell{kNone, 0, 0, 0, 0, static_cast<int16_t>(kNone), -1, -1});
   connection.Grid[0].Assignment = 2;  // stale: the lines the other way round
   connection.Grid[1].Assignment = 1;
   const int first = Ring(1), second = Ring(2);
@@ -324,8 +332,9 @@ TEST_F(SessionEditorCoreTest, AFlexibleConnectionsRowsAndGridAreLoaded) {
   rows.SetTableName(asig->Name);
   rows.SetIndexDefs(asig->Indexes);
   rows.Open();
-  for (const auto& [id, room, fixed, flexible] : {std::tuple{1, "R1", "004", "009"}, std::tuple{2, "R*", "", "009"},
-                                                  std::tuple{3, "R3", "004", ""}}) {
+  for (const auto& [id, room, fixed, flexible] :
+       {std::tuple{1, "R1", "004", "009"}, std::tuple{2, "R*", "", "009"},
+        std::tuple{3, "R3", "004", ""}}) {
     ASSERT_TRUE(rows.Append());
     rows.FieldByName("ID").SetInteger(id);
     rows.FieldByName("ASIG").SetString("S" + std::to_string(id));
@@ -345,7 +354,8 @@ TEST_F(SessionEditorCoreTest, AFlexibleConnectionsRowsAndGridAreLoaded) {
   EXPECT_EQ(LoadSessionRows(model, rows, first), kFlexible);
   EXPECT_EQ(rows.FieldByName("ID").AsFloat(), 2) << "the buffer's row";
   std::vector<double> ranged;
-  for (bool more = rows.First(); more; more = rows.Next()) ranged.push_back(rows.FieldByName("ID").AsFloat());
+  for (bool more = rows.First(); more; more = rows.Next())
+    ranged.push_back(rows.FieldByName("ID").AsFloat());
   EXPECT_EQ(ranged, (std::vector<double>{1, 2}));
   for (int row = 0; row < 2; ++row) {
     const int s = row == 0 ? first : second;
@@ -360,7 +370,8 @@ TEST_F(SessionEditorCoreTest, AFlexibleConnectionsRowsAndGridAreLoaded) {
 // The OK of the texts tab at day 1, hour 2.
 class CellTextStoreTest : public SessionEditorCoreTest {
  protected:
-  int Store(int record, const char* teacher, const char* group, const char* room, std::string first = "Hola") {
+  int Store(int record, const char* teacher, const char* group, const char* room,
+            std::string first = "Hola") {
     CellTextEntry entry{teacher, group, room, {first, "", "", "", ""}};
     return StoreCellTexts(context, record, 1, 2, entry);
   }
@@ -443,7 +454,8 @@ namespace {
 class PanelPasteTest : public SessionEditorCoreTest {
  protected:
   int Paste(int s, const char* teacher) {
-    return PanelPaste(context, s, {teacher, "", "", "T1", "G1", "R1"}, {ResourceKind::Teacher, 1, 2, 4});
+    return PanelPaste(context, s, {teacher, "", "", "T1", "G1", "R1"},
+                      {ResourceKind::Teacher, 1, 2, 4});
   }
 };
 

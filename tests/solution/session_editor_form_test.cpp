@@ -36,8 +36,9 @@ class SessionEditorFormTest : public SolutionFrameTest {
       Model().SubjectNames[i].BackgroundColour = DefaultColour(Model(), i);
       Model().SubjectNames[i].FontColour = 0;
     }
-    editor = std::make_unique<SessionEditorWindows>(*dataMod, form->WidgetTexts(), form.get(), [](QWidget&) {},
-                                                    [this](QDialog& dialog) { return Exec(dialog); });
+    editor = std::make_unique<SessionEditorWindows>(
+        *dataMod, form->WidgetTexts(), form.get(), [](QWidget&) {},
+        [this](QDialog& dialog) { return Exec(dialog); });
     form->OpenSolutionFrame();
     frame().EditingWindows().SessionEditor = editor.get();
     frame().resize(1200, 700);
@@ -89,7 +90,8 @@ TEST_F(SessionEditorFormTest, OpenedFromACellItShowsTheSessionAndMovesOn) {
     EXPECT_EQ(edit.SessionIndex, s);
     EXPECT_EQ(edit.PageControl->currentWidget(), edit.TabSesion);
     EXPECT_EQ(edit.labNomAsg->text().toStdString(), Subject(s));
-    EXPECT_FALSE(edit.wwDBLookupComboDlgProfesLib->isEnabled()) << "a placed session is not reassigned";
+    EXPECT_FALSE(edit.wwDBLookupComboDlgProfesLib->isEnabled())
+        << "a placed session is not reassigned";
     EXPECT_GT(edit.DBGridAsig->Table().RecordCount(), 0);
     EXPECT_EQ(edit.DBGridAsig->Table().FieldByName("ASIG").AsString(), Subject(s));
     EXPECT_GT(edit.DGConex->Distribution().Columns, 0);
@@ -110,7 +112,8 @@ TEST_F(SessionEditorFormTest, OpenedFromACellItShowsTheSessionAndMovesOn) {
     find = [&] { return SearchCriteria{Subject(other), "", "", "", "", ""}; };
     edit.BOtraAsigClick();
     ASSERT_GE(edit.SessionIndex, 0);
-    EXPECT_EQ(Subject(edit.SessionIndex), Subject(other)) << "the first 4 bytes of the box, trimmed";
+    EXPECT_EQ(Subject(edit.SessionIndex), Subject(other))
+        << "the first 4 bytes of the box, trimmed";
     EXPECT_EQ(edit.labNomAsg->text().toStdString(), Subject(other));
     edit.BCerrarClick();
   };
@@ -123,10 +126,12 @@ TEST_F(SessionEditorFormTest, OpenedFromAReportRowItSplitsAndWritesCellTexts) {
   int multi = -1, second = -1;
   const auto single = [&](int c) {
     const Session& x = Model().Sessions[c];
-    return x.Assignment != kNone && x.NextMember == c && !(x.ConnectionNumber >= 1 && x.ConnectionNumber < kConnectionCapacity);
+    return x.Assignment != kNone && x.NextMember == c &&
+           !(x.ConnectionNumber >= 1 && x.ConnectionNumber < kConnectionCapacity);
   };
   for (int c = 0; c + 1 < SessionsInUse(Model()) && second < 0; ++c)
-    if (single(c) && single(c + 1) && Model().Sessions[c].Assignment == Model().Sessions[c + 1].Assignment) {
+    if (single(c) && single(c + 1) &&
+        Model().Sessions[c].Assignment == Model().Sessions[c + 1].Assignment) {
       multi = c;
       second = c + 1;
     }
@@ -154,7 +159,8 @@ TEST_F(SessionEditorFormTest, OpenedFromAReportRowItSplitsAndWritesCellTexts) {
     ForEachRingMember(Model(), multi, [&](int m) {
       EXPECT_EQ(Model().Sessions[m].Split, 1);
       EXPECT_EQ(Model().Sessions[m].BlockUnits, 1);
-      EXPECT_TRUE(m == multi || Model().Sessions[m].Assignment != Model().Sessions[multi].Assignment)
+      EXPECT_TRUE(m == multi ||
+                  Model().Sessions[m].Assignment != Model().Sessions[multi].Assignment)
           << "the units of the line come apart";
       return true;
     });
@@ -170,23 +176,27 @@ TEST_F(SessionEditorFormTest, OpenedFromAReportRowItSplitsAndWritesCellTexts) {
     QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
     TypeInto(first, QString::fromUtf8("Reunión de departamento"));
     QTest::keyClick(first, Qt::Key_Tab);
-    EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(Utf8ToCp1252("Reunión de departamento"))}))
+    EXPECT_TRUE(
+        dataMod->TablaTextosCelda.FindKey({dbf::Value(Utf8ToCp1252("Reunión de departamento"))}))
         << "the phrase is added as the box is left";
     edit.wwDBLookupComboDlgTexto[1]->SetText(QString(30, 'x'));
     edit.wwDBLookupComboDlgGruposTexto->SetText("");
     edit.wwDBLookupComboDlgAulasTexto->SetText("");
-    edit.wwDBLookupComboDlgProfesTexto->SetText(QString::fromStdString(Abbrev(ResourceKind::Teacher, 0)));
+    edit.wwDBLookupComboDlgProfesTexto->SetText(
+        QString::fromStdString(Abbrev(ResourceKind::Teacher, 0)));
     ExpectShownWhole(edit, "FormEditarSesion1_TextoLibre");
     // Day 0, hour 1 of teacher 0 must be free for the text.
     edit.CellDay = 0;
     edit.CellSlot = 0;
-    while (Model().Teachers.Grids[0][edit.CellDay * Model().Parameters.CellsPerDay()] >= 0) ++edit.CellDay;
+    while (Model().Teachers.Grids[0][edit.CellDay * Model().Parameters.CellsPerDay()] >= 0)
+      ++edit.CellDay;
     edit.BOKTextosClick();
     const int t = FindCellTextAt(Model(), edit.CellDay, 0, ResourceKind::Teacher, 0);
     ASSERT_GE(t, 0);
     EXPECT_EQ(Cp1252ToUtf8(FieldText(Model().CellTexts[t].Lines[0])), "Reunión de departamento");
     EXPECT_EQ(FieldText(Model().CellTexts[t].Lines[1]), std::string(25, 'x'));
-    EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(Utf8ToCp1252("Reunión de departamento"))}))
+    EXPECT_TRUE(
+        dataMod->TablaTextosCelda.FindKey({dbf::Value(Utf8ToCp1252("Reunión de departamento"))}))
         << "a new phrase";
   };
   frame().MEditar2Click();
@@ -204,7 +214,8 @@ TEST_F(SessionEditorFormTest, OnAFreeCellWithNothingHeldTheTextTabOpensOnAFreeRe
     EXPECT_GE(Model().Held.HeldCellText, 0) << "a free record reserved";
     EXPECT_EQ(edit.DBGridAsig->Table().RecordCount(), 0);
     EXPECT_FALSE(edit.wwDBLookupComboDlgProfesLib->isEnabled());
-    EXPECT_EQ(edit.wwDBLookupComboDlgProfesTexto->Text().toStdString(), Abbrev(ResourceKind::Teacher, teacher));
+    EXPECT_EQ(edit.wwDBLookupComboDlgProfesTexto->Text().toStdString(),
+              Abbrev(ResourceKind::Teacher, teacher));
   };
   frame().MEditarClick();
   EXPECT_EQ(opened, 1);
@@ -214,14 +225,16 @@ TEST_F(SessionEditorFormTest, AConnectionShowsItsLinesAndARowPicksItsSession) {
   int connected = -1;
   for (int c = 0; c < SessionsInUse(Model()) && connected < 0; ++c) {
     const Session& x = Model().Sessions[c];
-    if (x.Assignment != kNone && x.ConnectionNumber >= 1 && x.ConnectionNumber < kConnectionCapacity &&
+    if (x.Assignment != kNone && x.ConnectionNumber >= 1 &&
+        x.ConnectionNumber < kConnectionCapacity &&
         !(x.FlexConnectionNumber >= 1 && x.FlexConnectionNumber < kConnectionCapacity))
       connected = c;
   }
   ASSERT_GE(connected, 0) << "the sample school has a connection";
   const int k = Model().Sessions[connected].ConnectionNumber;
   int lines = 0;
-  for (int a = 0; a < Model().AssignmentCount; ++a) lines += Model().Assignments[a].ConnectionNumber == k ? 1 : 0;
+  for (int a = 0; a < Model().AssignmentCount; ++a)
+    lines += Model().Assignments[a].ConnectionNumber == k ? 1 : 0;
   Model().Held.HeldCellText = -1;
   drive = [&](TFormEditarSesion1& edit) {
     EXPECT_EQ(edit.ShownConnection, k);

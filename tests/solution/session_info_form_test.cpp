@@ -74,7 +74,8 @@ TEST_F(SessionInfoFormTest, DockedItShowsThePickedSessionWithButtonsByPage) {
   EXPECT_EQ(panel.labdh->text().toStdString(), "Día: 1, Hora: " + std::to_string(hour) + ".0");
   EXPECT_TRUE(panel.DGConex->isVisible());
   EXPECT_GT(panel.DGConex->Distribution().Columns, 0);
-  for (QPushButton* b : {panel.BCopiar, panel.BPoner, panel.BLimpiar, panel.BQuitar}) EXPECT_TRUE(b->isEnabled());
+  for (QPushButton* b : {panel.BCopiar, panel.BPoner, panel.BLimpiar, panel.BQuitar})
+    EXPECT_TRUE(b->isEnabled());
   EXPECT_FALSE(panel.BEditar->isEnabled() && Model().Held.HeldSession < 0);
   EXPECT_FALSE(panel.labHoras->text().isEmpty()) << "the statistics line";
   form->resize(1400, 900);
@@ -91,14 +92,16 @@ TEST_F(SessionInfoFormTest, DockedItShowsThePickedSessionWithButtonsByPage) {
   EXPECT_FALSE(panel.PageControl->isTabEnabled(panel.PageControl->indexOf(panel.TabTextoLibre)));
   panel.BCopiarClick();
   EXPECT_EQ(Model().Held.HeldSession, s);
-  EXPECT_NE(panel.LSesEditada->text().toStdString().find(panel.labNomAsg->text().toStdString()), std::string::npos);
+  EXPECT_NE(panel.LSesEditada->text().toStdString().find(panel.labNomAsg->text().toStdString()),
+            std::string::npos);
 }
 
 TEST_F(SessionInfoFormTest, CutAndPasteThroughThePanelAndARefusedPasteChangesNothing) {
   int hour = 1;
   while (TeacherCell(hour) < 0) ++hour;
   int other = hour + 1;
-  while (other <= Model().Parameters.HoursPerDay && (TeacherCell(other) < 0 || TeacherCell(other) == TeacherCell(hour)))
+  while (other <= Model().Parameters.HoursPerDay &&
+         (TeacherCell(other) < 0 || TeacherCell(other) == TeacherCell(hour)))
     ++other;
   ASSERT_LE(other, Model().Parameters.HoursPerDay);
   const int s = TeacherCell(hour);
@@ -370,7 +373,8 @@ TEST_F(SessionInfoFormTest, LimpiarOnTheTextsTabThenPonerStoresANewCellText) {
   panel.PageControl->setCurrentWidget(panel.TabTextoLibre);
   panel.BLimpiarTextoClick();
   panel.DBLookupComboDlgTexto[0]->SetText("Guardia");
-  EXPECT_EQ(panel.wwDBLookupComboDlgProfesTexto->Text().toStdString(), Abbrev(ResourceKind::Teacher, teacher));
+  EXPECT_EQ(panel.wwDBLookupComboDlgProfesTexto->Text().toStdString(),
+            Abbrev(ResourceKind::Teacher, teacher));
   ExpectShownWhole(panel, "FormInfoSesion_TextoLibre");
   panel.BPonerTextoClick();
   const int t = FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, teacher);
@@ -399,7 +403,8 @@ TEST_F(SessionInfoFormTest, ARefusedPonerTextoKeepsTheTypedBoxesAndTheFlags) {
   EXPECT_EQ(Model().Held.HeldCellText, held);
   EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Guardia");
   EXPECT_EQ(panel.wwDBLookupComboDlgGruposTexto->Text().toStdString(), "ZZZZ");
-  EXPECT_LT(FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity()), 0);
+  EXPECT_LT(
+      FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity()), 0);
 }
 
 // The panel on a cell text it placed at a free hour of the shown teacher; returns the record.
@@ -434,7 +439,9 @@ class InfoPanelTextsTest : public SessionInfoFormTest {
     ClickAt(ComboArrowSpot(*panel.DBLookupComboDlgTexto[line]->Box()));
     if (QWidget* list = QApplication::activePopupWidget()) list->close();
   }
-  std::string Line(int t, int line) { return std::string(FieldText(Model().CellTexts[t].Lines[line])); }
+  std::string Line(int t, int line) {
+    return std::string(FieldText(Model().CellTexts[t].Lines[line]));
+  }
   int FreeHour() {
     int hour = 1;
     while (TeacherCell(hour) >= 0) ++hour;
@@ -454,7 +461,8 @@ TEST_F(InfoPanelTextsTest, TypedTextsReachOnlyTheSlotThePanelShowed) {
   };
   const Case cases[] = {
       {"still the shown slot: written at once", [](CellText&) {}, true},
-      {"moved to another cell", [](CellText& x) { x.CellPosition = static_cast<int16_t>(x.CellPosition + 1); }, false},
+      {"moved to another cell",
+       [](CellText& x) { x.CellPosition = static_cast<int16_t>(x.CellPosition + 1); }, false},
       {"another owner", [](CellText& x) { x.OwnerTeacher = x.OwnerTeacher == 0 ? 1 : 0; }, false},
       {"freed", [](CellText& x) { ClearCellText(x); }, false},
   };
@@ -518,7 +526,8 @@ TEST_F(InfoPanelTextsTest, AReservedSlotGetsTheTextsOnlyOnPonerTexto) {
   EXPECT_EQ(panel.DBLookupComboDlgTexto[0]->Text().toStdString(), "Guardia");
   EXPECT_EQ(Line(reserved, 0), "");
   panel.BPonerTextoClick();
-  const int t = FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity());
+  const int t =
+      FindCellTextAt(Model(), 0, 2 * (hour - 1), ResourceKind::Teacher, frame().ShownEntity());
   ASSERT_GE(t, 0);
   EXPECT_EQ(Line(t, 0), "Guardia");
 }
@@ -540,7 +549,8 @@ TEST_F(InfoPanelTextsTest, OpeningATextListReleasesTheHeldTextAndCollectsIntoThe
   EXPECT_EQ(Line(t, 2), "Biblioteca");
   EXPECT_EQ(Line(t, 3), "Patio");
   EXPECT_EQ(panel.DBLookupComboDlgTexto[3]->Text().toStdString(), "Patio");
-  EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(std::string("Patio"))})) << "a new phrase";
+  EXPECT_TRUE(dataMod->TablaTextosCelda.FindKey({dbf::Value(std::string("Patio"))}))
+      << "a new phrase";
 }
 
 // A group's week of six days on the solved sample: free texts typed into the panel's boxes,
@@ -565,7 +575,8 @@ class SixDayTextsTest : public InfoPanelTextsTest {
   }
   void Press(Cell cell) {
     DrawGrid& grid = *frame().DrawGridGrup;
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({cell.Day + 1, cell.Hour}).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                      grid.CellRect({cell.Day + 1, cell.Hour}).center());
     ASSERT_EQ(grid.Current(), (GridCell{cell.Day + 1, cell.Hour}));
   }
   static void Click(QWidget* button) {
@@ -589,7 +600,8 @@ TEST_F(SixDayTextsTest, TypedTextsGoOnlyToTheCellTheyWerePutFor) {
   auto& panel = *form->findChild<TFormInfoSesion*>("FormInfoSesion");
   panel.resize(360, 620);  // every button within reach
   QTabBar& tabs = *panel.PageControl->tabBar();
-  QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(panel.PageControl->indexOf(panel.TabTextoLibre)).center());
+  QTest::mouseClick(&tabs, Qt::LeftButton, {},
+                    tabs.tabRect(panel.PageControl->indexOf(panel.TabTextoLibre)).center());
   TypeAndLeave(panel, 0, "Reunion tutores");
   TypeAndLeave(panel, 1, "Sala 2");
   Click(panel.BPonerTexto);
@@ -621,7 +633,8 @@ TEST_F(SixDayTextsTest, TypedTextsGoOnlyToTheCellTheyWerePutFor) {
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE(e.Name);
-    const int t = FindCellTextAt(saved.Model, e.At.Day, 2 * (e.At.Hour - 1), ResourceKind::Group, group);
+    const int t =
+        FindCellTextAt(saved.Model, e.At.Day, 2 * (e.At.Hour - 1), ResourceKind::Group, group);
     if (e.Lines.empty()) {
       EXPECT_LT(t, 0);
       continue;

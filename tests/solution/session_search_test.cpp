@@ -7,8 +7,8 @@
 #include "platform/dbf/table_operations.h"
 #include "platform/text/cp1252.h"
 #include "solution/session_load.h"
-#include "tests/support/temp_dir.h"
 #include "tests/solution/editing_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -52,7 +52,6 @@ class SessionSearchTest : public EditingFixture {
   std::string DayHour() const { return Cp1252ToUtf8(FieldText(model.Held.Buffer.DayHour)); }
   std::string LastMessage() const { return host.Messages.empty() ? "" : host.Messages.back().Text; }
 
-
  public:
   int placedOne = 0, unplacedOne = 0, openTeacher = 0, roomList = 0, groupPattern = 0,
       threeHours = 0, typed = 0;
@@ -74,26 +73,40 @@ TEST_F(SessionSearchTest, CriteriaAsATable) {
     const char* Message;
   };
   const Case cases[] = {
-      {"from 0 the unplaced one first", "S1", "", "", "", "", "", 0, &SessionSearchTest::unplacedOne, ""},
-      {"every criterion from 1", "S1", "G1", "T1", "R1", "1", "", 1, &SessionSearchTest::unplacedOne, ""},
+      {"from 0 the unplaced one first", "S1", "", "", "", "", "", 0,
+       &SessionSearchTest::unplacedOne, ""},
+      {"every criterion from 1", "S1", "G1", "T1", "R1", "1", "", 1,
+       &SessionSearchTest::unplacedOne, ""},
       {"a later start wraps round", "S1", "", "", "", "", "", 2, &SessionSearchTest::placedOne, ""},
-      {"no subject", "", "", "", "", "", "", 0, nullptr, "Se debe escribir un nombre de asignatura."},
+      {"no subject", "", "", "", "", "", "", 0, nullptr,
+       "Se debe escribir un nombre de asignatura."},
       {"unknown subject", "S9", "", "", "", "", "", 0, nullptr, "Asignatura desconocida."},
       {"unknown group", "S1", "G9", "", "", "", "", 0, nullptr, "Grupo desconocido."},
       {"unknown teacher", "S1", "", "T9", "", "", "", 0, nullptr, "Profesor desconocido."},
       {"unknown room", "S1", "", "", "R9", "", "", 0, nullptr, "Aula desconocida."},
-      {"another group", "S1", "G2", "", "", "", "", 0, nullptr, "Esta sesión no existe en los datos"},
-      {"another teacher", "S1", "", "T2", "", "", "", 0, nullptr, "Esta sesión no existe en los datos"},
-      {"group pattern finds the pattern group", "S4", "G*", "", "", "", "", 0, &SessionSearchTest::groupPattern, ""},
-      {"exact group misses the pattern group", "S4", "G4", "", "", "", "", 0, nullptr, "Esta sesión no existe en los datos"},
-      {"open teacher: a teacher of its row", "S2", "", "T4", "", "", "", 0, &SessionSearchTest::openTeacher, ""},
-      {"open teacher: a teacher not in its row", "S2", "", "T5", "", "", "", 0, nullptr, "Esta sesión no existe en los datos"},
-      {"open teacher under a \"*\" criterion", "S2", "", "*", "", "", "", 0, &SessionSearchTest::openTeacher, ""},
-      {"a determined teacher under \"*\"", "S1", "", "*", "", "", "", 0, nullptr, "Esta sesión no existe en los datos"},
-      {"room list matched through its pattern", "S3", "", "", "R5", "", "", 0, &SessionSearchTest::roomList, ""},
-      {"room list under a room pattern", "S3", "", "", "R*", "", "", 0, &SessionSearchTest::roomList, ""},
+      {"another group", "S1", "G2", "", "", "", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
+      {"another teacher", "S1", "", "T2", "", "", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
+      {"group pattern finds the pattern group", "S4", "G*", "", "", "", "", 0,
+       &SessionSearchTest::groupPattern, ""},
+      {"exact group misses the pattern group", "S4", "G4", "", "", "", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
+      {"open teacher: a teacher of its row", "S2", "", "T4", "", "", "", 0,
+       &SessionSearchTest::openTeacher, ""},
+      {"open teacher: a teacher not in its row", "S2", "", "T5", "", "", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
+      {"open teacher under a \"*\" criterion", "S2", "", "*", "", "", "", 0,
+       &SessionSearchTest::openTeacher, ""},
+      {"a determined teacher under \"*\"", "S1", "", "*", "", "", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
+      {"room list matched through its pattern", "S3", "", "", "R5", "", "", 0,
+       &SessionSearchTest::roomList, ""},
+      {"room list under a room pattern", "S3", "", "", "R*", "", "", 0,
+       &SessionSearchTest::roomList, ""},
       {"three hours", "S5", "", "", "", "3", "", 0, &SessionSearchTest::threeHours, ""},
-      {"two hours miss a one-hour session", "S1", "", "", "", "2", "", 0, nullptr, "Esta sesión no existe en los datos"},
+      {"two hours miss a one-hour session", "S1", "", "", "", "2", "", 0, nullptr,
+       "Esta sesión no existe en los datos"},
       {"type matches", "S6", "", "", "", "", "P", 0, &SessionSearchTest::typed, ""},
       {"type differs", "S6", "", "", "", "", "X", 0, nullptr, "Esta sesión no existe en los datos"},
       {"empty type is any", "S6", "", "", "", "", "", 0, &SessionSearchTest::typed, ""},
@@ -159,8 +172,9 @@ TEST_F(SessionSearchTest, ARowChangeTakesTheRowsTypeAndFindsTheUndeterminedTeach
   dbf::Session files;
   using dbf::FieldDef;
   dbf::CreateTable(files, dir.Path().string(), "ROWS.DBF",
-                   {FieldDef::Character("ASIG", 4), FieldDef::Character("PROF", 4), FieldDef::Character("GRUP", 4),
-                    FieldDef::Character("AULA", 4), FieldDef::Character("SESI", 3), FieldDef::Character("TIPO", 1)});
+                   {FieldDef::Character("ASIG", 4), FieldDef::Character("PROF", 4),
+                    FieldDef::Character("GRUP", 4), FieldDef::Character("AULA", 4),
+                    FieldDef::Character("SESI", 3), FieldDef::Character("TIPO", 1)});
   dbf::Table rows(files);
   rows.SetDatabaseName(dir.Path().string());
   rows.SetTableName("ROWS.DBF");

@@ -1,7 +1,7 @@
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <QCheckBox>
 
 #include "solution/clipboard_text.h"
 #include "tests/solution/solution_frame_fixture.h"
@@ -13,13 +13,15 @@ class SolutionFrameClipboardTest : public SolutionFrameTest {
  protected:
   // The frame asks through a dialog that checks "only current" and answers OK or Cancel.
   void Script(TMarcoSoluc& frame) {
-    dialogs = std::make_unique<ClipboardSelectionDialogs>(&frame, [](QWidget&) {}, [this](QDialog& dialog) {
-      auto& form = static_cast<TFormSelecClip&>(dialog);
-      form.CBHorActual->setChecked(true);
-      form.CBDias->setChecked(true);
-      (ok ? form.BOK : form.BCancelar)->click();
-      return form.result();
-    });
+    dialogs = std::make_unique<ClipboardSelectionDialogs>(
+        &frame, [](QWidget&) {},
+        [this](QDialog& dialog) {
+          auto& form = static_cast<TFormSelecClip&>(dialog);
+          form.CBHorActual->setChecked(true);
+          form.CBDias->setChecked(true);
+          (ok ? form.BOK : form.BCancelar)->click();
+          return form.result();
+        });
     frame.EditingWindows().Clipboard = dialogs.get();
   }
   static std::string Clipboard() { return QGuiApplication::clipboard()->text().toStdString(); }
@@ -47,8 +49,12 @@ TEST_F(SolutionFrameClipboardTest, OkCopiesTheShownTimetableCancelLeavesTheClipb
   EXPECT_NE(copied.find("\tMi\u00e9rcoles\t"), std::string::npos) << copied;
   ClipboardSelection selection;
   selection.OnlyCurrent = selection.DayHeadings = true;
-  const TimetableView view{form->Model(), options, options.Layout(CellLayoutView::OneTeacher),
-                           SolutionView::Teacher, frame.ShownEntity(), frame.Entities()};
+  const TimetableView view{form->Model(),
+                           options,
+                           options.Layout(CellLayoutView::OneTeacher),
+                           SolutionView::Teacher,
+                           frame.ShownEntity(),
+                           frame.Entities()};
   EXPECT_EQ(copied, Cp1252ToUtf8(SingleTimetablesText(view, selection).value()));
 
   QGuiApplication::clipboard()->setText("kept");

@@ -5,10 +5,10 @@
 #include <QMenu>
 #include <QTest>
 
-#include "tests/solution/editing_fixture.h"
 #include "model/cell_texts.h"
 #include "model/effective_resources.h"
 #include "solution/editing_commands.h"
+#include "tests/solution/editing_fixture.h"
 #include "tests/solution/solution_frame_fixture.h"
 #include "tests/support/grid_consistency.h"
 
@@ -152,8 +152,9 @@ TEST_F(SolutionFrameEditingTest, DraggingTheSecondHourMovesTheWholeRingAndASameC
   RemoveRing(model, second);
   const Session& pattern = model.Sessions[first];
   for (int cell = 0; cell < 4; ++cell)
-    for (const OccupancyGrid* grid : {&model.Teachers.Grids[pattern.Teacher], &model.Groups.Grids[pattern.Group],
-                                      &model.Rooms.Grids[pattern.Room]})
+    for (const OccupancyGrid* grid :
+         {&model.Teachers.Grids[pattern.Teacher], &model.Groups.Grids[pattern.Group],
+          &model.Rooms.Grids[pattern.Room]})
       if ((*grid)[cell] >= 0) RemoveRing(model, (*grid)[cell]);
   for (int unit = 0; unit < 2; ++unit) {
     Session& member = model.Sessions[unit == 0 ? first : second];
@@ -223,7 +224,11 @@ TEST_F(SolutionFrameEditingTest, MovingACellTextByHandMarksTheSolutionChanged) {
   } const steps[] = {
       {"cut", [&] { key(free[0], Qt::Key_X); }, -1},
       {"paste", [&] { key(free[1], Qt::Key_V); }, free[1]},
-      {"drop", [&] { Drag(grid, {1, free[1]}, {1, free[0]}); }, free[0]},
+      {"drop",
+       [&] {
+         Drag(grid, {1, free[1]}, {1, free[0]});
+       },
+       free[0]},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.Name);
@@ -263,8 +268,10 @@ TEST_F(SolutionFrameEditingTest, PasteRefusedInTheReportChangesNothingAndDoesNot
   for (int hour = 1; hour <= Model().Parameters.HoursPerDay; ++hour) {
     const int s = TeacherCell(teacher, 0, hour);
     if (s < 0) continue;
-    if (from < 0) from = hour;
-    else if (TeacherCell(teacher, 0, from) != s && Model().Sessions[s].Flags == 0) over = hour;
+    if (from < 0)
+      from = hour;
+    else if (TeacherCell(teacher, 0, from) != s && Model().Sessions[s].Flags == 0)
+      over = hour;
   }
   ASSERT_GT(over, 0);
   grid.SetCurrent({1, from});

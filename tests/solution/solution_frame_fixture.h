@@ -2,23 +2,21 @@
 // information panel.
 #pragma once
 
-#include "solution/solution_frame.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
-#include <QToolButton>
 #include <QMouseEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <filesystem>
 #include <memory>
 
 #include "database/data_module.h"
 #include "database/table_transfer.h"
 #include "generation/headless_school.h"
-#include "model/week_reshape.h"
 #include "model/colours.h"
+#include "model/week_reshape.h"
 #include "platform/host/scripted_host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
@@ -27,6 +25,7 @@
 #include "shell/main_form.h"
 #include "shell/program_services.h"
 #include "solution/hold_session.h"
+#include "solution/solution_frame.h"
 #include "tests/support/quiet_transfer.h"
 #include "tests/support/temp_dir.h"
 
@@ -53,7 +52,8 @@ class FramesTransfer : public QuietTransfer {
   std::vector<SolutionFrameTables*> OpenSolutionFrames() override {
     std::vector<SolutionFrameTables*> frames;
     for (int slot = 0; slot < TMainForm::kSolutionSlots; ++slot)
-      if (auto* frame = dynamic_cast<TMarcoSoluc*>(form_.SolutionFrameWidget(slot))) frames.push_back(frame);
+      if (auto* frame = dynamic_cast<TMarcoSoluc*>(form_.SolutionFrameWidget(slot)))
+        frames.push_back(frame);
     return frames;
   }
 
@@ -121,7 +121,9 @@ class SolutionFrameTest : public ::testing::Test {
     return std::make_unique<ProgramServices>(data);
   }
 
-  TMarcoSoluc& Frame(int slot) { return *dynamic_cast<TMarcoSoluc*>(form->SolutionFrameWidget(slot)); }
+  TMarcoSoluc& Frame(int slot) {
+    return *dynamic_cast<TMarcoSoluc*>(form->SolutionFrameWidget(slot));
+  }
   void Show(TMarcoSoluc& frame, QWidget* page) {
     frame.PageControl->setCurrentWidget(page);
     QApplication::processEvents();
@@ -132,8 +134,8 @@ class SolutionFrameTest : public ::testing::Test {
   }
   void SaveScreenshot(TMarcoSoluc& frame, const char* name) {
     fs::create_directories(ZURIPLAN_SCREENSHOTS);
-    EXPECT_TRUE(frame.grab().save(QString::fromStdString(
-        (fs::path(ZURIPLAN_SCREENSHOTS) / name).string())));
+    EXPECT_TRUE(frame.grab().save(
+        QString::fromStdString((fs::path(ZURIPLAN_SCREENSHOTS) / name).string())));
   }
 
   TempDir folder;

@@ -40,11 +40,17 @@ class SolutionFrameReportsTest : public SolutionFrameTest {
     DataGrid& grid = *frame.ReportGrid(list);
     const int column = grid.Model().ColumnOf(field);
     if (column < 0) return "<hidden>";
-    return grid.Model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().replace('\n', '|').toStdString();
+    return grid.Model()
+        .headerData(column, Qt::Horizontal, Qt::DisplayRole)
+        .toString()
+        .replace('\n', '|')
+        .toStdString();
   }
   QColor TitleColour(TMarcoSoluc& frame, ReportList list, const char* field) {
     DataGrid& grid = *frame.ReportGrid(list);
-    return grid.Model().headerData(grid.Model().ColumnOf(field), Qt::Horizontal, Qt::ForegroundRole).value<QColor>();
+    return grid.Model()
+        .headerData(grid.Model().ColumnOf(field), Qt::Horizontal, Qt::ForegroundRole)
+        .value<QColor>();
   }
   void ClickTitle(TMarcoSoluc& frame, ReportList list, const char* field) {
     DataGrid& grid = *frame.ReportGrid(list);
@@ -53,11 +59,14 @@ class SolutionFrameReportsTest : public SolutionFrameTest {
     ASSERT_GE(column, 0) << field;
     grid.scrollTo(grid.Model().index(0, column));
     QApplication::processEvents();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
-                             header->height() / 2));
+    QTest::mouseClick(
+        header->viewport(), Qt::LeftButton, {},
+        QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+               header->height() / 2));
   }
-  int Position(dbf::Table& table) { return static_cast<int>(table.FieldByName("POSICION").AsInteger()); }
+  int Position(dbf::Table& table) {
+    return static_cast<int>(table.FieldByName("POSICION").AsInteger());
+  }
 
   RecordingEditor editor;
 };
@@ -73,7 +82,8 @@ TEST_F(SolutionFrameReportsTest, TitlesComeFromTheLanguageFileAtCreationAndAfter
   EXPECT_EQ(GridTitle(frame, ReportList::Colocadas, "CON"), "Conexión");
   EXPECT_EQ(frame.wwDBNavigatorAula->SearchCaption(), "Lista de aulas");
 
-  ASSERT_TRUE(WriteFileAtomically(CurrentLanguageFilePath(*form), "[Otros]\nSAsig=Materia\nSConexion=Enlace\nSListaAulas=Salas\n"));
+  ASSERT_TRUE(WriteFileAtomically(CurrentLanguageFilePath(*form),
+                                  "[Otros]\nSAsig=Materia\nSConexion=Enlace\nSListaAulas=Salas\n"));
   form->ReopenLanguageFile();
   form->TranslateOpenScreens();
   EXPECT_EQ(GridTitle(frame, ReportList::SinColocar, "ASIG"), "Materia");
@@ -91,7 +101,8 @@ TEST_F(SolutionFrameReportsTest, FlexibleColumnsAndFreeHourColumnsFollowTheOptio
   frame.ApplyLanguageLabels();
   for (int list = 0; list < 8; ++list)
     for (const char* field : {"CONFLEX", "NIVELCON"})
-      EXPECT_EQ(GridTitle(frame, static_cast<ReportList>(list), field), "<hidden>") << list << field;
+      EXPECT_EQ(GridTitle(frame, static_cast<ReportList>(list), field), "<hidden>")
+          << list << field;
   week.FlexibleConnections = 1;
   frame.ApplyLanguageLabels();
   EXPECT_EQ(GridTitle(frame, ReportList::NoPref, "CONFLEX"), "Conex|Flexible");
@@ -169,7 +180,8 @@ TEST_F(SolutionFrameReportsTest, PopUpMenusOfferTheirCommandsOnlyForAnEditableSo
     for (const auto& [menu, copy] : menus)
       for (QAction* action : menu->actions())
         EXPECT_EQ(action->isEnabled(), action == copy || editable)
-            << action->objectName().toStdString() << " present " << c.Present << " errors " << c.Errors;
+            << action->objectName().toStdString() << " present " << c.Present << " errors "
+            << c.Errors;
   }
   EXPECT_EQ(frame.MEditar1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
   EXPECT_EQ(frame.MMoverGenerar1->text().toStdString(), "&Mover (Generar)");
@@ -195,7 +207,8 @@ TEST_F(SolutionFrameReportsTest, MovingThroughASessionListShowsEachRowsSession) 
 
   // A double click edits the row's session.
   const int session = Position(placed);
-  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.currentIndex()).center());
+  QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                     grid.visualRect(grid.currentIndex()).center());
   ASSERT_EQ(editor.Opened.size(), 1u);
   EXPECT_EQ(Model().Held.HeldSession, session);
   // So does Ctrl+E while the grid has the focus.
@@ -255,14 +268,17 @@ TEST_F(SolutionFrameReportsTest, CommentsPageKeepsTheCommentsWhenLeft) {
   model.Flags.DataModified = 0;
   model.Flags.SolutionModified = 0;
   Show(frame, frame.TabComent);
-  EXPECT_EQ(frame.EdAplicar->text().toStdString(), Abbrev(ResourceKind::Teacher, frame.ShownEntity()));
+  EXPECT_EQ(frame.EdAplicar->text().toStdString(),
+            Abbrev(ResourceKind::Teacher, frame.ShownEntity()));
   frame.MemoComentIndiv->setFocus();
   frame.MemoComentIndiv->insertPlainText("Tutoría");
   frame.EdAplicar->setText("*");
   Show(frame, frame.TabProfe);
   const int teachers = model.Teachers.Count;
   for (int t = 0; t < teachers; ++t)
-    EXPECT_EQ(GetResourceComment(model, ResourceKind::Teacher, t).value_or("<none>"), std::string("Tutor\xED") + "a") << t;
+    EXPECT_EQ(GetResourceComment(model, ResourceKind::Teacher, t).value_or("<none>"),
+              std::string("Tutor\xED") + "a")
+        << t;
   EXPECT_EQ(model.Flags.DataModified, 1);
   EXPECT_EQ(model.Flags.SolutionModified, 0);
 
@@ -280,7 +296,8 @@ TEST_F(SolutionFrameReportsTest, CommentsPageKeepsTheCommentsWhenLeft) {
   QTest::keyClick(frame.MemoComentIndiv, Qt::Key_Delete);
   frame.EdAplicar->setText("*");
   Show(frame, frame.TabProfe);
-  for (int t = 0; t < teachers; ++t) EXPECT_FALSE(GetResourceComment(model, ResourceKind::Teacher, t)) << t;
+  for (int t = 0; t < teachers; ++t)
+    EXPECT_FALSE(GetResourceComment(model, ResourceKind::Teacher, t)) << t;
   EXPECT_EQ(model.Flags.SolutionModified, 1);
   EXPECT_NE(std::string(model.SolutionComment.data()).find("Revisar"), std::string::npos);
 }

@@ -1,10 +1,9 @@
 // Solution frames inside the main window on the solved sample school.
 #include <QAction>
 #include <QMenu>
+#include <QTest>
 
 #include "tests/solution/solution_frame_fixture.h"
-
-#include <QTest>
 
 namespace zuriplan::testing {
 namespace {
@@ -39,7 +38,8 @@ TEST_F(SolutionFrameTest, SlotsPagesViewsAndButtons) {
   EXPECT_FALSE(Visible("SpeedButtonEditar"));
   EXPECT_FALSE(form->findChild<QWidget*>("SpeedButton9")->isEnabled());
   Show(docked, docked.TabOtros);
-  docked.PageControlOtros->setCurrentWidget(docked.PageControlOtros->findChild<QWidget*>("TabProfDisp"));
+  docked.PageControlOtros->setCurrentWidget(
+      docked.PageControlOtros->findChild<QWidget*>("TabProfDisp"));
   EXPECT_FALSE(Visible("SpeedButtonEditar"));
   EXPECT_FALSE(panel.Shown);
   Show(docked, docked.TabAula);
@@ -56,7 +56,8 @@ TEST_F(SolutionFrameTest, SingleViewsFollowTheirCursor) {
   ASSERT_GT(cursor.RecordCount(), 3);
   DataNavigator& navigator = *frame.wwDBNavigatorProf;
   QTest::mouseClick(navigator.Button(NavigatorButton::First), Qt::LeftButton);
-  for (int i = 0; i < 3; ++i) QTest::mouseClick(navigator.Button(NavigatorButton::Next), Qt::LeftButton);
+  for (int i = 0; i < 3; ++i)
+    QTest::mouseClick(navigator.Button(NavigatorButton::Next), Qt::LeftButton);
   const std::string abbrev = cursor.FieldByName("ABREV").AsString();
   EXPECT_EQ(Abbrev(ResourceKind::Teacher, frame.ShownEntity()), abbrev);
   EXPECT_NE(frame.ShownEntity(), 0);
@@ -76,7 +77,8 @@ TEST_F(SolutionFrameTest, AClickMakesTheCellUnderTheMouseCurrent) {
   frame.resize(900, 500);
   Show(frame, frame.TabProfe);
   DrawGrid& grid = *frame.DrawGridProf;
-  QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, grid.CellRect({3, 2}).center() + QPoint(0, 10));
+  QTest::mousePress(grid.viewport(), Qt::LeftButton, {},
+                    grid.CellRect({3, 2}).center() + QPoint(0, 10));
 
   const CellLayout& layout = form->ProgramSettings().Layout(CellLayoutView::OneTeacher);
   EXPECT_EQ(grid.Current(), (GridCell{3, 2}));
@@ -84,8 +86,7 @@ TEST_F(SolutionFrameTest, AClickMakesTheCellUnderTheMouseCurrent) {
   EXPECT_EQ(layout.CurrentSlot, 2);
   EXPECT_EQ(layout.CurrentLowerHalf, 1);
   EXPECT_EQ(layout.CurrentEntity, frame.ShownEntity());
-  EXPECT_EQ(layout.CurrentSession,
-            form->Model().Teachers.Grids[frame.ShownEntity()][2 * 12 + 3]);
+  EXPECT_EQ(layout.CurrentSession, form->Model().Teachers.Grids[frame.ShownEntity()][2 * 12 + 3]);
 }
 
 TEST_F(SolutionFrameTest, ActivationRegeneratesWhenDueAndDataErrorsLeadToTheDataFrame) {

@@ -22,8 +22,8 @@ class SwapsTest : public EditingFixture {
     SetFieldText(request.RoomPattern, "*");
     return request;
   }
-  SwapRequest Teachers(const char* s1, const char* g1, const char* t1, const char* s2, const char* g2,
-                       const char* t2) {
+  SwapRequest Teachers(const char* s1, const char* g1, const char* t1, const char* s2,
+                       const char* g2, const char* t2) {
     SwapRequest request;
     SetFieldText(request.Subject1, s1);
     SetFieldText(request.Group1, g1);
@@ -120,13 +120,12 @@ TEST_F(SwapsTest, BandsThatMakeNoSwapAreRefusedSilently) {
   PlacedRing(2, Cell(3, 3));
   const ModelSnapshot before(model);
   const SwapRequest refused[] = {
-      Bands(1, 2, 1, 2),    // the same band
-      Bands(-1, -1, -1, -1),
-      Bands(1, -1, 5, -1),  // day past the week
-      Bands(-1, 2, -1, 6),  // hour past the day
-      Bands(1, -1, -1, 2),  // one whole day only
-      Bands(1, 2, 3, -1),   // one whole hour only
-      Bands(0, -1, 2, -1),  // nobody in either band
+      Bands(1, 2, 1, 2),                           // the same band
+      Bands(-1, -1, -1, -1), Bands(1, -1, 5, -1),  // day past the week
+      Bands(-1, 2, -1, 6),                         // hour past the day
+      Bands(1, -1, -1, 2),                         // one whole day only
+      Bands(1, 2, 3, -1),                          // one whole hour only
+      Bands(0, -1, 2, -1),                         // nobody in either band
   };
   for (const SwapRequest& request : refused) SwapBands(context, request);
   EXPECT_TRUE(ModelSnapshot(model) == before);
@@ -136,7 +135,9 @@ TEST_F(SwapsTest, BandsThatMakeNoSwapAreRefusedSilently) {
 
 class RecordingRows : public AssignmentRows {
  public:
-  void WriteTeacher(int32_t lineId, std::string_view teacher) override { Written.emplace_back(lineId, teacher); }
+  void WriteTeacher(int32_t lineId, std::string_view teacher) override {
+    Written.emplace_back(lineId, teacher);
+  }
   std::vector<std::pair<int32_t, std::string>> Written;
 };
 
@@ -190,7 +191,8 @@ TEST_F(SwapsTest, ATeacherSwapWhoseRowsCannotBeWrittenChangesNothing) {
   CarryOutSwap(context, Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers);
 
   EXPECT_TRUE(ModelSnapshot(model) == before);
-  for (int s = 0; s < SessionsInUse(model); ++s) EXPECT_EQ(model.Sessions[s].Teacher, model.Sessions[s].Assignment);
+  for (int s = 0; s < SessionsInUse(model); ++s)
+    EXPECT_EQ(model.Sessions[s].Teacher, model.Sessions[s].Assignment);
   EXPECT_EQ(FieldText(model.Assignments[1].TeacherAbbrev), "T1");
   EXPECT_EQ(model.Assignments[2].Teacher, 2);
   EXPECT_EQ(rows.Written, (std::vector<std::pair<int32_t, std::string>>{{1, "T2"}, {1, "T1"}}))
@@ -239,12 +241,14 @@ TEST_F(SwapsTest, ASwapWhoseEntriesCollideIsRefusedInTheReportWithTheReason) {
     const PlacementReport& report = reports.Shown[0];
     EXPECT_TRUE(report.Blocked) << "\"Poner\" is disabled";
     const auto says = [&](std::string_view words) {
-      return std::count_if(report.Lines.begin(), report.Lines.end(),
-                           [&](const std::string& line) { return line.find(words) != std::string::npos; });
+      return std::count_if(report.Lines.begin(), report.Lines.end(), [&](const std::string& line) {
+        return line.find(words) != std::string::npos;
+      });
     };
     std::string lines;
     for (const std::string& line : report.Lines) lines += line + "\n";
-    EXPECT_EQ(says("Choca con otra sesión que también se mueve: (S2"), 1) << "EF, moved first\n" << lines;
+    EXPECT_EQ(says("Choca con otra sesión que también se mueve: (S2"), 1) << "EF, moved first\n"
+                                                                          << lines;
     EXPECT_EQ(says("¡¡¡Imposible efectuar cambios!!!."), 1);
   }
 }
@@ -323,14 +327,22 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
        Bands(1, -1, 3, -1, "T1"), kSwapBands, nullptr, true},
       {"entries that collide",
        [this] {
-         PlacedRing(1, Cell(0, 3), 2);       // hours 3 and 4 of group 1 go to hours 2 and 3
-         Ring(2, 1, 2, 2, 1);                // group 1's hour 2 goes to hour 3
+         PlacedRing(1, Cell(0, 3), 2);  // hours 3 and 4 of group 1 go to hours 2 and 3
+         Ring(2, 1, 2, 2, 1);           // group 1's hour 2 goes to hour 3
          ASSERT_EQ(PlaceRing(model, model.LastSession, Cell(0, 2)), 0);
        },
        Bands(-1, 2, -1, 1), kSwapBands, nullptr, true},
-      {"a teacher pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },
+      {"a teacher pattern",
+       [this] {
+         PlacedRing(1, Cell(0, 1));
+         PlacedRing(2, Cell(1, 1));
+       },
        Teachers("S1", "G1", "T*", "S2", "G2", "T2"), kSwapTeachers, "Profesor desconocido."},
-      {"a group pattern", [this] { PlacedRing(1, Cell(0, 1)); PlacedRing(2, Cell(1, 1)); },
+      {"a group pattern",
+       [this] {
+         PlacedRing(1, Cell(0, 1));
+         PlacedRing(2, Cell(1, 1));
+       },
        Teachers("S1", "G*", "T1", "S2", "G2", "T2"), kSwapTeachers, "Grupo desconocido."},
       {"incomplete", [this] { PlacedRing(1, Cell(0, 1)); },
        Teachers("S1", "G1", "T1", "S2", "", "T2"), kSwapTeachers, "Datos incompletos"},
@@ -348,10 +360,10 @@ TEST_F(SwapsTest, RefusalsLeaveTheModelAsItWas) {
          model.Sessions[busy].Flags = kFixedFlag;
        },
        Teachers("S1", "G1", "T1", "S2", "G2", "T2"), kSwapTeachers, nullptr, true},
-      {"a cancelled room choice", [&] { roomListOntoItsBusyRoom(std::nullopt); }, Bands(1, -1, 3, -1, "T7"),
-       kSwapBands, nullptr, true},
-      {"a busy room typed", [&] { roomListOntoItsBusyRoom(std::string("R6")); }, Bands(1, -1, 3, -1, "T7"),
-       kSwapBands, nullptr, true},
+      {"a cancelled room choice", [&] { roomListOntoItsBusyRoom(std::nullopt); },
+       Bands(1, -1, 3, -1, "T7"), kSwapBands, nullptr, true},
+      {"a busy room typed", [&] { roomListOntoItsBusyRoom(std::string("R6")); },
+       Bands(1, -1, 3, -1, "T7"), kSwapBands, nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

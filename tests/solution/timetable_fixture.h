@@ -50,7 +50,8 @@ class TimetableFixture : public PlacementFixture {
       table->Count = kUsedResources;
     model.SubjectNameCount = model.AssignmentCount = kUsedResources;
     for (int r = 0; r < kHourRows; ++r) options.HourTable[r] = DefaultHourRow(r);
-    for (int d = 0; d < kDayNameCount; ++d) SetFieldText(options.DayNames[d], "Day" + std::to_string(d + 1));
+    for (int d = 0; d < kDayNameCount; ++d)
+      SetFieldText(options.DayNames[d], "Day" + std::to_string(d + 1));
   }
 
   // Cell of day d, hour h (1-based) and half 0 or 1.

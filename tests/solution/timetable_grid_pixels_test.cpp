@@ -21,7 +21,8 @@ class TimetableGridPixelsTest : public TimetableFixture {
  protected:
   // The grid of a view of group 1 laid out and painted as the frame does, then grabbed.
   QImage Render(SolutionView view, int repeatInEveryCell) {
-    DefaultViewCellLayout(layout, ShowsAll(view) ? CellLayoutView::AllGroups : CellLayoutView::OneGroup,
+    DefaultViewCellLayout(layout,
+                          ShowsAll(view) ? CellLayoutView::AllGroups : CellLayoutView::OneGroup,
                           model.Parameters.HoursPerDay);
     layout.RepeatInEveryCell = repeatInEveryCell;
     layout.CurrentDay = -1;  // no focus rectangle

@@ -26,7 +26,8 @@ class TimetablePaintingTest : public TimetableFixture {
     const TimetableView v{model, options, layout, view, teacher, entities};
     const int column = ShowsAll(view) ? day * 6 + hour : day + 1;
     const int row = ShowsAll(view) ? teacher + 1 : hour;
-    const int height = layout.LineHeight * layout.LineCount * (model.Parameters.HalfHourMode ? 2 : 1);
+    const int height =
+        layout.LineHeight * layout.LineCount * (model.Parameters.HalfHourMode ? 2 : 1);
     PaintPlan plan;
     RowLetters letters;
     PaintCell(v, column, row, {0, 0, 112, height}, letters, plan);

@@ -32,7 +32,7 @@ int SevenPixelsAChar(std::string_view text) { return 7 * static_cast<int>(text.s
 
 TEST_F(TimetableViewTest, GridGeometryOfEachViewKind) {
   EXPECT_EQ(TextRowHeight(11, 96), 14) << "8 points at 96 dots per inch";
-  SetFieldText(options.HourTable[4].Text, "3rd hour");  // the widest hour text
+  SetFieldText(options.HourTable[4].Text, "3rd hour");                      // the widest hour text
   SetFieldText(options.HourTable[5].Text, "a much longer half-hour text");  // not an hour's first
 
   const struct {
@@ -74,13 +74,15 @@ TEST_F(TimetableViewTest, CurrentCellOfTheGrid) {
   } cases[] = {
       {"first cell", SolutionView::Teacher, 1, 1, 1, 0, 0, TimetableCell{0, 0, 1}},
       {"day 3, hour 4", SolutionView::Teacher, 1, 3, 4, 0, 0, TimetableCell{2, 6, 1}},
-      {"the lower half with half hours", SolutionView::Teacher, 1, 3, 4, 1, 1, TimetableCell{2, 7, 1}},
+      {"the lower half with half hours", SolutionView::Teacher, 1, 3, 4, 1, 1,
+       TimetableCell{2, 7, 1}},
       {"the lower half without them", SolutionView::Teacher, 1, 3, 4, 0, 1, TimetableCell{2, 6, 1}},
       {"an hour past the range", SolutionView::Teacher, 1, 1, 7, 0, 0, std::nullopt},
       {"a day past the week", SolutionView::Teacher, 1, 6, 1, 0, 0, std::nullopt},
       {"an entity at the count", SolutionView::Teacher, 8, 1, 1, 0, 0, std::nullopt},
       {"a free slot", SolutionView::Teacher, 4, 1, 1, 0, 0, std::nullopt},
-      {"all teachers: row 2, day 2 hour 3", SolutionView::AllTeachers, 1, 9, 2, 0, 0, TimetableCell{1, 4, 2}},
+      {"all teachers: row 2, day 2 hour 3", SolutionView::AllTeachers, 1, 9, 2, 0, 0,
+       TimetableCell{1, 4, 2}},
       {"all teachers: an empty row", SolutionView::AllTeachers, 1, 1, 3, 0, 0, std::nullopt},
       {"all teachers: past the list", SolutionView::AllTeachers, 1, 1, 9, 0, 0, std::nullopt},
   };
@@ -102,7 +104,8 @@ TEST_F(TimetableViewTest, CellFromMouse) {
     bool picked;
     int day, slot, lower, entity, session, shown;
   } cases[] = {
-      {"a heading counts as the first cell", SolutionView::Teacher, 0, 0, 110, true, 0, 0, 0, 1, -1, 1},
+      {"a heading counts as the first cell", SolutionView::Teacher, 0, 0, 110, true, 0, 0, 0, 1, -1,
+       1},
       {"the upper half", SolutionView::Teacher, 2, 3, 340, true, 1, 4, 0, 2, s, 1},
       {"the lower half", SolutionView::AllTeachers, 9, 2, 290, true, 1, 4, 1, 2, s, 2},
       {"outside the cells", SolutionView::Teacher, -1, 3, 340, false, 9, 9, 0, 9, 9, 1},
@@ -130,7 +133,9 @@ class EntityListTest : public dbf::testing::DbfTest {};
 
 TEST_F(EntityListTest, FollowsTheCursorsIndexAndLeavesOutIdsPastTheTable) {
   MakeTable("prof", {dbf::FieldDef::SmallInt("ID"), dbf::FieldDef::Character("ABREV", 4)},
-            {{3.0, std::string("ZZ")}, {400.0, std::string("AA")}, {1.0, std::string("MM")},
+            {{3.0, std::string("ZZ")},
+             {400.0, std::string("AA")},
+             {1.0, std::string("MM")},
              {0.0, std::string("BB")}});
   auto cursor = NewTable("prof.dbf");
   cursor->SetIndexDefs({dbf::IndexDef::OnField("ABREV")});

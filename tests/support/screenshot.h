@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -17,6 +15,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 #include <string>
 
 namespace zuriplan::testing {
@@ -32,7 +31,8 @@ inline void ShowAsOpened(QWidget& window) {
 inline int TextWidth(const QWidget& widget, QString text) {
   text.remove(QRegularExpression("&(?!&)"));
   int widest = 0;  // a caption of several lines needs its widest line
-  for (const QString& line : text.split('\n')) widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));
+  for (const QString& line : text.split('\n'))
+    widest = std::max(widest, widget.fontMetrics().horizontalAdvance(line));
   return widest;
 }
 

@@ -33,7 +33,8 @@ class TempDir {
   // Writes bytes as they stand into a file of this folder and returns its path.
   std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
     const auto file = path_ / name;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 

@@ -18,8 +18,11 @@ class TextRefusals {
   };
 
   TextRefusals() {
-    connection_ = QObject::connect(TextInputGuard::Of(*QApplication::instance()), &TextInputGuard::Refused,
-                                   [this](QWidget* box, const QString& message) { Seen.push_back({box, message}); });
+    connection_ =
+        QObject::connect(TextInputGuard::Of(*QApplication::instance()), &TextInputGuard::Refused,
+                         [this](QWidget* box, const QString& message) {
+                           Seen.push_back({box, message});
+                         });
   }
   ~TextRefusals() { QObject::disconnect(connection_); }
   TextRefusals(const TextRefusals&) = delete;

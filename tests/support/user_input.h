@@ -48,20 +48,24 @@ inline Spot ComboArrowSpot(QComboBox& box) {
   option.initFrom(&box);
   option.editable = box.isEditable();
   option.subControls = QStyle::SC_All;
-  return {&box, box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box).center()};
+  return {&box, box.style()
+                    ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &box)
+                    .center()};
 }
 
 // A table grid's cell, headings counted: a locked heading row or column is a header of the view.
 inline Spot TableGridSpot(TableGrid& grid, TableCell cell) {
   const int headingRow = grid.horizontalHeader()->isHidden() ? 0 : 1;
   const int headingColumn = grid.verticalHeader()->isHidden() ? 0 : 1;
-  if (cell.Row < headingRow) return SectionSpot(*grid.horizontalHeader(), cell.Column - headingColumn);
-  if (cell.Column < headingColumn) return SectionSpot(*grid.verticalHeader(), cell.Row - headingRow);
+  if (cell.Row < headingRow)
+    return SectionSpot(*grid.horizontalHeader(), cell.Column - headingColumn);
+  if (cell.Column < headingColumn)
+    return SectionSpot(*grid.verticalHeader(), cell.Row - headingRow);
   return CellSpot(grid, cell.Row - headingRow, cell.Column - headingColumn);
 }
 
 inline void ClickAt(const Spot& spot, Qt::KeyboardModifiers modifiers = {},
-                  Qt::MouseButton button = Qt::LeftButton) {
+                    Qt::MouseButton button = Qt::LeftButton) {
   QTest::mouseClick(spot.Widget, button, modifiers, spot.At);
 }
 

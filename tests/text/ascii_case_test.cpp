@@ -21,8 +21,8 @@ struct NoCaseCase {
 
 TEST(AsciiCase, EqualsNoCase) {
   const NoCaseCase cases[] = {
-      {"Otros", "OTROS", true}, {"", "", true},          {"abc", "abcd", false},
-      {"\xF1", "\xD1", false},  {"a[", "A{", false},     {"Menu", "menú", false},
+      {"Otros", "OTROS", true}, {"", "", true},      {"abc", "abcd", false},
+      {"\xF1", "\xD1", false},  {"a[", "A{", false}, {"Menu", "menú", false},
   };
   for (const auto& c : cases) EXPECT_EQ(EqualsNoCase(c.a, c.b), c.equal) << c.a << " / " << c.b;
 }

@@ -1,5 +1,6 @@
 #include "platform/text/atomic_file.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 #include "platform/text/temporary_files.h"
 #include "tests/support/temp_dir.h"
@@ -20,7 +19,8 @@ namespace fs = std::filesystem;
 
 std::vector<std::string> Names(const fs::path& folder) {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -42,7 +42,8 @@ TEST(AtomicFile, WritesAndReplacesWholeFiles) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(WriteFileAtomically(file, "nuevo"));
   EXPECT_EQ(ReadOrFail(file), "nuevo");
-  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(fs::status(file).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"ajustes.cfg"});  // no temporary left
 }
 
@@ -57,7 +58,8 @@ struct LinkedSave {
 const LinkedSave kLinkedSaves[] = {
     {"absolute link", {{"mio/datos.dat", "<shared>/escuela.dat"}}},
     {"relative link", {{"mio/datos.dat", "../compartida/escuela.dat"}}},
-    {"chain of links", {{"mio/datos.dat", "otro.dat"}, {"mio/otro.dat", "../compartida/escuela.dat"}}},
+    {"chain of links",
+     {{"mio/datos.dat", "otro.dat"}, {"mio/otro.dat", "../compartida/escuela.dat"}}},
 };
 
 TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
@@ -80,7 +82,8 @@ TEST(AtomicFile, ASaveThroughALinkWritesTheFileItNamesAndKeepsTheLink) {
     EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
 
     // A failed write leaves both as they were.
-    EXPECT_FALSE(WriteFileThrough(dir / "mio" / "datos.dat", [](int, const fs::path&) { return ENOSPC; }));
+    EXPECT_FALSE(
+        WriteFileThrough(dir / "mio" / "datos.dat", [](int, const fs::path&) { return ENOSPC; }));
     EXPECT_TRUE(fs::is_symlink(dir / "mio" / "datos.dat"));
     EXPECT_EQ(ReadOrFail(shared), "nuevo");
     EXPECT_EQ(Names(dir / "compartida"), std::vector<std::string>{"escuela.dat"});
@@ -100,7 +103,8 @@ TEST(AtomicFile, ADanglingLinkGetsItsFileAndALoopOfLinksIsRefused) {
   ASSERT_FALSE(looped);
   EXPECT_EQ(looped.Failure().ErrorNumber, ELOOP);
   EXPECT_TRUE(fs::is_symlink(dir / "a.dat"));
-  EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.dat", "b.dat", "datos.dat", "nuevo.dat"}));
+  EXPECT_EQ(Names(dir.Path()),
+            (std::vector<std::string>{"a.dat", "b.dat", "datos.dat", "nuevo.dat"}));
 }
 
 TEST(AtomicFile, TargetThatIsAFolderFailsAndLeavesNoTemporary) {
@@ -157,9 +161,10 @@ TEST(AtomicFile, TemporariesOfDeadWritersOfTheTargetGo) {
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   const std::string dead = std::to_string(child);
   const std::string parent = std::to_string(::getppid());
-  for (const std::string& name : {"datos.dat." + dead + ".1.tmp", "datos.dat." + dead + ".27.tmp",
-                                  "datos.dat." + parent + ".1.tmp", "datos.dat." + dead + ".x.tmp",
-                                  "datos.dat." + dead + ".1.tmp.bak", "otro.dat." + dead + ".1.tmp"})
+  for (const std::string& name :
+       {"datos.dat." + dead + ".1.tmp", "datos.dat." + dead + ".27.tmp",
+        "datos.dat." + parent + ".1.tmp", "datos.dat." + dead + ".x.tmp",
+        "datos.dat." + dead + ".1.tmp.bak", "otro.dat." + dead + ".1.tmp"})
     dir.Write(name, "viejo");
   ASSERT_TRUE(WriteFileAtomically(dir / "datos.dat", "nuevo"));
   std::vector<std::string> kept = {"datos.dat", "datos.dat." + dead + ".1.tmp.bak",
@@ -218,7 +223,8 @@ TEST(AtomicFileDeathTest, OnlyRegularFilesAreReadAndNeverWithoutEnd) {
         {
           ::alarm(5);
           FileFailure failure;
-          const bool refused = !ReadWholeFile(dir / name, kMaxWholeFileBytes, &failure) && failure.File == dir / name;
+          const bool refused = !ReadWholeFile(dir / name, kMaxWholeFileBytes, &failure) &&
+                               failure.File == dir / name;
           std::_Exit(refused ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "")

@@ -20,9 +20,9 @@ struct CharacterCase {
 
 TEST(Cp1252, CharactersTakeTheirWindowsBytes) {
   const CharacterCase cases[] = {
-      {"½", "\xBD"},       {"€", "\x80"},          {"ñ", "\xF1"},       {"Ñ", "\xD1"},
-      {"Š", "\x8A"},       {"Ÿ", "\x9F"},          {"“…”", "\x93\x85\x94"},
-      {"\u0081", "\x81"},  {"\u008D", "\x8D"},     {"\u009D", "\x9D"},  // undefined bytes as C1
+      {"½", "\xBD"},      {"€", "\x80"},      {"ñ", "\xF1"},           {"Ñ", "\xD1"},
+      {"Š", "\x8A"},      {"Ÿ", "\x9F"},      {"“…”", "\x93\x85\x94"}, {"\u0081", "\x81"},
+      {"\u008D", "\x8D"}, {"\u009D", "\x9D"},  // undefined bytes as C1
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -36,17 +36,17 @@ TEST(Cp1252, CharactersTakeTheirWindowsBytes) {
 
 TEST(Cp1252, UnmappableAndMalformedBecomeOneQuestionMarkEach) {
   const CharacterCase cases[] = {
-      {"Ω", "?"},                // no Windows-1252 form
-      {"\u0080", "?"},           // a C1 control that 0x80 does not stand for
+      {"Ω", "?"},       // no Windows-1252 form
+      {"\u0080", "?"},  // a C1 control that 0x80 does not stand for
       {"日本", "??"},
       {"😀x", "?x"},
-      {"\xF1", "?"},             // a Windows-1252 byte passed as UTF-8
-      {"a\xC3", "a?"},           // cut in the middle
-      {"\xC0\xAF", "??"},        // overlong lead bytes are never valid
-      {"\xE0\x80\xAF", "?"},     // overlong
-      {"\xED\xA0\x80", "?"},     // surrogate
-      {"\xF4\x90\x80\x80", "?"}, // beyond U+10FFFF
-      {"\x80z", "?z"},           // stray continuation
+      {"\xF1", "?"},              // a Windows-1252 byte passed as UTF-8
+      {"a\xC3", "a?"},            // cut in the middle
+      {"\xC0\xAF", "??"},         // overlong lead bytes are never valid
+      {"\xE0\x80\xAF", "?"},      // overlong
+      {"\xED\xA0\x80", "?"},      // surrogate
+      {"\xF4\x90\x80\x80", "?"},  // beyond U+10FFFF
+      {"\x80z", "?z"},            // stray continuation
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -65,12 +65,8 @@ TEST(Cp1252, UnstorableCharactersAreCountedWithLineBreaksOnlyInMemos) {
     std::size_t line;
     std::size_t memo;
   } cases[] = {
-      {"¿Qué? 3½ €", 0, 0},
-      {"Łódź Ωmega", 3, 3},
-      {std::string_view("ab\0cd", 5), 1, 1},
-      {"a\tb", 1, 1},
-      {"a\nb\rc", 2, 1},
-      {"\x7F\u0081", 2, 2},
+      {"¿Qué? 3½ €", 0, 0}, {"Łódź Ωmega", 3, 3}, {std::string_view("ab\0cd", 5), 1, 1},
+      {"a\tb", 1, 1},       {"a\nb\rc", 2, 1},    {"\x7F\u0081", 2, 2},
       {"a\xC3", 1, 1},
   };
   for (const auto& c : cases) {

@@ -1,8 +1,8 @@
 #include "platform/text/fixed_field.h"
 
-#include <cstring>
-
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace zuriplan {
 namespace {
@@ -18,14 +18,16 @@ struct SetCase {
 };
 
 TEST(FixedField, SetCutsAtSizeLessOneAndZeroFills) {
-  const SetCase cases[] = {{"", ""}, {"abc", "abc"}, {"abcde", "abcde"}, {"abcdef", "abcde"}, {"abcdefghij", "abcde"}};
+  const SetCase cases[] = {
+      {"", ""}, {"abc", "abc"}, {"abcde", "abcde"}, {"abcdef", "abcde"}, {"abcdefghij", "abcde"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Overlaid record;
     std::memset(&record, 'x', sizeof record);
     SetFieldText(record.Name, c.text);
     EXPECT_EQ(FieldText(record.Name), c.expected);
-    for (std::size_t i = std::strlen(c.expected); i < sizeof record.Name; ++i) EXPECT_EQ(record.Name[i], '\0') << i;
+    for (std::size_t i = std::strlen(c.expected); i < sizeof record.Name; ++i)
+      EXPECT_EQ(record.Name[i], '\0') << i;
     EXPECT_EQ(std::string_view(record.Guard, 2), "xx");
   }
   // A default text points nowhere; it empties the field like "".
@@ -49,7 +51,8 @@ TEST(FixedField, PointerFormsServeOverlaidFieldsAndAliasing) {
   char buffer[8];
   SetFieldText(buffer, sizeof buffer, "  trimmed");
   EXPECT_EQ(FieldText(buffer, sizeof buffer), "  trimm");
-  SetFieldText(buffer, sizeof buffer, FieldText(buffer, sizeof buffer).substr(2));  // text inside the field
+  SetFieldText(buffer, sizeof buffer,
+               FieldText(buffer, sizeof buffer).substr(2));  // text inside the field
   EXPECT_EQ(FieldText(buffer), "trimm");
   EXPECT_EQ(buffer[7], '\0');
   SetFieldText(buffer, 0, "ignored");  // no room at all: nothing written

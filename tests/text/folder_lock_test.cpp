@@ -1,12 +1,12 @@
 #include "platform/text/folder_lock.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_program.h"
@@ -72,9 +72,24 @@ struct LockFailure {
 // Some network mounts give no locks at all: the program must still run there. Any other failure
 // of the lock call stops it.
 const LockFailure kLockFailures[] = {
-    {"no locks available", [](int) { errno = ENOLCK; return -1; }, FolderLock::Outcome::Unavailable},
-    {"not supported", [](int) { errno = EOPNOTSUPP; return -1; }, FolderLock::Outcome::Unavailable},
-    {"input/output error", [](int) { errno = EIO; return -1; }, FolderLock::Outcome::Failed},
+    {"no locks available",
+     [](int) {
+       errno = ENOLCK;
+       return -1;
+     },
+     FolderLock::Outcome::Unavailable},
+    {"not supported",
+     [](int) {
+       errno = EOPNOTSUPP;
+       return -1;
+     },
+     FolderLock::Outcome::Unavailable},
+    {"input/output error",
+     [](int) {
+       errno = EIO;
+       return -1;
+     },
+     FolderLock::Outcome::Failed},
 };
 
 TEST(FolderLock, AFileSystemWithoutLocksIsToldApartFromAFailedLock) {

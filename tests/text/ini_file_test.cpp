@@ -54,7 +54,8 @@ TEST_F(IniFileTest, ReadsAsWindowsProfileStrings) {
   EXPECT_EQ(ini.ReadString("Otros", "SFalta", "defecto"), "defecto");
   EXPECT_EQ(ini.ReadString("Otros", "SVacio", "defecto"), "");
   EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Menu", "Otros", "Generar"}));
-  EXPECT_EQ(ini.Keys("OTROS"), (std::vector<std::string>{"SAtencion", "SMedia", "SCita", "SVacio"}));
+  EXPECT_EQ(ini.Keys("OTROS"),
+            (std::vector<std::string>{"SAtencion", "SMedia", "SCita", "SVacio"}));
   EXPECT_TRUE(ini.Keys("Falta").empty());
 }
 
@@ -94,7 +95,7 @@ TEST_F(IniFileTest, WritesKeepEveryOtherLine) {
   ASSERT_TRUE(ini.Write("otros", "SATENCION", "Atenci\xF3n!"));  // the file's spelling stays
   ASSERT_TRUE(ini.Write("OTROS", "SNuevo", "\x80 5"));           // after the section's last key
   ASSERT_TRUE(ini.Write("Menu", "MainForm", ""));
-  ASSERT_TRUE(ini.Write("Listas", "Caption", "Listados"));       // new section at the end
+  ASSERT_TRUE(ini.Write("Listas", "Caption", "Listados"));  // new section at the end
   ASSERT_TRUE(ini.EraseKey("OTROS", "smedia"));
 
   const std::string expected =
@@ -129,7 +130,8 @@ TEST_F(IniFileTest, WritesKeepEveryOtherLine) {
 TEST_F(IniFileTest, EraseRemovesEveryOccurrence) {
   IniFile ini = IniFile::Load(path_);
   ASSERT_TRUE(ini.EraseKey("Otros", "SAtencion"));
-  EXPECT_EQ(ini.Read("Otros", "SAtencion"), std::nullopt);  // the repeated line does not show through
+  EXPECT_EQ(ini.Read("Otros", "SAtencion"),
+            std::nullopt);  // the repeated line does not show through
   EXPECT_EQ(IniFile::Load(path_).Read("Otros", "SAtencion"), std::nullopt);
 }
 
@@ -151,10 +153,18 @@ struct RefusedCase {
 
 TEST_F(IniFileTest, RefusesWhatWouldBreakTheFileAndChangesNothing) {
   const RefusedCase cases[] = {
-      {"Otros", "", "x"},           {"Otros", "SA=B", "x"},      {"Otros", "[Menu]", "x"},
-      {"Otros", ";SA", "x"},        {"Otros", "SA\nSB", "x"},    {"Otros", "SA\r", "x"},
-      {"Otros", "SA", "uno\r\ndos"}, {"Otros", "SA", "uno\n[Menu]"}, {"Otros", "SA", "\r"},
-      {"Otros]", "SA", "x"},        {"Otr\nos", "SA", "x"},      {"", "SA", "x"},
+      {"Otros", "", "x"},
+      {"Otros", "SA=B", "x"},
+      {"Otros", "[Menu]", "x"},
+      {"Otros", ";SA", "x"},
+      {"Otros", "SA\nSB", "x"},
+      {"Otros", "SA\r", "x"},
+      {"Otros", "SA", "uno\r\ndos"},
+      {"Otros", "SA", "uno\n[Menu]"},
+      {"Otros", "SA", "\r"},
+      {"Otros]", "SA", "x"},
+      {"Otr\nos", "SA", "x"},
+      {"", "SA", "x"},
   };
   IniFile ini = IniFile::Load(path_);
   for (const auto& c : cases) {

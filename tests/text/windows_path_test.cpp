@@ -83,12 +83,13 @@ TEST(WindowsPath, ChangeExtension) {
 
 TEST(WindowsPath, IsBareFileName) {
   const std::pair<const char*, bool> cases[] = {
-      {"RESPALDO", true},    {"castellano", true}, {"copia 2.dat", true}, {"ñandú", true},
-      {".oculto", true},     {"", false},          {".", false},          {"..", false},
-      {"a..b", false},       {"../x", false},      {"a/b", false},        {"a\\b", false},
-      {"C:x", false},        {"a\tb", false},      {"a\nb", false},       {"a\x7F", false},
+      {"RESPALDO", true}, {"castellano", true}, {"copia 2.dat", true}, {"ñandú", true},
+      {".oculto", true},  {"", false},          {".", false},          {"..", false},
+      {"a..b", false},    {"../x", false},      {"a/b", false},        {"a\\b", false},
+      {"C:x", false},     {"a\tb", false},      {"a\nb", false},       {"a\x7F", false},
   };
-  for (const auto& [name, bare] : cases) EXPECT_EQ(IsBareFileName(name), bare) << '"' << name << '"';
+  for (const auto& [name, bare] : cases)
+    EXPECT_EQ(IsBareFileName(name), bare) << '"' << name << '"';
   EXPECT_FALSE(IsBareFileName(std::string_view("a\0b", 3)));
 }
 

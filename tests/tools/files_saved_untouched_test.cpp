@@ -43,9 +43,7 @@ std::string Place(const std::string& bytes, std::size_t at) {
   return "beyond the sections";
 }
 
-std::string Bytes(const fs::path& path) {
-  return ReadWholeFile(path).value_or("");
-}
+std::string Bytes(const fs::path& path) { return ReadWholeFile(path).value_or(""); }
 
 class FilesSavedUntouchedTest : public PressingProgramTest,
                                 public ::testing::WithParamInterface<const char*> {};

@@ -27,7 +27,9 @@ class DataGridTest : public UiTableTest {
       texts.push_back(grid.Model().CellText(row, column).toStdString());
     return texts;
   }
-  QString Title(int column) { return grid.Model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); }
+  QString Title(int column) {
+    return grid.Model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
   int Column(const char* field) { return grid.Model().ColumnOf(field); }
 
   DataGrid grid;
@@ -44,7 +46,7 @@ TEST_F(DataGridTest, ColumnsShowVisibleFieldsWithTheirTitlesAndWidths) {
   // The title "Asig." is wider than 4 digits, a key in capitals maybe wider still.
   const int key = grid.fontMetrics().horizontalAdvance(QStringLiteral("WWWW"));
   EXPECT_EQ(grid.columnWidth(Column("ASIG")), std::max(5 * digit, key) + 8);
-  EXPECT_EQ(grid.columnWidth(Column("N")), 6 * digit + 8);     // N(6) is wider than its title
+  EXPECT_EQ(grid.columnWidth(Column("N")), 6 * digit + 8);  // N(6) is wider than its title
 
   asig->FindDisplayField("ASIG")->DisplayWidth = 12;
   asig->FindDisplayField("PROF")->Visible = false;
@@ -63,19 +65,25 @@ TEST_F(DataGridTest, RowsFollowTheTablesFilterRangeMasterLinkAndOrder) {
     std::vector<std::string> Expected;
   } cases[] = {
       {"order", [&] { asig->SetIndexName("ASIG"); }, {"HIS", "ING", "LEN", "MAT"}},
-      {"filter", [&] {
+      {"filter",
+       [&] {
          asig->SetFilter(RowFilter::Equals("GRUP", std::string("1B")));
          asig->SetFiltered(true);
-       }, {"HIS", "ING"}},
+       },
+       {"HIS", "ING"}},
       {"range", [&] { asig->SetRange({2.0}, {3.0}); }, {"LEN", "HIS"}},
-      {"master", [&] {
+      {"master",
+       [&] {
          names->Locate("ABREV", std::string("LEN"));
          asig->SetMasterLink(*names, "ABREV", "ASIG");
-       }, {"LEN"}},
-      {"master moved", [&] {
+       },
+       {"LEN"}},
+      {"master moved",
+       [&] {
          asig->SetMasterLink(*names, "ABREV", "ASIG");
          names->Locate("ABREV", std::string("ING"));
-       }, {"ING"}},
+       },
+       {"ING"}},
   };
   for (const auto& c : cases) {
     asig->ClearMasterLink();
@@ -190,15 +198,19 @@ TEST_F(DataGridTest, ACharacterTheFileCannotHoldIsRefusedTypedOrPasted) {
 // the focus where it is (a tool button, a shortcut, a menu) runs; such a command finds the row
 // posted, so that a save leaves nothing to mark the data changed after it.
 TEST_F(DataGridTest, AnOpenCellIsSetBeforeTheRowMovesOrACommandRuns) {
-  const std::vector<std::pair<const char*, std::function<void(QWidget& window)>>> ends = {
+  const std::vector<std::pair<const char*, std::function<void(QWidget & window)>>> ends = {
       {"move", [this](QWidget&) { asig->Next(); }},
       {"post", [this](QWidget&) { ASSERT_TRUE(asig->Post()); }},
       {"filter", [this](QWidget&) { asig->SetFiltered(true); }},
-      {"tool button", [](QWidget& window) {
+      {"tool button",
+       [](QWidget& window) {
          QTest::mouseClick(window.findChild<QToolButton*>("command"), Qt::LeftButton);
        }},
       {"shortcut", [](QWidget& window) { PressKey(window, Qt::Key_S, Qt::ControlModifier); }},
-      {"menu", [](QWidget& window) { window.findChild<QMenu*>("menu")->popup({0, 0}); }},
+      {"menu",
+       [](QWidget& window) {
+         window.findChild<QMenu*>("menu")->popup({0, 0});
+       }},
   };
   for (const auto& [how, end] : ends) {
     SCOPED_TRACE(how);
@@ -334,7 +346,9 @@ TEST_F(DataGridTest, ARowBegunByAKeyStartsInAColumnThatTakesTyping) {
 class DataGridColoursTest : public DataGridTest {
  protected:
   DataGridColoursTest() {
-    grid.SetOptions({.Indicator = true, .TitleColour = QColor(170, 184, 251), .CellColour = QColor(171, 210, 250),
+    grid.SetOptions({.Indicator = true,
+                     .TitleColour = QColor(170, 184, 251),
+                     .CellColour = QColor(171, 210, 250),
                      .AlternateColour = QColor(253, 230, 134)});
     grid.OnTitleClick = [this](const std::string& field) {
       asig->SetIndexName(field);
@@ -361,8 +375,9 @@ class DataGridColoursTest : public DataGridTest {
 TEST_F(DataGridColoursTest, TitleClickCellColoursAndASelectionAcrossAReSort) {
   grid.horizontalHeader()->sectionClicked(Column("ASIG"));
   EXPECT_EQ(GridColumn(Column("ASIG")), (std::vector<std::string>{"HIS", "ING", "LEN", "MAT"}));
-  EXPECT_EQ(grid.Model().headerData(Column("ASIG"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
-            QColor(Qt::red));
+  EXPECT_EQ(
+      grid.Model().headerData(Column("ASIG"), Qt::Horizontal, Qt::ForegroundRole).value<QColor>(),
+      QColor(Qt::red));
   EXPECT_FALSE(grid.Model().headerData(Column("N"), Qt::Horizontal, Qt::ForegroundRole).isValid());
   EXPECT_EQ(grid.ColoursAt(3, Column("ASIG"))->Background, QColor(255, 128, 128));  // MAT
   EXPECT_FALSE(grid.ColoursAt(0, Column("ASIG")));

@@ -38,7 +38,8 @@ class DataNavigatorTest : public UiTableTest {
 };
 
 TEST_F(DataNavigatorTest, ButtonsFollowTheTablesState) {
-  const std::vector<B> moves = {B::First, B::Prior, B::Next, B::Last, B::Post, B::Cancel, B::Delete, B::GotoBookmark};
+  const std::vector<B> moves = {B::First, B::Prior,  B::Next,   B::Last,
+                                B::Post,  B::Cancel, B::Delete, B::GotoBookmark};
   const struct {
     const char* Where;
     std::function<void()> Go;
@@ -46,16 +47,25 @@ TEST_F(DataNavigatorTest, ButtonsFollowTheTablesState) {
   } cases[] = {
       {"first", [&] { asig->First(); }, {false, false, true, true, false, false, true, false}},
       {"last", [&] { asig->Last(); }, {true, true, false, false, false, false, true, false}},
-      {"editing", [&] {
+      {"editing",
+       [&] {
          asig->Edit();
          asig->FieldByName("PROF").SetString("P9");
-       }, {true, true, true, true, true, true, true, false}},
-      {"inserting", [&] { asig->Cancel(); ASSERT_TRUE(asig->Insert()); }, {true, true, true, true, true, true, true, false}},
-      {"empty", [&] {
+       },
+       {true, true, true, true, true, true, true, false}},
+      {"inserting",
+       [&] {
+         asig->Cancel();
+         ASSERT_TRUE(asig->Insert());
+       },
+       {true, true, true, true, true, true, true, false}},
+      {"empty",
+       [&] {
          asig->Cancel();
          asig->SetFilter(RowFilter::Equals("ASIG", std::string("NONE")));
          asig->SetFiltered(true);
-       }, {false, false, false, false, false, false, false, false}},
+       },
+       {false, false, false, false, false, false, false, false}},
   };
   for (const auto& c : cases) {
     c.Go();
@@ -67,7 +77,9 @@ TEST_F(DataNavigatorTest, ButtonsFollowTheTablesState) {
 
 TEST_F(DataNavigatorTest, MovesByTenBookmarksAndTheSignalAfterTheAction) {
   std::vector<std::pair<B, int>> clicks;  // the button and where the table stood by then
-  QObject::connect(&navigator, &DataNavigator::Clicked, [&](B button) { clicks.push_back({button, asig->Position()}); });
+  QObject::connect(&navigator, &DataNavigator::Clicked, [&](B button) {
+    clicks.push_back({button, asig->Position()});
+  });
   navigator.Click(B::NextPage);
   navigator.Click(B::NextPage);
   navigator.Click(B::SetBookmark);
@@ -78,9 +90,15 @@ TEST_F(DataNavigatorTest, MovesByTenBookmarksAndTheSignalAfterTheAction) {
   navigator.Click(B::Prior);
   navigator.Click(B::First);
   navigator.Click(B::Prior);  // disabled on the first row: nothing happens, nothing is sent
-  EXPECT_EQ(clicks, (std::vector<std::pair<B, int>>{{B::NextPage, 10}, {B::NextPage, 20}, {B::SetBookmark, 20},
-                                                    {B::NextPage, 23}, {B::PriorPage, 13}, {B::Last, 23},
-                                                    {B::GotoBookmark, 20}, {B::Prior, 19}, {B::First, 0}}));
+  EXPECT_EQ(clicks, (std::vector<std::pair<B, int>>{{B::NextPage, 10},
+                                                    {B::NextPage, 20},
+                                                    {B::SetBookmark, 20},
+                                                    {B::NextPage, 23},
+                                                    {B::PriorPage, 13},
+                                                    {B::Last, 23},
+                                                    {B::GotoBookmark, 20},
+                                                    {B::Prior, 19},
+                                                    {B::First, 0}}));
   EXPECT_EQ(navigator.Button(B::First)->toolTip(), "Primer registro");
   navigator.SetHint(B::First, "Primer profesor");
   EXPECT_EQ(navigator.Button(B::First)->toolTip(), "Primer profesor");

@@ -29,8 +29,8 @@ class DrawGridTest : public ::testing::Test {
 
   QPoint Centre(GridCell cell) { return grid.CellRect(cell).center(); }
   void Press(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), button, button,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, at, grid.viewport()->mapToGlobal(at), button,
+                      button, Qt::NoModifier);
     QApplication::sendEvent(grid.viewport(), &press);
   }
   void Move(QPoint at) {

@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "platform/ui/pending_edit.h"
-
 #include "tests/ui/ui_tables.h"
 
 namespace zuriplan::dbf::testing {
@@ -53,7 +52,8 @@ TEST_F(FieldWidgetsTest, WidgetsShowTheCurrentRowWithoutWriting) {
 // Every key counted: a change of the field's value reaches the table's handlers.
 struct FieldSets {
   explicit FieldSets(Table& table) : table_(table) {
-    id_ = table_.AddDataChangeHandler([this](Table&, const FieldDef* field) { count += field != nullptr; });
+    id_ = table_.AddDataChangeHandler(
+        [this](Table&, const FieldDef* field) { count += field != nullptr; });
   }
   ~FieldSets() { table_.RemoveDataChangeHandler(id_); }
   Table& table_;
@@ -64,12 +64,13 @@ struct FieldSets {
 // What is typed is set once, however it ends: the edit left, Enter, a post or a move of the row
 // by code (as a navigator's button, which takes no focus, does), or a command ended it.
 TEST_F(FieldWidgetsTest, WhatIsTypedIsSetOnceWhenTheEditEnds) {
-  const std::vector<std::pair<const char*, std::function<void(QWidget& window)>>> ends = {
+  const std::vector<std::pair<const char*, std::function<void(QWidget & window)>>> ends = {
       {"left", [](QWidget& window) { window.findChild<QLineEdit*>("other")->setFocus(); }},
       {"Enter", [](QWidget& window) { PressKey(window, Qt::Key_Return); }},
       {"post", [this](QWidget&) { ASSERT_TRUE(asig->Post()); }},
       {"move", [this](QWidget&) { ASSERT_TRUE(asig->Next()); }},
-      {"command", [](QWidget& window) {
+      {"command",
+       [](QWidget& window) {
          QTest::mouseClick(window.findChild<QToolButton*>("command"), Qt::LeftButton);
        }},
   };
@@ -142,15 +143,15 @@ TEST_F(FieldWidgetsTest, WhatTheFieldCannotHoldIsRefusedAtTheKey) {
     const char* Shown;
   };
   const Case cases[] = {
-      {"ID", "", "7a-1", nullptr, "71"},          // a number: no letter, a sign only in front
-      {"PROF", "", "P123", nullptr, "P123"},      // four bytes fit
-      {"PROF", "", "P1234", nullptr, "P123"},     // a fifth does not
-      {"PROF", "", "€€€€→", nullptr, "€€€€"},     // counted in Windows-1252 bytes
-      {"PROF", "P", nullptr, "1234", "P"},        // a paste that does not fit whole is refused
-      {"PROF", "P", nullptr, "123", "P123"},      // one that fits is taken
-      {"PROF", "", "ŁuĆ", nullptr, "u"},          // no Windows-1252 byte
-      {"PROF", "P", nullptr, "Ćw", "P"},          // a paste bringing one is refused whole
-      {"NHORAS", "", "2a½", nullptr, "2½"},       // the mask refuses the letter
+      {"ID", "", "7a-1", nullptr, "71"},       // a number: no letter, a sign only in front
+      {"PROF", "", "P123", nullptr, "P123"},   // four bytes fit
+      {"PROF", "", "P1234", nullptr, "P123"},  // a fifth does not
+      {"PROF", "", "€€€€→", nullptr, "€€€€"},  // counted in Windows-1252 bytes
+      {"PROF", "P", nullptr, "1234", "P"},     // a paste that does not fit whole is refused
+      {"PROF", "P", nullptr, "123", "P123"},   // one that fits is taken
+      {"PROF", "", "ŁuĆ", nullptr, "u"},       // no Windows-1252 byte
+      {"PROF", "P", nullptr, "Ćw", "P"},       // a paste bringing one is refused whole
+      {"NHORAS", "", "2a½", nullptr, "2½"},    // the mask refuses the letter
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.Field) + " " + (c.Typed ? c.Typed : c.Pasted));

@@ -32,41 +32,55 @@ TEST_F(FilterDialogTest, TypedCriteriaAreHandedBackAndSelectTheRows) {
     std::vector<std::string> Expected;
   } cases[] = {
       {"or", [](FilterDialog& d) { d.ValueEdit()->setText("mat or his"); }, {"MAT", "HIS"}},
-      {"and", [](FilterDialog& d) {
+      {"and",
+       [](FilterDialog& d) {
          d.SelectField("PROF");
          d.ValueEdit()->setText("p% and %1");
          d.SetMatch(TextMatch::Whole);
-       }, {"MAT", "HIS"}},
-      {"null", [](FilterDialog& d) {
+       },
+       {"MAT", "HIS"}},
+      {"null",
+       [](FilterDialog& d) {
          d.SelectField("TIPO");
          d.ValueEdit()->setText("null");
-       }, {"MAT", "HIS"}},
-      {"anywhere", [](FilterDialog& d) {
+       },
+       {"MAT", "HIS"}},
+      {"anywhere",
+       [](FilterDialog& d) {
          d.ValueEdit()->setText("n");
          d.SetMatch(TextMatch::Anywhere);
-       }, {"LEN", "ING"}},
-      {"case", [](FilterDialog& d) {
+       },
+       {"LEN", "ING"}},
+      {"case",
+       [](FilterDialog& d) {
          d.ValueEdit()->setText("m");
          d.CaseSensitiveBox()->setChecked(true);
-       }, {}},
-      {"range", [](FilterDialog& d) {
+       },
+       {}},
+      {"range",
+       [](FilterDialog& d) {
          d.SelectField("N");
          d.SetByRange(true);
          d.FromEdit()->setText("2");
          d.ToEdit()->setText("3");
-       }, {"LEN", "HIS"}},
-      {"range emptied", [](FilterDialog& d) {
+       },
+       {"LEN", "HIS"}},
+      {"range emptied",
+       [](FilterDialog& d) {
          d.SelectField("NALUM");
          d.SetByRange(true);
          d.FromEdit()->setText("21");
          d.ToEdit()->setText("20");
          d.ClearToButton()->click();
-       }, {"MAT", "LEN"}},
-      {"two fields", [](FilterDialog& d) {
+       },
+       {"MAT", "LEN"}},
+      {"two fields",
+       [](FilterDialog& d) {
          d.ValueEdit()->setText("%");
          d.SelectField("GRUP");
          d.ValueEdit()->setText("1b");
-       }, {"HIS", "ING"}},
+       },
+       {"HIS", "ING"}},
   };
   for (const auto& c : cases) {
     FilterDialog dialog(*asig, {}, settings, texts);

@@ -73,7 +73,8 @@ TEST_F(LookupComboTest, AKeyFoundByNameIsWrittenToTheBoundField) {
 
 TEST_F(LookupComboTest, AnUnboundBoxKeepsWhatWasTypedAndTheListGivesKeys) {
   QWidget window;
-  auto* combo = new LookupCombo(*names, settings, texts, [](QDialog&) { return 0; }, &window);
+  auto* combo = new LookupCombo(
+      *names, settings, texts, [](QDialog&) { return 0; }, &window);
   auto* other = new QLineEdit(&window);
   int exits = 0;
   QObject::connect(combo, &LookupCombo::Exited, [&] { ++exits; });
@@ -111,7 +112,8 @@ TEST_F(LookupComboTest, AnUnboundBoxKeepsWhatWasTypedAndTheListGivesKeys) {
 TEST_F(LookupComboTest, TheBoxEditsAGridCell) {
   DataGrid grid(*asig, host, texts);
   grid.SetFieldEditor("ASIG", {.kind = FieldEditor::Kind::Custom, .Make = [this](QWidget* parent) {
-                                 return new LookupCombo(*names, settings, texts, [](QDialog&) { return 0; }, parent);
+                                 return new LookupCombo(
+                                     *names, settings, texts, [](QDialog&) { return 0; }, parent);
                                }});
   grid.resize(600, 200);
   ShowActive(grid);

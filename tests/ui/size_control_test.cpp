@@ -38,7 +38,9 @@ class SizeControlTest : public ::testing::Test {
     handles->OnTargetChanging = [this](TSizeControl&, QWidget* target, bool& valid) {
       valid = !refused.contains(target);
     };
-    handles->OnTargetChanged = [this](TSizeControl&, QWidget* target) { changedTo.push_back(target); };
+    handles->OnTargetChanged = [this](TSizeControl&, QWidget* target) {
+      changedTo.push_back(target);
+    };
     handles->OnMoved = [this](TSizeControl&, QRect& rect) { moved.push_back(rect); };
     handles->OnResized = [this](TSizeControl&, QRect& rect) { resized.push_back(rect); };
     form.show();

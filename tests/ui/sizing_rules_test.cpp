@@ -25,7 +25,7 @@ TEST(SizingRules, SnapPutsAnEdgeOnTheNearestLineHalfTheGridGoingForward) {
            {-3, 8, 0},   // left of the origin: five past -8 goes forward
            {-5, 8, -8},  // three past -8 goes back
            {-1, 2, 0},
-           {7, 1, 7},    // no grid
+           {7, 1, 7},  // no grid
        })
     EXPECT_EQ(SnapToGrid(c.Edge, c.Grid), c.Expected) << c.Edge << " on grid " << c.Grid;
 }
@@ -43,9 +43,9 @@ struct Spot {
   int X, Y;
 };
 constexpr Spot kSpots[] = {
-    {"inside", 20, 15},  {"left", 2, 15},        {"right", 38, 15},       {"top", 20, 2},
-    {"bottom", 20, 28},  {"top-left", 2, 2},     {"top-right", 38, 2},    {"bottom-left", 2, 28},
-    {"bottom-right", 38, 28},
+    {"inside", 20, 15},   {"left", 2, 15},        {"right", 38, 15},
+    {"top", 20, 2},       {"bottom", 20, 28},     {"top-left", 2, 2},
+    {"top-right", 38, 2}, {"bottom-left", 2, 28}, {"bottom-right", 38, 28},
 };
 
 using Expected = std::map<std::string, std::optional<SizingZone>>;
@@ -53,9 +53,8 @@ using Expected = std::map<std::string, std::optional<SizingZone>>;
 void ExpectZones(A actions, TAlign align, const Expected& expected) {
   for (const Spot& spot : kSpots) {
     const std::optional<SizingZone> zone = ZoneAt(spot.X, spot.Y, 40, 30, actions, align, false);
-    EXPECT_EQ(zone, expected.at(spot.Name))
-        << spot.Name << " actions " << static_cast<int>(actions) << " align "
-        << static_cast<int>(align);
+    EXPECT_EQ(zone, expected.at(spot.Name)) << spot.Name << " actions " << static_cast<int>(actions)
+                                            << " align " << static_cast<int>(align);
   }
 }
 

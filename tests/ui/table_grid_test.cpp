@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
-
 #include <map>
 
 #include "platform/ui/windows_colour.h"
@@ -33,7 +32,9 @@ class TableGridTest : public ::testing::Test {
       if (text == "p") attributes = {WindowsColour(0x00808080), WindowsColour(0x00FFFFFF)};
       return attributes;
     };
-    grid.OnEditDone = [this](int row, int column, const QString& text) { cells[{row, column}] = text; };
+    grid.OnEditDone = [this](int row, int column, const QString& text) {
+      cells[{row, column}] = text;
+    };
     grid.SetCounts(5, 9);
     for (int column = 1; column < 9; ++column) {
       grid.SetFieldColumn(column, 1);
@@ -80,7 +81,9 @@ TEST_F(TableGridTest, TheFieldTakesReplacedKeysAndBeepsAtRefusedOnes) {
     key = key.toLower();
     return key != 'z';
   };
-  grid.ValidateEdit = [](int, int, const QString& text) { return QString("x.p\u00BD").contains(text); };
+  grid.ValidateEdit = [](int, int, const QString& text) {
+    return QString("x.p\u00BD").contains(text);
+  };
   QStringList edited;
   grid.OnEditorTextChanged = [&](const QString& text) { edited << text; };
   ShowActive(grid);
@@ -130,13 +133,17 @@ TEST_F(TableGridTest, CellAtFindsTheCellUnderAPoint) {
   const QRect body = grid.visualRect(grid.model()->index(1, 2));  // grid cell (2, 3)
   const QPoint inBody = grid.viewport()->mapTo(&grid, body.center());
   EXPECT_EQ(grid.CellAt(inBody), (TableCell{2, 3}));
-  const QPoint inHeading = grid.horizontalHeader()->mapTo(&grid, QPoint(grid.horizontalHeader()->sectionViewportPosition(0) + 3, 3));
+  const QPoint inHeading = grid.horizontalHeader()->mapTo(
+      &grid, QPoint(grid.horizontalHeader()->sectionViewportPosition(0) + 3, 3));
   EXPECT_EQ(grid.CellAt(inHeading), (TableCell{0, 1}));
-  EXPECT_EQ(grid.CellAt(QPoint(grid.width() - 2, grid.height() - 2)), std::nullopt);  // below the rows
+  EXPECT_EQ(grid.CellAt(QPoint(grid.width() - 2, grid.height() - 2)),
+            std::nullopt);  // below the rows
   EXPECT_EQ(grid.CellAt(QPoint(-5, 10)), std::nullopt);
 
   std::optional<TableCell> pressed;
-  grid.OnMousePress = [&](std::optional<TableCell> cell, Qt::MouseButton, Qt::KeyboardModifiers) { pressed = cell; };
+  grid.OnMousePress = [&](std::optional<TableCell> cell, Qt::MouseButton, Qt::KeyboardModifiers) {
+    pressed = cell;
+  };
   QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, body.center());
   EXPECT_EQ(pressed, (TableCell{2, 3}));
 }

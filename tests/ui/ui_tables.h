@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 #include <QtTest/QTest>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,15 +28,16 @@ class UiTableTest : public DbfTest {
  protected:
   UiTableTest() {
     MakeTable("asig",
-              {FieldDef::SmallInt("N"), FieldDef::Character("ASIG", 4), FieldDef::Character("GRUP", 4),
-               FieldDef::Character("PROF", 4), FieldDef::Character("NALUM", 3), FieldDef::Character("NHORAS", 3),
+              {FieldDef::SmallInt("N"), FieldDef::Character("ASIG", 4),
+               FieldDef::Character("GRUP", 4), FieldDef::Character("PROF", 4),
+               FieldDef::Character("NALUM", 3), FieldDef::Character("NHORAS", 3),
                FieldDef::Character("TIPO", 1), FieldDef::SmallInt("ID")},
-              {{1.0, std::string("MAT"), std::string("1A"), std::string("P1"), std::string("25"), std::string("4"),
-                std::string(" "), 0.0},
-               {2.0, std::string("LEN"), std::string("1A"), std::string("P2"), std::string("25"), std::string("3"),
-                std::string("G"), 1.0},
-               {3.0, std::string("HIS"), std::string("1B"), std::string("P1"), std::string("20"), std::string("2"),
-                std::string(" "), 2.0},
+              {{1.0, std::string("MAT"), std::string("1A"), std::string("P1"), std::string("25"),
+                std::string("4"), std::string(" "), 0.0},
+               {2.0, std::string("LEN"), std::string("1A"), std::string("P2"), std::string("25"),
+                std::string("3"), std::string("G"), 1.0},
+               {3.0, std::string("HIS"), std::string("1B"), std::string("P1"), std::string("20"),
+                std::string("2"), std::string(" "), 2.0},
                {4.0, std::string("ING"), std::string("1B"), std::string("P3"), std::string("20"),
                 "1" + kHalf, std::string("B"), 3.0}});
     MakeTable("nomasg", {FieldDef::Character("ABREV", 4), FieldDef::Character("NOMBRE", 40)},
@@ -77,14 +77,16 @@ class UiTableTest : public DbfTest {
 inline void TypeText(QWidget& top, const QString& text) {
   for (QChar character : text) {
     QWidget* target = QApplication::focusWidget();
-    QTest::keyClicks(target != nullptr && (target == &top || top.isAncestorOf(target)) ? target : &top,
-                     QString(character));
+    QTest::keyClicks(
+        target != nullptr && (target == &top || top.isAncestorOf(target)) ? target : &top,
+        QString(character));
   }
 }
 
 inline void PressKey(QWidget& top, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = QApplication::focusWidget();
-  QTest::keyClick(target != nullptr && (target == &top || top.isAncestorOf(target)) ? target : &top, key, modifiers);
+  QTest::keyClick(target != nullptr && (target == &top || top.isAncestorOf(target)) ? target : &top,
+                  key, modifiers);
   // An editor's Enter commits through a queued call.
   QApplication::processEvents();
 }

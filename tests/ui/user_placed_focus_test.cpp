@@ -47,7 +47,8 @@ struct Window {
   }
   static void Activate(QWidget& window) {
     window.activateWindow();
-    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait) QTest::qWait(10);
+    for (int wait = 0; wait < 100 && QApplication::activeWindow() != &window; ++wait)
+      QTest::qWait(10);
     ASSERT_EQ(QApplication::activeWindow(), &window);
   }
   // A dialog of the window, active while during does its part, then closed.
@@ -102,7 +103,8 @@ TEST(UserPlacedFocusTest, OnlyTheUserPutsTheKeysIntoTheBox) {
     Window window;
     arrival.Move(window);
     QWidget* expected = arrival.ByTheUser ? static_cast<QWidget*>(window.Box) : window.Home;
-    for (int wait = 0; wait < 100 && QApplication::focusWidget() != expected; ++wait) QTest::qWait(10);
+    for (int wait = 0; wait < 100 && QApplication::focusWidget() != expected; ++wait)
+      QTest::qWait(10);
     EXPECT_EQ(QApplication::focusWidget(), expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_EQ(window.Box->currentText(), arrival.ByTheUser ? "10" : "9");

@@ -1,8 +1,9 @@
 #include "platform/ui/windows_colour.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QPalette>
-#include <gtest/gtest.h>
 
 namespace zuriplan {
 namespace {
@@ -12,13 +13,10 @@ TEST(WindowsColourTest, PlainValuesHoldRedInTheLowByte) {
     std::uint32_t Value;
     QColor Expected;
   } cases[] = {
-      {0x000000FF, QColor(255, 0, 0)},
-      {0x0000FF00, QColor(0, 255, 0)},
-      {0x00FF0000, QColor(0, 0, 255)},
-      {0x00808080, QColor(128, 128, 128)},
-      {0x0000FFFF, QColor(255, 255, 0)},   // yellow
-      {0x00FF2020, QColor(0x20, 0x20, 0xFF)},
-      {0x00FFFFFF, QColor(255, 255, 255)},
+      {0x000000FF, QColor(255, 0, 0)},        {0x0000FF00, QColor(0, 255, 0)},
+      {0x00FF0000, QColor(0, 0, 255)},        {0x00808080, QColor(128, 128, 128)},
+      {0x0000FFFF, QColor(255, 255, 0)},  // yellow
+      {0x00FF2020, QColor(0x20, 0x20, 0xFF)}, {0x00FFFFFF, QColor(255, 255, 255)},
       {0x01000000, QColor(Qt::black)},  // no Windows colour
   };
   for (const auto& c : cases) EXPECT_EQ(WindowsColour(c.Value), c.Expected) << std::hex << c.Value;
@@ -34,10 +32,11 @@ TEST(WindowsColourTest, SystemColoursFollowThePalette) {
 }
 
 TEST(WindowsColourTest, FillStylesInTheirOrder) {
-  const Qt::BrushStyle expected[] = {Qt::SolidPattern, Qt::NoBrush,       Qt::HorPattern,
-                                     Qt::VerPattern,   Qt::FDiagPattern,  Qt::BDiagPattern,
+  const Qt::BrushStyle expected[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                     Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
                                      Qt::CrossPattern, Qt::DiagCrossPattern};
-  for (int style = 0; style < 8; ++style) EXPECT_EQ(WindowsFillStyle(style), expected[style]) << style;
+  for (int style = 0; style < 8; ++style)
+    EXPECT_EQ(WindowsFillStyle(style), expected[style]) << style;
   EXPECT_EQ(WindowsFillStyle(-1), Qt::SolidPattern);
   EXPECT_EQ(WindowsFillStyle(9), Qt::SolidPattern);
 }
