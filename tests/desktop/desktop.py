@@ -298,12 +298,17 @@ class Desktop:
         self.xdotool("type", "--delay", "40", text)
         time.sleep(0.15)
 
+    def grab(self, *arguments, **run_options):
+        """The whole screen taken by import, as arguments say (its options, then the file or
+        "format:-"); the finished process. Silent: import rings the display's bell as it grabs,
+        which a count of bells would hear as the program's."""
+        return subprocess.run(["import", "-silent", "-window", "root", *arguments], env=self.env,
+                              **run_options)
+
     def screenshot(self, step):
         self.shot_count += 1
         path = os.path.join(self.shots, f"{self.shot_count:02d}-{step}.png")
-        # Silent: import rings the display's bell as it grabs, which a count of bells would hear.
-        subprocess.run(["import", "-silent", "-window", "root", path], env=self.env,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.grab(path, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         return path
 
     # What the display hears.

@@ -2,7 +2,6 @@
 the block's own grey where two lessons are parted by the grid's line."""
 
 import re
-import subprocess
 
 from desktop import ScenarioFailure, check
 from scenarios import cell_rect, click_tab, dock_session_panel, open_sample_via_menu, scenario
@@ -14,8 +13,7 @@ GRID_LINE = (128, 128, 128)
 
 def screen_pixels(screen):
     """The screen as the X server shows it now: a function from a point to (red, green, blue)."""
-    image = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=screen.env,
-                           capture_output=True, check=True, timeout=30).stdout
+    image = screen.grab("-depth", "8", "ppm:-", capture_output=True, check=True, timeout=30).stdout
     header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", image)
     if header is None:
         raise ScenarioFailure("the screen grab is no 8-bit PPM image")
