@@ -339,7 +339,6 @@ TableCellAttributes TCrossTablePage::OvcTablePGAGetCellAttributes(int row, int c
 
 void TCrossTablePage::OvcTablePGAActiveCellChanged() {
   ShowSideFields(table_.CurrentSideFields());
-  shownFields_ = SideFields();
   UpdateCommands();
   if (context_.RefreshPrefPanel) context_.RefreshPrefPanel();
   // Only a click chooses the current cell: a move by keyboard is turned back.
@@ -389,6 +388,7 @@ void TCrossTablePage::ShowSideFields(const PGASideFields& fields) {
   EdNConFlex->setText(ToText(fields.FlexConnection));
   ShowStoredChoice(*wwDBComboBoxNivelCon2, ToText(fields.ConnectionLevel));
   EdSesicon->setText(ToText(fields.ConnectedSessions));
+  shownFields_ = SideFields();
 }
 
 void TCrossTablePage::Changed(bool structure) {

@@ -128,6 +128,7 @@ class TCrossTablePage : public QObject {
   QWidget* BuildSideFields(QWidget& page);
   LookupCombo* EntityLookup(char kind) const;
   PGASideFields SideFields() const;
+  // Shows fields and keeps them as read back, what a field left unchanged still reads.
   void ShowSideFields(const PGASideFields& fields);
   void ShowKindButtons();
   // A change of the model: the data modified, and for cut, paste, delete and move the structure.
