@@ -122,6 +122,10 @@ void TMarcoPlanti::BuildWidgets() {
     if (tab == kCoursesTab) TabCursosEnter();
   });
   layout->addWidget(PageControl, 1);
+  // The grids that take typing keep Tab for their cells: each comes last on its tab, so that Tab
+  // reaches every control before it; Ctrl+Tab leaves it.
+  QWidget::setTabOrder(BColorAsig, DBGridNomAsgPl);
+  QWidget::setTabOrder(DBGridNivCur, DBGridAsigCurPl);
 
   // The pop-up menu of both grids.
   auto* insert = new QAction(QStringLiteral("&Insertar línea"), this);

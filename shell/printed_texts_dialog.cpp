@@ -58,6 +58,8 @@ QTableWidget* TFormCambioIdioma::AddTable(const char* name, int rows, const QStr
   table->setHorizontalHeaderLabels(titles);
   table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
+  // The arrows go along the cells; Tab goes on through the dialog, to "Aceptar".
+  table->setTabKeyNavigation(false);
   return table;
 }
 

@@ -4,7 +4,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <algorithm>
+#include <utility>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"
@@ -40,6 +42,14 @@ DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWid
   ApplyColumnWidths();
   FollowTable();
   link_ = table.AddControlLink({.StateChanged = {}, .UpdateRecord = [this] { CommitEditor(); }});
+  // Shortcuts, so that an open editor, whose Tab its delegate takes, leaves the grid too. The
+  // shortcuts match the Backtab that Shift makes of Tab.
+  const std::pair<QKeySequence, bool> leaving[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false}};
+  for (const auto& [keys, next] : leaving)
+    new QShortcut(
+        keys, this, [this, next = next] { LeaveGrid(next); }, Qt::WidgetWithChildrenShortcut);
 }
 
 DataGrid::~DataGrid() { Table().RemoveControlLink(link_); }
@@ -282,6 +292,12 @@ void DataGrid::MoveToNextCell() {
   if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
 }
 
+void DataGrid::LeaveGrid(bool next) {
+  CommitEditor();
+  // Past the item view's own Tab, which goes along the cells.
+  QAbstractScrollArea::focusNextPrevChild(next);
+}
+
 QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
   try {
     if (action == MoveNext) return NextCell(true);
@@ -386,7 +402,11 @@ void DataGrid::keyPressEvent(QKeyEvent* event) {
           }
           break;
         case Qt::Key_Escape:
-          if (table.State() != dbf::TableState::Browse) table.Cancel();
+          // With no row edit to take back it is the window's: a dialog closes.
+          if (table.State() == dbf::TableState::Browse)
+            event->ignore();
+          else
+            table.Cancel();
           return;
         case Qt::Key_Return:
         case Qt::Key_Enter:

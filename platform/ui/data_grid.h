@@ -7,7 +7,9 @@
 // text; pressed again, it cancels the row's edit or new row not yet posted. Tab and Enter go
 // along a row and on to the next row's first cell that takes typing, never around to the first
 // row: Tab from the last row's last cell begins a new row as Down does, Shift+Tab from the first
-// row's first cell stays. The grid never sorts: a title click is the form's to handle.
+// row's first cell stays. Ctrl+Tab and Ctrl+Shift+Tab leave the grid for the next and previous
+// control, as from every widget that keeps Tab; Esc with nothing to take back is the window's. The
+// grid never sorts: a title click is the form's to handle.
 #pragma once
 
 #include <QColor>
@@ -155,6 +157,9 @@ class DataGrid : public QTableView, public PendingEdit {
   // of the row above; on the first row, the current cell.
   QModelIndex PreviousCell() const;
   void MoveToNextCell();
+  // Ctrl+Tab (next) and Ctrl+Shift+Tab, from a cell or its open editor, whose text goes into
+  // its field first as on Enter.
+  void LeaveGrid(bool next);
   // Down's new row after the last: when the grid and table take writing and the last row is
   // not itself a new row left untouched. True when a row was begun.
   bool AppendAtEnd();

@@ -5,10 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "tests/dbf/python_dbf_scripts.h"
 #include "tests/support/user_input.h"
@@ -277,6 +279,77 @@ TEST_F(DataGridTest, ARefusedPostKeepsTheRowInEditAndEscRestoresIt) {
   refuse = false;
   grid.setCurrentIndex(grid.Model().index(2, Column("PROF")));
   EXPECT_EQ(asig->Position(), 2);
+}
+
+// Tab goes along the cells; Ctrl+Tab and Ctrl+Shift+Tab go on to the window's next and previous
+// control, from a cell or from its open editor, whose text goes into the row first.
+TEST_F(DataGridTest, CtrlTabLeavesTheGridEitherWayAndKeepsWhatWasTyped) {
+  const struct {
+    const char* How;
+    bool Editing;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Reached;
+  } cases[] = {
+      {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, "after"},
+      {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
+      {"Ctrl+Tab in the editor", true, Qt::Key_Tab, Qt::ControlModifier, "after"},
+      {"Ctrl+Shift+Tab in the editor", true, Qt::Key_Backtab,
+       Qt::ControlModifier | Qt::ShiftModifier, "before"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.How);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window));
+    auto* cells = new DataGrid(*asig, host, texts, &window);
+    layout->addWidget(cells);
+    layout->addWidget(new QLineEdit(&window));
+    window.findChildren<QLineEdit*>()[0]->setObjectName("before");
+    window.findChildren<QLineEdit*>()[1]->setObjectName("after");
+    ShowActive(window);
+    cells->setFocus();
+    cells->setCurrentIndex(cells->Model().index(0, cells->Model().ColumnOf("PROF")));
+    if (c.Editing) {
+      TypeText(window, "P7");
+      ASSERT_TRUE(cells->IsEditing());
+    } else {
+      PressKey(window, Qt::Key_Tab);  // Tab itself stays in the grid
+      EXPECT_EQ(cells->CurrentField(), "NALUM");
+    }
+    PressKey(window, c.Key, c.Modifiers);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.Reached);
+    EXPECT_FALSE(cells->IsEditing());
+    if (c.Editing) {
+      EXPECT_EQ(asig->FieldByName("PROF").AsString(), "P7");
+      asig->Cancel();
+    }
+  }
+}
+
+// Esc takes back a cell's text, then the row's edit; with nothing left to take back, a dialog
+// that holds the grid closes.
+TEST_F(DataGridTest, EscWithNothingToTakeBackClosesTheDialog) {
+  QDialog dialog;
+  auto* cells = new DataGrid(*asig, host, texts, &dialog);
+  ShowActive(dialog);
+  cells->setFocus();
+  cells->setCurrentIndex(cells->Model().index(0, cells->Model().ColumnOf("PROF")));
+  TypeText(dialog, "P7");
+  PressKey(dialog, Qt::Key_Return);
+  ASSERT_EQ(asig->State(), TableState::Edit);
+  TypeText(dialog, "x");
+  PressKey(dialog, Qt::Key_Escape);  // the editor
+  EXPECT_FALSE(cells->IsEditing());
+  EXPECT_TRUE(dialog.isVisible());
+  PressKey(dialog, Qt::Key_Escape);  // the row
+  EXPECT_EQ(asig->State(), TableState::Browse);
+  EXPECT_EQ(asig->FieldByName("PROF").AsString(), "P1");
+  EXPECT_TRUE(dialog.isVisible());
+  PressKey(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 TEST_F(DataGridTest, DownOnTheLastRowAppendsAndCtrlDeleteAsks) {

@@ -1,0 +1,198 @@
+// The keyboard reaches every control of the running program's windows with a grid: Tab goes
+// along a grid's cells, and Ctrl+Tab and Ctrl+Shift+Tab go on to the controls either side of it;
+// the dialogs close with Esc and Tab walks them to their buttons.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dataentry/data_entry_frame.h"
+#include "platform/host/scripted_host.h"
+#include "platform/ui/data_grid.h"
+#include "shell/main_form.h"
+#include "shell/printed_texts_dialog.h"
+#include "shell/program_services.h"
+#include "tests/support/screenshot.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/user_input.h"
+
+namespace zuriplan::testing {
+namespace {
+
+// The program's services with every dialog it runs shown active and handed to the test, then
+// closed.
+class ShowingServices : public ProgramServices {
+ public:
+  using ProgramServices::ProgramServices;
+  int ExecDialog(QDialog& dialog) override {
+    if (OnDialog) {
+      ShowAsOpened(dialog);
+      dialog.activateWindow();
+      QApplication::processEvents();
+      OnDialog(dialog);
+    }
+    return 0;
+  }
+  std::function<void(QDialog&)> OnDialog;
+};
+
+bool Holds(const QWidget& area) {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == &area || area.isAncestorOf(focus));
+}
+
+std::string Name(const QWidget* widget) {
+  return widget == nullptr
+             ? "nothing"
+             : widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
+}
+
+// A key where the user's keys go.
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  QApplication::processEvents();
+}
+
+class KeyboardReachTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::filesystem::path shipped = std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data";
+    std::filesystem::copy_file(shipped / "EJEMPLO.DAT", sample);
+    std::filesystem::copy(shipped / "Plantillas", folder.Path() / "Plantillas",
+                          std::filesystem::copy_options::recursive);
+    host.FileChoices.push_back(sample.string());
+    form.FileOpen();
+    frame = form.findChild<TMarcoDatos*>("MarcoDatos");
+    ASSERT_NE(frame, nullptr);
+    form.resize(1280, 860);
+    ShowAsOpened(form);
+    form.activateWindow();
+    QApplication::processEvents();
+  }
+
+  // Ctrl+Tab from the grid reaches a control of its window outside it, and Ctrl+Shift+Tab
+  // another, the one before it.
+  static void ExpectLeftEitherWay(DataGrid& grid) {
+    std::vector<QWidget*> reached;
+    for (const bool next : {true, false}) {
+      SCOPED_TRACE(grid.objectName().toStdString() + (next ? " Ctrl+Tab" : " Ctrl+Shift+Tab"));
+      grid.setFocus();
+      QApplication::processEvents();
+      // A grid that hands the focus on as it is entered (to an empty box above) is not left.
+      if (!Holds(grid)) return;
+      if (next)
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+      else
+        Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      EXPECT_FALSE(Holds(grid)) << "stayed in the grid";
+      EXPECT_EQ(focus->window(), grid.window()) << Name(focus);
+      reached.push_back(focus);
+    }
+    EXPECT_NE(reached[0], reached[1])
+        << grid.objectName().toStdString() << " to " << Name(reached[0]) << " both ways";
+  }
+
+  // Every grid the window shows on each page of its tabs, checked; how many.
+  static int CheckShownGrids(QWidget& window) {
+    int checked = 0;
+    const auto checkShown = [&] {
+      for (DataGrid* grid : window.findChildren<DataGrid*>())
+        if (grid->isVisible() && grid->isEnabled()) {
+          ExpectLeftEitherWay(*grid);
+          ++checked;
+        }
+    };
+    const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) checkShown();
+    for (QTabWidget* pages : tabs)
+      for (int page = 0; page < pages->count(); ++page) {
+        if (!pages->isVisible() || !pages->isTabEnabled(page)) continue;
+        ClickAt(TabSpot(*pages, page));
+        QApplication::processEvents();
+        checkShown();
+      }
+    return checked;
+  }
+
+  TempDir folder;
+  TDataMod dataMod{folder.Path()};
+  ShowingServices services{dataMod};
+  ScriptedHost host;
+  TMainForm form{services, folder.Path(), &host};
+  std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
+  TMarcoDatos* frame = nullptr;
+};
+
+TEST_F(KeyboardReachTest, CtrlTabLeavesEveryGridOfEveryWindowAndCtrlShiftTabGoesBack) {
+  EXPECT_GT(CheckShownGrids(form), 0) << "the main window";
+  const struct {
+    const char* Window;
+    std::function<void()> Open;
+  } dialogs[] = {
+      {"MarcoPlanti", [this] { form.findChild<QAction*>("MConfigurarPlantillas")->trigger(); }},
+      {"FormAnadirProfes", [this] { frame->BAnadirProfesClick(); }},
+      {"FormAnadirAulas", [this] { frame->BAnadirAulasClick(); }},
+  };
+  for (const auto& dialog : dialogs) {
+    SCOPED_TRACE(dialog.Window);
+    int checked = -1;
+    services.OnDialog = [&](QDialog& shown) {
+      if (shown.objectName() == dialog.Window) checked = CheckShownGrids(shown);
+    };
+    dialog.Open();
+    EXPECT_GT(checked, 0);
+  }
+}
+
+// "Configuración de plantillas": Tab from its first control reaches "Color" before the grid that
+// keeps it, and Esc in the grid, with nothing to take back, closes the window.
+TEST_F(KeyboardReachTest, TheTemplateWindowIsWalkedByTabAndClosedByEsc) {
+  bool colourReached = false;
+  bool closed = false;
+  services.OnDialog = [&](QDialog& window) {
+    auto* list = window.findChild<QWidget*>("cbPlantillas");
+    list->setFocus();
+    QApplication::processEvents();
+    for (int step = 0; step < 12 && !colourReached; ++step) {
+      Press(Qt::Key_Tab, Qt::NoModifier);
+      colourReached = QApplication::focusWidget() == window.findChild<QWidget*>("BColorAsig");
+    }
+    window.findChild<DataGrid*>("DBGridNomAsgPl")->setFocus();
+    QApplication::processEvents();
+    Press(Qt::Key_Escape, Qt::NoModifier);
+    closed = window.isHidden();
+  };
+  form.findChild<QAction*>("MConfigurarPlantillas")->trigger();
+  EXPECT_TRUE(colourReached);
+  EXPECT_TRUE(closed);
+}
+
+// "Cambio de textos en impresión de horarios": Tab from its first box walks through the tables
+// to "Aceptar".
+TEST_F(KeyboardReachTest, TabWalksThePrintedTextsDialogToAccept) {
+  TFormCambioIdioma dialog(form, false, &form);
+  ShowAsOpened(dialog);
+  dialog.activateWindow();
+  dialog.findChild<QLineEdit*>("EdHorario")->setFocus();
+  QApplication::processEvents();
+  bool reached = false;
+  for (int step = 0; step < 12 && !reached; ++step) {
+    Press(Qt::Key_Tab, Qt::NoModifier);
+    reached = QApplication::focusWidget() == dialog.findChild<QPushButton*>("BOK");
+  }
+  EXPECT_TRUE(reached) << "stopped in " << Name(QApplication::focusWidget());
+}
+
+}  // namespace
+}  // namespace zuriplan::testing
