@@ -80,7 +80,7 @@ class MemoCapacity : public QObject {
     }
     const int cameFrom = Start(text);
     // A key brings one character; more came in at once, and are told.
-    const bool typed = !CameInAtOnce(text_, text);
+    const bool typed = !CameInAtOnce(text_, text, TextInputGuard::IsTyping());
     {
       const QSignalBlocker quiet(&memo_);
       memo_.setPlainText(text_);

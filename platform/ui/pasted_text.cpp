@@ -39,7 +39,8 @@ int ChangeStart(const QString& shown, const EditedText& edited) {
   return start;
 }
 
-bool CameInAtOnce(const QString& shown, const QString& text) {
+bool CameInAtOnce(const QString& shown, const QString& text, bool typing) {
+  if (!typing) return true;
   const qsizetype shared = std::min(shown.size(), text.size());
   qsizetype start = 0;
   while (start < shared && shown[start] == text[start]) ++start;

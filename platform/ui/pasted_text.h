@@ -26,10 +26,11 @@ std::optional<EditedText> WithoutTrailingBreak(const EditedText& edited, int cam
 // further than the cursor.
 int ChangeStart(const QString& shown, const EditedText& edited);
 
-// Whether text came from shown at once (a paste, a drop) rather than by a key: more than one
-// character stands between the start and the end the two texts share, whatever it replaced, so
-// that a paste over a longer selection is told as a paste.
-bool CameInAtOnce(const QString& shown, const QString& text);
+// Whether text came from shown at once (a paste, a drop) rather than by a key. Only a change
+// made while a key is typed (typing) can be a key's, and only when no more than one character
+// stands between the start and the end the two texts share; so a paste of one character, or
+// one that begins with the text it replaces, is told as a paste.
+bool CameInAtOnce(const QString& shown, const QString& text, bool typing);
 
 // The first character of text, from from on (or anywhere when none there), that a stored text
 // cannot keep: one with no Windows-1252 byte, or a control character (a line break but in a

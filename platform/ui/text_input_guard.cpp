@@ -6,11 +6,14 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 #include "platform/text/cp1252.h"
 #include "platform/ui/memo_capacity.h"
@@ -36,6 +39,36 @@ bool ComesBeforeInput(QEvent::Type type) {
     default:
       return false;
   }
+}
+
+// Whether event starts typing (a key that brings text, an input method's commit) or ends it (a
+// key released, a shortcut, a click, a context menu, a drop, each of which may paste); nothing
+// for any other event, which leaves typing as it was.
+std::optional<bool> TypesText(const QEvent& event) {
+  switch (event.type()) {
+    case QEvent::KeyPress: {
+      const auto& key = static_cast<const QKeyEvent&>(event);
+      return !key.text().isEmpty() && !key.modifiers().testFlag(Qt::ControlModifier);
+    }
+    case QEvent::InputMethod:
+      return !static_cast<const QInputMethodEvent&>(event).commitString().isEmpty();
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+      return false;
+    default:
+      return std::nullopt;
+  }
+}
+
+TextInputGuard* ApplicationGuard() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application != nullptr ? TextInputGuard::Of(*application) : nullptr;
 }
 
 bool InSystemChooser(const QWidget& box) {
@@ -108,7 +141,13 @@ void TextInputGuard::Govern(QWidget& box) {
   }
 }
 
+bool TextInputGuard::IsTyping() {
+  const TextInputGuard* guard = ApplicationGuard();
+  return guard != nullptr && guard->typing_;
+}
+
 bool TextInputGuard::eventFilter(QObject* watched, QEvent* event) {
+  if (const std::optional<bool> typing = TypesText(*event)) typing_ = *typing;
   if (ComesBeforeInput(event->type()) && watched->isWidgetType())
     Govern(*static_cast<QWidget*>(watched));
   return false;
@@ -127,9 +166,7 @@ void TellInMessageBox(QWidget& box, const QString& message) {
 }
 
 void RefuseInput(QWidget& box, const QString& message) {
-  if (TextInputGuard* guard = QCoreApplication::instance()
-                                  ? TextInputGuard::Of(*QCoreApplication::instance())
-                                  : nullptr)
+  if (TextInputGuard* guard = ApplicationGuard())
     guard->Refuse(box, message);
   else
     QApplication::beep();

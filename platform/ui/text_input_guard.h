@@ -37,6 +37,11 @@ class TextInputGuard : public QObject {
 
   void Refuse(QWidget& box, const QString& message);
 
+  // Whether a key that brings text, or an input method's commit, is being handled now, so that
+  // what changes a box meanwhile was typed, not pasted or dropped. Ctrl+V brings a character
+  // too, but a key held with Ctrl is a command. False where there is no guard.
+  static bool IsTyping();
+
  signals:
   // message is empty for a refusal told by the beep alone.
   void Refused(QWidget* box, const QString& message);
@@ -48,6 +53,7 @@ class TextInputGuard : public QObject {
   TextInputGuard(QApplication& application, TellFunction tell);
 
   TellFunction tell_;
+  bool typing_ = false;  // from a key's press to the user's next action
 };
 
 // The program's way to tell a refusal: a warning over the box's window, shown once the refused

@@ -81,7 +81,7 @@ QValidator::State TypedTextLimit::validate(QString& input, int& position) const 
   if (!edit_.isUndoAvailable())
     return inner_ == nullptr ? Acceptable : inner_->validate(input, position);
   // A key brings one character; more came in at once, and are told.
-  const bool typed = !CameInAtOnce(shownText_, input);
+  const bool typed = !CameInAtOnce(shownText_, input, TextInputGuard::IsTyping());
   const EditedText edited = Mended({input, position});
   if (Unstorable(edited.Text) > shownBad_) {
     const int from = ChangeStart(shownText_, edited);

@@ -751,25 +751,34 @@ TEST_F(TypedValuesTest, APasteFromAnotherProgramIsComposedAndLosesItsTrailingLin
 
 // A paste the box still refuses, in a one-line box, a grid's cell or a memo, is told once, in a
 // message naming the field and the character it cannot keep; the box keeps what it showed. A
-// paste over the box's whole text, shorter than that text, is told as a paste too.
+// paste over the box's whole text is told as a paste too, shorter than that text or beginning
+// with it, and so is a paste of one character into an empty box, which a key could have brought.
 TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
+  enum class Before { AtEnd, AllSelected, Emptied };  // the box's text before the paste
   struct Case {
     const char* Box;
-    bool OverAll;  // the box's text selected whole
+    Before Shown;
     const char16_t* Pasted;
     std::size_t Length;
     const char* Named;
   };
+  using enum Before;
   const Case cases[] = {
-      {"name", false, u"\u0141ukasz\n", 7, "«Ł» (U+0141)"},
-      {"name", false, u"Ana\n\n", 5, "el salto de línea"},  // only the one that ends it is dropped
-      {"name", false, u"Ana\r\n\r\n", 7, "el retorno de carro"},
-      {"name", true, u"\u2603z", 2, "«☃» (U+2603)"},
-      {"cell", false, u"a\tb", 3, "el tabulador"},
-      {"cell", true, u"\u2603z", 2, "«☃» (U+2603)"},
-      {"memo", false, u"a\0b", 3, "el carácter nulo"},
-      {"memo", false, u"x\u0301y", 3, "(U+0301)"},  // x has no composed form
-      {"memo", true, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"name", AtEnd, u"\u0141ukasz\n", 7, "«Ł» (U+0141)"},
+      {"name", AtEnd, u"Ana\n\n", 5, "el salto de línea"},  // only the one that ends it is dropped
+      {"name", AtEnd, u"Ana\r\n\r\n", 7, "el retorno de carro"},
+      {"name", AllSelected, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"name", AllSelected, u"Ana\u2603", 4, "«☃» (U+2603)"},
+      {"name", Emptied, u"\u2603", 1, "«☃» (U+2603)"},
+      {"cell", AtEnd, u"a\tb", 3, "el tabulador"},
+      {"cell", AllSelected, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"cell", AllSelected, u"L\u2603", 2, "«☃» (U+2603)"},
+      {"cell", Emptied, u"\u2603", 1, "«☃» (U+2603)"},
+      {"memo", AtEnd, u"a\0b", 3, "el carácter nulo"},
+      {"memo", AtEnd, u"x\u0301y", 3, "(U+0301)"},  // x has no composed form
+      {"memo", AllSelected, u"\u2603z", 2, "«☃» (U+2603)"},
+      {"memo", AllSelected, u"abc\u2603", 4, "«☃» (U+2603)"},
+      {"memo", Emptied, u"\u2603", 1, "«☃» (U+2603)"},
   };
   TMarcoDatos& shown = ShowFrame();
   for (const Case& c : cases) {
@@ -787,7 +796,11 @@ TEST_F(TypedValuesTest, ARefusedPasteNamesTheCharacter) {
       before = QStringLiteral("abc");
     }
     QWidget* box = QApplication::focusWidget();
-    if (c.OverAll) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (c.Shown != AtEnd) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (c.Shown == Emptied) {
+      QTest::keyClick(box, Qt::Key_Delete);
+      before.clear();
+    }
     TextRefusals refusals;
     PasteAtFocus(QString::fromUtf16(c.Pasted, static_cast<qsizetype>(c.Length)));
     ASSERT_EQ(refusals.Seen.size(), 1u);

@@ -1,11 +1,11 @@
 // Every text box the program shows keeps to what its field holds: each form and dialog is
 // opened, and every box a user can type into (line edits, editable
 // combo boxes, memos, the editors of grid cells) is sent a letter Windows-1252 has no byte for,
-// a zero character, a control character and a text one character too long. Each must refuse
-// them with the beep, and tell a paste that does not fit or brings such a character, naming its
-// field. A form class of the sources that the census did not open fails it, and so does a dialog
-// a function builds for itself (a name input) that it did not reach, so that a new dialog comes
-// with its limits.
+// typed and pasted, a zero character, a control character and a text one character too long. Each
+// must refuse them with the beep, and tell a paste that does not fit or brings such a character,
+// naming its field. A form class of the sources that the census did not open fails it, and so does
+// a dialog a function builds for itself (a name input) that it did not reach, so that a new dialog
+// comes with its limits.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -195,6 +195,8 @@ class Census {
          {}},
         {"a zero character", "", [](QWidget& w) { Paste(w, QString::fromUtf16(u"ab\0cd", 5)); },
          "el carácter nulo"},
+        {"a pasted letter with no Windows-1252 byte", "",
+         [](QWidget& w) { Paste(w, QStringLiteral("Ł")); }, QStringLiteral("«Ł» (U+0141)")},
         {"a key past the width", filler, [](QWidget& w) { Type(w, QStringLiteral("1")); }, {}},
         {"a paste past the width", filler.chopped(1),
          [](QWidget& w) { Paste(w, QStringLiteral("11")); }, width},
