@@ -57,6 +57,7 @@ bool MoveCommentFile(std::string_view oldDataPath, std::string_view newDataPath)
   const std::filesystem::path to = CompanionFilePath(newDataPath, kCommentFileExtension);
   std::error_code error;
   if (!std::filesystem::is_regular_file(from, error) || IsSameFile(from, to)) return true;
+  if (IsMarkedReadOnly(to)) return false;
   std::filesystem::rename(from, to, error);
   return !error;
 }

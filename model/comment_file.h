@@ -18,8 +18,9 @@ namespace zuriplan {
 void ReadCommentFile(const std::filesystem::path& path, TimetableModel& model);
 
 // Moves the comment file of oldDataPath, when there is one, to the comment file of newDataPath.
-// The old file goes only by a successful rename, and stays when both names are one file. False
-// when a file was there and could not be moved.
+// The old file goes only by a successful rename, and stays when both names are one file or when
+// a comment file marked read-only holds the new name. False when a file was there and could not
+// be moved.
 bool MoveCommentFile(std::string_view oldDataPath, std::string_view newDataPath);
 
 }  // namespace zuriplan

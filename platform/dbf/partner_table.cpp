@@ -13,6 +13,7 @@
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/table_store.h"
 #include "platform/dbf/whole_file.h"
+#include "platform/text/atomic_file.h"
 
 namespace zuriplan::dbf {
 
@@ -29,12 +30,14 @@ bool IsLink(const fs::path& path) {
   return fs::is_symlink(fs::symlink_status(path, error));
 }
 
-// The user may replace the file: write it, and write in its folder. Root may always, so this
-// finds nothing where CI runs.
+// The user may replace the file: write it, and write in its folder. Root may always, but a file
+// marked read-only (as a share shows the partner's read-only attribute) is kept from root too.
 void CheckUserMayWrite(const fs::path& table, const fs::path& file) {
-  if (::access(file.c_str(), W_OK) == 0) return;
+  int refused = ::access(file.c_str(), W_OK) == 0 ? 0 : errno;
+  if (refused == 0 && IsMarkedReadOnly(file)) refused = EACCES;
+  if (refused == 0) return;
   throw DbfError("dBase table " + Quoted(table) + ": " + Quoted(file) + " is not writable",
-                 {DbfFault::NotWritable, file.string(), {}, {}, errno});
+                 {DbfFault::NotWritable, file.string(), {}, {}, refused});
 }
 
 // The scratch files, removed unless they were handed over.

@@ -102,9 +102,16 @@ void SyncFolder(const fs::path& path) {
 
 }  // namespace
 
+bool IsMarkedReadOnly(const fs::path& path) {
+  struct stat status;
+  return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+         (status.st_mode & S_IWUSR) == 0;
+}
+
 FileResult WriteFileThrough(const fs::path& path, const TemporaryWriter& write) {
   fs::path target;
   if (const int failure = SaveTarget(path, target); failure != 0) return FileFailure{path, failure};
+  if (IsMarkedReadOnly(target)) return FileFailure{path, EACCES};
   RemoveStaleTemporaries(target);
   fs::path temporary;
   FileDescriptor fd(CreateTemporary(target, temporary));

@@ -15,10 +15,16 @@ namespace zuriplan {
 
 // Replaces the file at path with bytes, keeping the permissions of the file it replaces. A path
 // that is a symbolic link keeps its link: the file the link names is replaced, by a temporary
-// file beside that one (a school kept in a shared folder and linked from the user's own). On
-// failure the temporary file is removed, the previous file is untouched, and the result names
-// path and the system's reason.
+// file beside that one (a school kept in a shared folder and linked from the user's own). A file
+// marked read-only is refused (EACCES) before anything is written. On failure the temporary
+// file is removed, the previous file is untouched, and the result names path and the system's
+// reason.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Whether path is a file its owner may not write: the mark a user (or a Windows share's
+// read-only attribute) puts on a file to keep it. The rename that replaces a file asks nothing of
+// the file, and root passes every permission, so the mark is read from the mode bits.
+bool IsMarkedReadOnly(const std::filesystem::path& path);
 
 // Fills the temporary file (given open as fd, and by name for a library that opens its own
 // file); the result is 0 on success, else the errno value of the reason it failed.

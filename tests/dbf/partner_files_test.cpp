@@ -11,6 +11,8 @@
 #include "platform/dbf/file_replacement.h"
 #include "platform/dbf/partner_table.h"
 #include "platform/dbf/production_index.h"
+#include "platform/dbf/session.h"
+#include "platform/dbf/table.h"
 #include "platform/text/atomic_file.h"
 #include "tests/dbf/dbf_test_support.h"
 #include "tests/dbf/script_runner.h"
@@ -112,6 +114,30 @@ TEST_F(PartnerFilesTest, AFileTheUserMayNotWriteRefusesTheChangeBeforeAnything) 
     fs::permissions(file, fs::perms(0666));
   }
   EXPECT_EQ(EditAsAnotherUser(folder), "changed\n");
+}
+
+// A file marked read-only (no write permission for its owner) refuses the change before
+// anything, whoever runs it: root too, whom the permissions let through.
+TEST_F(PartnerFilesTest, AFileMarkedReadOnlyRefusesTheChangeWhoeverRunsIt) {
+  Session session;
+  session.SetDatabase("Partner", folder.string());
+  for (const fs::path& file : files) {
+    SCOPED_TRACE(file.filename().string());
+    fs::permissions(file, fs::perms(0444));
+    const std::map<std::string, std::string> before = Contents();
+    try {
+      EditPartnerTable(session, "Partner", "PARTNER", [](Table& table) {
+        RequireAccepted(table.Append(), table);
+        RequireAccepted(table.Post(), table);
+      });
+      ADD_FAILURE() << "the change went through";
+    } catch (const DbfError& error) {
+      EXPECT_EQ(error.Reason().Fault, DbfFault::NotWritable);
+      EXPECT_EQ(error.Reason().File, file.string());
+    }
+    EXPECT_EQ(Contents(), before);
+    fs::permissions(file, fs::perms(0644));
+  }
 }
 
 // A rename that fails after others succeeded puts those back: the table and its index are the

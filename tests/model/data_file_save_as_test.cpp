@@ -45,6 +45,15 @@ TEST_F(DataFileSaveAsTest, CommentFileOfTheSameNameStaysInPlace) {
   EXPECT_EQ(ReadFile(PathOf("school.VOM")), "comments");
 }
 
+// The data file holds the comments too: one marked read-only under the new name is kept.
+TEST_F(DataFileSaveAsTest, ACommentFileMarkedReadOnlyUnderTheNewNameIsKept) {
+  Put("school.VOM", "old comments");
+  fs::permissions(Put("Nuevo.VOM", "kept comments"), fs::perms(0444));
+  ASSERT_EQ(SaveDataFileAs(app.context, PathOf("Nuevo.dat")), 1);
+  EXPECT_EQ(ReadFile(PathOf("Nuevo.VOM")), "kept comments");
+  EXPECT_EQ(ReadFile(PathOf("school.VOM")), "old comments");
+}
+
 TEST_F(DataFileSaveAsTest, FailedWriteKeepsTheOldNameAndItsCommentFile) {
   Put("school.VOM", "comments");
   app.model.Flags.DataModified = 1;

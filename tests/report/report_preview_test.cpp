@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/host/scripted_host.h"
+#include "platform/report/pdf_export.h"
 #include "platform/report/qt_report_preview.h"
 #include "platform/report/report.h"
 #include "platform/text/atomic_file.h"
@@ -145,6 +146,30 @@ TEST_F(ReportPreviewTest, TellsOfAFailedExportOnceWithTheReason) {
     EXPECT_EQ(host.Messages[0].Text, "No se pudo escribir " + c.Failed.string() + ": " + c.Reason);
   }
   EXPECT_FALSE(fs::exists(dir / "falta"));
+}
+
+// A file its owner marked read-only is kept by every export, whoever runs the program: one
+// message names it and the system's reason, and it stays byte for byte.
+TEST_F(ReportPreviewTest, EveryExportKeepsAFileMarkedReadOnly) {
+  for (const ExportFilter& filter : PreviewExportFilters()) {
+    SCOPED_TRACE(filter.Description);
+    const fs::path chosen = dir / ("lista" + filter.Extension);
+    // The metafile filter writes a file a page, numbered from 1.
+    const fs::path target = filter.Extension == ".wmf" ? dir / "lista1.wmf" : chosen;
+    dir.Write(target.filename().string(), "antes");
+    fs::permissions(target, fs::perms(0444));
+    host.Messages.clear();
+    host.FileChoices.push_back(chosen.string());
+    QtReportPreview preview(Context([](QDialog& dialog) {
+      dynamic_cast<ReportPreviewDialog&>(dialog).Exportar->trigger();
+      return 0;
+    }));
+    EXPECT_TRUE(preview.Preview(report));
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              "No se pudo escribir " + target.string() + ": permiso denegado");
+    EXPECT_EQ(ReadWholeFile(target), "antes");
+  }
 }
 
 TEST_F(ReportPreviewTest, AReportWithoutRowsShowsNothing) {

@@ -238,9 +238,9 @@ TEST_F(LanguageDialogTest, AFailedWriteIsShownAndTheEditsStay) {
 // A command that leaves the section shown saves it first; when that write fails, the user is
 // told once which file and why, in Spanish, and the command stops, the typed text still in the
 // editor; once the fault is gone, the same command writes it. Each case: the command, then the
-// fault the file meets.
+// fault the file meets (a file marked read-only is kept byte for byte, whoever runs the program).
 enum class LeavingCommand { OtherSection, OtherLanguage, Exit };
-enum class WriteFault { FileIsAFolder, FolderGone };
+enum class WriteFault { FileIsAFolder, FolderGone, MarkedReadOnly };
 
 struct SaveFailureCase {
   LeavingCommand Command;
@@ -249,7 +249,7 @@ struct SaveFailureCase {
 
 std::string CaseName(const SaveFailureCase& c) {
   constexpr const char* kCommands[] = {"OtherSection", "OtherLanguage", "Exit"};
-  constexpr const char* kFaults[] = {"FileIsAFolder", "FolderGone"};
+  constexpr const char* kFaults[] = {"FileIsAFolder", "FolderGone", "MarkedReadOnly"};
   return std::string(kCommands[static_cast<int>(c.Command)]) + "_" +
          kFaults[static_cast<int>(c.Fault)];
 }
@@ -285,11 +285,17 @@ class LanguageDialogSaveFailureTest : public LanguageDialogTest,
   }
 
   void BreakTheFile() {
-    if (GetParam().Fault == WriteFault::FileIsAFolder) {
-      fs::remove(Castellano());
-      fs::create_directory(Castellano());
-    } else {
-      fs::remove_all(dir_.Path());
+    switch (GetParam().Fault) {
+      case WriteFault::FileIsAFolder:
+        fs::remove(Castellano());
+        fs::create_directory(Castellano());
+        break;
+      case WriteFault::FolderGone:
+        fs::remove_all(dir_.Path());
+        break;
+      case WriteFault::MarkedReadOnly:
+        fs::permissions(Castellano(), fs::perms(0444));
+        break;
     }
   }
 
@@ -311,11 +317,14 @@ TEST_P(LanguageDialogSaveFailureTest, AFailedSaveKeepsTheDialogOnItsEditsUntilAS
   owner_.Calls.clear();
 
   BreakTheFile();
+  const bool marked = GetParam().Fault == WriteFault::MarkedReadOnly;
+  const std::string kept = marked ? FileBytes(Castellano()) : std::string();
   Leave();
   ASSERT_EQ(owner_.UserHost.Messages.size(), 1u);
   const ShownMessage& told = owner_.UserHost.Messages[0];
-  const char* reason =
-      GetParam().Fault == WriteFault::FileIsAFolder ? "es una carpeta" : "no existe";
+  constexpr const char* kReasons[] = {"es una carpeta", "no existe", "permiso denegado"};
+  const char* reason = kReasons[static_cast<int>(GetParam().Fault)];
+  if (marked) EXPECT_EQ(FileBytes(Castellano()), kept);
   EXPECT_EQ(told.Text,
             "No se pudo guardar el archivo de idioma: " + Castellano().string() + ": " + reason);
   EXPECT_EQ(told.Icon, MessageIcon::Stop);
@@ -353,10 +362,13 @@ INSTANTIATE_TEST_SUITE_P(
     CommandsAndFaults, LanguageDialogSaveFailureTest,
     ::testing::Values(SaveFailureCase{LeavingCommand::OtherSection, WriteFault::FileIsAFolder},
                       SaveFailureCase{LeavingCommand::OtherSection, WriteFault::FolderGone},
+                      SaveFailureCase{LeavingCommand::OtherSection, WriteFault::MarkedReadOnly},
                       SaveFailureCase{LeavingCommand::OtherLanguage, WriteFault::FileIsAFolder},
                       SaveFailureCase{LeavingCommand::OtherLanguage, WriteFault::FolderGone},
+                      SaveFailureCase{LeavingCommand::OtherLanguage, WriteFault::MarkedReadOnly},
                       SaveFailureCase{LeavingCommand::Exit, WriteFault::FileIsAFolder},
-                      SaveFailureCase{LeavingCommand::Exit, WriteFault::FolderGone}),
+                      SaveFailureCase{LeavingCommand::Exit, WriteFault::FolderGone},
+                      SaveFailureCase{LeavingCommand::Exit, WriteFault::MarkedReadOnly}),
     SaveFailureCaseName);
 
 // The cell editor takes Windows-1252 text without line breaks up to its width; what it refuses,

@@ -396,6 +396,42 @@ TEST_F(FilesTest, SavingClearsTheFlagsOnlyWhenTheFileWasWritten) {
   EXPECT_EQ(Model().Flags.DataModified, 1);
 }
 
+// A file its owner marked read-only is kept by each of the window's writers, whoever runs the
+// program: one message names it and the system's reason, and it stays byte for byte.
+TEST_F(FilesTest, EveryWriterKeepsAFileMarkedReadOnly) {
+  OpenDataSet(1);
+  services.RealWrites = true;
+  const struct {
+    const char* Command;
+    const char* Target;
+    std::function<bool()> Write;
+  } cases[] = {
+      {"Salvar datos", "Actual.dat", [this] { return form->SaveDataSet(); }},
+      {"Salvar datos como", "Otro.dat",
+       [this] {
+         host.FileChoices.push_back(Path("Otro.dat"));
+         return form->SaveDataSetAs();
+       }},
+      {"the program's settings", kProgramConfigFileName,
+       [this] { return form->SaveProgramSettings(); }},
+      {"the data set's settings", "Actual.CFG", [this] { return form->SaveDataFileSettings(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Command);
+    const fs::path target = folder.Write(c.Target, "antes");
+    fs::permissions(target, fs::perms(0444));
+    host.Messages.clear();
+    EXPECT_FALSE(c.Write());
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text,
+              "No se ha podido guardar el archivo " + target.string() + ": permiso denegado.");
+    EXPECT_EQ(ReadWholeFile(target), "antes");
+    EXPECT_EQ(form->CurrentDataPath(), Path("Actual.dat"));
+    EXPECT_EQ(Model().Flags.DataModified, 1);
+    fs::remove(target);
+  }
+}
+
 TEST_F(FilesTest, ANewDataSetIsEmptyUnnamedAndUnmodifiedWhateverTheDialogDid) {
   OpenDataSet(0);
   form->ProgramSettings().LastDataFolder = "";

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "platform/text/temporary_files.h"
@@ -186,6 +187,47 @@ TEST(AtomicFile, TheLongestLegalNameIsWrittenAndItsStaleTemporaryFound) {
   ASSERT_TRUE(WriteFileAtomically(dir / name, "nuevo"));
   EXPECT_EQ(ReadOrFail(dir / name), "nuevo");
   EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{name});
+}
+
+// A file its owner may not write is kept as it is, whoever runs the program (root passes every
+// permission, and the rename would replace the file anyway), also through a link; the mark is
+// the owner's write permission alone.
+TEST(AtomicFile, AFileMarkedReadOnlyIsRefusedAndKept) {
+  const struct {
+    fs::perms Mode;
+    bool ThroughLink;
+    bool Refused;
+  } cases[] = {
+      {fs::perms(0444), false, true},  {fs::perms(0444), true, true},
+      {fs::perms(0464), false, true},  {fs::perms(0400), false, true},
+      {fs::perms(0644), false, false}, {fs::perms(0200), true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.Mode)) + (c.ThroughLink ? " link" : ""));
+    testing::TempDir dir;
+    const fs::path file = dir.Write("datos.dat", "antiguo");
+    fs::permissions(file, c.Mode);
+    fs::path named = file;
+    if (c.ThroughLink) {
+      named = dir / "enlace.dat";
+      fs::create_symlink(file, named);
+    }
+    for (const auto& write :
+         {std::function([&] { return WriteFileAtomically(named, "nuevo"); }), std::function([&] {
+            return WriteFileThrough(named, [](int, const fs::path&) { return 0; });
+          })}) {
+      const FileResult written = write();
+      EXPECT_EQ(!written, c.Refused);
+      if (!written) {
+        EXPECT_EQ(written.Failure().File, named);
+        EXPECT_EQ(written.Failure().ErrorNumber, EACCES);
+      }
+    }
+    EXPECT_EQ(fs::status(file).permissions(), c.Mode);
+    fs::permissions(file, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadOrFail(file) == "antiguo", c.Refused);
+    EXPECT_EQ(Names(dir.Path()).size(), c.ThroughLink ? 2u : 1u) << "no temporary file stays";
+  }
 }
 
 // The result names the file the caller gave and the system's reason, unworded.
