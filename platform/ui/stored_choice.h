@@ -1,6 +1,8 @@
 // A fixed list (a combo box that takes no typing) showing a stored value: a blank value stands
 // for the blank item (" "), and a value that is none of the items shows as it is, with no item
-// chosen, so that the list neither hides nor replaces what the record holds.
+// chosen, so that the list neither hides nor replaces what the record holds. Its popup closed
+// with Return or Enter takes only an item the user highlighted, by the mouse or the keys: over
+// none it closes and the stored value stays.
 #pragma once
 
 #include <QString>

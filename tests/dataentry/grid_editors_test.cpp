@@ -388,8 +388,8 @@ std::vector<std::string> RowValues(dbf::Table& table) {
 }
 
 // Every list and spin box of every grid, on each stored value, opened with F2 and left without a
-// choice by each way out: the row keeps every value, is not left in edit, and the data set is
-// not marked modified.
+// choice by each way out, a list also by its popup clicked open and closed with Enter: the row
+// keeps every value, is not left in edit, and the data set is not marked modified.
 TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
   std::set<std::string> kept;
   CheckEveryWindow([this, &kept](DataGrid& grid, int column) {
@@ -405,7 +405,9 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
     // Another cell of the row, where a click goes elsewhere.
     const int elsewhere = column == 0 ? 1 : 0;
     for (const char* stored : values->Stored) {
-      for (const std::string way : {"Tab", "Enter", "click elsewhere", "Escape"}) {
+      for (const std::string way :
+           {"Tab", "Enter", "click elsewhere", "Escape", "its list clicked open, Enter, Enter"}) {
+        if (way.starts_with("its list") && editor->kind != FieldEditor::Kind::List) continue;
         SCOPED_TRACE(std::string(stored) + " stored, left by " + way);
         ASSERT_TRUE(table.First()) << "the grid shows no row";
         // Stored as a file brings it: no edit of the user's that could mark the data changed.
@@ -421,6 +423,9 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
         ASSERT_TRUE(grid.IsEditing()) << "F2 opened no editor";
         if (way == "click elsewhere") {
           ClickAt(CellSpot(grid, grid.Model().CurrentRow(), elsewhere));
+        } else if (way.starts_with("its list")) {
+          ASSERT_TRUE(ListClickedOpenThenEnter(*qobject_cast<QComboBox*>(OpenEditor(grid))));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         } else {
           const Qt::Key key = way == "Tab"     ? Qt::Key_Tab
                               : way == "Enter" ? Qt::Key_Return

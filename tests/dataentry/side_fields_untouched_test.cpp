@@ -1,8 +1,9 @@
 // The side fields of "Pr/Gr/As", found among the widgets of its side column, each entered on a
 // line and left without a change: with a valid stored value, an empty one and one the field
 // cannot show or take (a kind of "g", a connection level of 7, more pupils than three digits),
-// crossed with the ways out (Tab, Enter, a click elsewhere, Escape), each followed by a command
-// that takes the pending edit. The line keeps every byte and the data is not marked modified.
+// crossed with the ways out (Tab, Enter, a click elsewhere, Escape, for a list its popup clicked
+// open and closed with Enter over no highlighted item), each followed by a command that takes the
+// pending edit. The line keeps every byte and the data is not marked modified.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,10 +33,17 @@ using Put = std::function<void(Assignment&)>;
 
 constexpr auto kNoKey = static_cast<int16_t>(kNone);
 
-// A field's stored values: valid, empty, and one it cannot show or take as stored.
+// A field's stored values: valid, empty, and one it cannot show or take as stored; a list shows
+// the last as it is (OutsideShown), with none of its items chosen.
 struct StoredValues {
   Put Valid, Empty, Outside;
+  const char* OutsideShown = nullptr;
 };
+
+StoredValues ShownAsItIs(StoredValues values, const char* shown) {
+  values.OutsideShown = shown;
+  return values;
+}
 
 template <std::size_t N>
 StoredValues Texts(char (Assignment::*field)[N], const char* valid, const char* outside) {
@@ -64,10 +72,11 @@ const std::map<std::string, StoredValues>& StoredCases() {
       {"EdNHoras", Texts(&Assignment::Hours, "4", "10\xBD")},
       {"EdSesion", Texts(&Assignment::SessionPattern, "22", "11111111111111111111")},
       {"EdEdificio", Values<char>(&Assignment::Building, 'A', '\0', ' ')},
-      {"wwDBComboTipoHora2", Values<char>(&Assignment::Kind, 'G', '\0', 'g')},
+      {"wwDBComboTipoHora2", ShownAsItIs(Values<char>(&Assignment::Kind, 'G', '\0', 'g'), "g")},
       {"EdNCon", Values<int16_t>(&Assignment::ConnectionNumber, 7, kNoKey, 1500)},
       {"EdNConFlex", Values<int16_t>(&Assignment::FlexConnectionNumber, 7, kNoKey, 0)},
-      {"wwDBComboBoxNivelCon2", Values<int16_t>(&Assignment::ConnectionLevel, 3, kNoKey, 7)},
+      {"wwDBComboBoxNivelCon2",
+       ShownAsItIs(Values<int16_t>(&Assignment::ConnectionLevel, 3, kNoKey, 7), "7")},
       {"EdSesicon", Texts(&Assignment::ConnectedPattern, "2", "(11)(11)(11)(11)")},
   };
   return cases;
@@ -149,9 +158,15 @@ class SideFieldsUntouchedTest : public DataEntryFrameTest {
     QApplication::processEvents();
   }
 
-  void LeaveField(const std::string& way) {
+  void LeaveField(QWidget* field, const std::string& way) {
     if (way == "click elsewhere") {
       ClickCell(OtherCell());
+      return;
+    }
+    if (way.starts_with("its list")) {
+      ASSERT_TRUE(ListClickedOpenThenEnter(*qobject_cast<QComboBox*>(field)));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
       return;
     }
     const Qt::Key key = way == "Tab"     ? Qt::Key_Tab
@@ -165,7 +180,9 @@ class SideFieldsUntouchedTest : public DataEntryFrameTest {
     const std::pair<const char*, const Put*> values[] = {
         {"valid", &stored.Valid}, {"empty", &stored.Empty}, {"outside the field", &stored.Outside}};
     for (const auto& [value, put] : values) {
-      for (const std::string way : {"Tab", "Enter", "click elsewhere", "Escape"}) {
+      for (const std::string way :
+           {"Tab", "Enter", "click elsewhere", "Escape", "its list clicked open, Enter, Enter"}) {
+        if (way.starts_with("its list") && qobject_cast<QComboBox*>(field) == nullptr) continue;
         SCOPED_TRACE(field->objectName().toStdString() + ", " + value + " stored, left by " + way);
         Assignment& line = model.Assignments[kLine];
         line = pristine;
@@ -173,11 +190,15 @@ class SideFieldsUntouchedTest : public DataEntryFrameTest {
         const auto before = Bytes(line);
         model.Flags.DataModified = 0;
         ClickCell(CellOfLine());
+        if (auto* list = qobject_cast<QComboBox*>(field); list && put == &stored.Outside) {
+          EXPECT_EQ(list->currentIndex(), -1) << "an item stands for the stored value";
+          EXPECT_EQ(list->placeholderText().toStdString(), stored.OutsideShown);
+        }
         EnterField(field);
         ASSERT_TRUE(field->isAncestorOf(QApplication::focusWidget()) ||
                     QApplication::focusWidget() == field)
             << "the field took no focus";
-        LeaveField(way);
+        LeaveField(field, way);
         // A command takes what is left open, then the table is clicked as the user goes on.
         page->EndPendingEdit();
         ClickCell(OtherCell());

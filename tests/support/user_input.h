@@ -76,6 +76,16 @@ inline void DoubleClickAt(const Spot& spot) {
   QTest::mouseRelease(spot.Widget, Qt::LeftButton, {}, spot.At);
 }
 
+// A list opened by a click on its arrow and closed with Enter at once, over whatever row its
+// popup then makes current: true when the click opened it and Enter closed it.
+inline bool ListClickedOpenThenEnter(QComboBox& list) {
+  ClickAt(ComboArrowSpot(list));
+  if (!list.view()->isVisible()) return false;
+  QTest::keyClick(list.view(), Qt::Key_Return);
+  QApplication::processEvents();
+  return !list.view()->isVisible();
+}
+
 // Types text into a widget key by key, letters beyond ASCII too (which QTest::keyClicks refuses).
 inline void TypeInto(QWidget* widget, const QString& text) {
   for (QChar letter : text) {
