@@ -66,6 +66,50 @@ std::string CharacterText(char value) {
   return value == '\0' ? std::string() : std::string(1, value);
 }
 
+char TypedCharacter(const std::string& text) { return text.empty() ? '\0' : text[0]; }
+
+// A field of the line the side column sets (the entities' abbreviations have their look-ups):
+// its text among the side fields and how a typed text is written into the line.
+struct LineSideField {
+  std::string PGASideFields::*Text;
+  void (*Write)(Assignment& line, const std::string& typed);
+};
+
+// One list both writes the fields the user changed and judges whether the line changed, so that
+// no field is written without the data being marked modified.
+constexpr LineSideField kLineSideFields[] = {
+    {&PGASideFields::Room,
+     [](Assignment& line, const std::string& typed) { SetFieldText(line.RoomAbbrev, typed); }},
+    {&PGASideFields::Pupils,
+     [](Assignment& line, const std::string& typed) {
+       line.Pupils = static_cast<int16_t>(std::clamp(TypedNumber(typed).value_or(0), 0, 999));
+     }},
+    {&PGASideFields::Hours,
+     [](Assignment& line, const std::string& typed) { SetFieldText(line.Hours, typed); }},
+    {&PGASideFields::Sessions,
+     [](Assignment& line, const std::string& typed) { SetFieldText(line.SessionPattern, typed); }},
+    {&PGASideFields::Building,
+     [](Assignment& line, const std::string& typed) { line.Building = TypedCharacter(typed); }},
+    {&PGASideFields::Kind,
+     [](Assignment& line, const std::string& typed) { line.Kind = TypedCharacter(typed); }},
+    {&PGASideFields::Connection,
+     [](Assignment& line, const std::string& typed) {
+       line.ConnectionNumber = ConnectionKey(typed);
+     }},
+    {&PGASideFields::FlexConnection,
+     [](Assignment& line, const std::string& typed) {
+       line.FlexConnectionNumber = ConnectionKey(typed);
+     }},
+    {&PGASideFields::ConnectionLevel,
+     [](Assignment& line, const std::string& typed) {
+       line.ConnectionLevel = ConnectionKey(typed);
+     }},
+    {&PGASideFields::ConnectedSessions,
+     [](Assignment& line, const std::string& typed) {
+       SetFieldText(line.ConnectedPattern, typed);
+     }},
+};
+
 }  // namespace
 
 std::string& PGASideFields::Of(char kind) {
@@ -424,40 +468,16 @@ bool CrossTable::DoneEdit(const PGASideFields& typed, const PGASideFields& shown
   const PGASideFields before = CurrentSideFields();
   ApplySideFields(model_.Assignments[CurrentLine()], typed, shown);
   const PGASideFields after = CurrentSideFields();
-  auto values = [](const PGASideFields& f) {
-    return std::vector<std::string>{
-        f.Room, f.Pupils,     f.Hours,          f.Sessions,        f.Building,
-        f.Kind, f.Connection, f.FlexConnection, f.ConnectionLevel, f.ConnectedSessions};
-  };
-  return changed || values(before) != values(after);
+  return changed || std::ranges::any_of(kLineSideFields, [&](const LineSideField& field) {
+           return before.*field.Text != after.*field.Text;
+         });
 }
 
 void CrossTable::ApplySideFields(Assignment& line, const PGASideFields& typed,
                                  const PGASideFields& shown) {
-  const auto changed = [&](std::string PGASideFields::*field) {
-    return typed.*field != shown.*field;
-  };
-  const auto text = [&](std::string PGASideFields::*field, auto& stored) {
-    if (changed(field)) SetFieldText(stored, typed.*field);
-  };
-  const auto character = [&](std::string PGASideFields::*field, char& stored) {
-    if (changed(field)) stored = (typed.*field).empty() ? '\0' : (typed.*field)[0];
-  };
-  const auto key = [&](std::string PGASideFields::*field, int16_t& stored) {
-    if (changed(field)) stored = ConnectionKey(typed.*field);
-  };
-  text(&PGASideFields::Room, line.RoomAbbrev);
-  if (changed(&PGASideFields::Pupils))
-    line.Pupils = static_cast<int16_t>(std::clamp(TypedNumber(typed.Pupils).value_or(0), 0, 999));
-  text(&PGASideFields::Hours, line.Hours);
-  text(&PGASideFields::Sessions, line.SessionPattern);
-  character(&PGASideFields::Kind, line.Kind);
-  character(&PGASideFields::Building, line.Building);
-  key(&PGASideFields::Connection, line.ConnectionNumber);
-  key(&PGASideFields::FlexConnection, line.FlexConnectionNumber);
-  key(&PGASideFields::ConnectionLevel, line.ConnectionLevel);
-  text(&PGASideFields::ConnectedSessions, line.ConnectedPattern);
-  if (changed(&PGASideFields::Room)) ResolveLineReferences(model_, line);
+  for (const LineSideField& field : kLineSideFields)
+    if (typed.*field.Text != shown.*field.Text) field.Write(line, typed.*field.Text);
+  if (typed.Room != shown.Room) ResolveLineReferences(model_, line);
 }
 
 }  // namespace zuriplan
