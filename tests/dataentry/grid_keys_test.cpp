@@ -1,6 +1,7 @@
 // The keys a timetabler types lines with, on every editable grid of the running data-entry frame
 // over the sample school: Tab goes along the lines and on to a new one, never around to line 1,
-// and a line cancelled with Esc, Esc is what the saved file gets: no new line, the old values.
+// a line cancelled with Esc, Esc is what the saved file gets: no new line, the old values; and a
+// new line posted for another teacher, group or room is saved, though its tab no longer shows it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,11 +10,15 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dataentry/data_entry_frame.h"
 #include "platform/ui/data_grid.h"
+#include "platform/ui/field_text.h"
 #include "tests/support/pressing_program.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/user_input.h"
@@ -89,12 +94,12 @@ class GridKeysTest : public PressingProgramTest {
     Key(grid, Qt::Key_Down);
   }
 
-  // Every row of the file under the grid's table, each as its fields' texts, sorted. Not its
-  // "N": a view numbers its own rows in the file.
-  std::vector<std::string> FileRows(const DataGrid* grid) {
+  // Every row of the table's file, each as its fields' texts, sorted. Not its "N": a view
+  // numbers its own rows in the file.
+  std::vector<std::string> FileRows(const dbf::Table& table) {
     dbf::Table rows(dataMod.Session());
-    rows.SetDatabaseName(grid->Table().DatabaseName());
-    rows.SetTableName(grid->Table().TableName());
+    rows.SetDatabaseName(table.DatabaseName());
+    rows.SetTableName(table.TableName());
     rows.Open();
     std::vector<std::string> texts;
     for (bool more = rows.First(); more && !rows.Eof(); more = rows.Next()) {
@@ -108,12 +113,19 @@ class GridKeysTest : public PressingProgramTest {
     return texts;
   }
 
+  // The tool bar's "Salvar datos", then the file opened again.
+  void SaveAndOpenAgain() {
+    QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"), Qt::LeftButton);
+    Open();
+  }
+
   std::filesystem::path sample = folder.Path() / "EJEMPLO.DAT";
   TMarcoDatos* frame = nullptr;
 };
 
 // A line typed into, each cell left with Tab, then Esc (the cell's editor) and Esc (the line),
-// then "Salvar datos" and the file opened again: the file's lines are those it had.
+// then "Salvar datos" and the file opened again: the grid's rows are those it had, and so are
+// the assignment lines, which name a subject, teacher, group or room by its abbreviation.
 TEST_F(GridKeysTest, ALineCancelledWithEscEscLeavesTheSavedFileAsItWas) {
   const struct {
     const char* Name;
@@ -126,7 +138,8 @@ TEST_F(GridKeysTest, ALineCancelledWithEscEscLeavesTheSavedFileAsItWas) {
       SCOPED_TRACE(name.toStdString() + ", " + c.Name);
       DataGrid* grid = ShowGrid(name);
       ASSERT_NE(grid, nullptr);
-      const std::vector<std::string> before = FileRows(grid);
+      const std::vector<std::string> before = FileRows(grid->Table());
+      const std::vector<std::string> linesBefore = FileRows(dataMod.TablaAsig);
       if (!c.NewLine && grid->Model().rowCount() == 0) continue;
       if (c.NewLine) {
         BeginLineAfterLast(grid);
@@ -144,10 +157,9 @@ TEST_F(GridKeysTest, ALineCancelledWithEscEscLeavesTheSavedFileAsItWas) {
       EXPECT_EQ(grid->Table().State(), dbf::TableState::Browse);
       EXPECT_EQ(grid->Model().rowCount(), c.NewLine ? rows - 1 : rows);
 
-      QTest::mouseClick(form.findChild<QToolButton*>("SpeedButton3"),
-                        Qt::LeftButton);  // "Salvar datos"
-      Open();
-      EXPECT_EQ(FileRows(ShowGrid(name)), before);
+      SaveAndOpenAgain();
+      EXPECT_EQ(FileRows(ShowGrid(name)->Table()), before);
+      EXPECT_EQ(FileRows(dataMod.TablaAsig), linesBefore);
     }
   }
 }
@@ -207,6 +219,57 @@ TEST_F(GridKeysTest, TabGoesOnToTheNextLineAndNeverAroundToLineOne) {
     EXPECT_EQ(grid->currentIndex(), cells.index(1, typingColumn));
     Key(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(grid->currentIndex(), cells.index(0, cells.columnCount() - 1));
+  }
+}
+
+// A new line typed on the tab of a teacher, a group or a room for another of its kind, then
+// "Salvar datos", which posts it: the line leaves the tab's view of the entity's lines, and the
+// file opened again holds it.
+TEST_F(GridKeysTest, ALinePostedForAnotherEntityLeavesItsViewAndIsSaved) {
+  const struct {
+    const char* Grid;
+    const char* Field;  // the entity whose lines the tab shows
+  } cases[] = {{"DBGridAsigProf", "PROF"}, {"DBGridAsigGrup", "GRUP"}, {"DBGridAsigAula", "AULA"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Grid);
+    DataGrid* grid = ShowGrid(c.Grid);
+    ASSERT_NE(grid, nullptr);
+    DataGridModel& cells = grid->Model();
+    ASSERT_GT(cells.rowCount(), 0) << "the tab shows no line";
+    const std::vector<std::string> before = FileRows(dataMod.TablaAsig);
+    // The first line's subject, group, teacher and room, but another entity for the tab's own.
+    const std::string shown = cells.CellText(0, cells.ColumnOf(c.Field)).toStdString();
+    dbf::Table& lines = dataMod.TablaAsig;
+    std::string other;
+    for (int row = 0; row < lines.RecordCount() && other.empty(); ++row)
+      if (const std::string value =
+              ValueText(lines.ValueAt(row, lines.FieldIndex(c.Field))).toStdString();
+          !value.empty() && value != shown)
+        other = value;
+    ASSERT_FALSE(other.empty()) << "no line names another entity";
+    std::vector<std::pair<int, std::string>> typed;
+    for (const char* field : {"ASIG", "GRUP", "PROF", "AULA"})
+      typed.emplace_back(cells.ColumnOf(field),
+                         std::string_view(field) == c.Field
+                             ? other
+                             : cells.CellText(0, cells.ColumnOf(field)).toStdString());
+    BeginLineAfterLast(grid);
+    for (const auto& [column, text] : typed) {
+      while (grid->currentIndex().column() < column) Key(grid, Qt::Key_Tab);
+      Type(grid, text.c_str());
+    }
+    Key(grid, Qt::Key_Tab);
+
+    SaveAndOpenAgain();
+    const std::vector<std::string> after = FileRows(dataMod.TablaAsig);
+    ASSERT_EQ(after.size(), before.size() + 1) << "the typed line is not in the saved file";
+    std::vector<std::string> added;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::back_inserter(added));
+    ASSERT_EQ(added.size(), 1u);
+    for (const auto& [column, text] : typed)
+      EXPECT_NE(("|" + added[0]).find("|" + text + "|"), std::string::npos)
+          << text << " not in the line";
   }
 }
 
