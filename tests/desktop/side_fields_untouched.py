@@ -1,12 +1,15 @@
-"""A line whose stored kind is none of the cross table's choices, as a file saved elsewhere may
-hold it: a side field of "Pr/Gr/As" entered and left without a change keeps it."""
+"""A line whose stored kind is none of the lists' choices, as a file saved elsewhere may hold
+it: a side field of "Pr/Gr/As" entered and left without a change keeps it, and so does the
+line's "Tipo" list opened and closed without a choice."""
 
 import os
 
 from cross_table_fields import scrolled_to
 from desktop import check
+from new_school import click_cell
 from scenarios import (SAMPLE, click_cross_cell, cross_table, data_tab, filled_cells,
-                       open_sample_via_menu, quit_program, read_table, scenario)
+                       open_sample_via_menu, quit_program, read_table, save_data, scenario)
+from typed_values import kind_in_sight
 
 # The data file: a header of the magic token and thirty integers, each followed by one blank,
 # then the sections, the lines after the subject names, groups, teachers and rooms.
@@ -57,6 +60,33 @@ def kind_kept_by_an_untouched_side_field(screen):
     screen.screenshot("left-by-tab")
     data_tab(screen, "Asignaturas")
     check(kinds(screen) == ["g"], f"after the side field asig.dbf holds kinds {kinds(screen)}")
+    quit_program(screen)
+    open_sample_via_menu(screen, KIND_G)
+    check(kinds(screen) == ["g"], f"the file opened again holds kinds {kinds(screen)}")
+
+
+@scenario
+def kind_kept_by_a_list_closed_without_a_choice(screen):
+    """Every line of kind "g": on "Asignaturas" the first line's "Tipo" opened with F2, its list
+    clicked open (no item highlighted), Return, Return, a click on the next line, "Salvar
+    datos": asig.dbf and the file opened again hold kind "g" alone."""
+    seed_kind_g(screen)
+    open_sample_via_menu(screen, KIND_G)
+    grid, row = kind_in_sight(screen)
+    click_cell(screen, "DBGridAsig", "Tipo", row)
+    screen.key("F2")
+    report = screen.wait_for(lambda r: screen.focus_name(r) == "wwDBComboTipoHora",
+                             "F2 opened no kind list")
+    screen.click(screen.need(report, "wwDBComboTipoHora", "MainForm"))
+    screen.wait_for(lambda r: r["popup"] is not None, "the click opened no list")
+    screen.screenshot("list-open")
+    screen.key("Return")
+    screen.wait_for(lambda r: r["popup"] is None, "Return left the list open")
+    screen.key("Return")
+    screen.wait_for(lambda r: screen.focus_name(r) == "DBGridAsig", "Return left the kind open")
+    click_cell(screen, "DBGridAsig", grid["headings"][0].replace("\n", " "), grid["rows"][1][0])
+    save_data(screen, KIND_G)
+    check(kinds(screen) == ["g"], f"after the list asig.dbf holds kinds {kinds(screen)}")
     quit_program(screen)
     open_sample_via_menu(screen, KIND_G)
     check(kinds(screen) == ["g"], f"the file opened again holds kinds {kinds(screen)}")

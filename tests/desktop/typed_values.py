@@ -211,21 +211,28 @@ def replacement_letter_refused(screen):
     check(names.get("MAT") == "Matemáticas", f"the saved file names MAT {names.get('MAT')!r}")
 
 
+def kind_in_sight(screen):
+    """"Asignaturas" shown, its lines' "Tipo" column scrolled into sight: the grid and its first
+    line's row."""
+    data_tab(screen, "Asignaturas")
+    grid = screen.need(screen.wait_widget("DBGridAsig", "MainForm"), "DBGridAsig", "MainForm")
+    row = grid["rows"][0][0]
+    if "Tipo" not in [h.replace("\n", " ").strip() for h in grid["headings"]]:
+        # The line's last columns scrolled into sight, as End does.
+        click_cell(screen, "DBGridAsig", grid["headings"][0].replace("\n", " "), row)
+        screen.key("End")
+        grid = screen.need(screen.report(), "DBGridAsig", "MainForm")
+    return grid, row
+
+
 @scenario
 def kind_typed_outside_its_choices(screen):
     """"Asignaturas": "X" typed into the first line's "Tipo" opens the kind's list, which takes
     no "X"; Enter, then the tool bar's "Salvar datos": no line holds kind "X", in asig.dbf or in
     the saved file opened again."""
     open_sample_via_menu(screen)
-    data_tab(screen, "Asignaturas")
-    grid = screen.need(screen.wait_widget("DBGridAsig", "MainForm"), "DBGridAsig", "MainForm")
-    row = grid["rows"][0][0]
+    grid, row = kind_in_sight(screen)
     kinds_before = sorted(r["TIPO"].strip() for r in read_table(screen, "asig.dbf"))
-    if "Tipo" not in [h.replace("\n", " ").strip() for h in grid["headings"]]:
-        # The line's last columns scrolled into sight, as End does.
-        click_cell(screen, "DBGridAsig", grid["headings"][0].replace("\n", " "), row)
-        screen.key("End")
-        grid = screen.need(screen.report(), "DBGridAsig", "MainForm")
     kind = cell_text(grid, "Tipo", row).strip()
     click_cell(screen, "DBGridAsig", "Tipo", row)
     screen.type("X")
@@ -291,10 +298,10 @@ def name_pasted_from_a_spreadsheet(screen):
           f"the reopened file names {abbrev} {teachers.get(abbrev)!r}, not {name!r}")
 
 
-def paste_refused(screen, place):
+def paste_refused(screen, place, pasted="Zz \u2603 Nieve"):
     """ctrl+v of a name holding a snowman, which no stored text keeps: the message names it, and
     the display rings once beside it. The message is closed and the box holds what it held."""
-    with screen.bells() as bells, clipboard_of_another_program(screen, "Zz \u2603 Nieve"):
+    with screen.bells() as bells, clipboard_of_another_program(screen, pasted):
         screen.key("ctrl+v")
         report = screen.wait_for(lambda r: r["modal"] is not None,
                                  f"the paste into {place} showed no message")
@@ -310,12 +317,15 @@ def paste_refused(screen, place):
 @scenario
 def refused_paste_rings_once(screen):
     """A name pasted with a character it cannot hold over the whole of a longer name, in the
-    teacher's "Nombre" and in a subject name's cell: one bell and one message naming the
+    teacher's "Nombre" and in a subject name's cell, and that character pasted alone into the
+    emptied "Nombre", as a key could have brought it: one bell and one message naming the
     character, each time."""
     open_sample_via_menu(screen)
     report = data_tab(screen, "Profes.")
     type_into(screen, field_edit(screen, report, "TabProfes", "NOMBRE"), "")
     paste_refused(screen, "Nombre")
+    screen.key("ctrl+a", "Delete")
+    paste_refused(screen, "the empty Nombre", "\u2603")
     report = data_tab(screen, "Nombres de asig")
     grid = screen.need(report, "DBGridNomAsg", "MainForm")
     click_cell(screen, "DBGridNomAsg", "Nombre", row_of(grid, "Abrev", "LEN"))
