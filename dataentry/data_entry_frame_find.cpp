@@ -32,8 +32,7 @@ void TMarcoDatos::MBuscarClick() {
     FormBuscar = new TFormBuscar(std::move(context), window());
     window_.TranslateFrame(*FormBuscar);
   }
-  FormBuscar->show();
-  FormBuscar->raise();
+  FormBuscar->ShowToType();
   UpdateFindCaption();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/host/host.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/done.h"
+#include "platform/ui/dialog_focus_return.h"
 #include "platform/ui/field_text.h"
 #include "platform/ui/named_component.h"
 #include "platform/ui/text_input_guard.h"
@@ -38,6 +39,7 @@ TFormBuscar::TFormBuscar(FindFormContext context, QWidget* owner)
   setWindowTitle(QStringLiteral("Buscar"));
   setModal(false);
   BuildComponents();
+  ReturnFocusOnClose(*this);
 }
 
 void TFormBuscar::BuildComponents() {
@@ -103,6 +105,16 @@ void TFormBuscar::BuildComponents() {
   connect(BBusca, &QPushButton::clicked, this, [this] { BBuscaClick(); });
   connect(BReemplazar, &QPushButton::clicked, this, [this] { BReemplazarClick(); });
   connect(BReemplazaTodo, &QPushButton::clicked, this, [this] { ReemplazaTodo0Click(); });
+}
+
+void TFormBuscar::ShowToType() {
+  show();
+  raise();
+  TextoBuscar->selectAll();
+  TextoBuscar->setFocus(Qt::ActiveWindowFocusReason);
+  // A tool window is not activated by showing it, and without a window manager nothing else
+  // would: the keys would stay in the grid below.
+  activateWindow();
 }
 
 SearchOptions TFormBuscar::Options() const {

@@ -1,6 +1,7 @@
 // The find window "Buscar" of the data-entry frame: searches the field of the current grid
 // column in the table the frame shows, forward or backward, and replaces the text found. It is
-// modeless, over the main window, and only hidden when closed; the frame frees it.
+// modeless, over the main window, and only hidden when closed; the frame frees it. It opens to
+// be typed into: active, with the keys in "Buscar:"; closed, it gives them back where they were.
 #pragma once
 
 #include <QDialog>
@@ -42,6 +43,8 @@ class TFormBuscar : public QDialog {
 
   // The options as the window shows them.
   SearchOptions Options() const;
+  // Shows the window active, the keys in "Buscar:" with its text selected to be typed over.
+  void ShowToType();
 
   // --- Handlers.
   // The next match from the current row on; the end of the list says so.

@@ -15,10 +15,13 @@ bool Inside(const QWidget& area, const QWidget* widget) {
   return widget != nullptr && (widget == &area || area.isAncestorOf(widget));
 }
 
-bool IsModalWindow(const QObject* object) {
+constexpr char kReturnsFocus[] = "zuriplanReturnsFocus";
+
+// A modal window, or a modeless one marked to act as one on closing.
+bool ReturnsFocus(const QObject* object) {
   if (!object->isWidgetType()) return false;
   const auto* widget = static_cast<const QWidget*>(object);
-  return widget->isWindow() && widget->isModal();
+  return widget->isWindow() && (widget->isModal() || widget->property(kReturnsFocus).toBool());
 }
 
 // A menu walked by the keys has them only while it is open: the menu bar that its Alt keys open
@@ -70,9 +73,9 @@ class FocusReturn : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (IsUserInput(event->type()) && watched->isWidgetType())
       Input(QApplication::focusWidget());
-    else if (event->type() == QEvent::Show && IsModalWindow(watched))
+    else if (event->type() == QEvent::Show && ReturnsFocus(watched))
       Opened(static_cast<QWidget*>(watched));
-    else if (event->type() == QEvent::Hide && IsModalWindow(watched))
+    else if (event->type() == QEvent::Hide && ReturnsFocus(watched))
       Closed(static_cast<QWidget*>(watched));
     return false;
   }
@@ -112,5 +115,7 @@ class FocusReturn : public QObject {
 void ReturnFocusAfterDialogs(QApplication& application) {
   application.installEventFilter(new FocusReturn(&application));
 }
+
+void ReturnFocusOnClose(QWidget& window) { window.setProperty(kReturnsFocus, true); }
 
 }  // namespace zuriplan

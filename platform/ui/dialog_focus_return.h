@@ -6,9 +6,14 @@
 #pragma once
 
 class QApplication;
+class QWidget;
 
 namespace zuriplan {
 
 void ReturnFocusAfterDialogs(QApplication& application);
+
+// A modeless window that opens to be typed into (the find window) gives the keyboard back on
+// closing as a modal dialog does.
+void ReturnFocusOnClose(QWidget& window);
 
 }  // namespace zuriplan

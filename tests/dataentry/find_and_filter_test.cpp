@@ -2,6 +2,8 @@
 // assignment grid: the filter dialog's criteria and the five boxes.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -10,6 +12,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "database/table_search.h"
 #include "dataentry/find_form.h"
@@ -18,6 +21,7 @@
 #include "tests/dataentry/data_entry_frame_fixture.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/text_refusals.h"
+#include "tests/support/user_input.h"
 
 namespace zuriplan::testing {
 namespace {
@@ -126,6 +130,51 @@ TEST_F(FindAndFilterTest, TheFindWindowIsOneToolWindowThatClosingOnlyHides) {
   find.BBuscaClick();
   find.ReemplazaTodo0Click();
   EXPECT_TRUE(host.Messages.empty());
+}
+
+// Line 3's "Prof." clicked, then the window's Ctrl+U: the find window is active with the keys in
+// "Buscar:", so that MAT2 typed and Return search for it and change no line; Esc closes it and
+// gives the keys back to the grid.
+TEST_F(FindAndFilterTest, TheFindWindowTakesTheKeysAndEscGivesThemBack) {
+  QWidget top;
+  (new QVBoxLayout(&top))->addWidget(frame_.release());  // the window owns the frame from here
+  auto* find = new QAction(&top);
+  find->setShortcut(Qt::CTRL | Qt::Key_U);
+  top.addAction(find);
+  QObject::connect(find, &QAction::triggered, frame, [this] { frame->MBuscarClick(); });
+  top.resize(1000, 700);
+  top.show();
+  top.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  DataGrid* lines = frame->Grid(DataEntryGrid::DBGridAsig);
+  const std::vector<std::string> before = Column(dataMod.TablaAsig, "PROF");
+  ClickAt(CellSpot(*lines, 2, lines->Model().ColumnOf("PROF")));
+  ASSERT_EQ(QApplication::focusWidget(), lines);
+  const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QApplication::processEvents();
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    press(Qt::Key_U, Qt::ControlModifier);
+    auto* window = top.findChild<TFormBuscar*>("FormBuscar");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* search = window->findChild<QLineEdit*>("TextoBuscar");
+    ASSERT_EQ(QApplication::focusWidget(), search);
+    for (const QChar letter : QStringLiteral("MAT2"))
+      QTest::keyClicks(QApplication::focusWidget(), QString(letter));
+    press(Qt::Key_Return);
+    EXPECT_EQ(search->text(), "MAT2");
+    ASSERT_EQ(host.Messages.size(), 1u);
+    EXPECT_EQ(host.Messages[0].Text, "Se ha llegado al final de la lista");
+    host.Messages.clear();
+    EXPECT_EQ(Column(dataMod.TablaAsig, "PROF"), before);
+    EXPECT_EQ(dataMod.TablaAsig.State(), dbf::TableState::Browse);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), lines);
+  }
 }
 
 TEST_F(FindAndFilterTest, TheFindWindowBelongsToTheMainWindowAndGoesWithTheFrame) {
