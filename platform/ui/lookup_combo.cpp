@@ -11,6 +11,7 @@
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/stored_choice.h"
 #include "platform/ui/text_limit.h"
 
 namespace zuriplan {
@@ -53,6 +54,7 @@ LookupCombo::LookupCombo(dbf::Table& list, LookupSettings settings, const Dialog
   box_->setInsertPolicy(QComboBox::NoInsert);
   // What is typed stays as typed: no completion from the list ("A1" is no "AU1").
   box_->setCompleter(nullptr);
+  TakeOnlyHighlightedItem(*box_);
   DeclareTextLimit(*box_, {.Capacity = settings_.KeyLength, .Field = settings_.KeyField});
   // Room for a whole key beside the arrow, however narrow the cell it edits.
   box_->setMinimumContentsLength(settings_.KeyLength);
@@ -124,6 +126,9 @@ void LookupCombo::FillList() {
     }
   } catch (const dbf::DbfError&) {
   }
+  // The list opens on the row of the key held, or on none for any other text, so that Return
+  // at once picks nothing the box did not already hold; the text itself stays as it was.
+  box_->setCurrentIndex(box_->findData(kept));
   box_->setEditText(kept);
 }
 

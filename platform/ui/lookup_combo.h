@@ -4,7 +4,8 @@
 // when a command ends the edit first, and a key picked from the list or the search dialog at
 // once; Escape takes back what was typed. Unbound it just holds its text.
 // Typed text is kept as typed, whether the list has it or not (patterns such as "*",
-// departments, phrases).
+// departments, phrases). The drop-down opens on the row of the key held, or on no row, and
+// Return over no highlighted row just closes it.
 #pragma once
 
 #include <QWidget>

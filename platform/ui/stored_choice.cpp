@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace zuriplan {
@@ -9,11 +10,11 @@ namespace {
 
 constexpr char kPickGuardName[] = "zuriplanPickOnlyHighlighted";
 
-// The toolkit's popup, opened on no item, makes its first row current without highlighting it,
-// and Return would take that row as the user's choice.
-class PickOnlyHighlighted : public QObject {
+// The toolkit's popup, opened on no item, makes its first row current without highlighting it:
+// Return would take that row as the user's choice, and an arrow would pass over it to the next.
+class HighlightedItemGuard : public QObject {
  public:
-  explicit PickOnlyHighlighted(QComboBox& list) : QObject(list.view()), list_(list) {
+  explicit HighlightedItemGuard(QComboBox& list) : QObject(list.view()), list_(list) {
     setObjectName(kPickGuardName);
     // Installed after the popup's own filter, so it sees the key first.
     list.view()->installEventFilter(this);
@@ -25,12 +26,21 @@ class PickOnlyHighlighted : public QObject {
     if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
       return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    const QAbstractItemView& view = *list_.view();
-    if (view.selectionModel()->isSelected(view.currentIndex())) return false;
-    list_.hidePopup();
-    key->accept();
-    return true;
+    QItemSelectionModel& selection = *list_.view()->selectionModel();
+    const QModelIndex current = selection.currentIndex();
+    if (selection.isSelected(current)) return false;
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+      list_.hidePopup();
+      key->accept();
+      return true;
+    }
+    // The first arrow highlights the row the list stands on, as in a list with no choice yet.
+    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+        event->type() == QEvent::KeyPress && current.isValid()) {
+      selection.select(current, QItemSelectionModel::ClearAndSelect);
+      return true;
+    }
+    return false;
   }
 
  private:
@@ -39,9 +49,13 @@ class PickOnlyHighlighted : public QObject {
 
 }  // namespace
 
-void ShowStoredChoice(QComboBox& list, const QString& value) {
+void TakeOnlyHighlightedItem(QComboBox& list) {
   if (list.view()->findChild<QObject*>(kPickGuardName, Qt::FindDirectChildrenOnly) == nullptr)
-    new PickOnlyHighlighted(list);
+    new HighlightedItemGuard(list);
+}
+
+void ShowStoredChoice(QComboBox& list, const QString& value) {
+  TakeOnlyHighlightedItem(list);
   list.setPlaceholderText(value);
   list.setCurrentIndex(list.findText(value.isEmpty() ? QStringLiteral(" ") : value));
 }

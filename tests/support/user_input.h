@@ -86,6 +86,17 @@ inline bool ListClickedOpenThenEnter(QComboBox& list) {
   return !list.view()->isVisible();
 }
 
+// A row of an open list clicked: the pointer travels onto the row, which highlights it, then
+// presses and lets go there.
+inline void ListRowClicked(QComboBox& list, int row) {
+  const Spot spot = CellSpot(*list.view(), row, 0);
+  // Two steps, so that the pointer moves even when it already rests on the spot.
+  QTest::mouseMove(spot.Widget, spot.At + QPoint(1, 0));
+  QTest::mouseMove(spot.Widget, spot.At);
+  ClickAt(spot);
+  QApplication::processEvents();
+}
+
 // Types text into a widget key by key, letters beyond ASCII too (which QTest::keyClicks refuses).
 inline void TypeInto(QWidget* widget, const QString& text) {
   for (QChar letter : text) {

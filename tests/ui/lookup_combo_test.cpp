@@ -2,16 +2,22 @@
 // as typed, the drop-down and the box as a grid's cell editor.
 #include "platform/ui/lookup_combo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 
 #include "platform/ui/data_grid.h"
+#include "platform/ui/field_text.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/ui_tables.h"
 
 namespace zuriplan::dbf::testing {
 namespace {
+
+using zuriplan::testing::ClickAt;
+using zuriplan::testing::ComboArrowSpot;
+using zuriplan::testing::ListRowClicked;
 
 class LookupComboTest : public UiTableTest {
  protected:
@@ -107,6 +113,67 @@ TEST_F(LookupComboTest, AnUnboundBoxKeepsWhatWasTypedAndTheListGivesKeys) {
   combo->Box()->hidePopup();
   combo->Box()->activated(4);
   EXPECT_EQ(combo->Text(), "MAT");
+}
+
+// The row the list shows highlighted; -1 for none.
+int HighlightedRow(const QAbstractItemView& view) {
+  const QModelIndexList rows = view.selectionModel()->selectedRows();
+  return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+// A bound box holding a key of the list, another text or none, its list clicked open and closed:
+// the list opens on the key's row or on none, Return over no highlighted row writes nothing, and
+// a row the user picks is written. The list's rows: FIS, HIS, ING, LEN, MAT.
+TEST_F(LookupComboTest, TheListOpensOnTheKeyHeldAndReturnOverNoRowWritesNothing) {
+  struct Case {
+    const char* Stored;
+    std::string Way;  // how the user closes the list clicked open
+    int OpensOn;
+    const char* Holds;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"HIS", "Return", 1, "HIS"},
+      {"HIS", "Down, Return", 1, "ING"},
+      {"HIS", "click on LEN", 1, "LEN"},
+      {"*", "Return", -1, "*"},
+      {"*", "Down, Return", -1, "FIS"},
+      {"*", "click on LEN", -1, "LEN"},
+      {"*", "Up, Return", -1, "FIS"},
+      {"", "Return", -1, ""},
+      {"", "Down, Return", -1, "FIS"},
+      {"", "click on LEN", -1, "LEN"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Stored) + " stored, closed by " + c.Way);
+    ASSERT_TRUE(asig->MoveTo(2));
+    ASSERT_TRUE(WriteFieldText(*asig, "ASIG", c.Stored));
+    ASSERT_TRUE(asig->Post());
+    QWidget window;
+    auto* combo = new LookupCombo(
+        *names, settings, texts, [](QDialog&) { return 0; }, &window);
+    combo->Bind(*asig, "ASIG");
+    ShowActive(window);
+    combo->setFocus();
+    QComboBox& box = *combo->Box();
+    ClickAt(ComboArrowSpot(box));
+    ASSERT_TRUE(box.view()->isVisible()) << "the click opened no list";
+    EXPECT_EQ(HighlightedRow(*box.view()), c.OpensOn);
+    if (c.Way == "click on LEN") {
+      ListRowClicked(box, 3);
+    } else {
+      if (c.Way != "Return")
+        QTest::keyClick(box.view(), c.Way.starts_with("Up") ? Qt::Key_Up : Qt::Key_Down);
+      QTest::keyClick(box.view(), Qt::Key_Return);
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(box.view()->isVisible()) << "the list stayed open";
+    EXPECT_EQ(combo->Text().toStdString(), c.Holds);
+    EXPECT_EQ(FieldText(*asig, "ASIG").toStdString(), c.Holds);
+    EXPECT_EQ(asig->Modified(), std::string(c.Stored) != c.Holds);
+    if (asig->State() != TableState::Browse) asig->Cancel();
+  }
 }
 
 TEST_F(LookupComboTest, TheBoxEditsAGridCell) {
