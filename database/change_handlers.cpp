@@ -113,14 +113,19 @@ void DataEntryChangeHandlers::DataSourceNomAsgDataChange() {
 // --- Assignment lines and teacher assignments.
 
 const DataEntryChangeHandlers::RowSlots DataEntryChangeHandlers::kLineSlots{
-    kAssignmentCapacity, &TableTransfer::LoadAssignmentRow, &FreeAssignmentSlot};
+    kAssignmentCapacity,
+    [](TableTransfer& transfer, dbf::Table& rows, int slot) {
+      transfer.LoadAssignmentRow(rows, slot);
+    },
+    &FreeAssignmentSlot};
 const DataEntryChangeHandlers::RowSlots DataEntryChangeHandlers::kTeacherAssignmentSlots{
-    kTeacherAssignmentCapacity, &TableTransfer::LoadTeacherAssignmentRow,
+    kTeacherAssignmentCapacity,
+    [](TableTransfer& transfer, dbf::Table&, int slot) { transfer.LoadTeacherAssignmentRow(slot); },
     &FreeTeacherAssignmentSlot};
 
 void DataEntryChangeHandlers::FollowLineRow(dbf::Table& table, bool ownGrid, EditedRow& edited,
                                             const RowSlots& slots) {
-  if (dataMod_.BulkWriting || dataMod_.CheckRunning || !ownGrid) return;
+  if (dataMod_.BulkWriting || dataMod_.CheckRunning || !table.Active()) return;
   const std::optional<int> slot = RowSlot(table, slots.Capacity);
   if (!table.Modified()) {
     const EndedEdit ended = edited.End(dataMod_, table, slot, slots.Capacity);
@@ -128,7 +133,7 @@ void DataEntryChangeHandlers::FollowLineRow(dbf::Table& table, bool ownGrid, Edi
     model_.Flags.DataModified = 1;
     frame_.SetStructureChanged();
     if (ended.End == EditEnd::RowStands)
-      (transfer_.*slots.Load)(ended.Slot);
+      slots.Load(transfer_, table, ended.Slot);
     else
       slots.Free(model_, ended.Slot);
     return;
@@ -136,10 +141,10 @@ void DataEntryChangeHandlers::FollowLineRow(dbf::Table& table, bool ownGrid, Edi
   model_.Flags.DataModified = 1;
   frame_.SetStructureChanged();
   if (slot) {
-    (transfer_.*slots.Load)(*slot);
+    slots.Load(transfer_, table, *slot);
     edited.Loaded(table, *slot);
   }
-  if (table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
+  if (ownGrid && table.State() == dbf::TableState::Edit) frame_.FocusCurrentGrid();
 }
 
 void DataEntryChangeHandlers::DataSourceAsigDataChange() {

@@ -59,17 +59,19 @@ class DataEntryChangeHandlers {
  private:
   void ResourceDataChange(ResourceKind kind);
   void FollowInSolutionFrame(ResourceKind kind, const std::string& abbrev);
-  // How the rows of a line or teacher-assignment table reach their slots.
+  // How the rows of a line or teacher-assignment table reach their slots: the table's current
+  // row into a slot, whichever grid is current.
   struct RowSlots {
     int Capacity;
-    void (TableTransfer::*Load)(int slot);
+    void (*Load)(TableTransfer& transfer, dbf::Table& rows, int slot);
     void (*Free)(TimetableModel& model, int slot);
   };
   static const RowSlots kLineSlots;
   static const RowSlots kTeacherAssignmentSlots;
-  // A change of a line or teacher-assignment table, from the table's own grid while no routine
-  // writes or checks the tables: a modified row is loaded into its slot, and the end of its edit
-  // loads the slot again or frees it.
+  // A change of a line or teacher-assignment table while no routine writes or checks the
+  // tables: a modified row is loaded into its slot, and the end of its edit loads the slot again
+  // or frees it, whichever grid is current by then (an edit may end as the focus leaves for
+  // another tab). Only a row in edit in the table's own grid gives that grid the focus.
   void FollowLineRow(dbf::Table& table, bool ownGrid, EditedRow& edited, const RowSlots& slots);
   // The same for a subject-name, teacher, group or room row, whose abbreviation is carried to
   // the lines and teacher assignments.

@@ -46,9 +46,10 @@ class TableTransfer {
   // --- The current row of the kind's table into slot i; nothing when i is no slot of the kind.
   void LoadSubjectNameRow(int i);
   void LoadResourceRow(ResourceKind kind, int i);
-  // Reads the assignment cursor the frame shows; may leave the row in edit after writing a
-  // connection number back in its "%03d" form (the next move posts it).
+  // Reads the assignment cursor the frame shows, or the given one; may leave the row in edit
+  // after writing a connection number back in its "%03d" form (the next move posts it).
   void LoadAssignmentRow(int i);
+  void LoadAssignmentRow(dbf::Table& rows, int i);
   void LoadTeacherAssignmentRow(int i);
 
   // Every table in the order the generation run needs, and the comment memo into the data

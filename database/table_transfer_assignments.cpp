@@ -137,9 +137,10 @@ dbf::Table& TableTransfer::AssignmentCursor() {
   return current == &dataMod_.TablaAsigEstruct ? dataMod_.TablaAsigEstruct : dataMod_.TablaAsig;
 }
 
-void TableTransfer::LoadAssignmentRow(int i) {
+void TableTransfer::LoadAssignmentRow(int i) { LoadAssignmentRow(AssignmentCursor(), i); }
+
+void TableTransfer::LoadAssignmentRow(dbf::Table& table, int i) {
   if (!IsReal(i, kAssignmentCapacity)) return;
-  dbf::Table& table = AssignmentCursor();
   if (AssignmentExtra* extra = model_.AssignmentExtraAt(i))
     extra->LineNumber = Saturated<int32_t>(ReadWhole(table.FieldByName("N")));
   Assignment& line = model_.Assignments[i];

@@ -81,7 +81,9 @@ SolutionFrameTables* TMarcoDatos::SolutionFrameToSync() {
 }
 
 void TMarcoDatos::FocusCurrentGrid() {
-  if (DataGrid* grid = Grid(currentGrid_)) grid->setFocus();
+  // An editor the user left for another widget ends there: the focus stays where it went.
+  if (DataGrid* grid = Grid(currentGrid_); grid != nullptr && !grid->IsEditorLeft())
+    grid->setFocus();
 }
 
 void TMarcoDatos::RepaintNavigator(ResourceKind kind) {

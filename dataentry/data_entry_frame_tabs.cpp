@@ -188,15 +188,9 @@ std::optional<std::string> TMarcoDatos::EditedCommentMemo() {
   return StoredLines(MemoComent->toPlainText().toStdString());
 }
 
-bool TMarcoDatos::PostTabRows() {
-  std::vector<dbf::Table*> edited = {&dataMod_.TablaNomAsg, &dataMod_.TablaProf,
-                                     &dataMod_.TablaGrup, &dataMod_.TablaAula};
-  if (page_ == DataEntryPage::TabAsig) edited.push_back(&dataMod_.TablaAsig);
-  if (page_ == DataEntryPage::TabAsigProf) edited.push_back(&dataMod_.TablaAsigProf);
-  for (dbf::Table* table : edited)
-    if (table->Active() && !table->CheckBrowseMode()) return false;
-  return true;
-}
+// Every table a control of the frame writes, as before a command, whichever tab wrote it: the
+// lines of an entity's tab are a cursor of their own. A refused row has said why.
+bool TMarcoDatos::PostTabRows() { return !PostRowsInEdit().has_value(); }
 
 bool TMarcoDatos::PageControlChanging() {
   // A tab click takes no focus: the editor's pending edit goes to its row before the tab goes.

@@ -65,6 +65,20 @@ void DataGrid::EndPendingEdit() {
   }
 }
 
+bool DataGrid::IsEditorLeft() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return IsEditing() && focus != nullptr && focus != this && !isAncestorOf(focus);
+}
+
+bool DataGrid::FocusLeavesGrid(const QFocusEvent& event) const {
+  const QWidget* next = QApplication::focusWidget();
+  if (next == nullptr || next == this || isAncestorOf(next) ||
+      event.reason() == Qt::PopupFocusReason)
+    return false;
+  const QWidget* window = next->window();
+  return window == this->window() || !(window->isModal() || window->windowType() == Qt::Popup);
+}
+
 void DataGrid::CommitEditor() {
   if (state() != QAbstractItemView::EditingState || editor_ == nullptr) return;
   const QPointer<QWidget> editor = editor_;
@@ -352,6 +366,13 @@ bool DataGrid::FilterTypedKey(QObject* receiver, QKeyEvent* event) {
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut && watched != this &&
+      FocusLeavesGrid(*static_cast<QFocusEvent*>(event))) {
+    // The editor left for another widget leaves the grid, as the grid's own focus does.
+    focusInEditor_ = false;
+    EndPendingEdit();
+    if (OnExit) OnExit();
+  }
   if (event->type() != QEvent::KeyPress || watched == this)
     return QTableView::eventFilter(watched, event);
   auto* key = static_cast<QKeyEvent*>(event);
@@ -456,6 +477,7 @@ void DataGrid::focusOutEvent(QFocusEvent* event) {
   // Focus going to a cell editor stays inside the grid.
   const QWidget* next = QApplication::focusWidget();
   focusInEditor_ = next != nullptr && isAncestorOf(next);
+  if (FocusLeavesGrid(*event)) EndPendingEdit();
   if (OnExit && !focusInEditor_) OnExit();
 }
 

@@ -3,7 +3,8 @@
 // a click or key moves the table; a move the table refuses leaves both where they were. Typing
 // edits a cell; its text goes into the field when the cell is left or Enter is pressed, when
 // the table is about to post or leave the row, or when a command ends the edit first
-// (pending_edit.h); leaving the row posts it. Esc closes an open cell editor, taking back its
+// (pending_edit.h); leaving the row posts it, and so does the focus leaving the grid for any
+// other widget, whatever it is. Esc closes an open cell editor, taking back its
 // text; pressed again, it cancels the row's edit or new row not yet posted. Tab and Enter go
 // along a row and on to the next row's first cell that takes typing, never around to the first
 // row: Tab from the last row's last cell begins a new row as Down does, Shift+Tab from the first
@@ -85,6 +86,9 @@ class DataGrid : public QTableView, public PendingEdit {
   void EndPendingEdit() override;
   // A cell editor is open.
   bool IsEditing() const { return state() == QAbstractItemView::EditingState; }
+  // The open cell editor has lost the focus to a widget outside the grid: its edit is ending
+  // there, and the grid must not take the focus back from where the user sent it.
+  bool IsEditorLeft() const;
 
   dbf::Table& Table() const { return model_->Table(); }
   DataGridModel& Model() const { return *model_; }
@@ -166,6 +170,11 @@ class DataGrid : public QTableView, public PendingEdit {
   void DeleteCurrentRow();
   // The open cell editor's text goes into its field and the editor closes.
   void CommitEditor();
+  // The focus goes from the grid or its editor to another widget of this window or of another
+  // non-modal one: the edit ends there, as EndPendingEdit ends it, before that widget acts. A
+  // popup of the editor, a dialog asking during the post, and the program losing the
+  // activation leave it open.
+  bool FocusLeavesGrid(const QFocusEvent& event) const;
   bool FilterTypedKey(QObject* receiver, QKeyEvent* event);
   int ColumnWidth(int column) const;
 

@@ -221,7 +221,7 @@ TEST_F(ChangeHandlersTest, ACancelAfterASaveMarksTheDataModified) {
 
 // --- Lines and teacher assignments.
 
-TEST_F(ChangeHandlersTest, AnEditedLineInItsOwnGridIsLoadedIntoItsSlot) {
+TEST_F(ChangeHandlersTest, AnEditedLineIsLoadedIntoItsSlotWhicheverGridIsCurrent) {
   ShowGrid(DataEntryGrid::DBGridAsig, dataMod.TablaAsig);
   GoTo(dataMod.TablaAsig, "ASIG", "LEN");
   SetField(dataMod.TablaAsig, "NHORAS", "3");
@@ -231,11 +231,13 @@ TEST_F(ChangeHandlersTest, AnEditedLineInItsOwnGridIsLoadedIntoItsSlot) {
   EXPECT_EQ(Count("FocusCurrentGrid"), 1);
   ASSERT_TRUE(dataMod.TablaAsig.Post());
 
-  // From another grid the edit is not this handler's.
+  // An edit that ends after another grid became current (its tab left) is loaded all the same,
+  // and that grid does not take the focus.
   ShowGrid(DataEntryGrid::DBGridNomAsg, dataMod.TablaAsig);
   SetField(dataMod.TablaAsig, "NHORAS", "4");
-  EXPECT_EQ(FieldText(model.Assignments[1].Hours), "3");
-  dataMod.TablaAsig.Cancel();
+  EXPECT_EQ(FieldText(model.Assignments[1].Hours), "4");
+  EXPECT_EQ(Count("FocusCurrentGrid"), 1);
+  ASSERT_TRUE(dataMod.TablaAsig.Post());
 
   ShowGrid(DataEntryGrid::DBGridAsigDeProf, dataMod.TablaAsigProf);
   SetField(dataMod.TablaAsigProf, "PR1", "ANA");
