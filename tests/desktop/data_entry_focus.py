@@ -1,16 +1,18 @@
 """Scenarios of the data-entry frame where the focus or the program folder decide: the error list
-a run fills, the keyboard leaving the preference macro box, clicks in the cross table after a side
-field, and a second program started on the same program folder."""
+a run fills, the keyboard leaving the preference macro box, a line's cell left open for another
+tab, clicks in the cross table after a side field, and a second program started on the same
+program folder."""
 
 import os
 import signal
 import subprocess
 
 from desktop import check, die_with_the_harness, ScenarioFailure
-from scenarios import (activate_main, cell_of, click_cross_cell, cross_table,
-                       data_tab, field_edit, filled_cells, open_sample_via_menu, read_table,
-                       scenario, set_general_parameters, start_generation, type_into,
-                       wait_current, widget_text)
+from new_school import cell_text, click_cell
+from scenarios import (activate_main, cell_of, click_cross_cell, click_tab, cross_table,
+                       data_tab, field_edit, filled_cells, open_sample_via_menu, quit_program,
+                       read_table, save_data, scenario, set_general_parameters, start_generation,
+                       type_into, wait_current, widget_text)
 
 
 def page_index(screen, report):
@@ -183,3 +185,36 @@ def second_program_on_the_folder(screen):
     screen.start()
     activate_main(screen)
     check(screen.alive(), "the program did not start after the first was killed")
+
+
+@scenario
+def room_typed_then_another_tab(screen):
+    """"Profes.": another room typed over line 1's "Aula", no Tab or Enter, then a click on the
+    tab "Nombres de asig" and the tool bar's "Salvar datos": the file saved and opened again gives
+    the line that room."""
+    open_sample_via_menu(screen)
+    report = data_tab(screen, "Profes.")
+    teacher = widget_text(screen, report, "wwDBEditAbrevProf").strip()
+    report = screen.wait_widget("DBGridAsigProf", "MainForm")
+    grid = screen.need(report, "DBGridAsigProf", "MainForm")
+    row = grid["rows"][0][0]
+    line = (cell_text(grid, "Asig.", row).strip(), cell_text(grid, "Grupo", row).strip())
+    before = cell_text(grid, "Aula", row).strip()
+    room = next(r["ABREV"].strip() for r in read_table(screen, "aula.dbf")
+                if r["ABREV"].strip() not in (before, ""))
+
+    def rooms():
+        return [r["AULA"].strip() for r in read_table(screen, "asig.dbf")
+                if (r["PROF"].strip(), r["ASIG"].strip(), r["GRUP"].strip()) == (teacher,) + line]
+    check(room not in rooms(), f"{teacher}'s line {line} already has room {room}")
+    click_cell(screen, "DBGridAsigProf", "Aula", row)
+    screen.type(room)
+    screen.screenshot("typed")
+    click_tab(screen, "Nombres de asig")
+    screen.report()
+    screen.screenshot("tab-left")
+    save_data(screen)
+    quit_program(screen)
+    open_sample_via_menu(screen)
+    check(room in rooms(), f"the saved file gives {teacher}'s line {line} the rooms {rooms()}, "
+          f"not {room}")
