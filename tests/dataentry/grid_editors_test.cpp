@@ -445,5 +445,86 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
     EXPECT_TRUE(kept.contains(values.Field)) << "no grid edits " << values.Field;
 }
 
+// The keys a look-up cell's list offers, read from its editor opened with F2 and closed.
+std::vector<QString> OfferedKeys(DataGrid& grid, int column) {
+  ClickAt(CellSpot(grid, grid.Model().CurrentRow(), column));
+  QTest::keyClick(&grid, Qt::Key_F2);
+  std::vector<QString> keys;
+  if (auto* box = qobject_cast<LookupCombo*>(OpenEditor(grid))) {
+    for (int row = 0; row < box->Box()->count(); ++row)
+      keys.push_back(box->Box()->itemData(row).toString());
+  }
+  if (grid.IsEditing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QApplication::processEvents();
+  return keys;
+}
+
+// Writes a field of a line through a cursor of its own over the line's file, which reaches the
+// line wherever the grid's own view then leaves it.
+void WriteLine(dbf::Session& session, const dbf::Table& table, dbf::Bookmark line,
+               const std::string& field, const QString& text) {
+  dbf::Table whole(session);
+  whole.SetDatabaseName(table.DatabaseName());
+  whole.SetTableName(table.TableName());
+  whole.Open();
+  for (int row = 0; whole.MoveTo(row); ++row) {
+    if (whole.RecNo() != line.RecordNumber) continue;
+    ASSERT_TRUE(WriteFieldText(whole, field, text));
+    ASSERT_TRUE(whole.Post());
+    return;
+  }
+  FAIL() << "no line " << line.RecordNumber << " in " << table.TableName();
+}
+
+// Every look-up cell of every grid, holding a key of its list, a text outside it, or nothing,
+// opened with F2, its list clicked open and closed with Return over the row it opens on, then
+// Return: the row keeps every value and the data set is not marked modified.
+TEST_F(GridEditorsTest, ALookUpListClosedWithoutAChoiceWritesNothing) {
+  int checks = 0;
+  CheckEveryWindow([this, &checks](DataGrid& grid, int column) {
+    const std::string field = grid.Model().ColumnField(column).Name;
+    const FieldEditor* editor = grid.EditorOf(field);
+    if (editor == nullptr || editor->kind != FieldEditor::Kind::Custom) return;
+    dbf::Table& table = grid.Table();
+    ASSERT_TRUE(table.First()) << "the grid shows no row";
+    const std::vector<QString> keys = OfferedKeys(grid, column);
+    if (keys.empty()) return;  // no look-up, or one with nothing to offer
+    // The line's own key (on a tab of one teacher, group or room, the only one it shows), another
+    // key of the list, a text outside it, and nothing.
+    std::vector<QString> values = {FieldText(table, field), QStringLiteral("*"), QString()};
+    if (keys.back() != values.front()) values.push_back(keys.back());
+    for (const QString& stored : values) {
+      SCOPED_TRACE("\"" + stored.toStdString() + "\" stored");
+      ASSERT_TRUE(table.First()) << "the grid shows no row";
+      const dbf::Bookmark row = table.GetBookmark();
+      const QString original = FieldText(table, field);
+      WriteLine(dataMod.Session(), table, row, field, stored);
+      // A tab that shows the lines of one room, teacher or group no longer shows one holding
+      // another key.
+      if (!table.GotoBookmark(row)) {
+        WriteLine(dataMod.Session(), table, row, field, original);
+        continue;
+      }
+      ++checks;
+      const std::vector<std::string> before = RowValues(table);
+      model.Flags.DataModified = 0;
+      ClickAt(CellSpot(grid, grid.Model().CurrentRow(), column));
+      QTest::keyClick(&grid, Qt::Key_F2);
+      auto* box = qobject_cast<LookupCombo*>(OpenEditor(grid));
+      ASSERT_NE(box, nullptr) << "F2 opened no look-up";
+      ASSERT_TRUE(ListClickedOpenThenEnter(*box->Box()));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+      QApplication::processEvents();
+      EXPECT_FALSE(table.Modified()) << "the row counts as changed";
+      EXPECT_EQ(model.Flags.DataModified, 0);
+      if (table.State() != dbf::TableState::Browse) table.Cancel();
+      ASSERT_TRUE(table.GotoBookmark(row));
+      EXPECT_EQ(RowValues(table), before);
+      WriteLine(dataMod.Session(), table, row, field, original);
+    }
+  });
+  EXPECT_GT(checks, 0) << "no grid has a look-up column";
+}
+
 }  // namespace
 }  // namespace zuriplan::testing
