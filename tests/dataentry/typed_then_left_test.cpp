@@ -227,24 +227,13 @@ EditorKind KindOf(const FieldEditor* editor) {
   return EditorKind::Lookup;
 }
 
-// What a text cell takes, by its field: a value no row of the sample holds there.
+// What a text cell takes, by its field: a value no row of the sample holds there. A grid whose
+// first text cell is another field needs its row here.
 struct TypedText {
   const char* Field;
   const char* Text;
 };
-// clang-format off
-constexpr TypedText kTypedTexts[] = {
-    {"ABREV", "ZZQ"},
-    {"NOMBRE", "Zz Nombre"},
-    {"EDIFICIO", "7"},
-    {"NALUM", "47"},
-    {"NHORAS", "7"},
-    {"SESI", "1111111"},
-    {"NCON", "777"},
-    {"NCONFLEX", "778"},
-    {"SESICON", "2"},
-};
-// clang-format on
+constexpr TypedText kTypedTexts[] = {{"ABREV", "ZZQ"}, {"EDIFICIO", "7"}};
 
 // The first cell of each editor kind that a user can type into, on an editable grid of a tab.
 struct TypedCell {
