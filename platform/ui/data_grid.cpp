@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QShortcut>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +12,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/done.h"
 #include "platform/ui/data_grid_delegate.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 
 namespace zuriplan {
 
@@ -42,14 +42,8 @@ DataGrid::DataGrid(dbf::Table& table, Host& host, const DialogTexts& texts, QWid
   ApplyColumnWidths();
   FollowTable();
   link_ = table.AddControlLink({.StateChanged = {}, .UpdateRecord = [this] { CommitEditor(); }});
-  // Shortcuts, so that an open editor, whose Tab its delegate takes, leaves the grid too. The
-  // shortcuts match the Backtab that Shift makes of Tab.
-  const std::pair<QKeySequence, bool> leaving[] = {
-      {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), false}};
-  for (const auto& [keys, next] : leaving)
-    new QShortcut(
-        keys, this, [this, next = next] { LeaveGrid(next); }, Qt::WidgetWithChildrenShortcut);
+  // An open editor's text goes into its field first, as on Enter.
+  LeaveByCtrlTab(*this, [this] { CommitEditor(); });
 }
 
 DataGrid::~DataGrid() { Table().RemoveControlLink(link_); }
@@ -304,12 +298,6 @@ QModelIndex DataGrid::PreviousCell() const {
 void DataGrid::MoveToNextCell() {
   const QModelIndex next = NextCell(false);
   if (next.isValid() && next != currentIndex()) setCurrentIndex(next);
-}
-
-void DataGrid::LeaveGrid(bool next) {
-  CommitEditor();
-  // Past the item view's own Tab, which goes along the cells.
-  QAbstractScrollArea::focusNextPrevChild(next);
 }
 
 QModelIndex DataGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {

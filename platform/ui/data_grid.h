@@ -161,9 +161,6 @@ class DataGrid : public QTableView, public PendingEdit {
   // of the row above; on the first row, the current cell.
   QModelIndex PreviousCell() const;
   void MoveToNextCell();
-  // Ctrl+Tab (next) and Ctrl+Shift+Tab, from a cell or its open editor, whose text goes into
-  // its field first as on Enter.
-  void LeaveGrid(bool next);
   // Down's new row after the last: when the grid and table take writing and the last row is
   // not itself a new row left untouched. True when a row was begun.
   bool AppendAtEnd();

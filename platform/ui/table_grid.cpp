@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/text_input_guard.h"
 #include "platform/ui/text_limit.h"
 
@@ -136,6 +137,8 @@ TableGrid::TableGrid(Host& host, QWidget* parent)
   connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
     if (popup_ != nullptr) popup_->popup(viewport()->mapToGlobal(at));
   });
+  // An open cell's text reaches the form before the focus goes, as on leaving the cell.
+  LeaveByCtrlTab(*this, [this] { CommitEdit(); });
 }
 
 void TableGrid::Reset() {
@@ -325,7 +328,7 @@ bool TableGrid::eventFilter(QObject* watched, QEvent* event) {
   return QTableView::eventFilter(watched, event);
 }
 
-// Tab moves like an arrow, within the row, and never leaves the grid.
+// Tab moves like an arrow, within the row, and never leaves the grid: Ctrl+Tab does.
 void TableGrid::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
     QKeyEvent arrow(QEvent::KeyPress, event->key() == Qt::Key_Tab ? Qt::Key_Right : Qt::Key_Left,

@@ -2,7 +2,8 @@
 // heading column stay in place while the rest scrolls; columns may be hidden; cells are read
 // only, or edited in a short field whose typed characters the form may replace or refuse
 // (a refusal beeps). Row and column numbers count the headings: the first body cell is (1, 1)
-// when both headings are locked.
+// when both headings are locked. Tab goes along a row's cells; Ctrl+Tab and Ctrl+Shift+Tab leave
+// the grid for the next and previous control.
 #pragma once
 
 #include <QColor>

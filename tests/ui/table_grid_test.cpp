@@ -1,10 +1,12 @@
 // The grid bound to no table: cells from callbacks, headings, hidden columns, the short field
-// with its key and validation callbacks, the active cell and the cell under a point.
+// with its key and validation callbacks, the active cell, the cell under a point, and Ctrl+Tab out.
 #include "platform/ui/table_grid.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <map>
+#include <memory>
 
 #include "platform/ui/windows_colour.h"
 #include "tests/support/text_refusals.h"
@@ -126,6 +128,50 @@ TEST_F(TableGridTest, TheActiveCellMayBeSetBackAndTabMovesLikeAnArrow) {
   EXPECT_EQ(grid.ActiveCell(), (TableCell{2, 5}));
   EXPECT_EQ(reported, (std::vector<TableCell>{{1, 5}, {1, 6}, {2, 4}, {2, 5}}));
   EXPECT_TRUE(grid.hasFocus());  // Tab did not leave the grid
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab go on to the window's next and previous control, from a cell or
+// from its open field, whose text reaches the form first.
+TEST_F(TableGridTest, CtrlTabLeavesTheGridEitherWayAndKeepsWhatWasTyped) {
+  const struct {
+    const char* How;
+    bool Editing;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+    const char* Reached;
+  } cases[] = {
+      {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, "after"},
+      {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
+      {"Ctrl+Tab in the field", true, Qt::Key_Tab, Qt::ControlModifier, "after"},
+      {"Ctrl+Shift+Tab in the field", true, Qt::Key_Backtab,
+       Qt::ControlModifier | Qt::ShiftModifier, "before"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.How);
+    cells.erase({3, 5});
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLineEdit(&window));
+    layout->addWidget(&grid);
+    layout->addWidget(new QLineEdit(&window));
+    // The fixture owns the grid: the window gives it back before it goes.
+    const std::unique_ptr<QWidget, void (*)(QWidget*)> lent(
+        &grid, [](QWidget* widget) { widget->setParent(nullptr); });
+    window.findChildren<QLineEdit*>()[0]->setObjectName("before");
+    window.findChildren<QLineEdit*>()[1]->setObjectName("after");
+    ShowActive(window);
+    grid.setFocus();
+    grid.SetActiveCell(3, 5);
+    if (c.Editing) {
+      TypeText(window, "p");
+      ASSERT_NE(grid.indexWidget(grid.currentIndex()), nullptr);
+    }
+    PressKey(window, c.Key, c.Modifiers);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.Reached);
+    EXPECT_EQ(grid.indexWidget(grid.currentIndex()), nullptr);
+    EXPECT_EQ(cells[std::make_pair(3, 5)], c.Editing ? "p" : "");
+  }
 }
 
 TEST_F(TableGridTest, CellAtFindsTheCellUnderAPoint) {
