@@ -22,6 +22,7 @@
 #include "platform/ui/bound_widgets.h"
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/text_limit.h"
 #include "platform/ui/typed_characters.h"
@@ -163,6 +164,7 @@ void TFormAnadirGrupo::BuildWidgets() {
   SGOptativas->setColumnWidth(1, 180);
   SGOptativas->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGOptativas->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LeaveByCtrlTab(*SGOptativas);
   SGOptativas->setMinimumWidth(240);
   optionalColumn->addWidget(SGOptativas);
   lists->addLayout(optionalColumn);

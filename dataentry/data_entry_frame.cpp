@@ -29,6 +29,7 @@
 #include "platform/ui/data_grid.h"
 #include "platform/ui/data_navigator.h"
 #include "platform/ui/field_widgets.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/pending_edit_panel.h"
 #include "platform/ui/splitter_panes.h"
 #include "platform/ui/text_limit.h"
@@ -235,6 +236,8 @@ void TMarcoDatos::BuildWidgets() {
   typed->layout()->setContentsMargins(0, 0, 0, 0);
   MemoComent = new QPlainTextEdit(typed);
   MemoComent->setObjectName("MemoComent");
+  // Tab types into the comment; Ctrl+Tab goes on.
+  LeaveByCtrlTab(*MemoComent);
   MemoComent->setFont(ToQFont(settings_.GridFont));
   // Lines stay as typed: a long one scrolls across, and both scroll bars are always there.
   MemoComent->setLineWrapMode(QPlainTextEdit::NoWrap);

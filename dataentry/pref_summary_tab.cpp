@@ -12,6 +12,7 @@
 #include "dataentry/data_entry_window.h"
 #include "frames/side_panels.h"
 #include "platform/report/qt_font.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/lookup_combo.h"
 #include "platform/ui/tag.h"
 
@@ -73,6 +74,7 @@ void TMarcoDatos::BuildResPrefPage(QWidget* page) {
   SGResPref->verticalHeader()->hide();
   SGResPref->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SGResPref->setRowCount(kPrefSummaryHeadingRows);
+  LeaveByCtrlTab(*SGResPref);
   layout->addWidget(SGResPref, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "frames/memo_lines.h"
 #include "frames/side_panels.h"
 #include "platform/text/cp1252.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/text_limit.h"
 #include "solution/comment_page.h"
 #include "solution/page_show_watcher.h"
@@ -30,6 +31,8 @@ QLabel* AddLabel(QBoxLayout* layout, QWidget* page, const char* name, const char
 QPlainTextEdit* AddMemo(QBoxLayout* layout, QWidget* page, const char* name, int stretch) {
   auto* memo = new QPlainTextEdit(page);
   memo->setObjectName(name);
+  // Tab types into the comment; Ctrl+Tab goes on.
+  LeaveByCtrlTab(*memo);
   layout->addWidget(memo, stretch);
   return memo;
 }

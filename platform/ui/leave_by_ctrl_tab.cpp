@@ -18,7 +18,7 @@ void LeaveByCtrlTab(QWidget& widget, std::function<void()> beforeLeaving) {
     new QShortcut(
         keys, &widget,
         [&widget, beforeLeaving, tab = tab] {
-          beforeLeaving();
+          if (beforeLeaving) beforeLeaving();
           // A plain Tab given to the parent moves the focus on from the widget, past the widget's
           // own handling of it.
           QWidget* parent = widget.parentWidget();

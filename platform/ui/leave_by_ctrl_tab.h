@@ -9,8 +9,8 @@ class QWidget;
 namespace zuriplan {
 
 // From now on, Ctrl+Tab and Ctrl+Shift+Tab typed in widget or a child of it (an open cell
-// editor) call beforeLeaving, then move the focus on as Tab and Shift+Tab do elsewhere in its
-// window.
-void LeaveByCtrlTab(QWidget& widget, std::function<void()> beforeLeaving);
+// editor) call beforeLeaving, if any, then move the focus on as Tab and Shift+Tab do elsewhere in
+// its window.
+void LeaveByCtrlTab(QWidget& widget, std::function<void()> beforeLeaving = {});
 
 }  // namespace zuriplan

@@ -1,12 +1,15 @@
 // The keyboard reaches every control of the running program's windows with a grid: Tab goes
-// along a grid's cells, and Ctrl+Tab and Ctrl+Shift+Tab go on to the controls either side of it;
-// the dialogs close with Esc and Tab walks them to their buttons.
+// along a grid's cells or into a memo's text, and Ctrl+Tab and Ctrl+Shift+Tab go on to the
+// controls either side of such a widget; the dialogs close with Esc and Tab walks them to their
+// buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/cross_table_page.h"
 #include "dataentry/data_entry_frame.h"
 #include "platform/host/scripted_host.h"
 #include "platform/ui/data_grid.h"
@@ -50,6 +54,25 @@ bool Holds(const QWidget& area) {
   return focus != nullptr && (focus == &area || area.isAncestorOf(focus));
 }
 
+// The page each tab control of the window shows.
+std::vector<int> ShownPages(const QWidget& window) {
+  std::vector<int> pages;
+  for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
+    pages.push_back(tabs->currentIndex());
+  return pages;
+}
+
+// A widget that takes Tab for itself: a view that goes along its cells with it, or a memo that
+// types it.
+bool KeepsTab(const QWidget& widget) {
+  if (widget.focusPolicy() == Qt::NoFocus) return false;
+  if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
+    return view->tabKeyNavigation();
+  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget))
+    return !memo->isReadOnly() && !memo->tabChangesFocus();
+  return false;
+}
+
 std::string Name(const QWidget* widget) {
   return widget == nullptr
              ? "nothing"
@@ -79,9 +102,9 @@ class KeyboardReachTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  // Ctrl+Tab from the grid reaches a control of its window outside it, and Ctrl+Shift+Tab
-  // another, the one before it.
-  static void ExpectLeftEitherWay(DataGrid& grid) {
+  // Ctrl+Tab from the widget reaches a control of its window outside it, and Ctrl+Shift+Tab
+  // another, the one before it; neither turns a page of the window's tabs.
+  static void ExpectLeftEitherWay(QWidget& grid) {
     std::vector<QWidget*> reached;
     for (const bool next : {true, false}) {
       SCOPED_TRACE(grid.objectName().toStdString() + (next ? " Ctrl+Tab" : " Ctrl+Shift+Tab"));
@@ -89,6 +112,7 @@ class KeyboardReachTest : public ::testing::Test {
       QApplication::processEvents();
       // A grid that hands the focus on as it is entered (to an empty box above) is not left.
       if (!Holds(grid)) return;
+      const std::vector<int> pages = ShownPages(*grid.window());
       if (next)
         Press(Qt::Key_Tab, Qt::ControlModifier);
       else
@@ -97,18 +121,19 @@ class KeyboardReachTest : public ::testing::Test {
       ASSERT_NE(focus, nullptr);
       EXPECT_FALSE(Holds(grid)) << "stayed in the grid";
       EXPECT_EQ(focus->window(), grid.window()) << Name(focus);
+      EXPECT_EQ(ShownPages(*grid.window()), pages) << "a page turned";
       reached.push_back(focus);
     }
     EXPECT_NE(reached[0], reached[1])
         << grid.objectName().toStdString() << " to " << Name(reached[0]) << " both ways";
   }
 
-  // Every grid the window shows on each page of its tabs, checked; how many.
+  // Every widget keeping Tab that the window shows on each page of its tabs, checked; how many.
   static int CheckShownGrids(QWidget& window) {
     int checked = 0;
     const auto checkShown = [&] {
-      for (DataGrid* grid : window.findChildren<DataGrid*>())
-        if (grid->isVisible() && grid->isEnabled()) {
+      for (QWidget* grid : window.findChildren<QWidget*>())
+        if (KeepsTab(*grid) && grid->isVisible() && grid->isEnabled()) {
           ExpectLeftEitherWay(*grid);
           ++checked;
         }
@@ -134,7 +159,7 @@ class KeyboardReachTest : public ::testing::Test {
   TMarcoDatos* frame = nullptr;
 };
 
-TEST_F(KeyboardReachTest, CtrlTabLeavesEveryGridOfEveryWindowAndCtrlShiftTabGoesBack) {
+TEST_F(KeyboardReachTest, CtrlTabLeavesEveryWidgetKeepingTabOfEveryWindowAndCtrlShiftTabGoesBack) {
   EXPECT_GT(CheckShownGrids(form), 0) << "the main window";
   const struct {
     const char* Window;
@@ -143,6 +168,7 @@ TEST_F(KeyboardReachTest, CtrlTabLeavesEveryGridOfEveryWindowAndCtrlShiftTabGoes
       {"MarcoPlanti", [this] { form.findChild<QAction*>("MConfigurarPlantillas")->trigger(); }},
       {"FormAnadirProfes", [this] { frame->BAnadirProfesClick(); }},
       {"FormAnadirAulas", [this] { frame->BAnadirAulasClick(); }},
+      {"FormAnadirGrupo", [this] { frame->BAnadirGrupoClick(); }},
   };
   for (const auto& dialog : dialogs) {
     SCOPED_TRACE(dialog.Window);
@@ -153,6 +179,26 @@ TEST_F(KeyboardReachTest, CtrlTabLeavesEveryGridOfEveryWindowAndCtrlShiftTabGoes
     dialog.Open();
     EXPECT_GT(checked, 0);
   }
+}
+
+// "Pr/Gr/As": Ctrl+Tab from the cross table reaches its side fields, and Ctrl+Shift+Tab a control
+// before the table.
+TEST_F(KeyboardReachTest, CtrlTabLeadsFromTheCrossTableToItsSideFields) {
+  form.Model().Parameters.CrossTableView = 1;  // "Usar Vista Pr/Gr/As"
+  frame->ApplyLanguageLabels();
+  ClickAt(TabSpot(*frame->findChild<QTabWidget*>("PageControl"),
+                  static_cast<int>(DataEntryPage::TabPGA)));
+  TCrossTablePage& page = *frame->CrossTablePage();
+  ClickAt(TableGridSpot(*page.OvcTablePGA, TableCell{1, 1}));
+  ASSERT_TRUE(page.OvcTablePGA->hasFocus());
+  Press(Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_TRUE(Holds(*frame->findChild<QWidget*>("PanelPGA")))
+      << "reached " << Name(QApplication::focusWidget());
+  page.OvcTablePGA->setFocus();
+  Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_FALSE(Holds(*page.OvcTablePGA));
+  EXPECT_FALSE(Holds(*frame->findChild<QWidget*>("PanelPGA")))
+      << "reached " << Name(QApplication::focusWidget());
 }
 
 // "Configuración de plantillas": Tab from its first control reaches "Color" before the grid that
