@@ -20,6 +20,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "platform/ui/form_buttons.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -92,6 +93,7 @@ void TFormCambios::BuildComponents() {
   StringGridCambios->verticalHeader()->hide();
   for (int column = 0; column < static_cast<int>(kColumns.size()); ++column)
     StringGridCambios->setColumnWidth(column, kColumns[column].Width);
+  LeaveByCtrlTab(*StringGridCambios);
 
   const auto button = [this](const char* name, const char* caption, void (TFormCambios::*click)()) {
     return HandlerButton(this, this, name, caption, click);

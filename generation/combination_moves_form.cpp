@@ -20,6 +20,7 @@
 #include "model/settings.h"
 #include "model/timetable_model.h"
 #include "platform/ui/form_buttons.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/maximised_window.h"
 #include "platform/ui/named_component.h"
 
@@ -361,6 +362,7 @@ QTableWidget* TFormVerCambios::NewGrid(QWidget* page) const {
   grid->horizontalHeader()->setFixedHeight(16);
   grid->setFixedSize(gridWidth_, gridHeight_);
   grid->setItemDelegate(new MovesCellPainter(model.Parameters.HalfHourMode != 0, grid));
+  LeaveByCtrlTab(*grid);
   const Settings& settings = review_.ProgramSettings;
   for (int day = 0; day < days; ++day) {
     const QString name = Cp1252FieldText(settings.DayNames[day], sizeof settings.DayNames[day]);

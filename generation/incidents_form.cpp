@@ -12,6 +12,7 @@
 #include "database/work_table_schema.h"
 #include "platform/text/cp1252.h"
 #include "platform/ui/button_row.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/named_component.h"
 
 namespace zuriplan {
@@ -58,6 +59,7 @@ void TFormIncidencias::BuildComponents() {
   DBGridIncidencias->setEditTriggers(QAbstractItemView::NoEditTriggers);
   DBGridIncidencias->horizontalHeader()->setStretchLastSection(true);
   DBGridIncidencias->verticalHeader()->hide();
+  LeaveByCtrlTab(*DBGridIncidencias);
   BImprimir = NamedComponent<QPushButton>(this, "BImprimir", "&Imprimir");
   BCerrar = NamedComponent<QPushButton>(this, "BCerrar", "&Cerrar");
   BCerrar->setDefault(true);

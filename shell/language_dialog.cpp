@@ -17,6 +17,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/done.h"
 #include "platform/text/ini_file.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/maximised_window.h"
 #include "platform/ui/text_limit.h"
 #include "shell/language_dialog_owner.h"
@@ -87,6 +88,9 @@ void TFormCambioIdioma2::BuildComponents() {
   ValueListEditor1->setItemDelegateForColumn(
       kValueColumn, new LanguageTextDelegate({.Capacity = kLanguageTextWidth, .Field = "Texto"},
                                              ValueListEditor1));
+  // The focus taken back from an open cell by the table commits its text, as a click elsewhere
+  // does, and the next control is then the one after the table.
+  LeaveByCtrlTab(*ValueListEditor1, [this] { ValueListEditor1->setFocus(); });
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(ComboBoxIdiomas);

@@ -12,6 +12,7 @@
 #include "platform/dbf/field_display.h"
 #include "platform/text/ascii_case.h"
 #include "platform/ui/field_text.h"
+#include "platform/ui/leave_by_ctrl_tab.h"
 #include "platform/ui/text_limit.h"
 
 namespace zuriplan {
@@ -74,6 +75,7 @@ LookupSearchDialog::LookupSearchDialog(dbf::Table& list, const LookupSettings& s
   rows_->setSelectionBehavior(QAbstractItemView::SelectRows);
   rows_->setSelectionMode(QAbstractItemView::SingleSelection);
   rows_->verticalHeader()->hide();
+  LeaveByCtrlTab(*rows_);
   layout->addWidget(rows_, 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   layout->addWidget(buttons);

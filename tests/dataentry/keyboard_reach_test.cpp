@@ -2,14 +2,14 @@
 // along a grid's cells or into a memo's text, and Ctrl+Tab and Ctrl+Shift+Tab go on to the
 // controls either side of such a widget; the dialogs close with Esc and Tab walks them to their
 // buttons.
+#include "tests/support/keyboard_reach.h"
+
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -49,42 +49,6 @@ class ShowingServices : public ProgramServices {
   std::function<void(QDialog&)> OnDialog;
 };
 
-bool Holds(const QWidget& area) {
-  const QWidget* focus = QApplication::focusWidget();
-  return focus != nullptr && (focus == &area || area.isAncestorOf(focus));
-}
-
-// The page each tab control of the window shows.
-std::vector<int> ShownPages(const QWidget& window) {
-  std::vector<int> pages;
-  for (const QTabWidget* tabs : window.findChildren<QTabWidget*>())
-    pages.push_back(tabs->currentIndex());
-  return pages;
-}
-
-// A widget that takes Tab for itself: a view that goes along its cells with it, or a memo that
-// types it.
-bool KeepsTab(const QWidget& widget) {
-  if (widget.focusPolicy() == Qt::NoFocus) return false;
-  if (const auto* view = qobject_cast<const QAbstractItemView*>(&widget))
-    return view->tabKeyNavigation();
-  if (const auto* memo = qobject_cast<const QPlainTextEdit*>(&widget))
-    return !memo->isReadOnly() && !memo->tabChangesFocus();
-  return false;
-}
-
-std::string Name(const QWidget* widget) {
-  return widget == nullptr
-             ? "nothing"
-             : widget->objectName().toStdString() + " (" + widget->metaObject()->className() + ")";
-}
-
-// A key where the user's keys go.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-  QApplication::processEvents();
-}
-
 class KeyboardReachTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,54 +64,6 @@ class KeyboardReachTest : public ::testing::Test {
     ShowAsOpened(form);
     form.activateWindow();
     QApplication::processEvents();
-  }
-
-  // Ctrl+Tab from the widget reaches a control of its window outside it, and Ctrl+Shift+Tab
-  // another, the one before it; neither turns a page of the window's tabs.
-  static void ExpectLeftEitherWay(QWidget& grid) {
-    std::vector<QWidget*> reached;
-    for (const bool next : {true, false}) {
-      SCOPED_TRACE(grid.objectName().toStdString() + (next ? " Ctrl+Tab" : " Ctrl+Shift+Tab"));
-      grid.setFocus();
-      QApplication::processEvents();
-      // A grid that hands the focus on as it is entered (to an empty box above) is not left.
-      if (!Holds(grid)) return;
-      const std::vector<int> pages = ShownPages(*grid.window());
-      if (next)
-        Press(Qt::Key_Tab, Qt::ControlModifier);
-      else
-        Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-      QWidget* focus = QApplication::focusWidget();
-      ASSERT_NE(focus, nullptr);
-      EXPECT_FALSE(Holds(grid)) << "stayed in the grid";
-      EXPECT_EQ(focus->window(), grid.window()) << Name(focus);
-      EXPECT_EQ(ShownPages(*grid.window()), pages) << "a page turned";
-      reached.push_back(focus);
-    }
-    EXPECT_NE(reached[0], reached[1])
-        << grid.objectName().toStdString() << " to " << Name(reached[0]) << " both ways";
-  }
-
-  // Every widget keeping Tab that the window shows on each page of its tabs, checked; how many.
-  static int CheckShownGrids(QWidget& window) {
-    int checked = 0;
-    const auto checkShown = [&] {
-      for (QWidget* grid : window.findChildren<QWidget*>())
-        if (KeepsTab(*grid) && grid->isVisible() && grid->isEnabled()) {
-          ExpectLeftEitherWay(*grid);
-          ++checked;
-        }
-    };
-    const QList<QTabWidget*> tabs = window.findChildren<QTabWidget*>();
-    if (tabs.isEmpty()) checkShown();
-    for (QTabWidget* pages : tabs)
-      for (int page = 0; page < pages->count(); ++page) {
-        if (!pages->isVisible() || !pages->isTabEnabled(page)) continue;
-        ClickAt(TabSpot(*pages, page));
-        QApplication::processEvents();
-        checkShown();
-      }
-    return checked;
   }
 
   TempDir folder;

@@ -22,6 +22,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/fixed_field.h"
 #include "tests/model/model_builders.h"
+#include "tests/support/keyboard_reach.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 
@@ -256,6 +257,27 @@ TEST_F(CombinationReviewTest, TheChooserAndTheViewShowEveryControlWhole) {
       });
 }
 
+// The grids, which keep Tab, are left by Ctrl+Tab and Ctrl+Shift+Tab for the controls either
+// side, in the chooser and on every page of the view.
+TEST_F(CombinationReviewTest, CtrlTabLeavesTheChoosersAndTheViewsGridsEitherWay) {
+  const auto walked = [](QDialog& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    EXPECT_GT(CheckShownGrids(window), 0) << window.objectName().toStdString();
+  };
+  Choose(
+      [&walked](TFormCambios& form) {
+        walked(form);
+        form.BVerCambiosClick();
+        Click(form, "BNoPoner");
+      },
+      [&walked](TFormVerCambios& view) {
+        walked(view);
+        Click(view, "BNoPoner");
+      });
+}
+
 TEST_F(CombinationReviewTest, AViewCellShowsItsCodeAndTheSessionOrElseTheCellText) {
   const int slot = AllocCellText(model);
   ASSERT_GE(slot, 0);
@@ -357,6 +379,15 @@ TEST_F(IncidentsListTest, ShowsTheTableRowsByLineAndPrintsThroughTheMainWindow) 
   form.findChild<QPushButton*>("BImprimir")->click();
   EXPECT_EQ(printed, 1);
   EXPECT_EQ(ListsShown(), 1);
+}
+
+// The list, which keeps Tab, is left by Ctrl+Tab and Ctrl+Shift+Tab for the buttons.
+TEST_F(IncidentsListTest, CtrlTabLeavesTheListEitherWay) {
+  TFormIncidencias form({"Compruebe el profesor de LEN", "Compruebe la sesión de MAT"}, [] {});
+  form.show();
+  form.activateWindow();
+  QApplication::processEvents();
+  EXPECT_GT(CheckShownGrids(form), 0);
 }
 
 TEST_F(IncidentsListTest, TheListShowsEveryControlWhole) {

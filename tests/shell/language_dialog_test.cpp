@@ -19,6 +19,7 @@
 #include "tests/shell/language_test_owner.h"
 #include "tests/shell/language_test_printing.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/keyboard_reach.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/user_input.h"
@@ -396,6 +397,36 @@ TEST(LanguageTextDelegateTest, EditsCellsWithinTheLanguageFilesText) {
     ASSERT_NE(line, nullptr);
     line->insert(QString::fromUtf8(c.Inserted));
     EXPECT_EQ(line->text(), QString::fromUtf8(c.Shown));
+  }
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab leave the table, which keeps Tab, for the controls either side of
+// it; from an open cell too, whose text the table keeps.
+TEST_F(LanguageDialogTest, CtrlTabLeavesTheTableEitherWayAndKeepsAnOpenCellsText) {
+  Sections()->setCurrentText("Menu");
+  dialog_.show();
+  dialog_.activateWindow();
+  QApplication::processEvents();
+  QTableWidget& editor = *Editor();
+  editor.setCurrentCell(0, 1);
+  testing::ExpectLeftEitherWay(editor);
+
+  const struct {
+    const char* How;
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+  } ways[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+              {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.How);
+    testing::DoubleClickAt(testing::CellSpot(editor, 1, 1));
+    QWidget* typed = QApplication::focusWidget();
+    ASSERT_TRUE(editor.viewport()->isAncestorOf(typed)) << "the cell's editor has the focus";
+    QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
+    testing::TypeInto(typed, way.How);
+    testing::Press(way.Key, way.Modifiers);
+    EXPECT_FALSE(testing::Holds(editor)) << testing::Name(QApplication::focusWidget());
+    EXPECT_EQ(Editor()->item(1, 1)->text(), way.How);
   }
 }
 

@@ -1,5 +1,6 @@
 // Look-up boxes over a list table and their search dialog: a key found by name, free text kept
-// as typed, the drop-down and the box as a grid's cell editor.
+// as typed, the drop-down, the box as a grid's cell editor, and the dialog's results left by
+// Ctrl+Tab.
 #include "platform/ui/lookup_combo.h"
 
 #include <QAbstractItemView>
@@ -9,6 +10,7 @@
 
 #include "platform/ui/data_grid.h"
 #include "platform/ui/field_text.h"
+#include "tests/support/keyboard_reach.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/ui_tables.h"
 
@@ -174,6 +176,23 @@ TEST_F(LookupComboTest, TheListOpensOnTheKeyHeldAndReturnOverNoRowWritesNothing)
     EXPECT_EQ(asig->Modified(), std::string(c.Stored) != c.Holds);
     if (asig->State() != TableState::Browse) asig->Cancel();
   }
+}
+
+// The results, which keep Tab, are left by Ctrl+Tab and Ctrl+Shift+Tab for the dialog's other
+// controls.
+TEST_F(LookupComboTest, CtrlTabLeavesTheSearchResultsEitherWay) {
+  bool walked = false;
+  LookupCombo combo(*names, settings, texts, [&walked](QDialog& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+    zuriplan::testing::ExpectLeftEitherWay(*dynamic_cast<LookupSearchDialog&>(dialog).Rows());
+    walked = true;
+    return QDialog::Rejected;
+  });
+  combo.Bind(*asig, "ASIG");
+  combo.OpenSearchDialog();
+  EXPECT_TRUE(walked);
 }
 
 TEST_F(LookupComboTest, TheBoxEditsAGridCell) {
