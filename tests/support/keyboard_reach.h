@@ -17,6 +17,23 @@
 
 namespace zuriplan::testing {
 
+// The ways out of a widget that keeps Tab, either key from a cell or from its open editor (whose
+// text must reach the form first), and which side of the widget each reaches.
+struct CtrlTabCase {
+  const char* How;
+  bool Editing;
+  Qt::Key Key;
+  Qt::KeyboardModifiers Modifiers;
+  const char* Reached;
+};
+inline const CtrlTabCase kCtrlTabCases[] = {
+    {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, "after"},
+    {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
+    {"Ctrl+Tab in the editor", true, Qt::Key_Tab, Qt::ControlModifier, "after"},
+    {"Ctrl+Shift+Tab in the editor", true, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier,
+     "before"},
+};
+
 inline bool Holds(const QWidget& area) {
   const QWidget* focus = QApplication::focusWidget();
   return focus != nullptr && (focus == &area || area.isAncestorOf(focus));

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "tests/dbf/python_dbf_scripts.h"
+#include "tests/support/keyboard_reach.h"
 #include "tests/support/user_input.h"
 #include "tests/ui/ui_tables.h"
 
@@ -284,20 +285,7 @@ TEST_F(DataGridTest, ARefusedPostKeepsTheRowInEditAndEscRestoresIt) {
 // Tab goes along the cells; Ctrl+Tab and Ctrl+Shift+Tab go on to the window's next and previous
 // control, from a cell or from its open editor, whose text goes into the row first.
 TEST_F(DataGridTest, CtrlTabLeavesTheGridEitherWayAndKeepsWhatWasTyped) {
-  const struct {
-    const char* How;
-    bool Editing;
-    Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
-    const char* Reached;
-  } cases[] = {
-      {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, "after"},
-      {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
-      {"Ctrl+Tab in the editor", true, Qt::Key_Tab, Qt::ControlModifier, "after"},
-      {"Ctrl+Shift+Tab in the editor", true, Qt::Key_Backtab,
-       Qt::ControlModifier | Qt::ShiftModifier, "before"},
-  };
-  for (const auto& c : cases) {
+  for (const zuriplan::testing::CtrlTabCase& c : zuriplan::testing::kCtrlTabCases) {
     SCOPED_TRACE(c.How);
     QWidget window;
     auto* layout = new QVBoxLayout(&window);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/ui/windows_colour.h"
+#include "tests/support/keyboard_reach.h"
 #include "tests/support/text_refusals.h"
 #include "tests/ui/ui_tables.h"
 
@@ -133,20 +134,7 @@ TEST_F(TableGridTest, TheActiveCellMayBeSetBackAndTabMovesLikeAnArrow) {
 // Ctrl+Tab and Ctrl+Shift+Tab go on to the window's next and previous control, from a cell or
 // from its open field, whose text reaches the form first.
 TEST_F(TableGridTest, CtrlTabLeavesTheGridEitherWayAndKeepsWhatWasTyped) {
-  const struct {
-    const char* How;
-    bool Editing;
-    Qt::Key Key;
-    Qt::KeyboardModifiers Modifiers;
-    const char* Reached;
-  } cases[] = {
-      {"Ctrl+Tab", false, Qt::Key_Tab, Qt::ControlModifier, "after"},
-      {"Ctrl+Shift+Tab", false, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, "before"},
-      {"Ctrl+Tab in the field", true, Qt::Key_Tab, Qt::ControlModifier, "after"},
-      {"Ctrl+Shift+Tab in the field", true, Qt::Key_Backtab,
-       Qt::ControlModifier | Qt::ShiftModifier, "before"},
-  };
-  for (const auto& c : cases) {
+  for (const zuriplan::testing::CtrlTabCase& c : zuriplan::testing::kCtrlTabCases) {
     SCOPED_TRACE(c.How);
     cells.erase({3, 5});
     QWidget window;
