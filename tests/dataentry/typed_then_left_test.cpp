@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "dataentry/data_entry_frame.h"
@@ -248,13 +249,18 @@ std::string Describe(const TypedCell& cell) {
 }
 
 // A way out of an open cell editor, as the user takes it; false when the tab offers none.
+// How many ways out WaysOut lists.
+constexpr size_t kWaysOut = 8;
+
 struct WayOut {
   const char* Name;
   std::function<bool(DataGrid& grid)> Leave;
   bool Saves = false;  // the way out saves the data file itself
 };
 
-class CellLeftTest : public TypedThenLeftTest {
+// Which line (true: a new one) and which way out, so that the cases run side by side.
+class CellLeftTest : public TypedThenLeftTest,
+                     public ::testing::WithParamInterface<std::tuple<bool, int>> {
  protected:
   // Every editable grid of every tab, as the running frame shows it, and one cell of each kind
   // of editor it opens.
@@ -468,41 +474,45 @@ class CellLeftTest : public TypedThenLeftTest {
 
 // Every cell kind of every editable grid, on a line of the sample and on a new line, typed and
 // left open by every way out: the file saved then read again holds the whole line as typed.
-TEST_F(CellLeftTest, WhatACellHoldsWhenLeftReachesTheFile) {
+TEST_P(CellLeftTest, WhatACellHoldsWhenLeftReachesTheFile) {
+  const auto [newLine, wayIndex] = GetParam();
+  const std::vector<WayOut> ways = WaysOut();
+  ASSERT_EQ(ways.size(), kWaysOut) << "a way out added: count it in kWaysOut";
+  const WayOut& way = ways[wayIndex];
   const std::vector<TypedCell> cells = TypedCells();
   ASSERT_GE(cells.size(), 8u);
-  for (const bool newLine : {false, true}) {
-    for (const TypedCell& cell : cells) {
-      for (const WayOut& way : WaysOut()) {
-        SCOPED_TRACE(Describe(cell) + (newLine ? " on a new line" : "") + ", left by " + way.Name);
-        DataGrid& grid = Reopen(cell);
-        std::vector<std::pair<std::string, std::string>> typed;
-        if (newLine) {
-          ASSERT_TRUE(grid.Table().Last());
-          grid.setFocus();
-          QTest::keyClick(&grid, Qt::Key_Down);
-          ASSERT_EQ(grid.Table().State(), dbf::TableState::Insert);
-          // The grid's other kinds first, each ended as the next cell is clicked.
-          for (const TypedCell& other : cells)
-            if (other.Grid == cell.Grid && other.Kind != cell.Kind) {
-              typed.emplace_back(other.Field, ValueFor(grid, other));
-              TypeIntoCell(grid, other.Field, typed.back().second);
-            }
-        } else {
-          typed.emplace_back("ID", FieldText(grid.Table(), "ID").toStdString());
+  for (const TypedCell& cell : cells) {
+    SCOPED_TRACE(Describe(cell) + (newLine ? " on a new line" : "") + ", left by " + way.Name);
+    DataGrid& grid = Reopen(cell);
+    std::vector<std::pair<std::string, std::string>> typed;
+    if (newLine) {
+      ASSERT_TRUE(grid.Table().Last());
+      grid.setFocus();
+      QTest::keyClick(&grid, Qt::Key_Down);
+      ASSERT_EQ(grid.Table().State(), dbf::TableState::Insert);
+      // The grid's other kinds first, each ended as the next cell is clicked.
+      for (const TypedCell& other : cells)
+        if (other.Grid == cell.Grid && other.Kind != cell.Kind) {
+          typed.emplace_back(other.Field, ValueFor(grid, other));
+          TypeIntoCell(grid, other.Field, typed.back().second);
         }
-        typed.emplace_back(cell.Field, ValueFor(grid, cell));
-        TypeIntoCell(grid, cell.Field, typed.back().second);
-        ASSERT_TRUE(grid.IsEditing());
-
-        if (!way.Leave(grid)) continue;
-        if (!way.Saves) Press("SpeedButton3");
-
-        EXPECT_TRUE(SavedRowHolds(grid, typed));
-      }
+    } else {
+      typed.emplace_back("ID", FieldText(grid.Table(), "ID").toStdString());
     }
+    typed.emplace_back(cell.Field, ValueFor(grid, cell));
+    TypeIntoCell(grid, cell.Field, typed.back().second);
+    ASSERT_TRUE(grid.IsEditing());
+
+    if (!way.Leave(grid)) continue;
+    if (!way.Saves) Press("SpeedButton3");
+
+    EXPECT_TRUE(SavedRowHolds(grid, typed));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LinesAndWaysOut, CellLeftTest,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Range(0, static_cast<int>(kWaysOut))));
 
 }  // namespace
 }  // namespace zuriplan::testing
