@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
-#include <utility>
 
 #include "platform/dbf/dbf_error.h"
 #include "platform/text/ascii_case.h"

@@ -387,6 +387,17 @@ std::vector<std::string> RowValues(dbf::Table& table) {
   return values;
 }
 
+// An editor left without a choice: its row is not counted as changed, the data set is not marked
+// modified (dataModified), and the row, its edit taken back if one was left, holds what it held.
+void ExpectRowKept(dbf::Table& table, const dbf::Bookmark& row,
+                   const std::vector<std::string>& before, uint8_t dataModified) {
+  EXPECT_FALSE(table.Modified()) << "the row counts as changed";
+  EXPECT_EQ(dataModified, 0);
+  if (table.State() != dbf::TableState::Browse) table.Cancel();
+  ASSERT_TRUE(table.GotoBookmark(row));
+  EXPECT_EQ(RowValues(table), before);
+}
+
 // Every list and spin box of every grid, on each stored value, opened with F2 and left without a
 // choice by each way out, a list also by its popup clicked open and closed with Enter: the row
 // keeps every value, is not left in edit, and the data set is not marked modified.
@@ -433,11 +444,7 @@ TEST_F(GridEditorsTest, AListOrSpinBoxLeftWithoutAChoiceWritesNothing) {
           QTest::keyClick(QApplication::focusWidget(), key);
         }
         QApplication::processEvents();
-        EXPECT_FALSE(table.Modified()) << "the row counts as changed";
-        EXPECT_EQ(model.Flags.DataModified, 0);
-        if (table.State() != dbf::TableState::Browse) table.Cancel();
-        ASSERT_TRUE(table.GotoBookmark(row));
-        EXPECT_EQ(RowValues(table), before);
+        ExpectRowKept(table, row, before, model.Flags.DataModified);
       }
     }
   });
@@ -515,11 +522,7 @@ TEST_F(GridEditorsTest, ALookUpListClosedWithoutAChoiceWritesNothing) {
       ASSERT_TRUE(ListClickedOpenThenEnter(*box->Box()));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       QApplication::processEvents();
-      EXPECT_FALSE(table.Modified()) << "the row counts as changed";
-      EXPECT_EQ(model.Flags.DataModified, 0);
-      if (table.State() != dbf::TableState::Browse) table.Cancel();
-      ASSERT_TRUE(table.GotoBookmark(row));
-      EXPECT_EQ(RowValues(table), before);
+      ExpectRowKept(table, row, before, model.Flags.DataModified);
       WriteLine(dataMod.Session(), table, row, field, original);
     }
   });

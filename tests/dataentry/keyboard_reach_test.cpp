@@ -25,6 +25,7 @@
 #include "shell/main_form.h"
 #include "shell/printed_texts_dialog.h"
 #include "shell/program_services.h"
+#include "tests/support/sample_opened.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/user_input.h"
@@ -52,17 +53,10 @@ class ShowingServices : public ProgramServices {
 class KeyboardReachTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path shipped = std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data";
-    std::filesystem::copy_file(shipped / "EJEMPLO.DAT", sample);
-    std::filesystem::copy(shipped / "Plantillas", folder.Path() / "Plantillas",
-                          std::filesystem::copy_options::recursive);
-    host.FileChoices.push_back(sample.string());
-    form.FileOpen();
-    frame = form.findChild<TMarcoDatos*>("MarcoDatos");
+    std::filesystem::copy(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "Plantillas",
+                          folder.Path() / "Plantillas", std::filesystem::copy_options::recursive);
+    frame = OpenSampleShown(form, host, sample);
     ASSERT_NE(frame, nullptr);
-    form.resize(1280, 860);
-    ShowAsOpened(form);
-    form.activateWindow();
     QApplication::processEvents();
   }
 

@@ -35,6 +35,7 @@
 #include "platform/ui/lookup_combo.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/pressing_program.h"
+#include "tests/support/sample_opened.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/user_input.h"
 
@@ -44,15 +45,8 @@ namespace {
 class TypedThenLeftTest : public PressingProgramTest {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::filesystem::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT",
-                               sample);
-    host.FileChoices.push_back(sample.string());
-    form.FileOpen();
-    frame = form.findChild<TMarcoDatos*>("MarcoDatos");
+    frame = OpenSampleShown(form, host, sample);
     ASSERT_NE(frame, nullptr);
-    form.resize(1280, 860);
-    ShowAsOpened(form);
-    form.activateWindow();
   }
 
   // The edit of a teacher's field on "Profes.", with the focus, after a click into it.

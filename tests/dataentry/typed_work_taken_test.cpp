@@ -40,6 +40,7 @@
 #include "solution/solution_frame.h"
 #include "tests/model/data_file_builders.h"
 #include "tests/support/pressing_program.h"
+#include "tests/support/sample_opened.h"
 #include "tests/support/screenshot.h"
 #include "tests/support/user_input.h"
 
@@ -78,14 +79,8 @@ class TypedWorkTest : public PressingProgramTest {
   using PressingProgramTest::host;
 
   void SetUp() override {
-    fs::copy_file(fs::path(ZURIPLAN_SOURCE_DIR) / "data" / "EJEMPLO.DAT", sample);
-    host.FileChoices.push_back(sample.string());
-    form.FileOpen();
-    frame = form.findChild<TMarcoDatos*>("MarcoDatos");
+    frame = OpenSampleShown(form, host, sample);
     ASSERT_NE(frame, nullptr);
-    form.resize(1280, 860);
-    ShowAsOpened(form);
-    form.activateWindow();
   }
 
   void Trigger(const char* item) {
